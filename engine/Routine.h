@@ -1,0 +1,251 @@
+#pragma once
+// Step-wise routines: C++20 coroutines returning engine::Routine, started by a
+// component (Component::StartCoroutine) and resumed by the frame loop.
+//
+// Timing (frame N is the frame in which the routine began the wait; stages are
+// those of Engine::Frame):
+//   NextFrame                routine stage of frame N+1.
+//   WaitForSeconds(s)        routine stage of the first frame after N whose
+//                            scaled time() >= time at the wait + s (so s <= 0
+//                            is one frame); never while the time scale is 0.
+//   WaitForSecondsRealtime   the same on realtimeSinceStartup().
+//   WaitForFixedUpdate       after the FixedUpdate calls of the next fixed step
+//                            (possibly in frame N when the wait began before
+//                            the fixed stage).
+//   WaitForEndOfFrame        end-of-frame stage of frame N (N+1 when the wait
+//                            began in or after that stage, or outside a frame).
+//   WaitUntil / WaitWhile    predicate tested in the routine stage of every
+//                            frame from N+1 on.
+//   CustomYieldInstruction   keepWaiting() polled once per frame from N+1 on.
+//   AsyncOperation           isDone() polled once per frame from N+1 on (a null
+//                            operation counts as done).
+//   RoutineHandle            another started routine; polled from N+1 on.
+//   Routine (nested)         starts at once and runs to its first wait; when it
+//                            ends, the routine awaiting it resumes at once, in
+//                            the same stage. An exception escaping the nested
+//                            routine is rethrown at the co_await.
+// Write routines as member functions of a component; a capturing lambda's
+// captures would dangle once the lambda object is gone.
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "engine/AsyncOperation.h"
+
+namespace engine {
+
+// A wait condition object: the routine waits while keepWaiting() is true.
+class CustomYieldInstruction {
+public:
+    virtual ~CustomYieldInstruction() = default;
+    virtual bool keepWaiting() = 0;
+};
+
+struct NextFrame {};
+struct WaitForEndOfFrame {};
+struct WaitForFixedUpdate {};
+struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
+    float seconds;
+};
+struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+    float seconds;
+};
+struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    std::function<bool()> predicate;
+};
+struct WaitWhile {
+    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+    std::function<bool()> predicate;
+};
+
+namespace detail {
+struct RoutineRecord;
+struct RoutineAccess;
+
+enum class WaitKind : unsigned char {
+    None, NextFrame, Seconds, Realtime, FixedUpdate, EndOfFrame, Until, While, Custom, Operation, Other
+};
+
+struct Wait {
+    WaitKind kind = WaitKind::None;
+    unsigned long long stamp = 0; // frame or stage epoch at which the wait began
+    double until = 0;             // resume time for the timed waits
+    float seconds = 0;
+    std::function<bool()> predicate;
+    CustomYieldInstruction* custom = nullptr;
+    std::shared_ptr<void> keepAlive; // owns a shared wait object for the wait's length
+    std::shared_ptr<AsyncOperation> operation;
+    std::weak_ptr<RoutineRecord> other;
+};
+
+// Records the wait on the routine's record (implemented by the scheduler).
+void BeginWait(RoutineRecord* record, Wait&& wait);
+} // namespace detail
+
+class Routine;
+
+// A started routine; empty once it has ended or was stopped.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    bool IsRunning() const;
+    explicit operator bool() const { return IsRunning(); }
+    void reset() { record_.reset(); }
+    friend bool operator==(const RoutineHandle& a, const RoutineHandle& b) {
+        return !a.record_.owner_before(b.record_) && !b.record_.owner_before(a.record_);
+    }
+
+private:
+    friend class Component;
+    friend struct detail::RoutineAccess;
+    explicit RoutineHandle(std::weak_ptr<detail::RoutineRecord> record) : record_(std::move(record)) {}
+    std::weak_ptr<detail::RoutineRecord> record_;
+};
+
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct WaitAwaiter {
+        detail::Wait wait;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(Handle h);
+        void await_resume() const noexcept {}
+    };
+
+    // Owns the nested routine's frame while the parent awaits it.
+    struct ChildAwaiter {
+        Handle child;
+        explicit ChildAwaiter(Handle h) noexcept : child(h) {}
+        ChildAwaiter(ChildAwaiter&& o) noexcept : child(std::exchange(o.child, {})) {}
+        ChildAwaiter& operator=(ChildAwaiter&&) = delete;
+        ~ChildAwaiter() {
+            if (child) child.destroy();
+        }
+        bool await_ready() const noexcept { return !child; }
+        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        void await_resume();
+    };
+
+    struct FinalAwaiter {
+        bool await_ready() const noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_resume() const noexcept {}
+    };
+
+    struct promise_type {
+        detail::RoutineRecord* record = nullptr;
+        Handle parent;
+        std::exception_ptr exception;
+
+        Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() const noexcept { return {}; }
+        FinalAwaiter final_suspend() const noexcept { return {}; }
+        void return_void() const noexcept {}
+        void unhandled_exception() noexcept { exception = std::current_exception(); }
+
+        WaitAwaiter await_transform(NextFrame) const { return {MakeWait(detail::WaitKind::NextFrame)}; }
+        WaitAwaiter await_transform(WaitForEndOfFrame) const { return {MakeWait(detail::WaitKind::EndOfFrame)}; }
+        WaitAwaiter await_transform(WaitForFixedUpdate) const { return {MakeWait(detail::WaitKind::FixedUpdate)}; }
+        WaitAwaiter await_transform(WaitForSeconds w) const {
+            detail::Wait wait = MakeWait(detail::WaitKind::Seconds);
+            wait.seconds = w.seconds;
+            return {std::move(wait)};
+        }
+        WaitAwaiter await_transform(WaitForSecondsRealtime w) const {
+            detail::Wait wait = MakeWait(detail::WaitKind::Realtime);
+            wait.seconds = w.seconds;
+            return {std::move(wait)};
+        }
+        WaitAwaiter await_transform(WaitUntil w) const {
+            detail::Wait wait = MakeWait(detail::WaitKind::Until);
+            wait.predicate = std::move(w.predicate);
+            return {std::move(wait)};
+        }
+        WaitAwaiter await_transform(WaitWhile w) const {
+            detail::Wait wait = MakeWait(detail::WaitKind::While);
+            wait.predicate = std::move(w.predicate);
+            return {std::move(wait)};
+        }
+        // The caller keeps a condition given by reference or raw pointer alive.
+        WaitAwaiter await_transform(CustomYieldInstruction& c) const {
+            detail::Wait wait = MakeWait(detail::WaitKind::Custom);
+            wait.custom = &c;
+            return {std::move(wait)};
+        }
+        WaitAwaiter await_transform(CustomYieldInstruction* c) const {
+            if (!c) return {MakeWait(detail::WaitKind::NextFrame)};
+            return await_transform(*c);
+        }
+        template <class T>
+            requires std::is_base_of_v<CustomYieldInstruction, T>
+        WaitAwaiter await_transform(const std::shared_ptr<T>& c) const {
+            if (!c) return {MakeWait(detail::WaitKind::NextFrame)};
+            detail::Wait wait = MakeWait(detail::WaitKind::Custom);
+            wait.custom = c.get();
+            wait.keepAlive = c;
+            return {std::move(wait)};
+        }
+        template <class T>
+            requires(std::is_base_of_v<AsyncOperation, T> && !std::is_base_of_v<CustomYieldInstruction, T>)
+        WaitAwaiter await_transform(const std::shared_ptr<T>& op) const {
+            detail::Wait wait = MakeWait(detail::WaitKind::Operation);
+            wait.operation = op;
+            return {std::move(wait)};
+        }
+        WaitAwaiter await_transform(const RoutineHandle& other) const;
+        ChildAwaiter await_transform(Routine&& child) const noexcept;
+
+    private:
+        static detail::Wait MakeWait(detail::WaitKind kind) {
+            detail::Wait w;
+            w.kind = kind;
+            return w;
+        }
+    };
+
+    Routine() = default;
+    Routine(Routine&& other) noexcept : h_(std::exchange(other.h_, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        if (this != &other) {
+            if (h_) h_.destroy();
+            h_ = std::exchange(other.h_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() {
+        if (h_) h_.destroy();
+    }
+
+    // False for a default-made or moved-from routine.
+    bool valid() const { return static_cast<bool>(h_); }
+
+private:
+    friend struct detail::RoutineAccess;
+    explicit Routine(Handle h) : h_(h) {}
+    Handle h_;
+};
+
+inline Routine::ChildAwaiter Routine::promise_type::await_transform(Routine&& child) const noexcept {
+    return ChildAwaiter(std::exchange(child.h_, {}));
+}
+
+namespace detail {
+// The scheduler's access to the coroutine handles.
+struct RoutineAccess {
+    static Routine::Handle Release(Routine& r) { return std::exchange(r.h_, {}); }
+    static RoutineHandle MakeHandle(std::weak_ptr<RoutineRecord> rec) { return RoutineHandle(std::move(rec)); }
+    static const std::weak_ptr<RoutineRecord>& Record(const RoutineHandle& h) { return h.record_; }
+};
+} // namespace detail
+
+} // namespace engine
