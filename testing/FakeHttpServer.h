@@ -1,0 +1,96 @@
+#pragma once
+// A scripted HTTP(S) server on the loopback interface, for tests. It starts on
+// a free port of 127.0.0.1 at construction and stops at destruction. Each
+// route (method and path) answers with a scripted response or a handler's;
+// every request is recorded with its headers in the order they were sent.
+// The HTTPS form serves the process's TestCertificate, so clients verify it
+// by trusting caFile().
+//
+// Every connection carries one request (the server answers with
+// "Connection: close"). Handlers run on the server's worker threads.
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace testing {
+
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+
+struct FakeResponse {
+    enum class Action {
+        Answer,      // status, headers and body after `delay`
+        Drop,        // close the connection after `delay` without answering
+        NeverAnswer, // keep the connection open without a word until released or stopped
+        CutBody,     // status and headers announcing the whole body, half of it, then close
+    };
+    int status = 200;
+    HeaderList headers;
+    std::string body;
+    std::chrono::milliseconds delay{0};
+    Action action = Action::Answer;
+
+    static FakeResponse Text(int status, std::string body, HeaderList headers = {});
+    static FakeResponse Dropped();
+    static FakeResponse Silent();
+};
+
+struct RecordedRequest {
+    std::string method;
+    std::string path;   // without the query
+    std::string target; // as sent, with the query
+    HeaderList headers; // as sent, in order
+    std::string body;
+
+    // First value of a header; names compare without regard to case.
+    std::optional<std::string> header(std::string_view name) const;
+};
+
+class FakeHttpServer {
+public:
+    enum class Scheme { Http, Https };
+    using Handler = std::function<FakeResponse(const RecordedRequest&)>;
+
+    explicit FakeHttpServer(Scheme scheme = Scheme::Https);
+    ~FakeHttpServer();
+    FakeHttpServer(const FakeHttpServer&) = delete;
+    FakeHttpServer& operator=(const FakeHttpServer&) = delete;
+
+    void Route(const std::string& method, const std::string& path, FakeResponse response);
+    void Route(const std::string& method, const std::string& path, Handler handler);
+    // Each request takes the next response; the last one repeats.
+    void RouteSequence(const std::string& method, const std::string& path, std::vector<FakeResponse> responses);
+
+    // "https://127.0.0.1:<port>" followed by `path`.
+    std::string url(std::string_view path = "") const;
+    int port() const { return port_; }
+    Scheme scheme() const { return scheme_; }
+    // The certificate to trust for the HTTPS form.
+    std::filesystem::path caFile() const;
+
+    std::vector<RecordedRequest> requests() const;
+    std::size_t requestCount() const;
+    // Drops every connection held by NeverAnswer (later ones are held again).
+    void ReleaseSilent();
+    // Stops accepting and ends every open connection; the destructor calls it.
+    void Stop();
+
+    class Impl;
+
+private:
+    Scheme scheme_;
+    int port_ = 0;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace testing

@@ -1,0 +1,237 @@
+#include "engine/HttpClient.h"
+
+#include "testing/FakeHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include <unistd.h>
+
+namespace {
+
+using engine::HttpClient;
+using engine::HttpHeaderList;
+using engine::HttpMethod;
+using engine::HttpOutcome;
+using engine::HttpRequest;
+using engine::HttpRequestOptions;
+using engine::HttpResult;
+using testing::FakeHttpServer;
+using testing::FakeResponse;
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override { client.SetDefaultCaFile(server.caFile()); }
+    void TearDown() override {
+        client.AbortAll();
+        client.Poll();
+        client.SetDefaultCaFile({});
+    }
+
+    // Polls as the frame loop does until the request ends (bounded, so a
+    // fault fails the test instead of hanging it).
+    HttpResult Wait(const std::shared_ptr<HttpRequest>& request) {
+        for (int i = 0; i < 20000 && !request->isDone(); ++i) {
+            client.Poll();
+            if (!request->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        client.Poll();
+        EXPECT_TRUE(request->isDone());
+        return request->result();
+    }
+
+    static HttpHeaderList Only(const HttpHeaderList& all, const std::vector<std::string>& names) {
+        HttpHeaderList out;
+        for (const auto& h : all)
+            for (const auto& n : names)
+                if (h.first == n) out.push_back(h);
+        return out;
+    }
+
+    HttpClient& client = HttpClient::Instance();
+    FakeHttpServer server{FakeHttpServer::Scheme::Https};
+};
+
+TEST_F(HttpClientTest, PostOverVerifiedTlsSendsBodyAndHeadersInOrder) {
+    server.Route("POST", "/fishing/succ",
+                 FakeResponse::Text(200, R"({"code":1000})",
+                                    {{"Content-Type", "application/json"}, {"rct", "new-token"}, {"ntf-ms", "7"},
+                                     {"X-Dup", "first"}, {"X-Dup", "second"}}));
+    const HttpHeaderList headers = {
+        {"Content-Type", "application/json"}, {"rct", "old-token"}, {"Zeta", "1"}, {"alpha", "2"}, {"Empty", ""}};
+    // Large enough that a client would otherwise wait for "100 Continue".
+    std::string body = R"({"fish_deal":5,"pad":")" + std::string(5000, 'x') + "\"}";
+    body.push_back('\0');
+
+    auto request = client.Post(server.url("/fishing/succ"), headers, body);
+    std::thread::id callbackThread;
+    int calls = 0;
+    request->OnDone([&](HttpRequest& r) {
+        ++calls;
+        callbackThread = std::this_thread::get_id();
+        EXPECT_EQ(&r, request.get());
+    });
+    EXPECT_EQ(calls, 0) << "callbacks only run inside Poll";
+    const HttpResult result = Wait(request);
+
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(callbackThread, std::this_thread::get_id());
+    EXPECT_EQ(result.outcome, HttpOutcome::Finished);
+    EXPECT_TRUE(result.responded);
+    EXPECT_EQ(result.status, 200);
+    EXPECT_EQ(result.body, R"({"code":1000})");
+    EXPECT_EQ(result.headers.Get("RCT"), "new-token");
+    EXPECT_EQ(result.headers.Get("Ntf-Ms"), "7");
+    EXPECT_EQ(result.headers.Get("x-dup"), "first");
+    EXPECT_EQ(result.headers.Get("missing"), std::nullopt);
+
+    const auto recorded = server.requests();
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].method, "POST");
+    EXPECT_EQ(recorded[0].path, "/fishing/succ");
+    EXPECT_EQ(recorded[0].body, body);
+    EXPECT_EQ(Only(recorded[0].headers, {"Content-Type", "rct", "Zeta", "alpha", "Empty"}), headers);
+    EXPECT_EQ(recorded[0].header("Expect"), std::nullopt);
+}
+
+TEST_F(HttpClientTest, PostWithoutContentTypeSendsNoneOfItsOwn) {
+    server.Route("POST", "/raw", FakeResponse::Text(200, "ok"));
+    const HttpResult result = Wait(client.Post(server.url("/raw"), {}, "a=b"));
+    EXPECT_EQ(result.status, 200);
+    ASSERT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(server.requests()[0].header("Content-Type"), std::nullopt);
+    EXPECT_EQ(server.requests()[0].body, "a=b");
+}
+
+struct FailureCase {
+    const char* name;
+    FakeResponse response;
+    bool responded;
+    HttpOutcome outcome;
+    long status;
+};
+
+// No response at all (the pipeline resends silently) must be told apart from
+// an answer with an error status (the pipeline shows the invalid-answer popup).
+TEST_F(HttpClientTest, NoResponseIsToldApartFromAnErrorStatus) {
+    FakeResponse cut = FakeResponse::Text(200, std::string(4000, 'b'));
+    cut.action = FakeResponse::Action::CutBody;
+    const FailureCase cases[] = {
+        {"error status", FakeResponse::Text(500, R"({"code":1000})"), true, HttpOutcome::Finished, 500},
+        {"not found", FakeResponse::Text(404, ""), true, HttpOutcome::Finished, 404},
+        {"dropped", FakeResponse::Dropped(), false, HttpOutcome::Failed, 0},
+        {"never answered", FakeResponse::Silent(), false, HttpOutcome::TimedOut, 0},
+        {"body cut short", cut, true, HttpOutcome::Failed, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Route("POST", "/call", c.response);
+        HttpRequestOptions options;
+        options.method = HttpMethod::Post;
+        options.url = server.url("/call");
+        options.body = "{}";
+        options.totalTimeout = std::chrono::milliseconds(300);
+        const HttpResult result = Wait(client.Send(options));
+        EXPECT_EQ(result.responded, c.responded);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.error.empty(), c.outcome == HttpOutcome::Finished) << result.error;
+    }
+    server.ReleaseSilent();
+}
+
+TEST_F(HttpClientTest, RefusedConnectionHasNoResponse) {
+    std::string url;
+    {
+        FakeHttpServer gone;
+        url = gone.url("/status");
+    }
+    const HttpResult result = Wait(client.Post(url, {}, "{}"));
+    EXPECT_FALSE(result.responded);
+    EXPECT_EQ(result.outcome, HttpOutcome::Failed);
+}
+
+TEST_F(HttpClientTest, AnUntrustedCertificateIsRefused) {
+    server.Route("GET", "/status", FakeResponse::Text(200, "ok"));
+    client.SetDefaultCaFile({}); // the system's CAs do not know the test certificate
+    const HttpResult refused = Wait(client.Get(server.url("/status")));
+    EXPECT_FALSE(refused.responded);
+    EXPECT_EQ(refused.outcome, HttpOutcome::Failed);
+    EXPECT_EQ(server.requestCount(), 0u) << "nothing may be sent to an unverified peer";
+
+    HttpRequestOptions trusting;
+    trusting.url = server.url("/status");
+    trusting.caFile = server.caFile(); // a request's own CA file wins over the default
+    EXPECT_EQ(Wait(client.Send(trusting)).status, 200);
+}
+
+TEST_F(HttpClientTest, PlainHttpGetWithQuery) {
+    FakeHttpServer plain(FakeHttpServer::Scheme::Http);
+    plain.Route("GET", "/notice", [](const testing::RecordedRequest& r) { return FakeResponse::Text(200, r.target); });
+    const HttpResult result = Wait(client.Get(plain.url("/notice?os=aos&id=7")));
+    EXPECT_EQ(result.status, 200);
+    EXPECT_EQ(result.body, "/notice?os=aos&id=7");
+    ASSERT_EQ(plain.requestCount(), 1u);
+    EXPECT_EQ(plain.requests()[0].method, "GET");
+}
+
+TEST_F(HttpClientTest, ReadsFileAddresses) {
+    const auto file = std::filesystem::temp_directory_path() / ("rc-http-" + std::to_string(::getpid()) + ".txt");
+    const std::string content("line 1\tcell\nline 2\0end", 22);
+    std::ofstream(file, std::ios::binary) << content;
+    const HttpResult read = Wait(client.Get("file://" + file.string()));
+    EXPECT_TRUE(read.finished());
+    EXPECT_TRUE(read.responded);
+    EXPECT_EQ(read.body, content);
+    std::filesystem::remove(file);
+
+    const HttpResult missing = Wait(client.Get("file://" + file.string()));
+    EXPECT_FALSE(missing.responded);
+    EXPECT_EQ(missing.outcome, HttpOutcome::Failed);
+}
+
+TEST_F(HttpClientTest, AbortEndsTheRequestWithoutAResponse) {
+    server.Route("POST", "/slow", FakeResponse::Silent());
+    auto request = client.Post(server.url("/slow"), {}, "{}");
+    HttpOutcome seen = HttpOutcome::InFlight;
+    request->OnDone([&](HttpRequest& r) { seen = r.result().outcome; });
+    for (int i = 0; i < 2000 && server.requestCount() == 0; ++i) {
+        client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(server.requestCount(), 1u);
+    EXPECT_FALSE(request->isDone());
+    request->Abort();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(seen, HttpOutcome::InFlight) << "the callback waits for the poll";
+    client.Poll();
+    EXPECT_EQ(seen, HttpOutcome::Aborted);
+    EXPECT_FALSE(request->result().responded);
+    EXPECT_EQ(client.inFlight(), 0u);
+    server.ReleaseSilent();
+}
+
+TEST_F(HttpClientTest, RefusesHeadersThatWouldSplitTheRequest) {
+    server.Route("POST", "/x", FakeResponse::Text(200, "ok"));
+    for (const auto& bad : std::vector<HttpHeaderList>{{{"rct", "a\r\nX-Injected: 1"}}, {{"Bad\nName", "v"}}, {{"", "v"}}}) {
+        const HttpResult result = Wait(client.Post(server.url("/x"), bad, "{}"));
+        EXPECT_EQ(result.outcome, HttpOutcome::Failed);
+        EXPECT_FALSE(result.responded);
+    }
+    EXPECT_EQ(server.requestCount(), 0u);
+}
+
+TEST_F(HttpClientTest, ACallbackAddedAfterTheEndStillRunsOnTheNextPoll) {
+    server.Route("GET", "/a", FakeResponse::Text(200, "a"));
+    auto request = client.Get(server.url("/a"));
+    Wait(request);
+    bool ran = false;
+    request->OnDone([&](HttpRequest&) { ran = true; });
+    EXPECT_FALSE(ran);
+    client.Poll();
+    EXPECT_TRUE(ran);
+}
+
+} // namespace
