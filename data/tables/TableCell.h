@@ -1,0 +1,61 @@
+#pragma once
+// Reading one cell of a table text into its column's type. Every table
+// loader goes through these: they work on a view into the table's text and
+// allocate nothing except what the value itself owns (texts and lists).
+//
+// Rules: white space around a number (codes 9 to 13 and 32) is allowed, so a
+// carriage return left at the end of a line's last cell does not spoil a
+// number; texts are kept as written. Lists are cut at every "|", empty pieces
+// kept. Numbers follow the invariant conventions the table files are written
+// in (decimal point ".", group separator "," accepted and ignored in reals),
+// whatever culture the device runs in.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/EnumText.h"
+#include "framework/DateTime.h"
+
+// A nullable date-time cell: no value for "None", else a date in one of the
+// forms sys::DateTime::TryParse reads.
+using NullableDateTime = std::optional<sys::DateTime>;
+
+struct TableCell {
+    static bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+    static std::string_view Trim(std::string_view text);
+
+    static bool Parse(std::string_view cell, std::int32_t& out);
+    static bool Parse(std::string_view cell, float& out);
+    static bool Parse(std::string_view cell, double& out);
+    static bool Parse(std::string_view cell, std::string& out) {
+        out.assign(cell);
+        return true;
+    }
+    static bool Parse(std::string_view cell, NullableDateTime& out);
+
+    template <class T>
+    static bool Parse(std::string_view cell, std::vector<T>& out) {
+        out.clear();
+        for (;;) {
+            const auto bar = cell.find('|');
+            T& piece = out.emplace_back();
+            if (!Parse(cell.substr(0, bar), piece)) return false;
+            if (bar == std::string_view::npos) return true;
+            cell.remove_prefix(bar + 1);
+        }
+    }
+
+    // Enumerations: a member's name (exact case) or a decimal number, white
+    // space around it ignored.
+    template <engine::NamedEnum E>
+    static bool Parse(std::string_view cell, E& out) {
+        const auto value = engine::ParseEnum<E>(Trim(cell));
+        if (!value) return false;
+        out = *value;
+        return true;
+    }
+
+};

@@ -1,0 +1,103 @@
+#pragma once
+// How a row type declares its columns, once, in file order:
+//
+//   #define RC_COLUMNS_tb_Help(C) C(int, Index) C(std::string, Name) C(int, HelpDetailCount)
+//   RC_DECLARE_TABLE(tb_Help, RC_COLUMNS_tb_Help);
+//
+// From that list come the row's fields, its column list of member pointers
+// (what the loader parses cell k into), the column names (the header line of
+// the file) and the column count (the number of cells every row line has).
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "data/tables/BaseTable.h"
+#include "data/tables/TableCell.h"
+#include "data/tables/TableRows.h"
+
+using IntList = std::vector<int>;
+using FloatList = std::vector<float>;
+using DoubleList = std::vector<double>;
+using StringList = std::vector<std::string>;
+
+namespace table_detail {
+template <class... M>
+constexpr auto Members(int, M... members) {
+    return std::make_tuple(members...);
+}
+template <class... N>
+constexpr auto Names(int, N... names) {
+    return std::array<std::string_view, sizeof...(N)>{names...};
+}
+} // namespace table_detail
+
+#define RC_ROW_FIELD(type, name) type name{};
+#define RC_ROW_MEMBER(type, name) , &RcRow::name
+#define RC_ROW_NAME(type, name) , std::string_view(#name)
+
+// Inside a row type: its fields and column list.
+#define RC_TABLE_COLUMNS(Row, COLUMNS)                                          \
+    COLUMNS(RC_ROW_FIELD)                                                       \
+    static constexpr auto Columns() {                                           \
+        using RcRow = Row;                                                      \
+        static_assert(sizeof(RcRow*) != 0);                                     \
+        return table_detail::Members(0 COLUMNS(RC_ROW_MEMBER));                 \
+    }                                                                           \
+    static constexpr auto ColumnNames() { return table_detail::Names(0 COLUMNS(RC_ROW_NAME)); } \
+    static constexpr std::size_t ColumnCount() { return ColumnNames().size(); }
+
+// The static members every row type with an index has: `Manager`, the row
+// type's own index of the loaded rows, and `Objects()`, its rows in file
+// order. `ManagerType` holds the loaded row type (the derived one where the
+// table has one).
+template <class Self, class ManagerType>
+struct TableRow : BaseTable {
+    inline static ManagerType Manager{};
+    static const auto& Objects() { return Manager.Objects(); }
+};
+
+// A table whose rows load as `Row` and whose manager has no lookups.
+#define RC_DECLARE_TABLE(Row, COLUMNS)                                          \
+    struct Row;                                                                 \
+    using Row##Manager = TableRows<Row>;                                        \
+    struct Row : TableRow<Row, Row##Manager> {                                  \
+        RC_TABLE_COLUMNS(Row, COLUMNS)                                          \
+    }
+
+// A table whose rows load as `Row##Ex` (declared after it) and whose manager
+// has no lookups.
+#define RC_DECLARE_TABLE_EX(Row, COLUMNS)                                       \
+    struct Row##Ex;                                                             \
+    using Row##Manager = TableRows<Row##Ex>;                                    \
+    struct Row : TableRow<Row, Row##Manager> {                                  \
+        RC_TABLE_COLUMNS(Row, COLUMNS)                                          \
+    }
+
+// A row type that no table loads and that has no index (a plain record).
+#define RC_DECLARE_RECORD(Row, COLUMNS)                                         \
+    struct Row : BaseTable {                                                    \
+        RC_TABLE_COLUMNS(Row, COLUMNS)                                          \
+    }
+
+// Reads the cells of one line into a row's columns, cell k into column k;
+// stops at the first cell that does not parse. `cells` holds at least
+// `Row::ColumnCount()` entries.
+struct TableColumns {
+    template <class Row>
+    static bool Parse(Row& row, const std::string_view* cells) {
+        constexpr auto columns = Row::Columns();
+        return ParseEach(row, cells, columns,
+                         std::make_index_sequence<std::tuple_size_v<decltype(columns)>>{});
+    }
+
+private:
+    template <class Row, class Tuple, std::size_t... I>
+    static bool ParseEach(Row& row, const std::string_view* cells, const Tuple& columns,
+                          std::index_sequence<I...>) {
+        return (TableCell::Parse(cells[I], row.*std::get<I>(columns)) && ...);
+    }
+};

@@ -1,0 +1,136 @@
+// Every kind of cell a table column can have, read by the loader's rules.
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/tables/PartnerItemType.h"
+#include "data/tables/TableCell.h"
+
+namespace {
+
+struct IntCase {
+    const char* cell;
+    std::optional<int> value; // none: does not parse
+};
+
+TEST(TableCellTest, IntCells) {
+    const IntCase cases[] = {
+        {"42", 42},           {"+7", 7},           {"-13", -13},         {"  5  ", 5},
+        {"9\r", 9},           {"\t3", 3},          {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},          {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},             {"1.5", std::nullopt}, {"1,000", std::nullopt},
+        {"", std::nullopt},   {" ", std::nullopt}, {"+", std::nullopt},   {"+-1", std::nullopt},
+        {"12a", std::nullopt}, {"0x10", std::nullopt}, {"1 2", std::nullopt},
+        {"00000000000000000012", 12},
+    };
+    for (const auto& c : cases) {
+        int out = -999;
+        const bool ok = TableCell::Parse(c.cell, out);
+        EXPECT_EQ(ok, c.value.has_value()) << '"' << c.cell << '"';
+        if (ok && c.value) {
+            EXPECT_EQ(out, *c.value) << '"' << c.cell << '"';
+        }
+    }
+}
+
+struct RealCase {
+    const char* cell;
+    std::optional<double> value;
+};
+
+TEST(TableCellTest, RealCellsReadAsFloatAndDouble) {
+    const RealCase cases[] = {
+        {"1.5", 1.5},         {"-0.25", -0.25},   {"+3", 3.0},          {".5", 0.5},
+        {"2.", 2.0},          {"1e3", 1000.0},    {"2.5E-1", 0.25},     {" 7.75\r", 7.75},
+        {"1,000.5", 1000.5},  {"12,345", 12345.0}, {"1.5,0", std::nullopt}, {"", std::nullopt},
+        {"abc", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e", std::nullopt},
+        {"1.2.3", std::nullopt}, {"--1", std::nullopt}, {"+-1", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        float f = 0;
+        double d = 0;
+        const bool okFloat = TableCell::Parse(c.cell, f);
+        const bool okDouble = TableCell::Parse(c.cell, d);
+        EXPECT_EQ(okFloat, c.value.has_value()) << '"' << c.cell << '"';
+        EXPECT_EQ(okDouble, c.value.has_value()) << '"' << c.cell << '"';
+        if (c.value && okFloat && okDouble) {
+            EXPECT_FLOAT_EQ(f, static_cast<float>(*c.value)) << c.cell;
+            EXPECT_DOUBLE_EQ(d, *c.value) << c.cell;
+        }
+    }
+}
+
+TEST(TableCellTest, TextCellsAreKeptAsWritten) {
+    for (const char* cell : {"", " padded ", "ends with CR\r", "유니코드", "a|b"}) {
+        std::string out = "old";
+        EXPECT_TRUE(TableCell::Parse(cell, out));
+        EXPECT_EQ(out, cell);
+    }
+}
+
+TEST(TableCellTest, ListCellsCutAtEveryBar) {
+    std::vector<int> ints;
+    EXPECT_TRUE(TableCell::Parse("3|1|2", ints));
+    EXPECT_EQ(ints, (std::vector<int>{3, 1, 2}));
+    EXPECT_TRUE(TableCell::Parse("5", ints));
+    EXPECT_EQ(ints, (std::vector<int>{5}));
+    EXPECT_TRUE(TableCell::Parse(" 4 |\r6\r", ints));
+    EXPECT_EQ(ints, (std::vector<int>{4, 6}));
+    for (const char* bad : {"", "1||2", "1|", "|1", "1|x"}) EXPECT_FALSE(TableCell::Parse(bad, ints)) << bad;
+
+    std::vector<double> doubles;
+    EXPECT_TRUE(TableCell::Parse("0.5|12.25", doubles));
+    EXPECT_EQ(doubles, (std::vector<double>{0.5, 12.25}));
+    std::vector<float> floats;
+    EXPECT_FALSE(TableCell::Parse("", floats));
+
+    std::vector<std::string> texts;
+    EXPECT_TRUE(TableCell::Parse("a||b", texts));
+    EXPECT_EQ(texts, (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_TRUE(TableCell::Parse("", texts));
+    EXPECT_EQ(texts, (std::vector<std::string>{""}));
+}
+
+TEST(TableCellTest, EnumCellsByMemberNameOrNumber) {
+    struct Case {
+        const char* cell;
+        std::optional<PartnerItemType> value;
+    };
+    const Case cases[] = {
+        {"Clothes", PartnerItemType::Clothes}, {"31", PartnerItemType::Clothes},
+        {" Gift\r", PartnerItemType::Gift},    {"41", PartnerItemType::Hair},
+        {"99", static_cast<PartnerItemType>(99)}, {"clothes", std::nullopt},
+        {"", std::nullopt},                    {"Clothes Gift", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        PartnerItemType out{};
+        const bool ok = TableCell::Parse(c.cell, out);
+        EXPECT_EQ(ok, c.value.has_value()) << '"' << c.cell << '"';
+        if (ok && c.value) {
+            EXPECT_EQ(out, *c.value) << c.cell;
+        }
+    }
+}
+
+TEST(TableCellTest, NullableDateCells) {
+    NullableDateTime date = sys::DateTime(2000, 1, 1);
+    EXPECT_TRUE(TableCell::Parse("None", date));
+    EXPECT_FALSE(date.has_value());
+
+    EXPECT_TRUE(TableCell::Parse("2026-03-04 05:06:07", date));
+    ASSERT_TRUE(date.has_value());
+    EXPECT_EQ(date->Year(), 2026);
+    EXPECT_EQ(date->Month(), 3);
+    EXPECT_EQ(date->Day(), 4);
+    EXPECT_EQ(date->Hour(), 5);
+    EXPECT_EQ(date->Second(), 7);
+
+    // Only the exact word means no date; anything else must be a date.
+    for (const char* bad : {"none", "NONE", "", "2026-13-01 00:00:00", "soon"})
+        EXPECT_FALSE(TableCell::Parse(bad, date)) << bad;
+}
+
+} // namespace

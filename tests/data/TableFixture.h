@@ -1,0 +1,84 @@
+#pragma once
+// Helpers of the data table tests: warnings caught from the engine log, and
+// row lines built from a row type's own column list.
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/TsvTableData.h"
+#include "engine/Log.h"
+#include "engine/Statics.h"
+
+namespace data_test {
+
+// Renews the process-wide state (row managers included) and collects what the
+// engine log receives while the fixture lives.
+class TableTest : public ::testing::Test {
+protected:
+    void SetUp() override { Renew(); }
+    // Everything back to its start; the warnings caught so far forgotten.
+    void Renew() {
+        engine::Statics::ResetAll();
+        warnings.clear();
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+        });
+    }
+    void TearDown() override { engine::Statics::ResetAll(); }
+
+    std::vector<std::string> warnings;
+};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+// A cell that parses for a column of type T; number cells hold 100 + k, so
+// each cell of a line can be told from the others.
+template <class T>
+std::string SampleCell(std::size_t k) {
+    const std::string number = std::to_string(100 + k);
+    if constexpr (std::is_same_v<T, std::string>) {
+        return "text" + std::to_string(k);
+    } else if constexpr (std::is_same_v<T, NullableDateTime>) {
+        return "None";
+    } else if constexpr (IsVector<T>::value) {
+        return number + "|" + number;
+    } else {
+        return number; // ints, reals and enumerations by number
+    }
+}
+
+template <class Row, class Tuple, std::size_t... I>
+std::vector<std::string> SampleCellsOf(const Tuple& columns, std::index_sequence<I...>) {
+    return {SampleCell<std::remove_cvref_t<decltype(std::declval<Row&>().*std::get<I>(columns))>>(I)...};
+}
+
+// One row line of `Row` whose cells all parse, with some cells replaced.
+template <class Row>
+std::string SampleLine(const std::map<std::size_t, std::string>& replaced = {}) {
+    constexpr auto columns = Row::Columns();
+    auto cells = SampleCellsOf<Row>(columns, std::make_index_sequence<std::tuple_size_v<decltype(columns)>>{});
+    for (const auto& [k, text] : replaced) cells.at(k) = text;
+    std::string line;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (k) line += '\t';
+        line += cells[k];
+    }
+    return line;
+}
+
+// A header line followed by the given lines, joined by line feeds (no final one).
+inline std::string TableText(const std::vector<std::string>& lines) {
+    std::string text = "header";
+    for (const auto& line : lines) text += "\n" + line;
+    return text;
+}
+
+} // namespace data_test
