@@ -16,6 +16,9 @@
 namespace engine {
 
 class GameObject;
+namespace detail {
+class World;
+}
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -36,6 +39,7 @@ public:
 
 private:
     friend class SceneManager;
+    friend class detail::World;
     explicit Scene(int handle) : handle_(handle) {}
     int handle_ = 0;
 };
@@ -59,6 +63,7 @@ public:
 
 private:
     friend class SceneManager;
+    friend class detail::World;
     std::string sceneName_;
     LoadSceneMode mode_;
     Scene scene_;
@@ -103,6 +108,12 @@ public:
     // After each load (sync or async), with the scene and the mode.
     static Event<Scene, LoadSceneMode> sceneLoaded;
     static Event<Scene> sceneUnloaded;
+
+private:
+    friend class detail::World;
+    // One input-stage step of an asynchronous load; true when finished.
+    static bool AdvanceLoad(SceneLoadOperation& op);
+    static std::shared_ptr<SceneLoadOperation> StartLoad(const std::string& name, LoadSceneMode mode);
 };
 
 } // namespace engine

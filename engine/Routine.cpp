@@ -1,0 +1,70 @@
+#include "engine/Routine.h"
+
+#include "engine/Engine.h"
+#include "engine/World.h"
+
+namespace engine {
+
+namespace detail {
+void BeginWait(RoutineRecord* record, Wait&& wait) {
+    if (!record) return;
+    World& w = TheWorld();
+    switch (wait.kind) {
+    case WaitKind::Seconds:
+        wait.until = w.Now() + wait.seconds;
+        wait.stamp = static_cast<unsigned long long>(w.frameCount);
+        break;
+    case WaitKind::Realtime:
+        wait.until = w.Realtime() + wait.seconds;
+        wait.stamp = static_cast<unsigned long long>(w.frameCount);
+        break;
+    case WaitKind::FixedUpdate:
+        wait.stamp = w.fixedEpoch;
+        break;
+    case WaitKind::EndOfFrame:
+        wait.stamp = w.endEpoch;
+        break;
+    default:
+        wait.stamp = static_cast<unsigned long long>(w.frameCount);
+        break;
+    }
+    record->wait = std::move(wait);
+}
+} // namespace detail
+
+bool RoutineHandle::IsRunning() const {
+    auto rec = record_.lock();
+    return rec && !rec->ending;
+}
+
+void Routine::WaitAwaiter::await_suspend(Handle h) { detail::BeginWait(h.promise().record, std::move(wait)); }
+
+std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+    promise_type& p = child.promise();
+    p.parent = parent;
+    p.record = parent.promise().record;
+    if (p.record) p.record->leaf = child;
+    return child;
+}
+
+void Routine::ChildAwaiter::await_resume() {
+    if (child && child.promise().exception) std::rethrow_exception(child.promise().exception);
+}
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+    promise_type& p = h.promise();
+    if (p.parent) {
+        if (p.record) p.record->leaf = p.parent;
+        return p.parent;
+    }
+    if (p.record) p.record->finished = true;
+    return std::noop_coroutine();
+}
+
+Routine::WaitAwaiter Routine::promise_type::await_transform(const RoutineHandle& other) const {
+    detail::Wait wait = MakeWait(detail::WaitKind::Other);
+    wait.other = detail::RoutineAccess::Record(other);
+    return {std::move(wait)};
+}
+
+} // namespace engine

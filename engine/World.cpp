@@ -1,0 +1,780 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace engine::detail {
+
+namespace {
+// Rounding slack for comparisons of accumulated times (a microsecond).
+constexpr double kTimeSlack = 1e-6;
+// More fixed steps than this in one frame are dropped rather than run.
+constexpr int kMaxFixedSteps = 1000;
+
+std::string Demangle(const char* name) {
+    int status = 0;
+    char* text = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+    std::string result = status == 0 && text ? text : name;
+    std::free(text);
+    return result;
+}
+
+std::string WhatOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+} // namespace
+
+World& TheWorld() { return Engine::Instance().world(); }
+
+std::string DescribeComponent(const Component& c) {
+    return Demangle(typeid(c).name()) + " on \"" + c.gameObject().name() + "\"";
+}
+
+void CallSafely(Component& c, void (Component::*call)(), const char* what) {
+    try {
+        (c.*call)();
+    } catch (...) {
+        Log::Error(std::string(what) + " of " + DescribeComponent(c) + " failed: " + WhatOf(std::current_exception()));
+    }
+}
+
+World::World(std::unique_ptr<Clock> c) : clock(std::move(c)) {
+    startReal = lastReal = clock->Now();
+    scenes.push_back(SceneData{nextSceneHandle++, "", -1, {}, false});
+    activeScene = scenes.back().handle;
+}
+
+World::~World() {
+    // Silent teardown: routine frames first (their locals may refer to
+    // components), then the objects; no lifecycle callbacks run.
+    for (auto& rec : routines) {
+        if (!rec) continue;
+        rec->ending = true;
+        if (rec->root) std::exchange(rec->root, {}).destroy();
+    }
+    routines.clear();
+    timed.clear();
+    for (auto& go : objects) {
+        go->liveness()->alive = false;
+        for (auto& c : go->components_) c->liveness()->alive = false;
+    }
+    objects.clear();
+    deadObjects.clear();
+    deadComponents.clear();
+}
+
+// ---------------------------------------------------------------- frame
+
+void World::Frame() {
+    if (inFrame) throw std::logic_error("Engine::Frame called from inside a frame");
+    inFrame = true;
+    struct Guard {
+        World& w;
+        ~Guard() {
+            w.inFrame = false;
+            w.inFixed = false;
+        }
+    } guard{*this};
+
+    // 1. Clock.
+    const double now = clock->Now();
+    double step = now - lastReal;
+    lastReal = now;
+    if (step < 0) step = 0;
+    unscaledDelta = static_cast<float>(std::min(step, static_cast<double>(Engine::maximumDeltaTime())));
+    delta = unscaledDelta * timeScale;
+    time += delta;
+    unscaledTime += unscaledDelta;
+    ++frameCount;
+
+    // 2. Input: pollers, then asynchronous loads.
+    pollers.Invoke();
+    RunAsyncWork();
+    // 3. Fixed steps.
+    RunFixedSteps();
+    // 4. Start and Update.
+    RunStarts();
+    RunUpdates(kUpdate, &Component::Update);
+    // 5. Routines.
+    RunRoutines();
+    // 6. Timed calls.
+    RunTimedCalls();
+    // 7. Late update.
+    RunUpdates(kLateUpdate, &Component::LateUpdate);
+    // 8. End of frame.
+    ++endEpoch;
+    RunWaits(WaitKind::EndOfFrame, endEpoch);
+    // 9. Destruction.
+    RunDestroys();
+    Compact();
+}
+
+void World::RunAsyncWork() {
+    const std::size_t count = asyncWork.size();
+    std::vector<bool> finished(count, false);
+    bool any = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        try {
+            finished[i] = asyncWork[i]();
+        } catch (...) {
+            Log::Error("Asynchronous operation failed: " + WhatOf(std::current_exception()));
+            finished[i] = true;
+        }
+        any = any || finished[i];
+    }
+    if (!any) return;
+    std::vector<std::function<bool()>> kept;
+    kept.reserve(asyncWork.size());
+    for (std::size_t i = 0; i < asyncWork.size(); ++i)
+        if (i >= count || !finished[i]) kept.push_back(std::move(asyncWork[i]));
+    asyncWork = std::move(kept);
+}
+
+void World::RunFixedSteps() {
+    const float fixedDelta = Engine::fixedDeltaTime();
+    int steps = 0;
+    while (fixedTime + fixedDelta <= time + kTimeSlack) {
+        if (++steps > kMaxFixedSteps) {
+            fixedTime = time; // too far behind: skip what cannot be caught up
+            break;
+        }
+        fixedTime += fixedDelta;
+        inFixed = true;
+        RunUpdates(kFixedUpdate, &Component::FixedUpdate);
+        ++fixedEpoch;
+        RunWaits(WaitKind::FixedUpdate, fixedEpoch);
+        inFixed = false;
+    }
+}
+
+void World::RunStarts() {
+    const std::size_t count = pendingStart.size();
+    bool any = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = pendingStart[i];
+        if (!c || c->destroying_ || !c->awoken_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+        pendingStart[i] = nullptr;
+        any = true;
+        c->pendingStart_ = false;
+        c->started_ = true;
+        CallSafely(*c, &Component::Start, "Start");
+    }
+    if (any) std::erase(pendingStart, nullptr);
+}
+
+void World::RunUpdates(unsigned char bit, void (Component::*call)()) {
+    const std::size_t count = components.size();
+    const char* what = bit == kUpdate ? "Update" : bit == kLateUpdate ? "LateUpdate" : "FixedUpdate";
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        if (c && (c->lifecycle_ & bit) && c->started_ && c->enabled_ && !c->destroying_ &&
+            c->gameObject_->activeInHierarchy_)
+            CallSafely(*c, call, what);
+    }
+}
+
+void World::RunRoutines() {
+    const std::size_t count = routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineRecord* rec = routines[i].get();
+        if (!rec || rec->running || rec->ending || rec->stopped) continue;
+        if (Ready(*rec)) Resume(*rec);
+    }
+}
+
+void World::RunWaits(WaitKind kind, unsigned long long epoch) {
+    const std::size_t count = routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineRecord* rec = routines[i].get();
+        if (!rec || rec->running || rec->ending || rec->stopped) continue;
+        if (rec->wait.kind == kind && rec->wait.stamp < epoch) Resume(*rec);
+    }
+}
+
+void World::RunTimedCalls() {
+    const unsigned long long seqLimit = timedSeq;
+    const double now = time;
+    dueScratch.clear();
+    for (std::size_t i = 0; i < timed.size(); ++i) {
+        const TimedCall& t = timed[i];
+        if (!t.cancelled && t.seq <= seqLimit && t.due <= now + kTimeSlack) dueScratch.push_back(i);
+    }
+    std::sort(dueScratch.begin(), dueScratch.end(), [this](std::size_t a, std::size_t b) {
+        return timed[a].due != timed[b].due ? timed[a].due < timed[b].due : timed[a].seq < timed[b].seq;
+    });
+    for (std::size_t index : dueScratch) {
+        TimedCall& t = timed[index];
+        if (t.cancelled) continue;
+        Component* owner = t.owner;
+        const std::size_t method = t.method;
+        if (t.rate > 0) {
+            t.due += t.rate;
+        } else {
+            t.cancelled = true;
+            timedCancelled = true;
+            --owner->invokeCount_;
+        }
+        // `t` may move while the method runs (it may schedule more calls).
+        try {
+            owner->methods_[method].call(*owner);
+        } catch (...) {
+            Log::Error("Timed call " + owner->methods_[method].name + " of " + DescribeComponent(*owner) +
+                       " failed: " + WhatOf(std::current_exception()));
+        }
+    }
+    if (timedCancelled) {
+        std::erase_if(timed, [](const TimedCall& t) { return t.cancelled; });
+        timedCancelled = false;
+    }
+}
+
+void World::RunDestroys() {
+    const double now = time;
+    // OnDestroy may destroy more; those due now are handled in this loop too.
+    for (std::size_t i = 0; i < pendingDestroy.size(); ++i) {
+        PendingDestroy p = pendingDestroy[i];
+        if (!p.life->alive) continue;
+        if (p.due > now + kTimeSlack) continue;
+        pendingDestroy[i].due = -1;
+        if (p.isObject)
+            RemoveObject(*static_cast<GameObject*>(p.target));
+        else
+            RemoveComponent(*static_cast<Component*>(p.target));
+    }
+    std::erase_if(pendingDestroy, [](const PendingDestroy& p) { return !p.life->alive || p.due < 0; });
+}
+
+void World::Compact() {
+    if (componentsHoles) {
+        std::erase(components, nullptr);
+        for (std::size_t i = 0; i < components.size(); ++i) components[i]->slot_ = i;
+        componentsHoles = false;
+    }
+    if (routineHoles) {
+        std::erase(routines, nullptr);
+        for (std::size_t i = 0; i < routines.size(); ++i) routines[i]->slot = i;
+        routineHoles = false;
+    }
+    deadComponents.clear();
+    deadObjects.clear();
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::NewObject(std::string name, Transform* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* go = owned.get();
+    go->worldIndex_ = objects.size();
+    objects.push_back(std::move(owned));
+    if (parent) {
+        go->transform_.parent_ = parent;
+        parent->children_.push_back(&go->transform_);
+        go->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+    } else {
+        go->sceneHandle_ = buildingScene ? buildingScene : activeScene;
+        if (SceneData* s = FindScene(go->sceneHandle_)) s->roots.push_back(go);
+    }
+    return go;
+}
+
+void World::Attach(GameObject& go, std::unique_ptr<Component> owned, CloneFn cloner, unsigned char lifecycle) {
+    if (!go.alive()) throw std::logic_error("AddComponent on a destroyed object");
+    Component* c = owned.get();
+    c->gameObject_ = &go;
+    c->cloner_ = cloner;
+    c->lifecycle_ = lifecycle;
+    go.components_.push_back(std::move(owned));
+    c->slot_ = components.size();
+    components.push_back(c);
+    c->pendingStart_ = true;
+    pendingStart.push_back(c);
+    if (buildDepth > 0)
+        pendingAwake.push_back(c);
+    else if (go.activeInHierarchy_ && !go.destroying_)
+        Wake(*c);
+}
+
+void World::EndBuild() {
+    if (--buildDepth > 0) return;
+    // Objects of a finished build wake in creation order.
+    std::vector<Component*> waking;
+    waking.swap(pendingAwake);
+    for (Component* c : waking)
+        if (c && !c->awoken_ && !c->destroying_ && c->gameObject_->activeInHierarchy_) Wake(*c);
+}
+
+void World::Wake(Component& c) {
+    if (c.awoken_) return;
+    if (buildDepth > 0) { // woken when the build finishes
+        if (std::find(pendingAwake.begin(), pendingAwake.end(), &c) == pendingAwake.end()) pendingAwake.push_back(&c);
+        return;
+    }
+    c.awoken_ = true;
+    CallSafely(c, &Component::Awake, "Awake");
+    if (!c.destroying_ && c.enabled_ && c.gameObject_->activeInHierarchy_) Enable(c);
+}
+
+void World::Enable(Component& c) {
+    if (c.enableDelivered_) return;
+    c.enableDelivered_ = true;
+    CallSafely(c, &Component::OnEnable, "OnEnable");
+}
+
+void World::Disable(Component& c) {
+    if (!c.enableDelivered_) return;
+    c.enableDelivered_ = false;
+    CallSafely(c, &Component::OnDisable, "OnDisable");
+}
+
+void World::SetEnabled(Component& c, bool enabled) {
+    if (c.enabled_ == enabled) return;
+    c.enabled_ = enabled;
+    if (!c.awoken_ || c.destroying_) return;
+    if (enabled && c.gameObject_->activeInHierarchy_)
+        Enable(c);
+    else if (!enabled)
+        Disable(c);
+}
+
+void World::SetActive(GameObject& go, bool active) {
+    if (go.activeSelf_ == active) return;
+    go.activeSelf_ = active;
+    RefreshActive(go);
+}
+
+void World::CollectActivation(GameObject& go, bool parentActive, std::vector<GameObject*>& changed) {
+    const bool now = go.activeSelf_ && parentActive;
+    if (now == go.activeInHierarchy_) return; // the subtree below follows unchanged
+    go.activeInHierarchy_ = now;
+    changed.push_back(&go);
+    for (Transform* child : go.transform_.children_) CollectActivation(child->gameObject(), now, changed);
+}
+
+void World::RefreshActive(GameObject& go) {
+    const Transform* parent = go.transform_.parent_;
+    const bool parentActive = !parent || parent->gameObject().activeInHierarchy_;
+    std::vector<GameObject*> changed;
+    CollectActivation(go, parentActive, changed);
+    for (GameObject* o : changed) {
+        // Callbacks may change the hierarchy again; each object is told only
+        // what still holds for it.
+        if (!o->alive() || o->destroying_) continue;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.destroying_) continue;
+            if (o->activeInHierarchy_) {
+                if (!c.awoken_)
+                    Wake(c);
+                else if (c.enabled_)
+                    Enable(c);
+            } else {
+                Deactivated(c);
+            }
+        }
+    }
+}
+
+void World::Deactivated(Component& c) {
+    Disable(c);
+    if (c.routineCount_ > 0) StopAll(c, nullptr);
+}
+
+void World::OnReparented(GameObject& go, Transform* oldParent) {
+    // Root membership of the scenes.
+    if (!oldParent) {
+        if (SceneData* s = FindScene(go.sceneHandle_)) std::erase(s->roots, &go);
+    }
+    if (!go.transform_.parent_) {
+        int handle = go.sceneHandle_;
+        if (oldParent) handle = SceneOf(oldParent->gameObject());
+        if (!FindScene(handle)) handle = activeScene;
+        go.sceneHandle_ = handle;
+        if (SceneData* s = FindScene(handle)) s->roots.push_back(&go);
+    } else {
+        go.dontDestroyOnLoad_ = false;
+    }
+    RefreshActive(go);
+}
+
+int World::SceneOf(const GameObject& go) const {
+    const Transform* t = &go.transform_;
+    while (t->parent_) t = t->parent_;
+    return t->gameObject().sceneHandle_;
+}
+
+void World::KeepOnLoad(GameObject& go) {
+    Transform* t = &go.transform_;
+    while (t->parent_) t = t->parent_;
+    GameObject& root = t->gameObject();
+    const int persistent = PersistentScene();
+    if (root.sceneHandle_ != persistent) {
+        if (SceneData* s = FindScene(root.sceneHandle_)) std::erase(s->roots, &root);
+        root.sceneHandle_ = persistent;
+        FindScene(persistent)->roots.push_back(&root);
+    }
+    root.dontDestroyOnLoad_ = true;
+}
+
+void World::DestroyLater(Object* target, bool isObject, float delay) {
+    if (!target || !target->alive()) return;
+    pendingDestroy.push_back({target, isObject, target->liveness(), time + std::max(0.0f, delay)});
+}
+
+void World::Release(Component& c) {
+    c.destroying_ = true;
+    if (c.routineCount_ > 0) StopAll(c, nullptr);
+    if (c.invokeCount_ > 0) Cancel(c, nullptr);
+    if (c.slot_ < components.size() && components[c.slot_] == &c) {
+        components[c.slot_] = nullptr;
+        componentsHoles = true;
+    }
+    if (c.pendingStart_) {
+        std::replace(pendingStart.begin(), pendingStart.end(), &c, static_cast<Component*>(nullptr));
+        c.pendingStart_ = false;
+    }
+    std::replace(pendingAwake.begin(), pendingAwake.end(), &c, static_cast<Component*>(nullptr));
+    c.liveness()->alive = false;
+}
+
+void World::RemoveComponent(Component& c) {
+    if (c.destroying_ || !c.alive()) return;
+    c.destroying_ = true;
+    Disable(c);
+    if (c.routineCount_ > 0) StopAll(c, nullptr);
+    if (c.invokeCount_ > 0) Cancel(c, nullptr);
+    if (c.awoken_) CallSafely(c, &Component::OnDestroy, "OnDestroy");
+    Release(c);
+    auto& list = c.gameObject_->components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == &c) {
+            deadComponents.push_back(std::move(*it));
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+void World::RemoveObject(GameObject& go) {
+    if (go.destroying_ || !go.alive()) return;
+    go.destroying_ = true;
+    const std::vector<Transform*> children = go.transform_.children_;
+    for (Transform* child : children) RemoveObject(child->gameObject());
+
+    for (std::size_t i = 0; i < go.components_.size(); ++i) {
+        Component& c = *go.components_[i];
+        if (c.destroying_) continue;
+        Disable(c);
+        if (c.routineCount_ > 0) StopAll(c, nullptr);
+    }
+    for (std::size_t i = 0; i < go.components_.size(); ++i) {
+        Component& c = *go.components_[i];
+        if (c.destroying_) continue;
+        c.destroying_ = true;
+        if (c.awoken_) CallSafely(c, &Component::OnDestroy, "OnDestroy");
+    }
+    // Children or components added by the callbacks go with the object.
+    while (!go.transform_.children_.empty()) {
+        GameObject& child = go.transform_.children_.back()->gameObject();
+        if (child.destroying_) {
+            go.transform_.children_.pop_back();
+            child.transform_.parent_ = nullptr;
+        } else {
+            RemoveObject(child);
+        }
+    }
+    for (auto& c : go.components_) Release(*c);
+
+    if (Transform* parent = go.transform_.parent_) {
+        std::erase(parent->children_, &go.transform_);
+        go.transform_.parent_ = nullptr;
+    } else if (SceneData* s = FindScene(go.sceneHandle_)) {
+        std::erase(s->roots, &go);
+    }
+    go.liveness()->alive = false;
+
+    const std::size_t index = go.worldIndex_;
+    deadObjects.push_back(std::move(objects[index]));
+    if (index + 1 != objects.size()) {
+        objects[index] = std::move(objects.back());
+        objects[index]->worldIndex_ = index;
+    }
+    objects.pop_back();
+}
+
+GameObject* World::Clone(const GameObject& original, Transform* parent) {
+    // Refuse before making anything when some component cannot be copied.
+    std::vector<const GameObject*> stack{&original};
+    while (!stack.empty()) {
+        const GameObject* g = stack.back();
+        stack.pop_back();
+        for (const auto& c : g->components_)
+            if (!c->destroying_ && !c->cloner_)
+                throw std::logic_error("Instantiate: " + DescribeComponent(*c) + " cannot be copied");
+        for (const Transform* t : g->transform_.children_) stack.push_back(&t->gameObject());
+    }
+    BeginBuild();
+    GameObject* copy = nullptr;
+    try {
+        copy = CloneTree(original, parent, true);
+    } catch (...) {
+        EndBuild();
+        throw;
+    }
+    EndBuild();
+    return copy;
+}
+
+GameObject* World::CloneTree(const GameObject& src, Transform* parent, bool root) {
+    GameObject* go = NewObject(root ? src.name_ + "(Clone)" : src.name_, parent);
+    go->tag_ = src.tag_;
+    go->activeSelf_ = src.activeSelf_;
+    go->activeInHierarchy_ = src.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    go->transform_.localPosition_ = src.transform_.localPosition_;
+    go->transform_.localRotation_ = src.transform_.localRotation_;
+    go->transform_.localScale_ = src.transform_.localScale_;
+    for (const auto& c : src.components_) {
+        if (c->destroying_) continue;
+        Attach(*go, c->cloner_(*c), c->cloner_, c->lifecycle_);
+    }
+    for (const Transform* child : src.transform_.children_) CloneTree(child->gameObject(), &go->transform_, false);
+    return go;
+}
+
+GameObject* World::InstantiateTemplate(const ObjectTemplate& t, Transform* parent) {
+    BeginBuild();
+    GameObject* go = NewObject(t.name() + "(Clone)", parent);
+    try {
+        if (t.builder()) t.builder()(*go);
+    } catch (...) {
+        EndBuild();
+        RemoveObject(*go);
+        throw;
+    }
+    EndBuild();
+    return go;
+}
+
+// ---------------------------------------------------------------- scenes
+
+SceneData* World::FindScene(int handle) {
+    for (auto& s : scenes)
+        if (s.handle == handle) return &s;
+    return nullptr;
+}
+
+const SceneData* World::FindScene(int handle) const {
+    for (const auto& s : scenes)
+        if (s.handle == handle) return &s;
+    return nullptr;
+}
+
+int World::PersistentScene() {
+    for (const auto& s : scenes)
+        if (s.persistent) return s.handle;
+    scenes.push_back(SceneData{nextSceneHandle++, "DontDestroyOnLoad", -1, {}, true});
+    return scenes.back().handle;
+}
+
+const SceneEntry* World::FindEntry(const std::string& name) const {
+    for (const auto& e : registry)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+const SceneEntry* World::FindEntry(int buildIndex) const {
+    for (const auto& e : registry)
+        if (e.buildIndex == buildIndex) return &e;
+    return nullptr;
+}
+
+Scene World::MakeScene(int handle) { return Scene(handle); }
+
+void World::UnloadScene(int handle) {
+    // Callbacks of removed objects may make new ones in the same scene.
+    for (int pass = 0; pass < 8; ++pass) {
+        SceneData* s = FindScene(handle);
+        if (!s || s->roots.empty()) break;
+        const std::vector<GameObject*> roots = s->roots;
+        for (GameObject* go : roots) RemoveObject(*go);
+    }
+    Scene unloaded = MakeScene(handle);
+    std::erase_if(scenes, [handle](const SceneData& s) { return s.handle == handle; });
+    if (activeScene == handle) {
+        activeScene = 0;
+        for (const auto& s : scenes)
+            if (!s.persistent) {
+                activeScene = s.handle;
+                break;
+            }
+    }
+    SceneManager::sceneUnloaded.Invoke(unloaded);
+}
+
+Scene World::BuildScene(const SceneEntry& entry, LoadSceneMode mode) {
+    const SceneEntry copy = entry; // the registry may change while building
+    if (mode == LoadSceneMode::Single) {
+        std::vector<int> old;
+        for (const auto& s : scenes)
+            if (!s.persistent) old.push_back(s.handle);
+        for (int handle : old) UnloadScene(handle);
+    }
+    scenes.push_back(SceneData{nextSceneHandle++, copy.name, copy.buildIndex, {}, false});
+    const int handle = scenes.back().handle;
+    if (mode == LoadSceneMode::Single || activeScene == 0) activeScene = handle;
+    Scene scene = MakeScene(handle);
+    const int outerBuilding = buildingScene;
+    buildingScene = handle;
+    BeginBuild();
+    try {
+        if (copy.builder) copy.builder(scene);
+    } catch (...) {
+        Log::Error("Building scene " + copy.name + " failed: " + WhatOf(std::current_exception()));
+    }
+    buildingScene = outerBuilding;
+    EndBuild();
+    SceneManager::sceneLoaded.Invoke(scene, mode);
+    return scene;
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle World::Start(Component& owner, Routine routine, std::string name) {
+    if (!routine.valid()) return {};
+    if (!owner.alive() || owner.destroying_ || !owner.gameObject_->activeInHierarchy_) {
+        Log::Error("Routine couldn't be started because \"" + owner.gameObject().name() + "\" is inactive or destroyed");
+        return {};
+    }
+    auto rec = std::make_shared<RoutineRecord>();
+    rec->owner = &owner;
+    rec->name = std::move(name);
+    rec->root = rec->leaf = RoutineAccess::Release(routine);
+    rec->root.promise().record = rec.get();
+    rec->slot = routines.size();
+    routines.push_back(rec);
+    ++owner.routineCount_;
+    RoutineHandle handle = RoutineAccess::MakeHandle(rec);
+    Resume(*rec);
+    return handle;
+}
+
+void World::Resume(RoutineRecord& rec) {
+    rec.wait = Wait{};
+    rec.running = true;
+    rec.leaf.resume();
+    rec.running = false;
+    if (rec.finished) {
+        End(rec, rec.root.promise().exception);
+    } else if (rec.stopped) {
+        End(rec, nullptr);
+    }
+}
+
+bool World::Ready(RoutineRecord& rec) {
+    Wait& w = rec.wait;
+    if (static_cast<unsigned long long>(frameCount) <= w.stamp) return false;
+    try {
+        switch (w.kind) {
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Seconds:
+            return time + kTimeSlack >= w.until;
+        case WaitKind::Realtime:
+            return Realtime() + kTimeSlack >= w.until;
+        case WaitKind::Until:
+            return !w.predicate || w.predicate();
+        case WaitKind::While:
+            return !w.predicate || !w.predicate();
+        case WaitKind::Custom:
+            return !w.custom || !w.custom->keepWaiting();
+        case WaitKind::Operation:
+            return !w.operation || w.operation->isDone();
+        case WaitKind::Other:
+            return w.other.expired();
+        case WaitKind::FixedUpdate:
+        case WaitKind::EndOfFrame:
+        case WaitKind::None:
+            return false;
+        }
+    } catch (...) {
+        End(rec, std::current_exception());
+    }
+    return false;
+}
+
+void World::Stop(RoutineRecord& rec) {
+    if (rec.ending) return;
+    rec.stopped = true;
+    if (!rec.running) End(rec, nullptr);
+}
+
+void World::End(RoutineRecord& rec, std::exception_ptr error) {
+    if (rec.ending) return;
+    rec.ending = true;
+    // Keep the record alive until the end of this call: the slot below may
+    // hold its last owner.
+    std::shared_ptr<RoutineRecord> keep = routines[rec.slot];
+    routines[rec.slot] = nullptr;
+    routineHoles = true;
+    if (rec.owner) --rec.owner->routineCount_;
+    if (error) ReportRoutineException(rec, error);
+    rec.wait = Wait{};
+    if (rec.root) std::exchange(rec.root, {}).destroy();
+}
+
+void World::StopAll(Component& owner, const std::string* name) {
+    for (std::size_t i = 0; i < routines.size() && owner.routineCount_ > 0; ++i) {
+        RoutineRecord* rec = routines[i].get();
+        if (rec && rec->owner == &owner && (!name || rec->name == *name)) Stop(*rec);
+    }
+}
+
+void World::ReportRoutineException(const RoutineRecord& rec, std::exception_ptr error) {
+    Log::Error("Routine " + (rec.name.empty() ? std::string() : rec.name + " ") + "of " +
+               DescribeComponent(*rec.owner) + " ended by an exception: " + WhatOf(error));
+    Engine::Instance().OnRoutineException.Invoke(error);
+}
+
+// ---------------------------------------------------------------- timed calls
+
+void World::Schedule(Component& owner, const std::string& name, float delay, float rate) {
+    if (!owner.alive() || owner.destroying_) return;
+    std::size_t method = owner.methods_.size();
+    for (std::size_t i = 0; i < owner.methods_.size(); ++i)
+        if (owner.methods_[i].name == name) method = i;
+    if (method == owner.methods_.size()) {
+        Log::Error("Trying to Invoke method: " + DescribeComponent(owner) + "." + name + " couldn't be called.");
+        return;
+    }
+    timed.push_back(TimedCall{&owner, name, method, time + std::max(0.0f, delay), rate, ++timedSeq, false});
+    ++owner.invokeCount_;
+}
+
+void World::Cancel(Component& owner, const std::string* name) {
+    for (auto& t : timed) {
+        if (t.cancelled || t.owner != &owner || (name && t.name != *name)) continue;
+        t.cancelled = true;
+        timedCancelled = true;
+        --owner.invokeCount_;
+    }
+}
+
+bool World::Invoking(const Component& owner, const std::string* name) const {
+    if (owner.invokeCount_ == 0) return false;
+    for (const auto& t : timed)
+        if (!t.cancelled && t.owner == &owner && (!name || t.name == *name)) return true;
+    return false;
+}
+
+} // namespace engine::detail

@@ -1,0 +1,193 @@
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "tests/engine/CoreFixture.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> journal;
+
+class Probe : public Component {
+public:
+    std::string id;
+    explicit Probe(std::string name = "p") : id(std::move(name)) {}
+    void Awake() override { journal.push_back(id + ".Awake"); }
+    void OnEnable() override { journal.push_back(id + ".OnEnable"); }
+    void Start() override { journal.push_back(id + ".Start"); }
+    void Update() override { journal.push_back(id + ".Update"); }
+    void LateUpdate() override { journal.push_back(id + ".LateUpdate"); }
+    void OnDisable() override { journal.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { journal.push_back(id + ".OnDestroy"); }
+};
+
+class LifecycleTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        journal.clear();
+    }
+};
+} // namespace
+
+TEST_F(LifecycleTest, OrderFromAddToDeferredDestroy) {
+    auto* go = GameObject::Create("a");
+    Ref<Probe> probe = go->AddComponent<Probe>("a");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    pump.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    journal.clear();
+    Destroy(go);
+    EXPECT_TRUE(probe) << "present until the end of the frame";
+    pump.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_FALSE(probe);
+}
+
+TEST_F(LifecycleTest, ChildrenGoFirstAndImmediateDestroyEmptiesAtOnce) {
+    auto* parent = GameObject::Create("parent");
+    parent->AddComponent<Probe>("parent");
+    auto* child = GameObject::Create("child");
+    child->transform().SetParent(&parent->transform());
+    Ref<Probe> childProbe = child->AddComponent<Probe>("child");
+    Ref<Transform> childTransform = &child->transform();
+    journal.clear();
+    DestroyImmediate(parent);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy", "parent.OnDisable",
+                                                 "parent.OnDestroy"}));
+    EXPECT_FALSE(childProbe);
+    EXPECT_FALSE(childTransform);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTime) {
+    auto* go = GameObject::Create("a");
+    Ref<GameObject> ref = go;
+    Destroy(go, 0.25f);
+    pump.Frames(2, 0.1);
+    EXPECT_TRUE(ref);
+    pump.Frame(0.1);
+    EXPECT_FALSE(ref);
+}
+
+namespace {
+class Spawner : public Component {
+public:
+    void Update() override {
+        if (!spawned) gameObject().AddComponent<Probe>("late");
+        spawned = true;
+    }
+    bool spawned = false;
+};
+} // namespace
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    GameObject::Create("s")->AddComponent<Spawner>();
+    pump.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    pump.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.Start", "late.Update",
+                                                 "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeOnActivation) {
+    auto* go = GameObject::Create("a");
+    go->SetActive(false);
+    Ref<Probe> p = go->AddComponent<Probe>("a");
+    pump.Frame();
+    EXPECT_TRUE(journal.empty());
+    go->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    p->SetEnabled(false);
+    p->SetEnabled(true);
+    go->SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.OnDisable"}));
+}
+
+namespace {
+class NeedsChild : public Component {
+public:
+    bool foundChild = false;
+    void Awake() override { foundChild = GetComponentInChildren<Probe>() != nullptr; }
+};
+} // namespace
+
+TEST_F(LifecycleTest, TemplateObjectsWakeAfterTheBuilderAndClonesCopyComponents) {
+    Resources::RegisterTemplate("Blueprints/Thing", [](GameObject& root) {
+        root.AddComponent<NeedsChild>();
+        GameObject* child = GameObject::Create("child");
+        child->transform().SetParent(&root.transform(), false);
+        child->AddComponent<Probe>("c");
+        EXPECT_TRUE(journal.empty()) << "nothing wakes while the builder runs";
+    });
+    auto tmpl = Resources::Load<ObjectTemplate>("Blueprints/Thing");
+    ASSERT_TRUE(tmpl);
+    GameObject* made = Instantiate(*tmpl);
+    EXPECT_EQ(made->name(), "Thing(Clone)");
+    EXPECT_TRUE(made->GetComponent<NeedsChild>()->foundChild);
+
+    journal.clear();
+    made->transform().SetLocalPosition({1, 2, 3});
+    GameObject* copy = Instantiate(*made);
+    EXPECT_EQ(copy->name(), "Thing(Clone)(Clone)");
+    EXPECT_TRUE(copy->GetComponent<NeedsChild>()->foundChild);
+    ASSERT_EQ(copy->transform().childCount(), 1);
+    EXPECT_EQ(copy->transform().GetChild(0).gameObject().name(), "child");
+    EXPECT_EQ(copy->transform().localPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, FindsAndHierarchy) {
+    auto* root = GameObject::Create("root");
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b");
+    a->transform().SetParent(&root->transform());
+    b->transform().SetParent(&a->transform());
+    b->AddComponent<Probe>("b");
+    EXPECT_EQ(GameObject::Find("b"), b);
+    EXPECT_EQ(GameObject::Find("root/a/b"), b);
+    EXPECT_EQ(root->transform().Find("a/b"), &b->transform());
+    EXPECT_EQ(FindObjectOfType<Probe>(), b->GetComponent<Probe>());
+    a->SetActive(false);
+    EXPECT_EQ(GameObject::Find("b"), nullptr);
+    EXPECT_EQ(FindObjectOfType<Probe>(), nullptr);
+    EXPECT_NE(FindObjectOfType<Probe>(true), nullptr);
+    EXPECT_EQ(root->transform().Find("a/b"), &b->transform()) << "a transform finds inactive children";
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_NE(root->GetComponentInChildren<Probe>(true), nullptr);
+    EXPECT_THROW(root->transform().SetParent(&b->transform()), std::invalid_argument);
+}
+
+TEST_F(LifecycleTest, WorldPositionStaysAcrossReparenting) {
+    auto* parent = GameObject::Create("parent");
+    parent->transform().SetPosition({10, 0, 0});
+    parent->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    parent->transform().SetLocalScale({2, 2, 2});
+    auto* child = GameObject::Create("child");
+    child->transform().SetPosition({10, 0, 4});
+    child->transform().SetParent(&parent->transform(), true);
+    const Vector3 p = child->transform().position();
+    EXPECT_NEAR(p.x, 10, 1e-4);
+    EXPECT_NEAR(p.z, 4, 1e-4);
+    const Vector3 local = child->transform().localPosition();
+    EXPECT_NEAR(local.x, -2, 1e-4); // 4 along world z is -2 along the turned, doubled x
+    EXPECT_NEAR(child->transform().lossyScale().x, 1, 1e-4);
+    const Vector3 e = Quaternion::Euler(30, 45, 60).eulerAngles();
+    EXPECT_NEAR(e.x, 30, 1e-3);
+    EXPECT_NEAR(e.y, 45, 1e-3);
+    EXPECT_NEAR(e.z, 60, 1e-3);
+}
+
+TEST_F(LifecycleTest, SiblingOrder) {
+    auto* root = GameObject::Create("root");
+    std::vector<GameObject*> kids;
+    for (const char* n : {"x", "y", "z"}) {
+        kids.push_back(GameObject::Create(n));
+        kids.back()->transform().SetParent(&root->transform());
+    }
+    kids[2]->transform().SetAsFirstSibling();
+    EXPECT_EQ(root->transform().GetChild(0).gameObject().name(), "z");
+    EXPECT_EQ(kids[0]->transform().GetSiblingIndex(), 1);
+    EXPECT_THROW(root->transform().GetChild(3), std::out_of_range);
+}
