@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "engine/services/HeadlessAdLoading.h"
+#include "engine/services/IFullScreenAd.h"
+
+namespace engine {
+
+// The full-screen ad stand-in: loads by script; a shown ad opens and is
+// closed at the next delivery.
+class HeadlessFullScreenAd final : public IFullScreenAd {
+public:
+    HeadlessFullScreenAd();
+
+    void LoadAd(const AdRequest& request) override { loading_.Request(request); }
+    bool IsLoaded() const override { return loading_.IsLoaded(); }
+    void Show() override;
+
+    void ScriptLoad(HeadlessAdLoading::Script s) { loading_.script.Push(std::move(s)); }
+    bool FinishHeldLoad(bool loaded, const std::string& message = "No fill") {
+        return loading_.FinishHeld(loaded, message);
+    }
+
+    const std::vector<AdRequest>& loadRequests() const { return loading_.requests; }
+    int showCalls() const { return showCalls_; }
+    int adsShown() const { return adsShown_; }
+
+private:
+    HeadlessAdLoading loading_;
+    int showCalls_ = 0;
+    int adsShown_ = 0;
+};
+
+} // namespace engine
