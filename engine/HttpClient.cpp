@@ -2,11 +2,14 @@
 
 #include <curl/curl.h>
 
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Statics.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 
 namespace engine {
 namespace {
@@ -34,7 +37,7 @@ bool HasHeader(const HttpHeaderList& headers, std::string_view name) {
     return std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return SameName(h.first, name); });
 }
 
-void LogWarning(const std::string& text) { std::cerr << "[Http] " << text << '\n'; }
+void LogWarning(const std::string& text) { Log::Warning("HTTP: " + text); }
 
 } // namespace
 
@@ -108,6 +111,21 @@ HttpClient& HttpClient::Instance() {
 HttpClient::HttpClient() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
+    Engine::Instance().AddFramePoller([this] { Poll(); });
+    // A renewed engine has dropped its pollers: requests of the old world end
+    // without callbacks, and the client polls again in the new one.
+    Statics::Register([this] {
+        for (auto& request : active_) {
+            request->transfer_.reset();
+            request->result_.outcome = HttpOutcome::Aborted;
+            request->result_.error = "aborted";
+            request->callbacks_.clear();
+        }
+        active_.clear();
+        pending_.clear();
+        defaultCaFile_.clear();
+        Engine::Instance().AddFramePoller([this] { Poll(); });
+    });
 }
 
 HttpClient::~HttpClient() {

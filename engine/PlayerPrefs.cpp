@@ -2,10 +2,13 @@
 
 #include <sqlite3.h>
 
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "engine/Statics.h"
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <iostream>
 #include <limits>
 #include <system_error>
 
@@ -16,7 +19,7 @@ namespace fs = std::filesystem;
 
 enum class Kind : int { String = 0, Int = 1, Float = 2 };
 
-void LogWarning(const std::string& text) { std::cerr << "[PlayerPrefs] " << text << '\n'; }
+void LogWarning(const std::string& text) { Log::Warning("PlayerPrefs: " + text); }
 
 // Error codes that mean the file is not a sound database of ours.
 bool IsDamage(int code) {
@@ -275,12 +278,20 @@ private:
     std::function<void(const PlayerPrefs::CorruptionReport&)> corruptionHandler_;
 };
 
-fs::path DefaultDatabaseFile() {
-    return fs::current_path() / "prefs.sqlite";
-}
+fs::path DefaultDatabaseFile() { return fs::path(Device::persistentDataPath()) / "prefs.sqlite"; }
 
 Store& RawStore() {
     static Store store;
+    // Renewed statics: the store is saved and closed (the next use opens the
+    // default file again) and the corruption handler is dropped.
+    static const bool registered = [] {
+        Statics::Register([] {
+            RawStore().Close();
+            RawStore().SetCorruptionHandler({});
+        });
+        return true;
+    }();
+    (void)registered;
     return store;
 }
 

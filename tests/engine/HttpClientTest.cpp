@@ -1,6 +1,11 @@
 #include "engine/HttpClient.h"
 
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "testing/FakeHttpServer.h"
+#include "testing/FramePump.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +29,7 @@ using testing::FakeResponse;
 class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override { client.SetDefaultCaFile(server.caFile()); }
-    void TearDown() override {
-        client.AbortAll();
-        client.Poll();
-        client.SetDefaultCaFile({});
-    }
+    void TearDown() override { engine::Engine::Reset(); }
 
     // Polls as the frame loop does until the request ends (bounded, so a
     // fault fails the test instead of hanging it).
@@ -50,6 +51,7 @@ protected:
         return out;
     }
 
+    ::testing::FramePump pump; // first: a fresh engine before anything else
     HttpClient& client = HttpClient::Instance();
     FakeHttpServer server{FakeHttpServer::Scheme::Https};
 };
@@ -232,6 +234,57 @@ TEST_F(HttpClientTest, ACallbackAddedAfterTheEndStillRunsOnTheNextPoll) {
     EXPECT_FALSE(ran);
     client.Poll();
     EXPECT_TRUE(ran);
+}
+
+// The frame loop polls the client: frames go on while the server holds the
+// request, and the answer arrives without any explicit poll.
+TEST_F(HttpClientTest, FramesRunWhileARequestIsOnTheWire) {
+    server.Route("POST", "/slow", FakeResponse::Silent());
+    auto request = client.Post(server.url("/slow"), {}, "{}");
+    const int startFrame = engine::Engine::Instance().frameCount();
+    for (int i = 0; i < 5000 && server.requestCount() == 0; ++i) {
+        pump.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(server.requestCount(), 1u);
+    pump.Frames(20);
+    EXPECT_FALSE(request->isDone());
+    EXPECT_GE(engine::Engine::Instance().frameCount() - startFrame, 21);
+
+    server.ReleaseSilent();
+    for (int i = 0; i < 5000 && !request->isDone(); ++i) {
+        pump.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(request->isDone());
+    EXPECT_FALSE(request->result().responded);
+}
+
+class Caller : public engine::Component {
+public:
+    engine::Routine Call(std::string url) {
+        auto request = engine::HttpClient::Instance().Post(std::move(url), {{"Content-Type", "application/json"}}, "{}");
+        co_await request;
+        status = request->result().status;
+        body = request->result().body;
+        ended = true;
+    }
+    long status = 0;
+    std::string body;
+    bool ended = false;
+};
+
+TEST_F(HttpClientTest, ARoutineAwaitsARequest) {
+    server.Route("POST", "/status", FakeResponse::Text(200, R"({"code":1000})"));
+    auto* caller = engine::GameObject::Create("caller")->AddComponent<Caller>();
+    caller->StartCoroutine(caller->Call(server.url("/status")));
+    for (int i = 0; i < 5000 && !caller->ended; ++i) {
+        pump.Frame();
+        if (!caller->ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(caller->ended);
+    EXPECT_EQ(caller->status, 200);
+    EXPECT_EQ(caller->body, R"({"code":1000})");
 }
 
 } // namespace

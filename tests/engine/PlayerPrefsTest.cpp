@@ -1,5 +1,8 @@
 #include "engine/PlayerPrefs.h"
 
+#include "engine/Device.h"
+#include "engine/Statics.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -30,8 +33,7 @@ protected:
         PlayerPrefs::Open(file_);
     }
     void TearDown() override {
-        PlayerPrefs::SetCorruptionHandler({});
-        PlayerPrefs::Close();
+        engine::Statics::ResetAll(); // closes the store, renews the device folders
         fs::remove_all(dir_);
     }
     fs::path dir_;
@@ -71,6 +73,18 @@ TEST_F(PlayerPrefsTest, MissingKeysAndOtherTypesGiveTheDefault) {
     PlayerPrefs::SetString("n", "now text");
     EXPECT_EQ(PlayerPrefs::GetInt("n", -1), -1);
     EXPECT_EQ(PlayerPrefs::GetString("n"), "now text");
+}
+
+TEST_F(PlayerPrefsTest, WithoutOpenTheStoreLivesInThePersistentDataFolderAndResetsSaveIt) {
+    engine::Statics::ResetAll();
+    EXPECT_EQ(PlayerPrefs::DatabaseFile(), fs::path());
+    engine::Device::SetPersistentDataPath(dir_.string());
+    PlayerPrefs::SetInt("first run", 1); // not saved explicitly
+    EXPECT_EQ(PlayerPrefs::DatabaseFile(), dir_ / "prefs.sqlite");
+    engine::Statics::ResetAll();
+    EXPECT_EQ(PlayerPrefs::DatabaseFile(), fs::path());
+    PlayerPrefs::Open(dir_ / "prefs.sqlite");
+    EXPECT_EQ(PlayerPrefs::GetInt("first run"), 1);
 }
 
 TEST_F(PlayerPrefsTest, KeysAreDataNotSql) {
