@@ -3,6 +3,7 @@
 #include "framework/CultureInfo.h"
 
 #include "engine/Statics.h"
+#include "engine/services/DeviceClock.h"
 
 #include <chrono>
 #include <cmath>
@@ -118,11 +119,13 @@ DateTime DateTime::FromTicks(std::int64_t ticks, DateTimeKind kind) {
     return DateTime(ticks, kind);
 }
 
-DateTime DateTime::UtcNow() {
-    const auto since = std::chrono::system_clock::now().time_since_epoch();
+DateTime DateTime::FromTimePoint(std::chrono::system_clock::time_point point) {
+    const auto since = point.time_since_epoch();
     const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
     return DateTime(Clamp(kUnixEpochTicks + ticks), DateTimeKind::Utc);
 }
+
+DateTime DateTime::UtcNow() { return FromTimePoint(engine::DeviceClock::Now()); }
 
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 

@@ -11,6 +11,7 @@
 //  - the invariant culture's default form "MM/dd/yyyy HH:mm:ss";
 //  - the Korean culture's default form "yyyy-MM-dd tt h:mm:ss" (오전/오후);
 //  - the date alone in any of these forms (midnight).
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -77,9 +78,12 @@ public:
     static constexpr DateTime MinValue() { return DateTime(); }
     static DateTime MaxValue() { return FromTicks(MaxTicks); }
 
-    // The device clock (follows changes of the device time).
+    // The device's clock (engine::DeviceClock: it follows changes of the
+    // device time).
     static DateTime UtcNow();
     static DateTime Now();
+    // A universal time of the system clock's kind of time point.
+    static DateTime FromTimePoint(std::chrono::system_clock::time_point point);
 
     std::int64_t Ticks() const { return ticks_; }
     DateTimeKind Kind() const { return kind_; }

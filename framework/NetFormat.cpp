@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -641,6 +642,104 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
     if (auto s = TryFormatArgs(format, args, CultureInfo::Current())) return *std::move(s);
     ReportFormatError(format);
     return std::string(kFormatErrorMarker) + std::string(format);
+}
+
+// ---- parsing ----
+
+namespace {
+
+std::string_view Blank(std::string_view t) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!t.empty() && blank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && blank(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+template <class I>
+std::optional<I> ParseInteger(std::string_view text) {
+    text = Blank(text);
+    const std::string& neg = CultureInfo::Current().negativeSign;
+    const std::string& pos = CultureInfo::Current().positiveSign;
+    std::string digits;
+    if (text.substr(0, neg.size()) == neg) {
+        digits = "-";
+        text.remove_prefix(neg.size());
+    } else if (text.substr(0, pos.size()) == pos) {
+        text.remove_prefix(pos.size());
+    }
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    digits += text;
+    I value{};
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
+template <class F>
+std::optional<F> ParseFloating(std::string_view text) {
+    const CultureInfo& c = CultureInfo::Current();
+    text = Blank(text);
+    if (text == c.nanSymbol) return std::numeric_limits<F>::quiet_NaN();
+    if (text == c.positiveInfinitySymbol) return std::numeric_limits<F>::infinity();
+    if (text == c.negativeInfinitySymbol) return -std::numeric_limits<F>::infinity();
+    std::string plain;
+    if (text.substr(0, c.negativeSign.size()) == c.negativeSign) {
+        plain = "-";
+        text.remove_prefix(c.negativeSign.size());
+    } else if (text.substr(0, c.positiveSign.size()) == c.positiveSign) {
+        text.remove_prefix(c.positiveSign.size());
+    }
+    bool fraction = false, anyDigit = false;
+    for (size_t i = 0; i < text.size();) {
+        const char ch = text[i];
+        if (ch >= '0' && ch <= '9') {
+            plain += ch;
+            anyDigit = true;
+            ++i;
+        } else if (!fraction && text.substr(i, c.decimalSeparator.size()) == c.decimalSeparator) {
+            plain += '.';
+            fraction = true;
+            i += c.decimalSeparator.size();
+        } else if (!fraction && anyDigit && text.substr(i, c.groupSeparator.size()) == c.groupSeparator) {
+            i += c.groupSeparator.size();
+        } else if ((ch == 'e' || ch == 'E') && anyDigit) {
+            plain += 'e';
+            ++i;
+            if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+            if (i >= text.size()) return std::nullopt;
+            for (; i < text.size(); ++i) {
+                if (text[i] < '0' || text[i] > '9') return std::nullopt;
+                plain += text[i];
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!anyDigit) return std::nullopt;
+    F value{};
+    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<int> TryParseInt32(std::string_view text) { return ParseInteger<int>(text); }
+std::optional<long long> TryParseInt64(std::string_view text) { return ParseInteger<long long>(text); }
+std::optional<float> TryParseFloat(std::string_view text) { return ParseFloating<float>(text); }
+std::optional<double> TryParseDouble(std::string_view text) { return ParseFloating<double>(text); }
+
+std::optional<bool> TryParseBool(std::string_view text) {
+    text = Blank(text);
+    auto same = [&](std::string_view word) {
+        if (text.size() != word.size()) return false;
+        for (size_t i = 0; i < word.size(); ++i)
+            if ((text[i] | 0x20) != (word[i] | 0x20)) return false;
+        return true;
+    };
+    if (same("true")) return true;
+    if (same("false")) return false;
+    return std::nullopt;
 }
 
 } // namespace sys

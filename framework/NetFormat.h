@@ -89,6 +89,17 @@ std::optional<std::string> TryFormat(std::string_view format, const A&... args);
 template <class... A>
 std::string Format(std::string_view format, const A&... args);
 
+// Number texts read with the current culture's rules: blanks around the
+// number, a leading sign; for fractions also group separators before the
+// decimal separator, an exponent and the NaN and infinity symbols. nullopt
+// for anything else and for values outside the type's range.
+std::optional<int> TryParseInt32(std::string_view text);
+std::optional<long long> TryParseInt64(std::string_view text);
+std::optional<float> TryParseFloat(std::string_view text);
+std::optional<double> TryParseDouble(std::string_view text);
+// "True" or "False" in any letter case, blanks around allowed.
+std::optional<bool> TryParseBool(std::string_view text);
+
 // ---- implementation of the variadic forms ----
 
 template <class... A>
