@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
+#include "engine/Statics.h"
+
 namespace engine {
 namespace {
 
@@ -17,6 +20,26 @@ void Fire(const TweenCallback& f) {
 }
 
 std::int64_t g_frame = 0;
+bool g_driven = false;
+
+// Tweens run at the frame's input stage, before the updates of the frame, on
+// the frame's time steps.
+void EnsureDriven() {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        Statics::Register([] {
+            Tweens::Clear();
+            g_driven = false;
+        });
+    }
+    if (g_driven) return;
+    g_driven = true;
+    Engine::Instance().AddFramePoller([] {
+        Engine& e = Engine::Instance();
+        Tweens::Update(e.deltaTime(), e.unscaledDeltaTime(), e.frameCount());
+    });
+}
 
 } // namespace
 
@@ -394,12 +417,13 @@ std::vector<TweenPtr>& Tweens::Live() {
 }
 
 std::int64_t Tweens::CurrentFrame() {
-    return g_frame;
+    return std::max<std::int64_t>(g_frame, Engine::Instance().frameCount());
 }
 
 void Tweens::Add(const TweenPtr& t) {
     if (!t) return;
-    t->bornFrame_ = g_frame;
+    EnsureDriven();
+    t->bornFrame_ = CurrentFrame();
     Live().push_back(t);
 }
 

@@ -18,6 +18,8 @@
 //      turned off) the tween is killed: OnKill
 //
 // A tween made during a frame is first advanced by the next frame's time step.
+// Tweens run at the input stage of each frame (before the updates), on the
+// frame's scaled or unscaled time step.
 // Kill(false) stops a tween where it is: only OnKill runs. Kill(true) first
 // completes it (end value, OnUpdate, OnStepComplete, OnComplete), then OnKill.
 // Complete() sends a tween to its end as if time had run out; tweens with
@@ -46,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math.h"
 #include "engine/motion/Ease.h"
 
 namespace engine {
@@ -312,8 +315,14 @@ private:
 // --- lerp of tween values
 
 template <class V>
+V TweenDifference(const V& a, const V& b) {
+    return a - b;
+}
+inline Color TweenDifference(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
+
+template <class V>
 V TweenLerp(const V& a, const V& b, float t) {
-    return a + (b - a) * t;
+    return a + TweenDifference(b, a) * t;
 }
 
 template <class V>
@@ -328,7 +337,7 @@ std::shared_ptr<Tweener> Tweens::To(std::function<V()> getter, std::function<voi
         duration, [path, getter] { path->start = getter(); },
         [path, setter](float p) { setter(TweenLerp(path->start, path->end, p)); },
         [path] {
-            V span = path->end - path->start;
+            V span = TweenDifference(path->end, path->start);
             path->start = path->end;
             path->end = path->end + span;
         });

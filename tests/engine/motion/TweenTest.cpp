@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+
 #include <string>
 #include <vector>
 
@@ -11,8 +14,8 @@ namespace {
 // Drives the tween manager by whole frames of a fixed step, as the frame loop does.
 class TweenClock : public ::testing::Test {
 protected:
-    void SetUp() override { Tweens::Clear(); }
-    void TearDown() override { Tweens::Clear(); }
+    void SetUp() override { Engine::Reset(std::make_unique<VirtualClock>()); }
+    void TearDown() override { Engine::Reset(); }
 
     void Frame(float dt, float timeScale = 1.0f) { Tweens::Update(dt * timeScale, dt, ++frame_); }
     void Frames(int n, float dt) {

@@ -1,0 +1,39 @@
+#include "engine/motion/Camera.h"
+
+#include <cmath>
+
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+float Camera::aspect() const {
+    if (aspect_) return *aspect_;
+    const float h = static_cast<float>(Device::screenHeight());
+    return h > 0 ? static_cast<float>(Device::screenWidth()) / h : 1.0f;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Vector3 local = Quaternion::Inverse(transform().rotation()) * (world - transform().position());
+    const float w = static_cast<float>(Device::screenWidth());
+    const float h = static_cast<float>(Device::screenHeight());
+    float nx, ny;
+    if (orthographic) {
+        nx = local.x / (orthographicSize * aspect());
+        ny = local.y / orthographicSize;
+    } else {
+        if (local.z <= 0) return {0, 0, local.z};
+        const float f = 1.0f / std::tan(fieldOfView * Mathf::Deg2Rad / 2.0f);
+        nx = local.x * f / aspect() / local.z;
+        ny = local.y * f / local.z;
+    }
+    return {(nx + 1.0f) / 2.0f * w, (ny + 1.0f) / 2.0f * h, local.z};
+}
+
+Camera* Camera::main() {
+    for (Camera* c : FindObjectsOfType<Camera>())
+        if (c->enabled() && c->CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// A camera: its view is given by its object's transform (position, rotation),
+// its field of view (vertical, degrees) and its aspect (width / height, the
+// screen's unless set).
+#include <optional>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    float fieldOfView = 60.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    bool orthographic = false;
+    float orthographicSize = 5.0f;
+    float depth = 0.0f;
+
+    float aspect() const;
+    void SetAspect(float a) { aspect_ = a; }
+    void ResetAspect() { aspect_.reset(); }
+
+    // Screen pixels (x, y) and the distance in front of the camera (z); z <= 0
+    // for points behind it.
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+
+    // The enabled camera tagged "MainCamera" (the first made), else null.
+    static Camera* main();
+
+private:
+    std::optional<float> aspect_;
+};
+
+} // namespace engine

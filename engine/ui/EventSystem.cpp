@@ -1,0 +1,215 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/Input.h"
+#include "engine/Statics.h"
+#include "engine/motion/TouchGesture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+namespace {
+
+struct PointerState {
+    PointerEventData data;
+    Ref<GameObject> press; // the object that took the press (down or click handler)
+    Ref<GameObject> click; // the click handler's object at the press
+    Ref<GameObject> drag;  // the drag handler's object at the press
+    bool dragging = false;
+};
+
+struct State {
+    int dragThreshold = 10;
+    std::map<int, PointerState> pointers;
+};
+
+State& S() {
+    static State state;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        Statics::Register([] { state = State{}; });
+    }
+    return state;
+}
+
+// Canvas groups and canvases from the object up: visit(group) for each
+// enabled group until one ignores its parents; false when a canvas is disabled.
+template <class F>
+bool WalkGroups(const GameObject& go, F&& visit) {
+    bool groupsDone = false;
+    for (const Transform* t = &go.transform(); t; t = t->parent()) {
+        const GameObject& o = t->gameObject();
+        for (Canvas* c : o.GetComponents<Canvas>())
+            if (!c->enabled()) return false;
+        if (groupsDone) continue;
+        for (CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            if (!visit(*g)) return false;
+            if (g->ignoreParentGroups) groupsDone = true;
+        }
+    }
+    return true;
+}
+
+bool BlocksRaycasts(const GameObject& go) {
+    return go.activeInHierarchy() && WalkGroups(go, [](const CanvasGroup& g) { return g.blocksRaycasts; });
+}
+
+GameObject* GestureObject(Component* handler) { return handler ? &handler->gameObject() : nullptr; }
+
+template <class I>
+GameObject* HandlerObject(GameObject* go) {
+    return GestureObject(dynamic_cast<Component*>(EventSystem::FindHandler<I>(go)));
+}
+
+// Graphics of a canvas in drawing order: parents before children, siblings in order.
+void CollectGraphics(const GameObject& go, std::vector<Graphic*>& out) {
+    if (!go.activeInHierarchy()) return;
+    for (Graphic* g : go.GetComponents<Graphic>()) out.push_back(g);
+    for (const Transform* child : go.transform().children()) CollectGraphics(child->gameObject(), out);
+}
+
+} // namespace
+
+int EventSystem::pixelDragThreshold() { return S().dragThreshold; }
+void EventSystem::SetPixelDragThreshold(int pixels) { S().dragThreshold = std::max(0, pixels); }
+
+bool EventSystem::AcceptsInput(const GameObject& go) {
+    return go.activeInHierarchy() &&
+           WalkGroups(go, [](const CanvasGroup& g) { return g.blocksRaycasts && g.interactable; });
+}
+
+float EventSystem::GroupAlpha(const GameObject& go) {
+    float alpha = 1.0f;
+    bool canvasOn = WalkGroups(go, [&](const CanvasGroup& g) {
+        alpha *= g.alpha;
+        return true;
+    });
+    return canvasOn ? alpha : 0.0f;
+}
+
+bool EventSystem::IsVisible(const GameObject& go) { return go.activeInHierarchy() && GroupAlpha(go) > 0.0f; }
+
+std::vector<Canvas*> EventSystem::RootCanvasesInDrawOrder() {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : FindObjectsOfType<Canvas>())
+        if (c->isRootCanvas() && c->enabled()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return roots;
+}
+
+GameObject* EventSystem::Raycast(Vector2 point) {
+    auto roots = RootCanvasesInDrawOrder();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        std::vector<Graphic*> graphics;
+        CollectGraphics((*it)->gameObject(), graphics);
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+            Graphic* graphic = *g;
+            if (!graphic->enabled() || !graphic->raycastTarget) continue;
+            auto* rect = graphic->GetComponent<RectTransform>();
+            if (!rect || !rect->ScreenRect().Contains(point)) continue;
+            if (!BlocksRaycasts(graphic->gameObject())) continue;
+            return &graphic->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+bool EventSystem::Tap(GameObject& go) {
+    if (!AcceptsInput(go)) return false;
+    auto* click = FindHandler<IPointerClickHandler>(&go);
+    if (!click) return false;
+    if (auto* selectable = dynamic_cast<Selectable*>(click); selectable && !selectable->IsInteractable()) return false;
+    PointerEventData e;
+    if (auto* rect = go.GetComponent<RectTransform>()) e.position = e.pressPosition = rect->ScreenRect().center();
+    e.pointerPress = GestureObject(dynamic_cast<Component*>(click));
+    Ref<GameObject> target = &go;
+    if (auto* down = FindHandler<IPointerDownHandler>(&go)) down->OnPointerDown(e);
+    if (!target) return true;
+    if (auto* up = FindHandler<IPointerUpHandler>(&go)) up->OnPointerUp(e);
+    if (!target) return true;
+    if (auto* again = FindHandler<IPointerClickHandler>(&go)) again->OnPointerClick(e);
+    return true;
+}
+
+void EventSystem::ProcessPointers() {
+    State& s = S();
+    struct Edge {
+        int id;
+        Vector2 position;
+        TouchPhase phase;
+    };
+    std::vector<Edge> edges;
+    for (const Touch& t : Input::touches()) edges.push_back({t.fingerId, t.position, t.phase});
+    const Vector2 mouse = static_cast<Vector2>(Input::mousePosition());
+    if (Input::GetMouseButtonDown(0)) edges.push_back({-1, mouse, TouchPhase::Began});
+    else if (Input::GetMouseButtonUp(0)) edges.push_back({-1, mouse, TouchPhase::Ended});
+    else if (Input::GetMouseButton(0)) edges.push_back({-1, mouse, TouchPhase::Moved});
+
+    for (const Edge& edge : edges) {
+        if (edge.phase == TouchPhase::Began) {
+            PointerState p;
+            p.data.pointerId = edge.id;
+            p.data.position = p.data.pressPosition = edge.position;
+            GameObject* hit = Raycast(edge.position);
+            if (hit) {
+                GameObject* down = HandlerObject<IPointerDownHandler>(hit);
+                GameObject* click = HandlerObject<IPointerClickHandler>(hit);
+                p.press = down ? down : click;
+                p.click = click;
+                p.drag = HandlerObject<IDragHandler>(hit);
+                p.data.pointerPress = p.press;
+                s.pointers[edge.id] = p;
+                if (down) FindHandler<IPointerDownHandler>(down)->OnPointerDown(s.pointers[edge.id].data);
+            } else {
+                s.pointers[edge.id] = p;
+                TouchGesture::PointerDown(edge.id, edge.position, nullptr);
+            }
+            continue;
+        }
+        auto found = s.pointers.find(edge.id);
+        if (found == s.pointers.end()) continue;
+        PointerState& p = found->second;
+        p.data.delta = edge.position - p.data.position;
+        p.data.position = edge.position;
+        if (edge.phase == TouchPhase::Moved || edge.phase == TouchPhase::Stationary) {
+            TouchGesture::PointerMove(edge.id, edge.position);
+            if (GameObject* drag = p.drag.get(); drag && p.data.delta.sqrMagnitude() > 0) {
+                if (!p.dragging &&
+                    Vector2::Distance(edge.position, p.data.pressPosition) >= static_cast<float>(s.dragThreshold)) {
+                    p.dragging = p.data.dragging = true;
+                    if (auto* begin = FindHandler<IBeginDragHandler>(drag)) begin->OnBeginDrag(p.data);
+                }
+                if (p.dragging)
+                    if (auto* d = FindHandler<IDragHandler>(p.drag.get())) d->OnDrag(p.data);
+            }
+            continue;
+        }
+        // Ended or cancelled.
+        PointerState ended = p;
+        s.pointers.erase(found);
+        TouchGesture::PointerUp(edge.id, edge.position);
+        if (GameObject* press = ended.press.get())
+            if (auto* up = FindHandler<IPointerUpHandler>(press)) up->OnPointerUp(ended.data);
+        const bool dragElsewhere = ended.dragging && ended.drag.get() != ended.click.get();
+        if (edge.phase == TouchPhase::Ended && !dragElsewhere && ended.click) {
+            GameObject* hit = Raycast(edge.position);
+            if (hit && HandlerObject<IPointerClickHandler>(hit) == ended.click.get())
+                if (auto* c = FindHandler<IPointerClickHandler>(ended.click.get())) c->OnPointerClick(ended.data);
+        }
+        if (ended.dragging)
+            if (GameObject* drag = ended.drag.get())
+                if (auto* end = FindHandler<IEndDragHandler>(drag)) end->OnEndDrag(ended.data);
+    }
+}
+
+void EventSystem::Reset() { S() = State{}; }
+
+} // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+Canvas* RootCanvasOf(const GameObject& go) {
+    Canvas* found = nullptr;
+    for (const Transform* t = &go.transform(); t; t = t->parent())
+        if (Canvas* c = t->gameObject().GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+bool IsRootCanvasObject(const GameObject& go) {
+    Canvas* c = go.GetComponent<Canvas>();
+    return c && c->isRootCanvas();
+}
+
+} // namespace
+
+Vector3 RectTransform::anchoredPosition3D() const {
+    return {anchoredPosition.x, anchoredPosition.y, transform().localPosition().z};
+}
+
+void RectTransform::SetAnchoredPosition3D(Vector3 v) {
+    anchoredPosition = {v.x, v.y};
+    Vector3 p = transform().localPosition();
+    transform().SetLocalPosition({p.x, p.y, v.z});
+}
+
+void RectTransform::Stretch() {
+    anchorMin = Vector2::zero();
+    anchorMax = Vector2::one();
+    anchoredPosition = Vector2::zero();
+    sizeDelta = Vector2::zero();
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (auto* r = t->gameObject().GetComponent<RectTransform>()) return r;
+    return nullptr;
+}
+
+Vector2 RectTransform::ParentSize() const {
+    if (RectTransform* p = ParentRect()) {
+        Rect r = p->rect();
+        return {r.width, r.height};
+    }
+    if (Canvas* c = RootCanvasOf(gameObject())) return {c->width(), c->height()};
+    return Vector2::zero();
+}
+
+Rect RectTransform::rect() const {
+    Vector2 size;
+    if (IsRootCanvasObject(gameObject())) {
+        Canvas* c = gameObject().GetComponent<Canvas>();
+        size = {c->width(), c->height()};
+    } else {
+        Vector2 ps = ParentSize();
+        size = {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    }
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::CanvasRect() const {
+    if (IsRootCanvasObject(gameObject())) {
+        Rect r = rect();
+        return {0, 0, r.width, r.height};
+    }
+    Rect parent;
+    if (RectTransform* p = ParentRect()) {
+        parent = p->CanvasRect();
+    } else if (Canvas* c = RootCanvasOf(gameObject())) {
+        parent = {0, 0, c->width(), c->height()};
+    }
+    const Vector2 offsetMin{anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
+    const Vector2 offsetMax{anchoredPosition.x + sizeDelta.x * (1 - pivot.x),
+                            anchoredPosition.y + sizeDelta.y * (1 - pivot.y)};
+    const Vector2 lo{parent.x + parent.width * anchorMin.x + offsetMin.x,
+                     parent.y + parent.height * anchorMin.y + offsetMin.y};
+    const Vector2 hi{parent.x + parent.width * anchorMax.x + offsetMax.x,
+                     parent.y + parent.height * anchorMax.y + offsetMax.y};
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Rect RectTransform::ScreenRect() const {
+    Rect r = CanvasRect();
+    Canvas* c = RootCanvasOf(gameObject());
+    const float s = c ? c->scaleFactor() : 1.0f;
+    return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+} // namespace engine
