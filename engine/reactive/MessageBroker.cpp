@@ -1,9 +1,16 @@
 #include "engine/reactive/MessageBroker.h"
 
+#include "engine/Statics.h"
+
 namespace engine {
 
 MessageBroker& MessageBroker::Default() {
     static MessageBroker broker;
+    static const bool reset = [] {
+        Statics::Register([] { broker.Clear(); });
+        return true;
+    }();
+    (void)reset;
     return broker;
 }
 

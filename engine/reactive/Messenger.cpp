@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/Statics.h"
+
 namespace engine {
 
 Messenger& Messenger::Default() {
     static Messenger messenger;
+    static const bool reset = [] {
+        Statics::Register([] { messenger.Reset(); });
+        return true;
+    }();
+    (void)reset;
     return messenger;
 }
 

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Object.h"
+#include "engine/Ref.h"
+
 namespace engine {
 
 // Who receives messages on a Messenger: an identity (for Unregister) and a
@@ -18,12 +21,23 @@ public:
     template <class T>
     MessageRecipient(const std::shared_ptr<T>& object) // NOLINT: implicit on purpose
         : identity_(object.get()), alive_([weak = std::weak_ptr<T>(object)] { return !weak.expired(); }) {}
+    // A scene object or component: alive until the engine removes it.
     // Any other object: the bus cannot see its end, so it must unregister
-    // itself before it goes (scene objects pass their engine::Ref instead).
+    // itself before it goes.
     template <class T>
         requires(!std::is_same_v<std::remove_cv_t<T>, void>)
     MessageRecipient(T* object) // NOLINT: implicit on purpose
-        : identity_(object), alive_(nullptr) {}
+        : identity_(object), alive_(nullptr) {
+        if constexpr (std::is_base_of_v<Object, T>)
+            if (object)
+                alive_ = [life = std::weak_ptr<const detail::Liveness>(object->liveness())] {
+                    auto l = life.lock();
+                    return l && l->alive;
+                };
+    }
+    template <class T>
+    MessageRecipient(const Ref<T>& ref) // NOLINT: implicit on purpose
+        : identity_(ref.get()), alive_([ref] { return ref.get() != nullptr; }) {}
     // An identity with a liveness test of the caller's own (engine::Ref
     // handles of scene objects and components).
     MessageRecipient(const void* identity, std::function<bool()> alive)
@@ -41,8 +55,9 @@ private:
 // Send calls, in registration order, the actions registered for exactly that
 // type at the moment the send began. Registering or unregistering during a
 // send is safe: an action unregistered midway is not called, one registered
-// midway waits for the next send. The process-wide bus is Default();
-// engine::Statics::ResetAll() empties it.
+// midway waits for the next send. A recipient that no longer exists is
+// skipped. The process-wide bus is Default(); engine::Statics::ResetAll()
+// empties it.
 class Messenger {
 public:
     static Messenger& Default();

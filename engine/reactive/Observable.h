@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/Object.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/Observer.h"
 
@@ -85,6 +86,11 @@ public:
     Observable<T> TakeUntil(const Observable<U>& other) const;
     // The same stream with its values replaced by Unit.
     Observable<Unit> AsUnitObservable() const;
+    // The values while `owner` (a scene object or component) exists: once
+    // the engine has removed it, nothing more reaches the subscriber (not
+    // even the completion) and the upstream subscription ends at its next
+    // value. For subscriptions kept "for the owner's lifetime".
+    Observable<T> TakeUntilDestroy(const Object& owner) const;
 
 private:
     const Derived& self() const { return static_cast<const Derived&>(*this); }
@@ -276,6 +282,37 @@ Observable<T> ObservableOps<Derived, T>::TakeUntil(const Observable<U>& other) c
 template <class Derived, class T>
 Observable<Unit> ObservableOps<Derived, T>::AsUnitObservable() const {
     return Select([](const T&) { return Unit{}; });
+}
+
+template <class Derived, class T>
+Observable<T> ObservableOps<Derived, T>::TakeUntilDestroy(const Object& owner) const {
+    Observable<T> source = self().AsObservable();
+    std::weak_ptr<const detail::Liveness> life = owner.liveness();
+    return Observable<T>([source, life](Observer<T> o) {
+        auto alive = [life] {
+            auto l = life.lock();
+            return l && l->alive;
+        };
+        if (!alive()) return Disposable{};
+        auto link = std::make_shared<detail::UpstreamLink>();
+        Disposable up = source.Subscribe(Observer<T>{[o, link, alive](const T& v) {
+                                                         if (link->done) return;
+                                                         if (!alive()) return link->End();
+                                                         o.Next(v);
+                                                     },
+                                                     [o, link, alive](std::exception_ptr e) {
+                                                         if (link->done) return;
+                                                         link->done = true;
+                                                         if (alive()) o.Error(e);
+                                                     },
+                                                     [o, link, alive] {
+                                                         if (link->done) return;
+                                                         link->done = true;
+                                                         if (alive()) o.Completed();
+                                                     }});
+        link->Attach(up);
+        return Disposable::Create([link] { link->End(); });
+    });
 }
 
 } // namespace engine

@@ -151,3 +151,58 @@ TEST(InstanceContainer, FactoryAndGivenInstance) {
 }
 
 } // namespace
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Statics.h"
+#include "testing/FramePump.h"
+
+namespace {
+
+struct Page : engine::Component {
+    int refreshes = 0;
+};
+
+TEST(Messenger, ComponentRecipientIsSkippedOnceTheEngineRemovedIt) {
+    testing::FramePump pump;
+    Messenger bus;
+    auto* go = engine::GameObject::Create("Inventory_Ui");
+    auto* page = go->AddComponent<Page>();
+    bus.Register<RefreshAllMessage>(page, [page](const RefreshAllMessage&) { ++page->refreshes; });
+    engine::Ref<Page> ref(page);
+    bus.Register<OtherMessage>(ref, [page](const OtherMessage&) { ++page->refreshes; });
+    bus.Send(RefreshAllMessage{});
+    bus.Send(OtherMessage{});
+    EXPECT_EQ(page->refreshes, 2);
+    engine::DestroyImmediate(go); // would be a use after free if called
+    bus.Send(RefreshAllMessage{});
+    bus.Send(OtherMessage{});
+    EXPECT_FALSE(bus.HasRecipients<RefreshAllMessage>());
+    EXPECT_FALSE(bus.HasRecipients<OtherMessage>());
+}
+
+TEST(MessageBroker, ReceiveUntilTheOwnerIsDestroyed) {
+    testing::FramePump pump;
+    auto* go = engine::GameObject::Create("ListUnit");
+    auto* cell = go->AddComponent<Page>();
+    auto& broker = engine::MessageBroker::Default();
+    broker.Receive<RefreshAllMessage>().TakeUntilDestroy(*cell).Subscribe(
+        [cell](const RefreshAllMessage&) { ++cell->refreshes; });
+    broker.Publish(RefreshAllMessage{});
+    EXPECT_EQ(cell->refreshes, 1);
+    engine::DestroyImmediate(go);
+    EXPECT_NO_THROW(broker.Publish(RefreshAllMessage{}));
+}
+
+TEST(MessageBroker, DefaultsAreEmptiedByTheStaticsReset) {
+    int heard = 0;
+    int owner = 0;
+    auto sub = engine::MessageBroker::Default().Receive<OtherMessage>().Subscribe([&](const OtherMessage&) { ++heard; });
+    engine::Messenger::Default().Register<OtherMessage>(&owner, [&](const OtherMessage&) { ++heard; });
+    engine::Statics::ResetAll();
+    engine::MessageBroker::Default().Publish(OtherMessage{});
+    engine::Messenger::Default().Send(OtherMessage{});
+    EXPECT_EQ(heard, 0);
+}
+
+} // namespace
