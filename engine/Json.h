@@ -267,12 +267,15 @@ struct Codec<std::vector<T>> {
     // The list read replaces the old one.
     static bool Read(const Json& in, std::vector<T>& v, Reader& r) {
         if (!in.is_array()) return r.Fail(in, "a list");
-        std::vector<T> items(in.size());
-        for (std::size_t i = 0; i < items.size(); ++i) {
+        std::vector<T> items;
+        items.reserve(in.size());
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            T item{}; // read apart, so std::vector<bool> works too
             r.Push("[" + std::to_string(i) + "]");
-            const bool ok = json::Read(in[i], items[i], r);
+            const bool ok = json::Read(in[i], item, r);
             r.Pop();
             if (!ok) return false;
+            items.push_back(std::move(item));
         }
         v = std::move(items);
         return true;

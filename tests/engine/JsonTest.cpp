@@ -41,6 +41,12 @@ RC_JSON_FIELDS_DERIVED(Answer, Base, bInit, big, checksum, rate, exact, kind, pl
 struct Empty {};
 RC_JSON_FIELDS(Empty);
 
+struct Flags {
+    std::vector<bool> on;
+    std::vector<std::string> names;
+};
+RC_JSON_FIELDS(Flags, on, names);
+
 } // namespace jsontest
 
 namespace {
@@ -80,6 +86,15 @@ TEST(JsonWrite, SetValues) {
     Answer back;
     ASSERT_TRUE(FromJson(text, back));
     EXPECT_EQ(ToJson(back), text);
+}
+
+TEST(JsonWrite, ListsOfBoolsAndTextsRoundTrip) {
+    const Flags flags{{true, false, true}, {"a", ""}};
+    EXPECT_EQ(ToJson(flags), R"({"on":[true,false,true],"names":["a",""]})");
+    Flags back;
+    ASSERT_TRUE(FromJson(ToJson(flags), back));
+    EXPECT_EQ(back.on, flags.on);
+    EXPECT_EQ(back.names, flags.names);
 }
 
 TEST(JsonWrite, BytesThatAreNotUtf8BecomeReplacementCharacters) {
