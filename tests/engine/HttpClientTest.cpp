@@ -120,11 +120,14 @@ struct FailureCase {
 TEST_F(HttpClientTest, NoResponseIsToldApartFromAnErrorStatus) {
     FakeResponse cut = FakeResponse::Text(200, std::string(4000, 'b'));
     cut.action = FakeResponse::Action::CutBody;
+    FakeResponse late = FakeResponse::Text(200, "too late");
+    late.delay = std::chrono::seconds(30); // the server's stop cuts the wait short
     const FailureCase cases[] = {
         {"error status", FakeResponse::Text(500, R"({"code":1000})"), true, HttpOutcome::Finished, 500},
         {"not found", FakeResponse::Text(404, ""), true, HttpOutcome::Finished, 404},
         {"dropped", FakeResponse::Dropped(), false, HttpOutcome::Failed, 0},
         {"never answered", FakeResponse::Silent(), false, HttpOutcome::TimedOut, 0},
+        {"answered after the time-out", late, false, HttpOutcome::TimedOut, 0},
         {"body cut short", cut, true, HttpOutcome::Failed, 200},
     };
     for (const auto& c : cases) {
@@ -142,6 +145,17 @@ TEST_F(HttpClientTest, NoResponseIsToldApartFromAnErrorStatus) {
         EXPECT_EQ(result.error.empty(), c.outcome == HttpOutcome::Finished) << result.error;
     }
     server.ReleaseSilent();
+}
+
+TEST_F(HttpClientTest, ARouteSequenceAnswersRequestByRequest) {
+    server.RouteSequence("POST", "/lobby", {FakeResponse::Dropped(), FakeResponse::Text(200, "second"),
+                                            FakeResponse::Text(503, "rest")});
+    const auto send = [&] { return Wait(client.Post(server.url("/lobby"), {}, "{}")); };
+    EXPECT_FALSE(send().responded);
+    EXPECT_EQ(send().body, "second");
+    EXPECT_EQ(send().status, 503);
+    EXPECT_EQ(send().status, 503);
+    EXPECT_EQ(server.requestCount(), 4u);
 }
 
 TEST_F(HttpClientTest, RefusedConnectionHasNoResponse) {
