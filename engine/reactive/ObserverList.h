@@ -56,29 +56,13 @@ public:
 
     void Error(std::exception_ptr error) {
         if (ended_) return;
-        ended_ = true;
         error_ = error;
-        auto keep = this->shared_from_this();
-        auto snapshot = std::move(entries_);
-        entries_.clear();
-        for (const auto& e : snapshot)
-            if (e->alive) {
-                e->alive = false;
-                e->observer.Error(error);
-            }
+        End([error](const Observer<T>& o) { o.Error(error); });
     }
 
     void Completed() {
         if (ended_) return;
-        ended_ = true;
-        auto keep = this->shared_from_this();
-        auto snapshot = std::move(entries_);
-        entries_.clear();
-        for (const auto& e : snapshot)
-            if (e->alive) {
-                e->alive = false;
-                e->observer.Completed();
-            }
+        End([](const Observer<T>& o) { o.Completed(); });
     }
 
     void Drop() override {
@@ -95,6 +79,20 @@ private:
         Observer<T> observer;
         bool alive;
     };
+
+    // Ends the list and tells each subscriber present, once.
+    template <class Tell>
+    void End(Tell tell) {
+        ended_ = true;
+        auto keep = this->shared_from_this(); // a subscriber may drop the source
+        auto snapshot = std::move(entries_);
+        entries_.clear();
+        for (const auto& e : snapshot)
+            if (e->alive) {
+                e->alive = false;
+                tell(e->observer);
+            }
+    }
 
     void Remove(const std::shared_ptr<Entry>& entry) {
         entries_.erase(std::remove(entries_.begin(), entries_.end(), entry), entries_.end());

@@ -18,19 +18,18 @@ DeviceClock::TimePoint ClockAnchor::Now() const {
     return wall + std::chrono::duration_cast<DeviceClock::Duration>(elapsed);
 }
 
+ClockAnchorSlot::ClockAnchorSlot() {
+    Statics::Register([this] { anchor.reset(); });
+}
+
 } // namespace detail
 
 namespace {
 
 std::optional<detail::ClockAnchor>& anchor() {
-    static std::optional<detail::ClockAnchor> a;
-    return a;
+    static detail::ClockAnchorSlot slot;
+    return slot.anchor;
 }
-
-const bool registered = [] {
-    Statics::Register([] { anchor().reset(); });
-    return true;
-}();
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <optional>
 
 namespace engine {
 
@@ -26,6 +27,11 @@ struct ClockAnchor {
     double real;
     static ClockAnchor Take(DeviceClock::TimePoint wall);
     DeviceClock::TimePoint Now() const;
+};
+// A process-wide anchor that Statics::ResetAll clears.
+struct ClockAnchorSlot {
+    ClockAnchorSlot();
+    std::optional<ClockAnchor> anchor;
 };
 } // namespace detail
 

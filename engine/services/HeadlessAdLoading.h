@@ -19,7 +19,7 @@ public:
         std::string message; // for Failed
         static Script Loaded() { return {}; }
         static Script Failed(std::string why) { return {Outcome::Failed, std::move(why)}; }
-        // Unanswered until FinishHeldLoad.
+        // Unanswered until FinishHeld.
         static Script Hold() { return {Outcome::Hold, {}}; }
     };
 

@@ -16,12 +16,10 @@ public:
     bool IsLoaded() const override { return loading_.IsLoaded(); }
     void Show() override;
 
-    void ScriptLoad(HeadlessAdLoading::Script s) { loading_.script.Push(std::move(s)); }
-    bool FinishHeldLoad(bool loaded, const std::string& message = "No fill") {
-        return loading_.FinishHeld(loaded, message);
-    }
+    // The scripted loading: loading().script.Push(...), loading().FinishHeld(...),
+    // loading().requests.
+    HeadlessAdLoading& loading() { return loading_; }
 
-    const std::vector<AdRequest>& loadRequests() const { return loading_.requests; }
     int showCalls() const { return showCalls_; }
     int adsShown() const { return adsShown_; }
 

@@ -22,10 +22,9 @@ public:
     void Show() override;
 
     // --- script
-    void ScriptLoad(HeadlessAdLoading::Script s) { loading_.script.Push(std::move(s)); }
-    bool FinishHeldLoad(bool loaded, const std::string& message = "No fill") {
-        return loading_.FinishHeld(loaded, message);
-    }
+    // The scripted loading: loading().script.Push(...), loading().FinishHeld(...),
+    // loading().requests.
+    HeadlessAdLoading& loading() { return loading_; }
     void ScriptShow(ShowOutcome outcome) { showScript_.Push(outcome); }
     // Ends a held video: with `watched` the reward comes before the close.
     bool FinishHeldShow(bool watched);
@@ -33,7 +32,6 @@ public:
 
     // --- record
     const std::vector<std::string>& initializeCalls() const { return initializedWith_; }
-    const std::vector<AdRequest>& loadRequests() const { return loading_.requests; }
     int showCalls() const { return showCalls_; }
     int videosShown() const { return videosShown_; }
 

@@ -1,28 +1,11 @@
 #include "engine/services/SteadyDateTimeClock.h"
 
-#include <optional>
-
-#include "engine/Statics.h"
-
 namespace engine {
 
-namespace {
-
-std::optional<detail::ClockAnchor>& anchor() {
-    static std::optional<detail::ClockAnchor> a;
-    return a;
-}
-
-const bool registered = [] {
-    Statics::Register([] { anchor().reset(); });
-    return true;
-}();
-
-} // namespace
-
 DeviceClock::TimePoint SteadyDateTimeClock::Now() {
-    if (!anchor()) anchor() = detail::ClockAnchor::Take(DeviceClock::Now());
-    return anchor()->Now();
+    static detail::ClockAnchorSlot slot;
+    if (!slot.anchor) slot.anchor = detail::ClockAnchor::Take(DeviceClock::Now());
+    return slot.anchor->Now();
 }
 
 } // namespace engine

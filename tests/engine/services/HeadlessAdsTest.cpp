@@ -42,7 +42,7 @@ TEST_P(RewardedVideoPaths, EventsFollowTheScript) {
     testing::FramePump pump;
     HeadlessRewardedVideoAd ad;
     VideoLog events(ad);
-    ad.ScriptLoad(row.load);
+    ad.loading().script.Push(row.load);
     ad.ScriptShow(row.show);
     ad.LoadAd({"unit-1", {}});
     EXPECT_TRUE(events.log.empty());
@@ -80,12 +80,12 @@ TEST(RewardedVideo, HeldLoadAndHeldShowFinishWhenTheTestSays) {
     testing::FramePump pump;
     HeadlessRewardedVideoAd ad;
     VideoLog events(ad);
-    ad.ScriptLoad(HeadlessAdLoading::Script::Hold());
+    ad.loading().script.Push(HeadlessAdLoading::Script::Hold());
     ad.ScriptShow(HeadlessRewardedVideoAd::ShowOutcome::Hold);
     ad.LoadAd({"unit-new", {"test-device"}});
     pump.Frames(3);
     EXPECT_FALSE(ad.IsLoaded());
-    EXPECT_TRUE(ad.FinishHeldLoad(true));
+    EXPECT_TRUE(ad.loading().FinishHeld(true));
     pump.Frame();
     ASSERT_TRUE(ad.IsLoaded());
     ad.Show();
@@ -95,7 +95,7 @@ TEST(RewardedVideo, HeldLoadAndHeldShowFinishWhenTheTestSays) {
     EXPECT_FALSE(ad.FinishHeldShow(true));
     pump.Frame();
     EXPECT_EQ(events.log.back(), "closed");
-    EXPECT_EQ(ad.loadRequests().at(0).testDevices, (std::vector<std::string>{"test-device"}));
+    EXPECT_EQ(ad.loading().requests.at(0).testDevices, (std::vector<std::string>{"test-device"}));
     EXPECT_EQ(ad.videosShown(), 1);
 }
 
@@ -118,7 +118,7 @@ TEST(FullScreenAd, LoadsShowsAndCloses) {
     ad.OnAdFailedToLoad.Add([&](const std::string& m) { log.push_back("failed:" + m); });
     ad.OnAdOpened.Add([&] { log.push_back("opened"); });
     ad.OnAdClosed.Add([&] { log.push_back("closed"); });
-    ad.ScriptLoad(HeadlessAdLoading::Script::Failed("offline"));
+    ad.loading().script.Push(HeadlessAdLoading::Script::Failed("offline"));
     ad.LoadAd({"full", {}});
     pump.Frame();
     ad.Show(); // nothing loaded
