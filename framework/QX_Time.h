@@ -1,0 +1,25 @@
+#pragma once
+// The clock that does not follow changes of the device time (background
+// times, hook recharge, the offline server clock), and a saved time stamp.
+#include "framework/DateTime.h"
+
+#include <string>
+
+class QX_Time {
+public:
+    // The local time of the clock that ignores device-time changes; also kept
+    // in nowDateTime.
+    static sys::DateTime GetNowDateTime();
+    // Stores GetNowDateTime() under "QX_SaveTime" (encrypted) in the
+    // invariant culture's form, so that it reads back under any culture.
+    static void SaveSaveTime();
+    // The stored time stamp text ("" when none); also kept in mSaveTime.
+    static std::string LoadSaveTime();
+    // e = whole seconds from the saved stamp to now (0 when no stamp parses);
+    // x = 0 gives e; x < e gives 0; otherwise x - e.
+    static int DoElapsedTime(int x);
+
+    inline static sys::DateTime nowDateTime = sys::DateTime::Now();
+    inline static const std::string mSaveTimeName = "QX_SaveTime";
+    inline static std::string mSaveTime = "";
+};
