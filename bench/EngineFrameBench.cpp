@@ -28,8 +28,10 @@ void BM_EngineFrame(benchmark::State& state) {
     engine::VirtualClock* c = clock.get();
     engine::Engine::Reset(std::move(clock));
     engine::Engine& e = engine::Engine::Instance();
-    for (int i = 0; i < 10000; ++i) engine::GameObject::Create("ticker")->AddComponent<Ticker>();
-    for (int i = 0; i < 1000; ++i) {
+    const int components = static_cast<int>(state.range(0));
+    const int routines = static_cast<int>(state.range(1));
+    for (int i = 0; i < components; ++i) engine::GameObject::Create("ticker")->AddComponent<Ticker>();
+    for (int i = 0; i < routines; ++i) {
         auto* w = engine::GameObject::Create("waiter")->AddComponent<Waiter>();
         w->StartCoroutine(i % 2 ? w->EveryFrame() : w->LongWait());
     }
@@ -39,10 +41,14 @@ void BM_EngineFrame(benchmark::State& state) {
         c->Advance(1.0 / 45);
         e.Frame();
     }
-    state.counters["components"] = 11000;
-    state.counters["routines"] = 1000;
     engine::Engine::Reset();
 }
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+// The figure asked for is the first; the others split it.
+BENCHMARK(BM_EngineFrame)
+    ->ArgNames({"updating", "routines"})
+    ->Args({10000, 1000})
+    ->Args({10000, 0})
+    ->Args({0, 1000})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -6,7 +6,7 @@
 namespace engine {
 
 Component::Component(const Component& other)
-    : Object(other), methods_(other.methods_), routines_(other.routines_), enabled_(other.enabled_) {}
+    : Object(other), enabled_(other.enabled_), methods_(other.methods_), routines_(other.routines_) {}
 
 Component::~Component() = default;
 

@@ -139,22 +139,24 @@ private:
     void RegisterMethodImpl(std::string name, std::function<void(Component&)> call);
     void RegisterRoutineImpl(std::string name, std::function<Routine(Component&)> make);
 
-    GameObject* gameObject_ = nullptr;
-    std::vector<detail::NamedMethod> methods_;
-    std::vector<detail::NamedRoutine> routines_;
-
-    // Engine bookkeeping.
-    detail::CloneFn cloner_ = nullptr;
-    std::size_t slot_ = 0;      // index in the world's update list
-    int routineCount_ = 0;      // live routines owned
-    int invokeCount_ = 0;       // pending timed calls
-    unsigned char lifecycle_ = 0;
+    // Engine bookkeeping. The flags the per-frame loops read come first, in
+    // the cache line of the object's header.
+    bool updatable_ = false; // started, enabled, not being removed, object active
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableDelivered_ = false; // OnEnable told, OnDisable not yet
     bool destroying_ = false;
     bool pendingStart_ = false;
+    unsigned char lifecycle_ = 0;
+    GameObject* gameObject_ = nullptr;
+    std::vector<detail::NamedMethod> methods_;
+    std::vector<detail::NamedRoutine> routines_;
+    detail::CloneFn cloner_ = nullptr;
+    std::size_t slot_ = 0;                 // index in the world's list of all components
+    std::size_t stageSlot_[3] = {0, 0, 0}; // indexes in the per-stage lists
+    int routineCount_ = 0;                 // live routines owned
+    int invokeCount_ = 0;                  // pending timed calls
 };
 
 namespace detail {

@@ -17,6 +17,10 @@ constexpr double kTimeSlack = 1e-6;
 // More fixed steps than this in one frame are dropped rather than run.
 constexpr int kMaxFixedSteps = 1000;
 
+enum Stage { kFixedStage = 0, kUpdateStage = 1, kLateStage = 2 };
+constexpr unsigned char kStageBits[3] = {kFixedUpdate, kUpdate, kLateUpdate};
+constexpr const char* kStageNames[3] = {"FixedUpdate", "Update", "LateUpdate"};
+
 std::string Demangle(const char* name) {
     int status = 0;
     char* text = abi::__cxa_demangle(name, nullptr, nullptr, &status);
@@ -106,13 +110,13 @@ void World::Frame() {
     RunFixedSteps();
     // 4. Start and Update.
     RunStarts();
-    RunUpdates(kUpdate, &Component::Update);
+    RunUpdates(kUpdateStage, &Component::Update);
     // 5. Routines.
     RunRoutines();
     // 6. Timed calls.
     RunTimedCalls();
     // 7. Late update.
-    RunUpdates(kLateUpdate, &Component::LateUpdate);
+    RunUpdates(kLateStage, &Component::LateUpdate);
     // 8. End of frame.
     ++endEpoch;
     RunWaits(WaitKind::EndOfFrame, endEpoch);
@@ -152,7 +156,7 @@ void World::RunFixedSteps() {
         }
         fixedTime += fixedDelta;
         inFixed = true;
-        RunUpdates(kFixedUpdate, &Component::FixedUpdate);
+        RunUpdates(kFixedStage, &Component::FixedUpdate);
         ++fixedEpoch;
         RunWaits(WaitKind::FixedUpdate, fixedEpoch);
         inFixed = false;
@@ -169,19 +173,19 @@ void World::RunStarts() {
         any = true;
         c->pendingStart_ = false;
         c->started_ = true;
+        Refresh(*c);
         CallSafely(*c, &Component::Start, "Start");
     }
     if (any) std::erase(pendingStart, nullptr);
 }
 
-void World::RunUpdates(unsigned char bit, void (Component::*call)()) {
-    const std::size_t count = components.size();
-    const char* what = bit == kUpdate ? "Update" : bit == kLateUpdate ? "LateUpdate" : "FixedUpdate";
+void World::RunUpdates(int stage, void (Component::*call)()) {
+    // By index up to the count at the start: the list may grow meanwhile.
+    std::vector<Component*>& list = stageLists[stage];
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c && (c->lifecycle_ & bit) && c->started_ && c->enabled_ && !c->destroying_ &&
-            c->gameObject_->activeInHierarchy_)
-            CallSafely(*c, call, what);
+        Component* c = list[i];
+        if (c && c->updatable_) CallSafely(*c, call, kStageNames[stage]);
     }
 }
 
@@ -260,6 +264,11 @@ void World::Compact() {
     if (componentsHoles) {
         std::erase(components, nullptr);
         for (std::size_t i = 0; i < components.size(); ++i) components[i]->slot_ = i;
+        for (int stage = 0; stage < 3; ++stage) {
+            std::vector<Component*>& list = stageLists[stage];
+            std::erase(list, nullptr);
+            for (std::size_t i = 0; i < list.size(); ++i) list[i]->stageSlot_[stage] = i;
+        }
         componentsHoles = false;
     }
     if (routineHoles) {
@@ -298,6 +307,11 @@ void World::Attach(GameObject& go, std::unique_ptr<Component> owned, CloneFn clo
     go.components_.push_back(std::move(owned));
     c->slot_ = components.size();
     components.push_back(c);
+    for (int stage = 0; stage < 3; ++stage) {
+        if (!(lifecycle & kStageBits[stage])) continue;
+        c->stageSlot_[stage] = stageLists[stage].size();
+        stageLists[stage].push_back(c);
+    }
     c->pendingStart_ = true;
     pendingStart.push_back(c);
     if (buildDepth > 0)
@@ -341,6 +355,7 @@ void World::Disable(Component& c) {
 void World::SetEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled) return;
     c.enabled_ = enabled;
+    Refresh(c);
     if (!c.awoken_ || c.destroying_) return;
     if (enabled && c.gameObject_->activeInHierarchy_)
         Enable(c);
@@ -358,6 +373,7 @@ void World::CollectActivation(GameObject& go, bool parentActive, std::vector<Gam
     const bool now = go.activeSelf_ && parentActive;
     if (now == go.activeInHierarchy_) return; // the subtree below follows unchanged
     go.activeInHierarchy_ = now;
+    for (auto& c : go.components_) Refresh(*c);
     changed.push_back(&go);
     for (Transform* child : go.transform_.children_) CollectActivation(child->gameObject(), now, changed);
 }
@@ -434,11 +450,16 @@ void World::DestroyLater(Object* target, bool isObject, float delay) {
 
 void World::Release(Component& c) {
     c.destroying_ = true;
+    c.updatable_ = false;
     if (c.routineCount_ > 0) StopAll(c, nullptr);
     if (c.invokeCount_ > 0) Cancel(c, nullptr);
     if (c.slot_ < components.size() && components[c.slot_] == &c) {
         components[c.slot_] = nullptr;
         componentsHoles = true;
+    }
+    for (int stage = 0; stage < 3; ++stage) {
+        std::vector<Component*>& list = stageLists[stage];
+        if (c.stageSlot_[stage] < list.size() && list[c.stageSlot_[stage]] == &c) list[c.stageSlot_[stage]] = nullptr;
     }
     if (c.pendingStart_) {
         std::replace(pendingStart.begin(), pendingStart.end(), &c, static_cast<Component*>(nullptr));
@@ -451,6 +472,7 @@ void World::Release(Component& c) {
 void World::RemoveComponent(Component& c) {
     if (c.destroying_ || !c.alive()) return;
     c.destroying_ = true;
+    c.updatable_ = false;
     Disable(c);
     if (c.routineCount_ > 0) StopAll(c, nullptr);
     if (c.invokeCount_ > 0) Cancel(c, nullptr);
@@ -482,6 +504,7 @@ void World::RemoveObject(GameObject& go) {
         Component& c = *go.components_[i];
         if (c.destroying_) continue;
         c.destroying_ = true;
+        c.updatable_ = false;
         if (c.awoken_) CallSafely(c, &Component::OnDestroy, "OnDestroy");
     }
     // Children or components added by the callbacks go with the object.

@@ -102,12 +102,18 @@ public:
     void EndBuild();
     int SceneOf(const GameObject& go) const;
     void KeepOnLoad(GameObject& go);
+    // Recomputes the flag the per-frame loops read.
+    static void Refresh(Component& c) {
+        c.updatable_ = c.started_ && c.enabled_ && !c.destroying_ && c.gameObject_->activeInHierarchy_;
+    }
     static bool Findable(const Component& c, bool includeInactive) {
         return c.alive() && !c.destroying_ && (includeInactive || c.gameObject_->activeInHierarchy_);
     }
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components; // creation order; null where removed
+    // Per stage (fixed, update, late), the components that declare the call.
+    std::vector<Component*> stageLists[3];
     bool componentsHoles = false;
     std::vector<Component*> pendingStart;
     std::vector<Component*> pendingAwake;
@@ -167,7 +173,7 @@ private:
     void Release(Component& c);
     void CollectActivation(GameObject& go, bool parentActive, std::vector<GameObject*>& changed);
     void RunStarts();
-    void RunUpdates(unsigned char bit, void (Component::*call)());
+    void RunUpdates(int stage, void (Component::*call)());
     void RunFixedSteps();
     void RunRoutines();
     void RunWaits(WaitKind kind, unsigned long long epoch);
