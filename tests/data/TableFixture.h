@@ -25,13 +25,16 @@ protected:
     void Renew() {
         engine::Statics::ResetAll();
         warnings.clear();
+        loadedNotes.clear();
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+            if (level == engine::LogLevel::Info && text.starts_with("[TableData Loaded] ")) loadedNotes.emplace_back(text);
         });
     }
     void TearDown() override { engine::Statics::ResetAll(); }
 
     std::vector<std::string> warnings;
+    std::vector<std::string> loadedNotes; // "[TableData Loaded] <table>" in order
 };
 
 template <class T>
