@@ -14,6 +14,8 @@ void HeadlessDeviceServices::Vibrate(const std::vector<std::int64_t>& pattern, i
 
 void HeadlessDeviceServices::CancelVibration() { vibrations_.push_back({Vibration::Kind::Cancel, 0, {}, -1}); }
 
+void HeadlessDeviceServices::VibrateHandheld() { vibrations_.push_back({Vibration::Kind::Handheld, 0, {}, -1}); }
+
 bool HeadlessDeviceServices::RequestAdvertisingId(
     std::function<void(const std::string&, bool, const std::string&)> callback) {
     ++adIdRequests_;

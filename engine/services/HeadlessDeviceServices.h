@@ -14,7 +14,7 @@ namespace engine {
 class HeadlessDeviceServices final : public IDeviceServices {
 public:
     struct Vibration {
-        enum class Kind { OneShot, Pattern, Cancel } kind;
+        enum class Kind { OneShot, Pattern, Cancel, Handheld } kind;
         std::int64_t milliseconds = 0;
         std::vector<std::int64_t> pattern;
         int repeat = -1;
@@ -24,6 +24,7 @@ public:
     void Vibrate(std::int64_t milliseconds) override;
     void Vibrate(const std::vector<std::int64_t>& pattern, int repeat) override;
     void CancelVibration() override;
+    void VibrateHandheld() override;
     bool RequestAdvertisingId(
         std::function<void(const std::string&, bool, const std::string&)> callback) override;
     void Share(const ShareRequest& request) override { shares_.push_back(request); }

@@ -11,7 +11,10 @@ void HeadlessLocalNotifications::Schedule(const LocalNotification& notification)
     std::erase_if(scheduled_, [&](const Scheduled& s) { return s.notification.id == notification.id; });
     // A negative delay is a time already past: the system shows it at once.
     const double delay = std::max(0, notification.delaySeconds);
-    scheduled_.push_back({notification, Engine::Instance().realtimeSinceStartup() + delay});
+    LocalNotification kept = notification;
+    if (kept.smallIcon.empty()) kept.smallIcon = smallIcon_;
+    if (kept.largeIcon.empty()) kept.largeIcon = largeIcon_;
+    scheduled_.push_back({kept, Engine::Instance().realtimeSinceStartup() + delay});
 }
 
 void HeadlessLocalNotifications::Cancel(int id) {

@@ -8,8 +8,8 @@
 namespace engine {
 
 // The notification stand-in: keeps what is scheduled (in scheduling order,
-// with the time of the steady clock at which each is due) and records every
-// call. ShowDue moves the notifications whose time has come to the shown
+// with the engine's real time at which each is due, and the default icons
+// filled in) and records every call. ShowDue moves the notifications whose time has come to the shown
 // list, as the system would while the game is away.
 class HeadlessLocalNotifications final : public ILocalNotifications {
 public:
@@ -21,6 +21,10 @@ public:
     void Schedule(const LocalNotification& notification) override;
     void Cancel(int id) override;
     void CancelAll() override;
+    void SetIcons(const std::string& smallIcon, const std::string& largeIcon) override {
+        smallIcon_ = smallIcon;
+        largeIcon_ = largeIcon;
+    }
     void ClearShown() override { shown_.clear(); }
     void SetPushEnabled(bool enabled) override { pushEnabled_ = enabled; }
     bool IsPushEnabled() const override { return pushEnabled_; }
@@ -40,6 +44,8 @@ private:
     std::vector<LocalNotification> shown_;
     std::vector<std::string> calls_;
     bool pushEnabled_ = true;
+    std::string smallIcon_;
+    std::string largeIcon_;
 };
 
 } // namespace engine

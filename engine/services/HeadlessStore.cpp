@@ -21,8 +21,13 @@ void HeadlessStore::Initialize(const std::vector<StoreProductDefinition>& produc
         if (!failure) {
             products_.clear();
             for (const auto& def : products) {
-                if (const StoreProduct* known = Known(def.id)) {
+                // The store knows a product by its id for this store when one is given.
+                auto own = def.storeSpecificIds.find(storeName_);
+                const std::string& storeId = own != def.storeSpecificIds.end() ? own->second : def.id;
+                if (const StoreProduct* known = Known(storeId)) {
                     StoreProduct p = *known;
+                    p.id = def.id;
+                    p.storeSpecificId = storeId;
                     p.type = def.type;
                     products_.push_back(p);
                 }
@@ -47,7 +52,9 @@ void HeadlessStore::Initialize(const std::vector<StoreProductDefinition>& produc
 void HeadlessStore::InitiatePurchase(const std::string& productId) {
     record_.purchaseRequests.push_back(productId);
     if (!initialized_) return Fail(productId, PurchaseFailure::PurchasingUnavailable);
-    const StoreProduct* product = Known(productId);
+    const StoreProduct* product = nullptr;
+    for (const auto& p : products_)
+        if (p.id == productId) product = &p;
     if (!product || !product->availableToPurchase) return Fail(productId, PurchaseFailure::ProductUnavailable);
     auto open = [&](const std::string& id) { return id == productId; };
     if (std::any_of(held_.begin(), held_.end(), open) || std::any_of(inFlight_.begin(), inFlight_.end(), open) ||

@@ -34,7 +34,8 @@ public:
     void ConfirmPendingPurchase(const std::string& transactionId) override;
 
     // --- script
-    // A product the store knows, with its price data.
+    // A product the store knows (under its id for this store), with its
+    // price data. Only products registered at the connection can be bought.
     void AddCatalogueProduct(StoreProduct product);
     // The next connection fails with this reason (once per call).
     void FailNextInitialization(StoreInitFailure reason) { initScript_.Push(reason); }

@@ -25,6 +25,9 @@ public:
     // repeated from index `repeat` until cancelled, once when it is -1.
     virtual void Vibrate(const std::vector<std::int64_t>& pattern, int repeat) = 0;
     virtual void CancelVibration() = 0;
+    // The system's default short vibration (for devices without a vibrator
+    // service of their own).
+    virtual void VibrateHandheld() = 0;
     // Asks for the advertising identifier; the answer comes on the main
     // thread (PlatformCallbacks). False when the request cannot be made (the
     // callback is then never called).

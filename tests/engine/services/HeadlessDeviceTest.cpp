@@ -95,14 +95,24 @@ TEST(Attribution, RecordsSessionsAndNamedEvents) {
 TEST(LocalNotifications, ScheduleReplaceCancelAndShowWhenDue) {
     testing::FramePump pump;
     engine::HeadlessLocalNotifications push;
-    push.Schedule({3, "Hooks", "Hooks are full", 600});
-    push.Schedule({4, "Partner", "Fishing done", 60});
-    push.Schedule({3, "Hooks", "Hooks are full again", 120}); // same id: replaces
-    push.Schedule({1, "Cup", "Master cup", 30});
+    push.SetIcons("ic_liveops_01", "ic_liveops_02");
+    auto note = [](int id, std::string message, int delay) {
+        engine::LocalNotification n;
+        n.id = id;
+        n.message = std::move(message);
+        n.delaySeconds = delay;
+        return n;
+    };
+    push.Schedule(note(3, "Hooks are full", 600));
+    push.Schedule(note(4, "Fishing done", 60));
+    push.Schedule(note(3, "Hooks are full again", 120)); // same id: replaces
+    push.Schedule(note(1, "Master cup", 30));
     push.Cancel(1);
     ASSERT_EQ(push.scheduled().size(), 2u);
     EXPECT_EQ(push.Find(3)->notification.message, "Hooks are full again");
     EXPECT_EQ(push.Find(1), nullptr);
+    EXPECT_EQ(push.Find(4)->notification.smallIcon, "ic_liveops_01");
+    EXPECT_EQ(push.Find(4)->notification.channel, "default");
     push.ShowDue(90.0);
     ASSERT_EQ(push.shown().size(), 1u);
     EXPECT_EQ(push.shown()[0].id, 4);
@@ -122,8 +132,10 @@ TEST(DeviceServices, VibrationShareRelaunchAndAdvertisingId) {
     device.CancelVibration();
     device.Vibrate(1000);
     device.Vibrate({450, 30}, 0);
+    device.VibrateHandheld();
     using Kind = engine::HeadlessDeviceServices::Vibration::Kind;
-    ASSERT_EQ(device.vibrations().size(), 3u);
+    ASSERT_EQ(device.vibrations().size(), 4u);
+    EXPECT_EQ(device.vibrations()[3].kind, Kind::Handheld);
     EXPECT_EQ(device.vibrations()[0].kind, Kind::Cancel);
     EXPECT_EQ(device.vibrations()[1].milliseconds, 1000);
     EXPECT_EQ(device.vibrations()[2].pattern, (std::vector<std::int64_t>{450, 30}));

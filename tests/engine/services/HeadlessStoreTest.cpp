@@ -73,6 +73,23 @@ TEST_F(HeadlessStoreTest, ConnectsWithTheKnownProductsOnTheNextFrame) {
     EXPECT_EQ(store.record().initializeRequests.back(), (std::vector<std::string>{"gem_10", "unknown"}));
 }
 
+TEST_F(HeadlessStoreTest, StoreSpecificIdsNameTheProductAtThisStore) {
+    store.AddCatalogueProduct({"com.game.gem10", "", engine::StoreProductType::Consumable, "10 Gems", "", "$0.99", 0.99,
+                               "USD", true});
+    store.Initialize({{"gem_small", engine::StoreProductType::Consumable,
+                       {{"GooglePlay", "com.game.gem10"}, {"AppleAppStore", "ios.gem10"}}}},
+                     listener);
+    pump.Frame();
+    ASSERT_EQ(store.Products().size(), 1u);
+    EXPECT_EQ(store.Products()[0].id, "gem_small");
+    EXPECT_EQ(store.Products()[0].storeSpecificId, "com.game.gem10");
+    store.InitiatePurchase("gem_small");
+    store.InitiatePurchase("gem_10"); // known to the store but not registered
+    pump.Frame();
+    EXPECT_EQ(listener->log, (std::vector<std::string>{"initialized gem_small=$0.99", "purchase gem_small",
+                                                       "failed gem_10 ProductUnavailable"}));
+}
+
 TEST_F(HeadlessStoreTest, InitializationFailures) {
     store.FailNextInitialization(engine::StoreInitFailure::AppNotKnown);
     Connect();
