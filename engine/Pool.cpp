@@ -8,19 +8,23 @@
 
 namespace engine {
 
-Pool::Pool(std::string name) : name_(std::move(name)) {
+Pool::Pool(std::string name) : name_(std::move(name)) { MakeGroup(); }
+
+GameObject* Pool::MakeGroup() {
     GameObject* group = GameObject::Create(name_);
     DontDestroyOnLoad(group);
     group_ = Ref<GameObject>(group);
+    return group;
 }
 
 // The group object is left to the world: at a reset it is gone already, and
 // PoolRegistry::Remove destroys it before it drops the pool.
 Pool::~Pool() = default;
 
-Transform* Pool::group() const {
+Transform* Pool::group() {
     GameObject* g = group_.get();
-    return g ? &g->transform() : nullptr;
+    if (!g) g = MakeGroup();
+    return &g->transform();
 }
 
 PoolTemplate& Pool::Add(std::unique_ptr<PoolTemplate> t) {
@@ -28,9 +32,8 @@ PoolTemplate& Pool::Add(std::unique_ptr<PoolTemplate> t) {
     PoolTemplate& added = *templates_.emplace_back(std::move(t));
     int preload = added.settings().preloadAmount;
     if (added.settings().limitInstances) preload = std::min(preload, added.settings().limitAmount);
-    if (Transform* g = group())
-        for (int i = 0; i < preload; ++i)
-            if (auto copy = added.Make(*g)) added.despawned_.push_back(copy);
+    for (int i = 0; i < preload; ++i)
+        if (auto copy = added.Make(*group())) added.despawned_.push_back(copy);
     return added;
 }
 
@@ -52,7 +55,6 @@ PoolTemplate* Pool::FindTemplate(const std::string& name) const {
 
 Transform* Pool::Take(PoolTemplate& t) {
     Transform* g = group();
-    if (!g) return nullptr;
     t.Prune();
     std::shared_ptr<PoolTemplate::Copy> copy;
     if (!t.despawned_.empty()) {
@@ -113,7 +115,7 @@ void Pool::Return(PoolTemplate& t, std::shared_ptr<PoolTemplate::Copy> copy) {
     ++copy->generation;
     if (GameObject* go = copy->object.get()) {
         go->SetActive(false);
-        if (Transform* g = group()) go->transform().SetParent(g, true);
+        go->transform().SetParent(group(), true);
         t.despawned_.push_back(std::move(copy));
     }
 }

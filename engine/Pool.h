@@ -26,8 +26,9 @@ public:
     ~Pool();
 
     const std::string& name() const { return name_; }
-    // The group object, or null once something destroyed it.
-    Transform* group() const;
+    // The group object; made anew when something destroyed it (the free
+    // copies it held are gone with it and are made again when needed).
+    Transform* group();
 
     // Adds a template pool and makes its preloaded copies (at most the cap
     // when copies are capped). A name that is already there is a broken
@@ -59,6 +60,7 @@ public:
     const std::vector<std::unique_ptr<PoolTemplate>>& templates() const { return templates_; }
 
 private:
+    GameObject* MakeGroup();
     Transform* Take(PoolTemplate& t);
     PoolTemplate* Owner(const GameObject* copy) const;
     void Return(PoolTemplate& t, std::shared_ptr<PoolTemplate::Copy> copy);

@@ -31,8 +31,7 @@ Pool* PoolRegistry::Find(const std::string& name) {
 }
 
 void PoolRegistry::Remove(const std::string& name) {
-    if (Pool* p = Find(name))
-        if (Transform* group = p->group()) Destroy(&group->gameObject());
+    if (Pool* p = Find(name)) Destroy(&p->group()->gameObject());
     std::erase_if(pools(), [&](const auto& p) { return p->name() == name; });
 }
 

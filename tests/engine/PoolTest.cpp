@@ -187,3 +187,19 @@ TEST_F(PoolTest, SceneObjectAsTemplateAndRegistryLookups) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PoolTest, LostGroupIsMadeAgain) {
+    Pool& pool = PoolRegistry::GetOrCreate("Map");
+    pool.AddTemplate("Splash", splash, {2, false, 0, false});
+    auto* scene = GameObject::Create("SceneRoot");
+    pool.group()->SetParent(&scene->transform());
+    engine::DestroyImmediate(scene); // the group and its free copies go with it
+    GameObject* c = Spawn(pool);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->transform().parent(), pool.group());
+    EXPECT_EQ(pool.group()->gameObject().name(), "Map");
+}
+
+} // namespace
