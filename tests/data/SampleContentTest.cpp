@@ -208,15 +208,45 @@ TEST_F(SampleContentTest, EveryScreenTemplateHasAPoolRow) {
     // ePageUi and ePopupUi members the client opens by name.
     const std::vector<std::string> pages{"Title_Ui", "Lobby_Ui", "SelectMap_Ui", "FishTank_Ui", "InGame_Ui", "Partner_Ui",
                                          "Shop_Ui", "Inventory_Ui", "Collection_Ui", "Mail_Ui", "Ranking_Ui", "MasterCup_Ui"};
-    std::set<std::string> names;
+    std::set<std::string> names, effects;
     for (const auto& row : s.Pool) {
-        EXPECT_EQ(row->Category, "Ui");
-        names.insert(row->BlueprintName);
+        if (row->Category == "Ui") names.insert(row->BlueprintName);
+        if (row->Category == "Effect") effects.insert(row->BlueprintName);
     }
     for (const auto& page : pages) EXPECT_TRUE(names.count(page)) << page;
     EXPECT_EQ(names.size(), pages.size() + 86); // and the 86 popups
     EXPECT_TRUE(names.count("Popup_Shop_AD"));
     EXPECT_TRUE(names.count("Popup_CommonItemInfo"));
+    // The fight's effects are spawned from the preloaded effect pool only.
+    for (const char* effect : {"Effect_Damage", "FX_Perfect", "FX_Water_Splash"}) EXPECT_TRUE(effects.count(effect)) << effect;
+}
+
+TEST_F(SampleContentTest, TextsNamedFromRowsAreInTheLocalization) {
+    const TableData& s = LoadInMode(1);
+    std::set<std::string> keys;
+    const std::string text = ReadFile(ContentFolder() / "Localization" / "English.txt");
+    ASSERT_EQ(text.substr(0, text.find('\n')), "Key\tText");
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+        keys.insert(text.substr(at + 1, text.find('\t', at + 1) - at - 1));
+    std::vector<std::string> wanted{"ProtocolResult/ProtocolResult_0", "ProtocolResult/ProtocolResult_401",
+                                    "ProtocolResult/ProtocolResult_1202", "Common/Common_Ok", "Common/Title_RestartGame"};
+    const auto want = [&](const char* category, const char* prefix, int number) {
+        wanted.push_back(std::string(category) + "/" + prefix + std::to_string(number));
+    };
+    for (const auto& r : s.Fish) want("tb_Fish", "tb_Fish_name_", r->Index);
+    for (const auto& r : s.Item) want("tb_Item", "tb_Item_name_", r->Index);
+    for (const auto& r : s.Stage) want("tb_Stage", "tb_Stage_name_", r->Index);
+    for (const auto& r : s.PartnerItem) want("tb_PartnerItem", "tb_PartnerItem_name_", r->Index);
+    for (const auto& r : s.Partner) want("Partner", "PartnerName_", r->Index);
+    for (const auto& r : s.FishTank) want("tb_FishTank", "tb_FishTank_name_", r->Index);
+    for (const auto& r : s.ProductList) want("tb_Shop", "tb_Shop_name_", r->Index);
+    for (const auto& r : s.MissionStage) want("MissionTitle", "MissionTitle_", r->Index);
+    for (const auto& r : s.MissionGroup) want("MissionName", "MissionName_", r->ActionIndex);
+    for (const auto& r : s.Tier) want("Tier", "Tier_", r->Index);
+    for (const auto& r : s.UserGradeModelMatch) want("UserGrade", "UserGrade_Name_", r->Index);
+    for (const auto& r : s.TutorialIntro) want("TutorialStory", "TutorialStory_Intro_", r->StoryId);
+    for (int t = 1; t <= 32; ++t) want("AbilityName", "AbilityName_", t);
+    for (const auto& key : wanted) EXPECT_TRUE(keys.count(key)) << key;
 }
 
 } // namespace
