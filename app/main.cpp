@@ -1,28 +1,41 @@
-// Headless run of the client: registers the scenes, loads the entry scene and
-// runs frames, printing each frame's number and time.
+// The client with its console front: it registers the scenes, loads the entry
+// scene and shows the open screens as text, taking commands one per line.
 //
-//   rivercast                 90 frames paced by the steady clock at the
-//                             target frame rate
-//   rivercast --frames N      N frames on a virtual clock, one target-rate
-//                             step each, without waiting
+//   rivercast                  at a terminal: frames run on the real clock at
+//                              the target frame rate while commands are typed
+//   rivercast < commands       from a pipe: commands run in order on a
+//                              virtual clock (time passes only by commands)
+//   rivercast --script FILE    the same from a file, each command echoed
+//                              after a prompt, as a transcript
+//   rivercast --demo ...       also opens the demonstration screen
+//   rivercast --frames N       no front: N frames on a virtual clock, printing
+//                              each frame's number and time
+#include <poll.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "app/DemoScreens.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/ConsoleFront.h"
 
 namespace {
 
 struct Options {
-    int frames = 90;
-    bool virtualClock = false;
+    int frames = -1; // --frames N
+    std::string script;
+    bool demo = false;
 };
 
 bool ParseFrames(std::string_view text, int& out) {
@@ -37,7 +50,7 @@ bool ParseFrames(std::string_view text, int& out) {
 }
 
 int Usage() {
-    std::cerr << "usage: rivercast [--frames N]\n";
+    std::cerr << "usage: rivercast [--demo] [--script FILE] | rivercast --frames N\n";
     return 2;
 }
 
@@ -48,6 +61,96 @@ void RegisterScenes() {
     for (const auto& [name, index] : scenes) engine::SceneManager::Register(name, index, [](engine::Scene) {});
 }
 
+void Start(std::unique_ptr<engine::Clock> clock, bool demo) {
+    engine::Engine::Reset(std::move(clock));
+    engine::Resources::SetContentFolder(std::string(RC_SOURCE_DIR) + "/content");
+    RegisterScenes();
+    if (demo) rivercast_app::RegisterDemoTemplates();
+    engine::SceneManager::LoadScene("Entry");
+    if (demo) rivercast_app::OpenDemoScreen();
+}
+
+int RunFrames(int frames) {
+    auto clock = std::make_unique<engine::VirtualClock>();
+    engine::VirtualClock* virtualClock = clock.get();
+    Start(std::move(clock), false);
+    engine::Engine& engine = engine::Engine::Instance();
+    for (int frame = 0; frame < frames && !engine.quitRequested(); ++frame) {
+        const int rate = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : 45;
+        virtualClock->Advance(1.0 / rate);
+        engine.Frame();
+        std::printf("frame %d time %.4f\n", engine.frameCount(), engine.time());
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
+// Commands in order on a virtual clock.
+int RunCommands(std::istream& in, bool echo, bool demo) {
+    Start(std::make_unique<engine::VirtualClock>(), demo);
+    engine::ConsoleFront front(std::cout);
+    engine::ConsoleFront::Advance(engine::ConsoleFront::kFrameSeconds);
+    front.Show(true);
+    front.Run(in, echo);
+    std::cout << std::flush;
+    return 0;
+}
+
+// At a terminal: frames keep running while the person types.
+int RunInteractive(bool demo) {
+    Start(std::make_unique<engine::SteadyClock>(), demo);
+    engine::Engine& engine = engine::Engine::Instance();
+    engine::ConsoleFront front(std::cout);
+    engine.Frame();
+    std::cout << "Rivercast console. Type help for the commands.\n\n";
+    front.Show(true);
+    std::cout << "> " << std::flush;
+
+    using Clock = std::chrono::steady_clock;
+    const auto frameStep = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / (engine.targetFrameRate() > 0 ? engine.targetFrameRate() : 45)));
+    auto nextFrame = Clock::now() + frameStep;
+    int framesSinceLook = 0;
+    std::string pending;
+    while (!engine.quitRequested()) {
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextFrame - Clock::now()).count();
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        const int ready = poll(&in, 1, wait > 0 ? static_cast<int>(wait) : 0);
+        if (ready > 0 && (in.revents & (POLLIN | POLLHUP))) {
+            char buffer[512];
+            const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+            if (n <= 0) break;
+            pending.append(buffer, static_cast<std::size_t>(n));
+            std::size_t end;
+            bool quit = false;
+            while (!quit && (end = pending.find('\n')) != std::string::npos) {
+                const std::string line = pending.substr(0, end);
+                pending.erase(0, end + 1);
+                quit = !front.Execute(line);
+                if (!quit) std::cout << "> " << std::flush;
+            }
+            if (quit) break;
+            nextFrame = Clock::now() + frameStep;
+            continue;
+        }
+        if (Clock::now() < nextFrame) continue;
+        nextFrame += frameStep;
+        engine.Frame();
+        // Screens that change on their own (answers, timers) are shown again
+        // about three times a second.
+        if (++framesSinceLook >= 15) {
+            framesSinceLook = 0;
+            if (front.Render() != front.lastShownText()) {
+                std::cout << "\n";
+                front.Show(false);
+                std::cout << "> " << std::flush;
+            }
+        }
+    }
+    std::cout << "\n" << std::flush;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -56,39 +159,23 @@ int main(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--frames" && i + 1 < argc) {
             if (!ParseFrames(argv[++i], options.frames)) return Usage();
-            options.virtualClock = true;
+        } else if (arg == "--script" && i + 1 < argc) {
+            options.script = argv[++i];
+        } else if (arg == "--demo") {
+            options.demo = true;
         } else {
             return Usage();
         }
     }
-
-    engine::VirtualClock* virtualClock = nullptr;
-    if (options.virtualClock) {
-        auto clock = std::make_unique<engine::VirtualClock>();
-        virtualClock = clock.get();
-        engine::Engine::Reset(std::move(clock));
-    } else {
-        engine::Engine::Reset(std::make_unique<engine::SteadyClock>());
-    }
-    engine::Engine& engine = engine::Engine::Instance();
-    engine::Resources::SetContentFolder(std::string(RC_SOURCE_DIR) + "/content");
-    RegisterScenes();
-    engine::SceneManager::LoadScene("Entry");
-
-    using Seconds = std::chrono::duration<double>;
-    auto next = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < options.frames && !engine.quitRequested(); ++frame) {
-        const int rate = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : 45;
-        const Seconds step(1.0 / rate);
-        if (virtualClock) {
-            virtualClock->Advance(step.count());
-        } else {
-            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
-            std::this_thread::sleep_until(next);
+    if (options.frames >= 0) return RunFrames(options.frames);
+    if (!options.script.empty()) {
+        std::ifstream file(options.script);
+        if (!file) {
+            std::cerr << "rivercast: cannot read the script " << options.script << "\n";
+            return 1;
         }
-        engine.Frame();
-        std::printf("frame %d time %.4f\n", engine.frameCount(), engine.time());
+        return RunCommands(file, true, options.demo);
     }
-    std::fflush(stdout);
-    return 0;
+    if (!isatty(STDIN_FILENO)) return RunCommands(std::cin, false, options.demo);
+    return RunInteractive(options.demo);
 }

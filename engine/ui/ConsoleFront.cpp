@@ -299,9 +299,11 @@ bool ConsoleFront::Command(const std::vector<std::string>& w) {
             return true;
         }
         Advance(kSettleSeconds);
+        if (Render() == lastShown_) Say("  (nothing changed)");
     } else if (verb == "back") {
         Input::QueueBackKey();
         Advance(kSettleSeconds);
+        if (Render() == lastShown_) Say("  (nothing changed)");
     } else if (verb == "down") {
         if (touching_) {
             Say("! a touch is already down (up releases it)");

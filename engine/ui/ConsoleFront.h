@@ -53,6 +53,7 @@ public:
     std::string Render();
     // Prints the screen when it differs from the last one printed (always with force).
     void Show(bool force = false);
+    const std::string& lastShownText() const { return lastShown_; }
     static std::string Help();
 
     // Lets time pass by whole frames (the executable's clock decides how fast).
