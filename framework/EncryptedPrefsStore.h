@@ -13,16 +13,11 @@
 #include "engine/Color32.h"
 #include "engine/Math.h"
 #include "engine/Vector4.h"
+#include "engine/ui/RectTransform.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The rectangle of stored preferences (x, y, width, height).
-struct PrefsRect {
-    float x = 0, y = 0, width = 0, height = 0;
-    friend bool operator==(const PrefsRect&, const PrefsRect&) = default;
-};
 
 class EncryptedPrefsSettings {
 public:
@@ -103,8 +98,8 @@ public:
     static void SetQuaternion(std::string_view key, engine::Quaternion value);
     static engine::Quaternion GetQuaternion(std::string_view key,
                                             engine::Quaternion defaultValue = engine::Quaternion::identity());
-    static void SetRect(std::string_view key, PrefsRect value);
-    static PrefsRect GetRect(std::string_view key, PrefsRect defaultValue = {});
+    static void SetRect(std::string_view key, engine::Rect value);
+    static engine::Rect GetRect(std::string_view key, engine::Rect defaultValue = {});
 
     static void SetIntArray(std::string_view key, const std::vector<int>& values) { SetArray(key, "Int", values, SetInt); }
     static std::vector<int> GetIntArray(std::string_view key) { return GetArray<int>(key, "Int", Int0); }
@@ -154,8 +149,8 @@ public:
     static std::vector<engine::Quaternion> GetQuaternionArray(std::string_view key) {
         return GetArray<engine::Quaternion>(key, "Quaternion", Quaternion0);
     }
-    static void SetRectArray(std::string_view key, const std::vector<PrefsRect>& v) { SetArray(key, "Rect", v, SetRect); }
-    static std::vector<PrefsRect> GetRectArray(std::string_view key) { return GetArray<PrefsRect>(key, "Rect", Rect0); }
+    static void SetRectArray(std::string_view key, const std::vector<engine::Rect>& v) { SetArray(key, "Rect", v, SetRect); }
+    static std::vector<engine::Rect> GetRectArray(std::string_view key) { return GetArray<engine::Rect>(key, "Rect", Rect0); }
 
 private:
     static std::string Join(std::string_view a, std::string_view b) { return std::string(a) + std::string(b); }
@@ -186,7 +181,7 @@ private:
     static engine::Vector3 Vector30(std::string_view k) { return GetVector3(k); }
     static engine::Vector4 Vector40(std::string_view k) { return GetVector4(k); }
     static engine::Quaternion Quaternion0(std::string_view k) { return GetQuaternion(k); }
-    static PrefsRect Rect0(std::string_view k) { return GetRect(k); }
+    static engine::Rect Rect0(std::string_view k) { return GetRect(k); }
     static void SetStr(std::string_view k, const std::string& v) { SetString(k, v); }
     static void SetBoolE(std::string_view k, bool v) { SetBool(k, v); }
 };

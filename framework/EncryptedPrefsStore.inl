@@ -130,12 +130,12 @@ engine::Quaternion EncryptedPrefsStore<Store>::GetQuaternion(std::string_view ke
 }
 
 template <class Store>
-void EncryptedPrefsStore<Store>::SetRect(std::string_view key, PrefsRect v) {
+void EncryptedPrefsStore<Store>::SetRect(std::string_view key, engine::Rect v) {
     SetVector4(Join("Rect:", key), {v.x, v.y, v.width, v.height});
 }
 
 template <class Store>
-PrefsRect EncryptedPrefsStore<Store>::GetRect(std::string_view key, PrefsRect d) {
+engine::Rect EncryptedPrefsStore<Store>::GetRect(std::string_view key, engine::Rect d) {
     const engine::Vector4 v = GetVector4(Join("Rect:", key), {d.x, d.y, d.width, d.height});
     return {v.x, v.y, v.z, v.w};
 }

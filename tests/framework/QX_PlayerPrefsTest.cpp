@@ -185,7 +185,7 @@ TEST_F(PrefsTest, CompoundValuesUseOneEntryPerComponent) {
 
     QX_PlayerPrefs::SetRect("r", {1, 2, 30, 40});
     EXPECT_EQ(QX_PlayerPrefs::GetSecurityValue("Rect:r-z"), "30");
-    EXPECT_EQ(QX_PlayerPrefs::GetRect("r"), (PrefsRect{1, 2, 30, 40}));
+    EXPECT_EQ(QX_PlayerPrefs::GetRect("r"), (engine::Rect{1, 2, 30, 40}));
 
     const engine::Quaternion q = engine::Quaternion::Euler(10, 20, 30);
     QX_PlayerPrefs::SetQuaternion("q", q);
@@ -205,7 +205,7 @@ TEST_F(PrefsTest, ArraysStoreLengthAndElementsUnderTheirOwnNames) {
     EXPECT_EQ(QX_PlayerPrefs::GetSecurityValue("Quaternion:PlayerPrefsArray:Quaternion:q0-x"), "0");
     QX_PlayerPrefs::SetRectArray("r", {{}, {}, {1, 2, 3, 4}});
     EXPECT_EQ(QX_PlayerPrefs::GetSecurityValue("Rect:PlayerPrefsArray:Rect:r2-w"), "4");
-    EXPECT_EQ(QX_PlayerPrefs::GetRectArray("r")[2], (PrefsRect{1, 2, 3, 4}));
+    EXPECT_EQ(QX_PlayerPrefs::GetRectArray("r")[2], (engine::Rect{1, 2, 3, 4}));
 
     QX_PlayerPrefs::SetStringArray("s", {"a", "", "c"});
     EXPECT_EQ(QX_PlayerPrefs::GetStringArray("s"), (std::vector<std::string>{"a", "", "c"}));
