@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Statics.h"
@@ -48,7 +49,11 @@ AudioCall Call(std::string operation, std::string target, float volume = 0, std:
 
 } // namespace
 
-AudioManager* AudioManager::Instance() { return current().get(); }
+AudioManager* AudioManager::Instance() {
+    if (!current())
+        if (AudioManager* found = FindObjectOfType<AudioManager>()) current() = Ref<AudioManager>(found);
+    return current().get();
+}
 
 void AudioManager::Awake() {
     if (!current()) current() = Ref<AudioManager>(this);

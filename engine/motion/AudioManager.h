@@ -57,7 +57,8 @@ struct AudioCall {
 // content does not define is reported to the log and ignored.
 class AudioManager : public Component {
 public:
-    // The live manager of the loaded scenes (the first one woken), or null.
+    // The live manager of the loaded scenes (the first one woken; when it is
+    // gone, the first active one found), or null.
     static AudioManager* Instance();
 
     // --- content

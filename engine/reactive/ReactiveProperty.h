@@ -70,7 +70,8 @@ private:
 
 // A read-only view of a ReactiveProperty: the same value and notifications,
 // no setter. Copies are views of the same value; a view outliving its
-// property keeps the last value and notifies nothing more.
+// property keeps the last value: a subscription then gets that value and the
+// completion.
 template <class T>
 class ReadOnlyReactiveProperty : public ObservableOps<ReadOnlyReactiveProperty<T>, T> {
 public:

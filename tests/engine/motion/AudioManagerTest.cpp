@@ -26,7 +26,11 @@ protected:
 
 TEST_F(AudioManagerTest, IsTheInstanceWhileItLives) {
     EXPECT_EQ(AudioManager::Instance(), audio);
+    auto* second = engine::GameObject::Create("SoundDesk2")->AddComponent<AudioManager>();
+    EXPECT_EQ(AudioManager::Instance(), audio);
     engine::DestroyImmediate(&audio->gameObject());
+    EXPECT_EQ(AudioManager::Instance(), second);
+    engine::DestroyImmediate(&second->gameObject());
     EXPECT_EQ(AudioManager::Instance(), nullptr);
 }
 
