@@ -707,33 +707,47 @@ void World::Resume(RoutineRecord& rec) {
 bool World::Ready(RoutineRecord& rec) {
     Wait& w = rec.wait;
     if (static_cast<unsigned long long>(frameCount) <= w.stamp) return false;
-    try {
-        switch (w.kind) {
-        case WaitKind::NextFrame:
-            return true;
-        case WaitKind::Seconds:
-            return time + kTimeSlack >= w.until;
-        case WaitKind::Realtime:
-            return Realtime() + kTimeSlack >= w.until;
-        case WaitKind::Until:
-            return !w.predicate || w.predicate();
-        case WaitKind::While:
-            return !w.predicate || !w.predicate();
-        case WaitKind::Custom:
-            return !w.custom || !w.custom->keepWaiting();
-        case WaitKind::Operation:
-            return !w.operation || w.operation->isDone();
-        case WaitKind::Other:
-            return w.other.expired();
-        case WaitKind::FixedUpdate:
-        case WaitKind::EndOfFrame:
-        case WaitKind::None:
-            return false;
-        }
-    } catch (...) {
-        End(rec, std::current_exception());
+    switch (w.kind) {
+    case WaitKind::NextFrame:
+        return true;
+    case WaitKind::Seconds:
+        return time + kTimeSlack >= w.until;
+    case WaitKind::Realtime:
+        return Realtime() + kTimeSlack >= w.until;
+    case WaitKind::Operation:
+        return !w.operation || w.operation->isDone();
+    case WaitKind::Other:
+        return w.other.expired();
+    case WaitKind::Until:
+    case WaitKind::While:
+    case WaitKind::Custom:
+        break;
+    case WaitKind::FixedUpdate:
+    case WaitKind::EndOfFrame:
+    case WaitKind::None:
+        return false;
     }
-    return false;
+    // Game code runs here: while it does, the routine counts as running, so
+    // that stopping it (or destroying its owner) waits until the test is over.
+    bool ready = false;
+    std::exception_ptr error;
+    rec.running = true;
+    try {
+        if (w.kind == WaitKind::Custom)
+            ready = !w.custom || !w.custom->keepWaiting();
+        else if (!w.predicate)
+            ready = true;
+        else
+            ready = w.predicate() == (w.kind == WaitKind::Until);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    rec.running = false;
+    if (error || rec.stopped) {
+        End(rec, error);
+        return false;
+    }
+    return ready;
 }
 
 void World::Stop(RoutineRecord& rec) {

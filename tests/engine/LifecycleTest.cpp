@@ -1,8 +1,10 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "tests/engine/CoreFixture.h"
 
 using namespace engine;
@@ -190,4 +192,55 @@ TEST_F(LifecycleTest, SiblingOrder) {
     EXPECT_EQ(root->transform().GetChild(0).gameObject().name(), "z");
     EXPECT_EQ(kids[0]->transform().GetSiblingIndex(), 1);
     EXPECT_THROW(root->transform().GetChild(3), std::out_of_range);
+}
+
+namespace {
+// The persistent-singleton pattern of the framework: the first copy lives,
+// later copies remove their objects.
+class Manager : public Component {
+public:
+    static inline Ref<Manager> instance;
+    void Awake() override {
+        if (instance && instance.get() != this) {
+            Destroy(&gameObject());
+            return;
+        }
+        instance = this;
+        DontDestroyOnLoad(&gameObject());
+    }
+};
+
+class Unique : public Component {
+public:
+    std::unique_ptr<int> value = std::make_unique<int>(1);
+};
+} // namespace
+
+TEST_F(LifecycleTest, PersistentSingletonSurvivesScenesAndDuplicatesRemoveThemselves) {
+    Manager::instance.reset();
+    for (const char* name : {"A", "B"})
+        SceneManager::Register(name, name[0] - 'A', [](Scene) { GameObject::Create("Manager")->AddComponent<Manager>(); });
+    SceneManager::LoadScene("A");
+    Ref<Manager> first = Manager::instance;
+    SceneManager::LoadScene("B");
+    pump.Frame();
+    EXPECT_TRUE(first);
+    EXPECT_EQ(Manager::instance, first);
+    EXPECT_EQ(FindObjectsOfType<Manager>().size(), 1u);
+    EXPECT_EQ(FindObjectOfType<Manager>(), first.get());
+
+    DestroyImmediate(&first->gameObject());
+    EXPECT_EQ(FindObjectOfType<Manager>(), nullptr);
+    auto* made = GameObject::Create("Manager")->AddComponent<Manager>();
+    EXPECT_EQ(Manager::instance.get(), made) << "Awake ran inside AddComponent";
+    Manager::instance.reset();
+}
+
+TEST_F(LifecycleTest, CloningAComponentThatCannotBeCopiedMakesNothing) {
+    auto* go = GameObject::Create("u");
+    go->AddComponent<Unique>();
+    const std::size_t before = FindObjectsOfType<Unique>(true).size();
+    EXPECT_THROW(Instantiate(*go), std::logic_error);
+    EXPECT_EQ(FindObjectsOfType<Unique>(true).size(), before);
+    EXPECT_EQ(GameObject::Find("u(Clone)"), nullptr);
 }

@@ -348,3 +348,40 @@ TEST_F(CoreTest, WaitingOnAnotherStartedRoutine) {
     pump.Frame();
     EXPECT_EQ(a->resumedAt, 3);
 }
+
+namespace {
+int stepsAfterStop = 0;
+
+class SelfStopper : public Component {
+public:
+    RoutineHandle handle;
+    bool destroyOwner = false;
+    Routine Run() {
+        co_await WaitUntil([this] {
+            // Ends the routine (or its owner) from inside its own wait test.
+            if (destroyOwner)
+                DestroyImmediate(&gameObject());
+            else
+                StopCoroutine(handle);
+            return true;
+        });
+        ++stepsAfterStop;
+    }
+};
+} // namespace
+
+TEST_F(CoreTest, StoppingARoutineFromInsideItsWaitTestIsSafe) {
+    for (bool destroyOwner : {false, true}) {
+        stepsAfterStop = 0;
+        auto* s = GameObject::Create("s")->AddComponent<SelfStopper>();
+        Ref<SelfStopper> ref = s;
+        s->destroyOwner = destroyOwner;
+        s->handle = s->StartCoroutine(s->Run());
+        const RoutineHandle handle = s->handle;
+        pump.Frame();
+        EXPECT_FALSE(handle.IsRunning());
+        EXPECT_EQ(stepsAfterStop, 0);
+        EXPECT_EQ(static_cast<bool>(ref), !destroyOwner);
+        DestroyImmediate(ref.get());
+    }
+}
