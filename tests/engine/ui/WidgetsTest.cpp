@@ -1,0 +1,228 @@
+// Widget values and notifications, layout of rectangles, and the recycling list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RecyclingScrollList.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/ViewTemplates.h"
+#include "tests/engine/CoreFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class Widgets : public CoreTest {};
+
+TEST_F(Widgets, ToggleGroupTurnsTheOthersOffBeforeTheNewOneTells) {
+    GameObject* root = GameObject::Create("tabs");
+    auto* group = root->AddComponent<ToggleGroup>();
+    std::vector<std::string> log;
+    std::vector<Toggle*> tabs;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* go = GameObject::Create("tab" + std::to_string(i));
+        go->transform().SetParent(&root->transform(), false);
+        auto* t = go->AddComponent<Toggle>();
+        t->SetGroup(group);
+        t->onValueChanged.AddListener([&log, i](bool on) { log.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        tabs.push_back(t);
+    }
+    tabs[0]->SetIsOn(true);
+    tabs[2]->SetIsOn(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"0+", "0-", "2+"}));
+    EXPECT_FALSE(tabs[0]->isOn());
+
+    log.clear();
+    PointerEventData e;
+    tabs[2]->OnPointerClick(e);
+    EXPECT_TRUE(tabs[2]->isOn()) << "a click cannot switch off the group's only toggle";
+    group->allowSwitchOff = true;
+    tabs[2]->OnPointerClick(e);
+    EXPECT_FALSE(tabs[2]->isOn());
+    EXPECT_EQ(log, (std::vector<std::string>{"2-"}));
+    tabs[1]->SetIsOnWithoutNotify(true);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+struct LimitCase {
+    const char* name;
+    std::string typed;
+    int limit;
+    std::string shown;
+};
+
+class InputLimit : public Widgets, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(InputLimit, CutsByCharacters) {
+    const LimitCase& c = GetParam();
+    GameObject* go = GameObject::Create("input");
+    auto* text = go->AddComponent<Text>();
+    auto* field = go->AddComponent<InputField>();
+    field->textComponent = text;
+    field->SetCharacterLimit(c.limit);
+    std::string ended;
+    field->onEndEdit.AddListener([&](const std::string& s) { ended = s; });
+    field->Submit(c.typed);
+    EXPECT_EQ(field->text(), c.shown) << c.name;
+    EXPECT_EQ(text->text, c.shown) << c.name;
+    EXPECT_EQ(ended, c.shown) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InputLimit,
+                         ::testing::Values(LimitCase{"no limit", "fisherman", 0, "fisherman"},
+                                           LimitCase{"latin cut", "fisherman", 4, "fish"},
+                                           LimitCase{"hangul counts per syllable", "낚시왕입니다", 3, "낚시왕"},
+                                           LimitCase{"mixed", "a낚b시", 3, "a낚b"},
+                                           LimitCase{"shorter than the limit", "낚시", 8, "낚시"}));
+
+TEST_F(Widgets, SliderAndDropdownClampAndNotifyOnChangeOnly) {
+    GameObject* go = GameObject::Create("s");
+    auto* slider = go->AddComponent<Slider>();
+    std::vector<float> values;
+    slider->onValueChanged.AddListener([&](float v) { values.push_back(v); });
+    slider->SetMaxValue(10);
+    slider->SetWholeNumbers(true);
+    slider->SetValue(3.6f);
+    slider->SetValue(4.0f);
+    slider->SetValue(25.0f);
+    EXPECT_EQ(values, (std::vector<float>{4.0f, 10.0f}));
+    EXPECT_FLOAT_EQ(slider->normalizedValue(), 1.0f);
+
+    auto* caption = GameObject::Create("caption")->AddComponent<Text>();
+    auto* drop = GameObject::Create("d")->AddComponent<Dropdown>();
+    drop->captionText = caption;
+    drop->AddOptions(std::vector<std::string>{"cm", "ft"});
+    std::vector<int> chosen;
+    drop->onValueChanged.AddListener([&](int v) { chosen.push_back(v); });
+    drop->SetValue(5);
+    drop->SetValue(1);
+    EXPECT_EQ(chosen, (std::vector<int>{1}));
+    EXPECT_EQ(caption->text, "ft");
+}
+
+TEST_F(Widgets, RectanglesFollowAnchorsAndTheCanvasScale) {
+    Device::SetScreen(2560, 1440, 320);
+    GameObject* root = GameObject::Create("root");
+    root->AddComponent<Canvas>();
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1280, 720};
+    root->AddComponent<RectTransform>();
+    GameObject* panel = GameObject::Create("panel");
+    panel->transform().SetParent(&root->transform(), false);
+    auto* r = panel->AddComponent<RectTransform>();
+    r->anchorMin = {0, 0};
+    r->anchorMax = {1, 0};
+    r->sizeDelta = {-40, 100};
+    r->pivot = {0.5f, 0};
+    r->anchoredPosition = {0, 20};
+    EXPECT_EQ(r->CanvasRect(), (Rect{20, 20, 1240, 100}));
+    EXPECT_EQ(r->ScreenRect(), (Rect{40, 40, 2480, 200}));
+}
+
+// --- recycling list
+
+std::vector<std::string> bindings;
+
+class NumberCell : public Component, public IScrollCell {
+public:
+    void ScrollCellIndex(int index) override {
+        shown = index;
+        bindings.push_back(gameObject().name() + "#" + std::to_string(index));
+    }
+    int shown = -1;
+};
+
+class RecyclingList : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        bindings.clear();
+        ViewTemplates::Register("NumberCell", ViewNode("NumberCell").Size(300, 100).Add<NumberCell>());
+        GameObject* canvas = GameObject::Create("canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<RectTransform>();
+    }
+    RecyclingScrollList* MakeList(int count, float viewHeight) {
+        ViewTemplates::Register("List", ScrollNode("List", false, true).Size(300, viewHeight).Add<RecyclingScrollList>(
+                                            [count](RecyclingScrollList& l) {
+                                                l.totalCount = count;
+                                                l.cellTemplate = "NumberCell";
+                                                l.cellSize = 100;
+                                                l.spacing = 10;
+                                            }));
+        GameObject* canvas = GameObject::Find("canvas");
+        return ViewTemplates::Instantiate("List", &canvas->transform())->GetComponent<RecyclingScrollList>();
+    }
+    static std::vector<int> Shown(RecyclingScrollList& l) {
+        std::vector<int> v;
+        for (auto& [i, go] : l.VisibleCells()) {
+            EXPECT_EQ(go->GetComponent<NumberCell>()->shown, i);
+            v.push_back(i);
+        }
+        return v;
+    }
+};
+
+TEST_F(RecyclingList, ShowsTheWindowAndReusesCells) {
+    RecyclingScrollList* list = MakeList(100, 350);
+    int initialized = 0;
+    list->onInitializeCell = [&](GameObject&, int) { ++initialized; };
+    list->RefillCells();
+    EXPECT_EQ(Shown(*list), (std::vector<int>{0, 1, 2, 3})) << "110 per cell: 0 to 3 are in 350";
+    EXPECT_EQ(initialized, 4);
+
+    bindings.clear();
+    list->ScrollToCell(1);
+    EXPECT_EQ(Shown(*list), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(bindings, (std::vector<std::string>{"NumberCell#4"})) << "only the cell that came in is bound";
+    EXPECT_EQ(list->createdCellCount(), 4) << "the cell of entry 0 was reused";
+
+    list->ScrollToCell(98);
+    EXPECT_EQ(Shown(*list), (std::vector<int>{96, 97, 98, 99})) << "the end of the list stops the scroll";
+    EXPECT_LE(list->createdCellCount(), 5);
+
+    auto* cell = list->CellAt(97);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetComponent<RectTransform>()->anchoredPosition.y, -97 * 110.0f);
+}
+
+TEST_F(RecyclingList, RefillClearAndShortLists) {
+    RecyclingScrollList* list = MakeList(2, 350);
+    list->RefillCells(0);
+    EXPECT_EQ(Shown(*list), (std::vector<int>{0, 1}));
+    list->ClearCells();
+    EXPECT_TRUE(list->VisibleCells().empty());
+    list->totalCount = 0;
+    list->RefillCells();
+    EXPECT_TRUE(list->VisibleCells().empty());
+    list->totalCount = 5;
+    bindings.clear();
+    list->RefillCells(1);
+    EXPECT_EQ(Shown(*list), (std::vector<int>{1, 2, 3, 4}));
+    list->RefreshCells();
+    EXPECT_EQ(bindings.size(), 8u) << "a refresh binds every visible cell again";
+}
+
+TEST_F(RecyclingList, FollowsADraggedContent) {
+    RecyclingScrollList* list = MakeList(50, 350);
+    list->RefillCells();
+    auto* scroll = list->GetComponent<ScrollRect>();
+    scroll->SetContentPosition({0, 550});
+    pump.Frame();
+    EXPECT_EQ(Shown(*list), (std::vector<int>{5, 6, 7, 8}));
+}
+
+} // namespace
