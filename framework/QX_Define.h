@@ -161,6 +161,12 @@ public:
     inline static std::string IOS_AD_APP_ID;
     inline static std::string IOS_AD_REWARD_ID;
     inline static std::string IOS_AD_NEW_REWARD_ID;
+
+private:
+    // engine::Statics::ResetAll puts the values the start-up loading writes
+    // back to those of a fresh process.
+    static bool RegisterReset();
+    inline static const bool registeredReset_ = RegisterReset();
 };
 
 } // namespace Skerry

@@ -8,7 +8,7 @@
 namespace {
 
 const bool g_registered = (engine::Statics::Register([] {
-                               QX_Time::nowDateTime = sys::DateTime::Now();
+                               QX_Time::nowDateTime = sys::DateTime();
                                QX_Time::mSaveTime = "";
                            }),
                            true);

@@ -19,7 +19,8 @@ public:
     // x = 0 gives e; x < e gives 0; otherwise x - e.
     static int DoElapsedTime(int x);
 
-    inline static sys::DateTime nowDateTime = sys::DateTime::Now();
+    // The last reading of GetNowDateTime (the earliest time before the first).
+    inline static sys::DateTime nowDateTime;
     inline static const std::string mSaveTimeName = "QX_SaveTime";
     inline static std::string mSaveTime = "";
 };

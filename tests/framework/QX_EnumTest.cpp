@@ -1,6 +1,8 @@
 #include "framework/QX_Define.h"
 #include "framework/QX_Enum.h"
 
+#include "engine/Statics.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,7 +59,10 @@ TEST(QX_DefineValues, LanguagesFollowTheLanguageEnumeration) {
     EXPECT_EQ(QX_Define::aLanguageName[0], "한국어");
 }
 
-TEST(QX_DefineValues, TableFilledValuesStartEmpty) {
+TEST(QX_DefineValues, TableFilledValuesStartEmptyAndAreRenewedByTheStaticsReset) {
+    QX_Define::HOOK_CHARGE_TIME = 300;
+    QX_Define::ADD_INVENTORY_SLOT_COUNT = std::vector<int>{5, 10};
+    engine::Statics::ResetAll();
     EXPECT_EQ(QX_Define::HOOK_CHARGE_TIME, 0);
     EXPECT_FALSE(QX_Define::ADD_INVENTORY_SLOT_COUNT.has_value());
     EXPECT_EQ(QX_Define::aPlatformAcievementID.size(), 28u);
