@@ -118,3 +118,30 @@ TEST_F(LanguageTest, SavedIndexOutsideTheLanguagesReadsAsNone) {
 }
 
 } // namespace
+
+#include "framework/QX_Input.h"
+
+namespace {
+
+TEST(QX_InputTest, ReadsTheJoysticksFoundAtCreation) {
+    testing::FramePump pump;
+    auto* left = engine::GameObject::Create("LeftStick")->AddComponent<Skerry::OnScreenJoystick>();
+    engine::GameObject::Create("RightStick")->AddComponent<Skerry::OnScreenJoystick>();
+    Skerry::QX_Input* input = Skerry::QX_Input::Instance();
+    ASSERT_EQ(input->GetJoyStickCount(), 2);
+    EXPECT_EQ(input->GetJoyStickName(), "LeftStick");
+    EXPECT_EQ(input->GetJoyStickName(1), "RightStick");
+    EXPECT_EQ(input->GetJoyStickName(5), "");
+    left->isActivated = true;
+    left->axisY = -0.5f;
+    left->axisX = 0.25f;
+    EXPECT_TRUE(input->isJoyStick());
+    EXPECT_FALSE(input->isJoyStick("RightStick"));
+    EXPECT_EQ(input->GetAxisUp(), 0.0f);
+    EXPECT_EQ(input->GetAxisDown(), -0.5f);
+    EXPECT_EQ(input->GetAxisRight("LeftStick"), 0.25f);
+    EXPECT_EQ(input->GetAxisLeft("LeftStick"), 0.0f);
+    EXPECT_EQ(input->GetAxisUp("Missing"), 0.0f);
+}
+
+} // namespace
