@@ -128,10 +128,12 @@ void Animator::Step(float dt) {
             }
         };
         if (clip->loop) {
+            // Each loop's events in turn; events at 0 belong to the start of
+            // a loop (also one that the last step ended exactly on).
             float loopStart = std::floor(from / len) * len;
             float a = from - loopStart;
             float remaining = to - loopStart;
-            bool includeStart = firstStep_;
+            bool includeStart = firstStep_ || (a == 0.0f && to > from);
             while (self && state_ == entered) {
                 if (remaining <= len) {
                     fireRange(a, remaining, includeStart);
@@ -140,8 +142,7 @@ void Animator::Step(float dt) {
                 fireRange(a, len, includeStart);
                 remaining -= len;
                 a = 0.0f;
-                includeStart = false;
-                // an event at exactly 0 of the next loop counts as the end of this one
+                includeStart = true;
             }
         } else {
             fireRange(from, std::min(to, len), firstStep_);
