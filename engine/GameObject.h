@@ -146,7 +146,6 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
-    bool dontDestroyOnLoad_ = false;
 };
 
 template <class T>

@@ -127,23 +127,22 @@ void World::Frame() {
 
 void World::RunAsyncWork() {
     const std::size_t count = asyncWork.size();
-    std::vector<bool> finished(count, false);
-    bool any = false;
+    bool anyFinished = false;
     for (std::size_t i = 0; i < count; ++i) {
+        // Taken out while it runs: it may queue more work and move the list.
+        std::function<bool()> work = std::move(asyncWork[i]);
+        bool finished = true;
         try {
-            finished[i] = asyncWork[i]();
+            finished = work();
         } catch (...) {
             Log::Error("Asynchronous operation failed: " + WhatOf(std::current_exception()));
-            finished[i] = true;
         }
-        any = any || finished[i];
+        if (finished)
+            anyFinished = true;
+        else
+            asyncWork[i] = std::move(work);
     }
-    if (!any) return;
-    std::vector<std::function<bool()>> kept;
-    kept.reserve(asyncWork.size());
-    for (std::size_t i = 0; i < asyncWork.size(); ++i)
-        if (i >= count || !finished[i]) kept.push_back(std::move(asyncWork[i]));
-    asyncWork = std::move(kept);
+    if (anyFinished) std::erase_if(asyncWork, [](const std::function<bool()>& f) { return !f; });
 }
 
 void World::RunFixedSteps() {
@@ -418,8 +417,6 @@ void World::OnReparented(GameObject& go, Transform* oldParent) {
         if (!FindScene(handle)) handle = activeScene;
         go.sceneHandle_ = handle;
         if (SceneData* s = FindScene(handle)) s->roots.push_back(&go);
-    } else {
-        go.dontDestroyOnLoad_ = false;
     }
     RefreshActive(go);
 }
@@ -440,7 +437,6 @@ void World::KeepOnLoad(GameObject& go) {
         root.sceneHandle_ = persistent;
         FindScene(persistent)->roots.push_back(&root);
     }
-    root.dontDestroyOnLoad_ = true;
 }
 
 void World::DestroyLater(Object* target, bool isObject, float delay) {
@@ -642,7 +638,11 @@ void World::UnloadScene(int handle) {
                 break;
             }
     }
-    SceneManager::sceneUnloaded.Invoke(unloaded);
+    try {
+        SceneManager::sceneUnloaded.Invoke(unloaded);
+    } catch (...) {
+        Log::Error("sceneUnloaded handler failed: " + WhatOf(std::current_exception()));
+    }
 }
 
 Scene World::BuildScene(const SceneEntry& entry, LoadSceneMode mode) {
@@ -667,7 +667,11 @@ Scene World::BuildScene(const SceneEntry& entry, LoadSceneMode mode) {
     }
     buildingScene = outerBuilding;
     EndBuild();
-    SceneManager::sceneLoaded.Invoke(scene, mode);
+    try {
+        SceneManager::sceneLoaded.Invoke(scene, mode);
+    } catch (...) {
+        Log::Error("sceneLoaded handler failed: " + WhatOf(std::current_exception()));
+    }
     return scene;
 }
 
@@ -780,7 +784,11 @@ void World::StopAll(Component& owner, const std::string* name) {
 void World::ReportRoutineException(const RoutineRecord& rec, std::exception_ptr error) {
     Log::Error("Routine " + (rec.name.empty() ? std::string() : rec.name + " ") + "of " +
                DescribeComponent(*rec.owner) + " ended by an exception: " + WhatOf(error));
-    Engine::Instance().OnRoutineException.Invoke(error);
+    try {
+        Engine::Instance().OnRoutineException.Invoke(error);
+    } catch (...) {
+        Log::Error("OnRoutineException handler failed: " + WhatOf(std::current_exception()));
+    }
 }
 
 // ---------------------------------------------------------------- timed calls
