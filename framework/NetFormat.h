@@ -46,15 +46,10 @@ public:
     FormatArg(char v) = delete; // a char is a text: pass std::string(1, c)
     template <class T>
         requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    FormatArg(T v) {
-        if constexpr (std::is_signed_v<T>) value_ = Int{static_cast<std::int64_t>(v), static_cast<int>(sizeof(T) * 8)};
-        else value_ = UInt{static_cast<std::uint64_t>(v), static_cast<int>(sizeof(T) * 8)};
-    }
+    FormatArg(T v) : value_(Integer(v)) {}
     FormatArg(float v) : value_(v) {}
     FormatArg(double v) : value_(v) {}
-    FormatArg(const char* v) : value_(v ? std::string(v) : std::string()) {
-        if (!v) value_ = std::monostate{};
-    }
+    FormatArg(const char* v) : value_(v ? Value(std::string(v)) : Value()) {}
     FormatArg(std::string v) : value_(std::move(v)) {}
     FormatArg(std::string_view v) : value_(std::string(v)) {}
     FormatArg(const DateTime& v) : value_(v) {}
@@ -63,14 +58,22 @@ public:
     // else as its number.
     template <class E>
         requires std::is_enum_v<E>
-    FormatArg(E v) {
-        if constexpr (engine::NamedEnum<E>) value_ = engine::EnumName(v);
-        else *this = FormatArg(static_cast<std::underlying_type_t<E>>(v));
-    }
+    FormatArg(E v) : value_(Enumeration(v)) {}
 
     const Value& value() const { return value_; }
 
 private:
+    template <class T>
+    static Value Integer(T v) {
+        if constexpr (std::is_signed_v<T>) return Int{static_cast<std::int64_t>(v), static_cast<int>(sizeof(T) * 8)};
+        else return UInt{static_cast<std::uint64_t>(v), static_cast<int>(sizeof(T) * 8)};
+    }
+    template <class E>
+    static Value Enumeration(E v) {
+        if constexpr (engine::NamedEnum<E>) return engine::EnumName(v);
+        else return Integer(static_cast<std::underlying_type_t<E>>(v));
+    }
+
     Value value_;
 };
 
