@@ -150,6 +150,7 @@ TEST_P(InputRules, Tap) {
         MessagePopup::lastResult = -1;
         MessagePopup* popup = OpenPopup("x");
         GameObject& root = popup->gameObject();
+        Ref<GameObject> keep = &root; // the popup may close itself
         c.change(root);
         if (byTouch) {
             Vector2 at = Ok(root).GetComponent<RectTransform>()->ScreenRect().center();
@@ -161,7 +162,7 @@ TEST_P(InputRules, Tap) {
             EXPECT_EQ(EventSystem::Tap(Ok(root)), c.direct) << c.name;
             EXPECT_EQ(MessagePopup::lastResult == 0, c.direct) << c.name;
         }
-        DestroyImmediate(&root);
+        DestroyImmediate(keep);
     }
 }
 
