@@ -28,7 +28,8 @@ void BeginWait(RoutineRecord* record, Wait&& wait) {
         wait.stamp = static_cast<unsigned long long>(w.frameCount);
         break;
     }
-    record->wait = std::move(wait);
+    w.waiting[static_cast<int>(wait.kind)]++;
+    record->wait.Assign(std::move(wait));
 }
 } // namespace detail
 

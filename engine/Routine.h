@@ -82,6 +82,29 @@ struct Wait {
     std::shared_ptr<void> keepAlive; // owns a shared wait object for the wait's length
     std::shared_ptr<AsyncOperation> operation;
     std::weak_ptr<RoutineRecord> other;
+
+    // Takes over another wait; only the members in use are moved, since this
+    // runs at every wait of every routine.
+    void Assign(Wait&& w) {
+        kind = w.kind;
+        stamp = w.stamp;
+        until = w.until;
+        seconds = w.seconds;
+        custom = w.custom;
+        if (w.predicate) predicate = std::move(w.predicate);
+        if (w.keepAlive) keepAlive = std::move(w.keepAlive);
+        if (w.operation) operation = std::move(w.operation);
+        if (!w.other.expired()) other = std::move(w.other);
+    }
+    // Ends the wait, releasing what it holds.
+    void Clear() {
+        kind = WaitKind::None;
+        custom = nullptr;
+        if (predicate) predicate = nullptr;
+        if (keepAlive) keepAlive.reset();
+        if (operation) operation.reset();
+        other.reset();
+    }
 };
 
 // Records the wait on the routine's record (implemented by the scheduler).

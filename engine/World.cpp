@@ -198,6 +198,7 @@ void World::RunRoutines() {
 }
 
 void World::RunWaits(WaitKind kind, unsigned long long epoch) {
+    if (waiting[static_cast<int>(kind)] == 0) return;
     const std::size_t count = routines.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineRecord* rec = routines[i].get();
@@ -697,7 +698,7 @@ RoutineHandle World::Start(Component& owner, Routine routine, std::string name) 
 }
 
 void World::Resume(RoutineRecord& rec) {
-    rec.wait = Wait{};
+    EndWait(rec);
     rec.running = true;
     rec.leaf.resume();
     rec.running = false;
@@ -770,7 +771,7 @@ void World::End(RoutineRecord& rec, std::exception_ptr error) {
     routineHoles = true;
     if (rec.owner) --rec.owner->routineCount_;
     if (error) ReportRoutineException(rec, error);
-    rec.wait = Wait{};
+    EndWait(rec);
     if (rec.root) std::exchange(rec.root, {}).destroy();
 }
 

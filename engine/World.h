@@ -150,6 +150,11 @@ public:
     void ReportRoutineException(const RoutineRecord& rec, std::exception_ptr error);
     std::vector<std::shared_ptr<RoutineRecord>> routines;
     bool routineHoles = false;
+    int waiting[static_cast<int>(WaitKind::Other) + 1] = {}; // routines per wait kind
+    void EndWait(RoutineRecord& rec) {
+        if (rec.wait.kind != WaitKind::None) --waiting[static_cast<int>(rec.wait.kind)];
+        rec.wait.Clear();
+    }
 
     // Timed calls.
     void Schedule(Component& owner, const std::string& name, float delay, float rate);
