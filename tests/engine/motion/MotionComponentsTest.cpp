@@ -13,6 +13,7 @@
 #include "engine/motion/LineRenderer.h"
 #include "engine/motion/ParticleSystem.h"
 #include "engine/motion/TouchGesture.h"
+#include "engine/motion/TweenAnimation.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -265,6 +266,40 @@ TEST_F(MotionTest, LinePoints) {
     EXPECT_THROW(line->SetPosition(2, {}), std::out_of_range);
     line->SetPositions({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
     EXPECT_EQ(line->positionCount(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MotionTest, TweenAnimationsRestartById) {
+    GameObject* panel = GameObject::Create("bottom");
+    auto* slideIn = panel->AddComponent<TweenAnimation>();
+    slideIn->animationType = TweenAnimation::Kind::LocalMove;
+    slideIn->endValueV3 = {0, 0, 0};
+    slideIn->duration = 0.2f;
+    slideIn->easeType = Ease::Linear;
+    slideIn->id = "SlideIn";
+    slideIn->autoPlay = false;
+    slideIn->autoKill = false;
+    auto* slideOut = panel->AddComponent<TweenAnimation>(*slideIn);
+    slideOut->endValueV3 = {0, -300, 0};
+    slideOut->id = "SlideOut";
+    EXPECT_EQ(slideOut->tween(), nullptr) << "a copy carries the settings, not the tween";
+    int done = 0;
+    slideOut->onComplete.AddListener([&] { ++done; });
+    pump.Frame(kStep);
+    EXPECT_EQ(panel->transform().localPosition(), Vector3(0, 0, 0)) << "not played on its own";
+
+    slideOut->DORestartById("SlideOut");
+    pump.Frames(2, kStep);
+    EXPECT_NEAR(panel->transform().localPosition().y, -300.0f, 1e-3f);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(slideOut->IsPlaying());
+    slideIn->DORestartById("SlideIn");
+    EXPECT_TRUE(slideIn->IsPlaying());
+    pump.Frames(2, kStep);
+    EXPECT_NEAR(panel->transform().localPosition().y, 0.0f, 1e-3f);
 }
 
 } // namespace
