@@ -158,3 +158,13 @@ TEST_F(CoreTest, StaticsResetRestoresDefaults) {
     EXPECT_EQ(GameObject::Find("gone"), nullptr);
     EXPECT_EQ(eng().frameCount(), 0);
 }
+
+TEST_F(CoreTest, FramePumpAdvancesExactlyAndBoundsItsWaits) {
+    pump.Seconds(1.0, 0.1);
+    EXPECT_EQ(eng().frameCount(), 10);
+    EXPECT_NEAR(eng().time(), 1.0, 1e-6);
+    EXPECT_TRUE(pump.Until([&] { return eng().frameCount() >= 15; }));
+    EXPECT_EQ(eng().frameCount(), 15);
+    EXPECT_FALSE(pump.Until([] { return false; }, 3));
+    EXPECT_EQ(eng().frameCount(), 18);
+}

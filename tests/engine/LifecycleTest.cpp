@@ -244,3 +244,28 @@ TEST_F(LifecycleTest, CloningAComponentThatCannotBeCopiedMakesNothing) {
     EXPECT_EQ(FindObjectsOfType<Unique>(true).size(), before);
     EXPECT_EQ(GameObject::Find("u(Clone)"), nullptr);
 }
+
+TEST_F(LifecycleTest, StartWaitsUntilTheComponentIsFirstEnabled) {
+    auto* go = GameObject::Create("a");
+    Ref<Probe> p = go->AddComponent<Probe>("a");
+    p->SetEnabled(false);
+    pump.Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+    journal.clear();
+    p->SetEnabled(true);
+    pump.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ParentLookupsSkipInactiveUnlessAsked) {
+    auto* root = GameObject::Create("root");
+    root->AddComponent<Probe>("root");
+    auto* leaf = GameObject::Create("leaf");
+    leaf->transform().SetParent(&root->transform());
+    EXPECT_EQ(leaf->GetComponentInParent<Probe>(), root->GetComponent<Probe>());
+    EXPECT_EQ(leaf->GetOrAddComponent<Probe>()->id, "p");
+    EXPECT_EQ(leaf->GetComponentInParent<Probe>()->id, "p") << "the object itself comes first";
+    root->SetActive(false);
+    EXPECT_EQ(leaf->GetComponentInParent<Probe>(), nullptr);
+    EXPECT_NE(leaf->GetComponentInParent<Probe>(true), nullptr);
+}
