@@ -147,6 +147,7 @@ private:
     bool started_ = false;
     bool enableDelivered_ = false; // OnEnable told, OnDisable not yet
     bool destroying_ = false;
+    bool doomed_ = false; // Destroy without delay called; removal pending
     bool pendingStart_ = false;
     unsigned char lifecycle_ = 0;
     GameObject* gameObject_ = nullptr;

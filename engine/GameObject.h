@@ -6,7 +6,9 @@
 // Destruction:
 //   Destroy(x, delay = 0)  removes x in the destruction stage of the first
 //                          frame whose scaled time has reached the call's time
-//                          plus delay; until then x is present and live.
+//                          plus delay; until then x is present and live (but
+//                          after Destroy without delay, components that have
+//                          not started yet never get Start).
 //   DestroyImmediate(x)    removes x at once.
 // Removal runs OnDisable and OnDestroy (children before parents; within an
 // object OnDisable of all components, then OnDestroy of all), ends the
@@ -146,6 +148,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    bool doomed_ = false; // Destroy without delay called; removal pending
 };
 
 template <class T>

@@ -168,6 +168,7 @@ void World::RunStarts() {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = pendingStart[i];
         if (!c || c->destroying_ || !c->awoken_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+        if (Doomed(*c)) continue; // removed at the end of this frame without starting
         pendingStart[i] = nullptr;
         any = true;
         c->pendingStart_ = false;
@@ -176,6 +177,13 @@ void World::RunStarts() {
         CallSafely(*c, &Component::Start, "Start");
     }
     if (any) std::erase(pendingStart, nullptr);
+}
+
+bool World::Doomed(const Component& c) {
+    if (c.doomed_) return true;
+    for (const Transform* t = &c.gameObject_->transform_; t; t = t->parent_)
+        if (t->gameObject().doomed_) return true;
+    return false;
 }
 
 void World::RunUpdates(int stage, void (Component::*call)()) {
@@ -442,6 +450,12 @@ void World::KeepOnLoad(GameObject& go) {
 
 void World::DestroyLater(Object* target, bool isObject, float delay) {
     if (!target || !target->alive()) return;
+    if (delay <= 0) {
+        if (isObject)
+            static_cast<GameObject*>(target)->doomed_ = true;
+        else
+            static_cast<Component*>(target)->doomed_ = true;
+    }
     pendingDestroy.push_back({target, isObject, target->liveness(), time + std::max(0.0f, delay)});
 }
 

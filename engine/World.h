@@ -178,6 +178,7 @@ private:
     void Release(Component& c);
     void CollectActivation(GameObject& go, bool parentActive, std::vector<GameObject*>& changed);
     void RunStarts();
+    static bool Doomed(const Component& c);
     void RunUpdates(int stage, void (Component::*call)());
     void RunFixedSteps();
     void RunRoutines();

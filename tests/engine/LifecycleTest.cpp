@@ -269,3 +269,11 @@ TEST_F(LifecycleTest, ParentLookupsSkipInactiveUnlessAsked) {
     EXPECT_EQ(leaf->GetComponentInParent<Probe>(), nullptr);
     EXPECT_NE(leaf->GetComponentInParent<Probe>(true), nullptr);
 }
+
+TEST_F(LifecycleTest, ObjectDestroyedBeforeItStartedNeverStarts) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<Probe>("a");
+    Destroy(go);
+    pump.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
+}
