@@ -456,7 +456,7 @@ void World::DestroyLater(Object* target, bool isObject, float delay) {
         else
             static_cast<Component*>(target)->doomed_ = true;
     }
-    pendingDestroy.push_back({target, isObject, target->liveness(), time + std::max(0.0f, delay)});
+    pendingDestroy.push_back({target, isObject, target->liveness(), Now() + std::max(0.0f, delay)});
 }
 
 void World::Release(Component& c) {
@@ -817,7 +817,7 @@ void World::Schedule(Component& owner, const std::string& name, float delay, flo
         Log::Error("Trying to Invoke method: " + DescribeComponent(owner) + "." + name + " couldn't be called.");
         return;
     }
-    timed.push_back(TimedCall{&owner, name, method, time + std::max(0.0f, delay), rate, ++timedSeq, false});
+    timed.push_back(TimedCall{&owner, name, method, Now() + std::max(0.0f, delay), rate, ++timedSeq, false});
     ++owner.invokeCount_;
 }
 
