@@ -61,6 +61,13 @@ Touch* FindTouch(int id) {
 
 bool ValidButton(int b) { return b >= 0 && b < 3; }
 
+// A touch that is down moves (a second down of the same finger moves it too).
+void MoveTouch(Touch& t, Vector2 to) {
+    t.deltaPosition = t.deltaPosition + (to - t.position);
+    t.position = to;
+    if (t.phase == TouchPhase::Stationary) t.phase = TouchPhase::Moved;
+}
+
 } // namespace
 
 int Input::touchCount() { return static_cast<int>(S().touches.size()); }
@@ -129,20 +136,14 @@ void Input::BeginFrame() {
         case Queued::TouchDown:
             if (fingers.count(q.id)) { defer = true; break; }
             if (Touch* t = FindTouch(q.id)) {
-                t->deltaPosition = t->deltaPosition + (q.position - t->position);
-                t->position = q.position;
-                if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
+                MoveTouch(*t, q.position);
             } else {
                 s.touches.push_back(Touch{q.id, q.position, Vector2::zero(), TouchPhase::Began, 1});
                 fingers.insert(q.id);
             }
             break;
         case Queued::TouchMove:
-            if (Touch* t = FindTouch(q.id)) {
-                t->deltaPosition = t->deltaPosition + (q.position - t->position);
-                t->position = q.position;
-                if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
-            }
+            if (Touch* t = FindTouch(q.id)) MoveTouch(*t, q.position);
             break;
         case Queued::TouchUp:
             if (fingers.count(q.id)) { defer = true; break; }

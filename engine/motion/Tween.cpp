@@ -456,91 +456,65 @@ SequencePtr Tweens::Sequence() {
     return s;
 }
 
-template <class F>
-int Tweens::ForEachRoot(F&& f) {
+template <class Match, class Act>
+int Tweens::ForEachRoot(Match&& match, Act&& act) {
     // Copy: the actions run callbacks that may make or kill tweens.
     std::vector<TweenPtr> roots;
     for (auto& t : Live())
-        if (!t->killed_ && !t->parent_) roots.push_back(t);
+        if (!t->killed_ && !t->parent_ && match(*t)) roots.push_back(t);
     int count = 0;
-    for (auto& t : roots)
-        if (!t->killed_ && f(*t)) ++count;
+    for (auto& t : roots) {
+        if (t->killed_) continue;
+        act(*t);
+        ++count;
+    }
     return count;
 }
 
+namespace {
+auto OfTarget(const void* key) {
+    return [key](const Tween& t) { return key && t.Target().key == key; };
+}
+auto WithId(const std::string& id) {
+    return [&id](const Tween& t) { return t.Id() == id; };
+}
+} // namespace
+
 int Tweens::Kill(const void* key, bool complete) {
-    if (!key) return 0;
-    return ForEachRoot([&](Tween& t) {
-        if (t.target_.key != key) return false;
-        t.Kill(complete);
-        return true;
-    });
+    return ForEachRoot(OfTarget(key), [&](Tween& t) { t.Kill(complete); });
 }
 
 int Tweens::KillById(const std::string& id, bool complete) {
-    return ForEachRoot([&](Tween& t) {
-        if (t.id_ != id) return false;
-        t.Kill(complete);
-        return true;
-    });
+    return ForEachRoot(WithId(id), [&](Tween& t) { t.Kill(complete); });
 }
 
 int Tweens::KillAll(bool complete) {
-    return ForEachRoot([&](Tween& t) {
-        t.Kill(complete);
-        return true;
-    });
+    return ForEachRoot([](const Tween&) { return true; }, [&](Tween& t) { t.Kill(complete); });
 }
 
 int Tweens::Complete(const void* key) {
-    if (!key) return 0;
-    return ForEachRoot([&](Tween& t) {
-        if (t.target_.key != key || t.complete_ || t.loops_ < 0) return false;
-        t.Complete();
-        return true;
-    });
+    return ForEachRoot([&](const Tween& t) { return OfTarget(key)(t) && !t.complete_ && t.loops_ >= 0; },
+                       [](Tween& t) { t.Complete(); });
 }
 
 int Tweens::Pause(const void* key) {
-    if (!key) return 0;
-    return ForEachRoot([&](Tween& t) {
-        if (t.target_.key != key || t.paused_) return false;
-        t.Pause();
-        return true;
-    });
+    return ForEachRoot([&](const Tween& t) { return OfTarget(key)(t) && !t.paused_; }, [](Tween& t) { t.Pause(); });
 }
 
 int Tweens::Play(const void* key) {
-    if (!key) return 0;
-    return ForEachRoot([&](Tween& t) {
-        if (t.target_.key != key || !t.paused_) return false;
-        t.Play();
-        return true;
-    });
+    return ForEachRoot([&](const Tween& t) { return OfTarget(key)(t) && t.paused_; }, [](Tween& t) { t.Play(); });
 }
 
 int Tweens::PauseById(const std::string& id) {
-    return ForEachRoot([&](Tween& t) {
-        if (t.id_ != id || t.paused_) return false;
-        t.Pause();
-        return true;
-    });
+    return ForEachRoot([&](const Tween& t) { return t.Id() == id && !t.paused_; }, [](Tween& t) { t.Pause(); });
 }
 
 int Tweens::PlayById(const std::string& id) {
-    return ForEachRoot([&](Tween& t) {
-        if (t.id_ != id || !t.paused_) return false;
-        t.Play();
-        return true;
-    });
+    return ForEachRoot([&](const Tween& t) { return t.Id() == id && t.paused_; }, [](Tween& t) { t.Play(); });
 }
 
 int Tweens::RestartById(const std::string& id, bool includeDelay) {
-    return ForEachRoot([&](Tween& t) {
-        if (t.id_ != id) return false;
-        t.Restart(includeDelay);
-        return true;
-    });
+    return ForEachRoot(WithId(id), [&](Tween& t) { t.Restart(includeDelay); });
 }
 
 std::vector<TweenPtr> Tweens::TweensOfTarget(const void* key, bool playingOnly) {

@@ -308,8 +308,9 @@ public:
 
 private:
     static std::vector<TweenPtr>& Live();
-    template <class F>
-    static int ForEachRoot(F&& f);
+    // Runs `act` on each live root tween that `match` accepts; returns how many.
+    template <class Match, class Act>
+    static int ForEachRoot(Match&& match, Act&& act);
 };
 
 // --- lerp of tween values

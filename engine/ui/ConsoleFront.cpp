@@ -201,6 +201,12 @@ void ConsoleFront::Show(bool force) {
 
 void ConsoleFront::Say(const std::string& line) { out_ << line << "\n" << std::flush; }
 
+std::optional<double> ConsoleFront::Seconds(const std::vector<std::string>& words) {
+    auto s = words.size() == 2 ? Number(words[1]) : std::nullopt;
+    if (!s || *s < 0) Say("! " + words[0] + " takes a number of seconds");
+    return s && *s >= 0 ? s : std::nullopt;
+}
+
 void ConsoleFront::Advance(double seconds) {
     Engine& engine = Engine::Instance();
     if (seconds <= 0) return;
@@ -278,11 +284,8 @@ bool ConsoleFront::Command(const std::vector<std::string>& w) {
         return true;
     }
     if (verb == "wait") {
-        auto s = w.size() == 2 ? Number(w[1]) : std::nullopt;
-        if (!s || *s < 0) {
-            Say("! wait takes a number of seconds");
-            return true;
-        }
+        auto s = Seconds(w);
+        if (!s) return true;
         Advance(*s);
     } else if (verb == "tap") {
         if (w.size() != 2) {
@@ -328,11 +331,8 @@ bool ConsoleFront::Command(const std::vector<std::string>& w) {
         }
         Advance(kFrameSeconds);
     } else if (verb == "hold") {
-        auto s = w.size() == 2 ? Number(w[1]) : std::nullopt;
-        if (!s || *s < 0) {
-            Say("! hold takes a number of seconds");
-            return true;
-        }
+        auto s = Seconds(w);
+        if (!s) return true;
         if (!touching_) {
             Say("! no touch is down (down starts one)");
             return true;

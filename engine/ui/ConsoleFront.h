@@ -73,6 +73,8 @@ private:
     GameObject* FindObject(const std::string& name);
     std::optional<Vector2> PointOf(const std::vector<std::string>& words, std::size_t at, std::string& error);
     void Say(const std::string& line);
+    // The seconds of a "wait S" or "hold S" command; none (and a message) when not given right.
+    std::optional<double> Seconds(const std::vector<std::string>& words);
 
     std::ostream& out_;
     std::vector<Ref<GameObject>> tappables_;

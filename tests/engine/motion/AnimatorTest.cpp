@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/ui/CaseName.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,12 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"idle_start", "idle_half"},
                   "cast"},
         EventCase{"a state left fires no more of its events", {0.4f, -1.0f, 0.05f, 0.3f}, {"idle_start"}, "cast"}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    CaseName());
 
 class AnimatorState : public CoreTest {};
 

@@ -2,6 +2,8 @@
 // particle effects and the camera rig.
 #include <gtest/gtest.h>
 
+#include "tests/engine/ui/CaseName.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -163,12 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Gestures,
                                            GestureCase{"swipe left", {-120, 10}, 0.0, "swipe Left"},
                                            GestureCase{"swipe up", {5, 90}, 0.0, "swipe Up"},
                                            GestureCase{"moved a little", {30, 0}, 0.0, ""}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+                         CaseName());
 
 TEST_F(MotionTest, GestureOnAWorldObjectSeenByTheMainCamera) {
     GameObject* cam = GameObject::Create("cam");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/ui/CaseName.h"
+
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 
@@ -78,12 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         TimingCase{"incremental moves on", 0.0f, 1.0f, 3, LoopType::Incremental, 0.5f, 3, 15.0f, false},
         TimingCase{"endless loops never complete", 0.0f, 1.0f, -1, LoopType::Restart, 0.25f, 41, 2.5f, false},
         TimingCase{"zero duration ends at once", 0.0f, 0.0f, 1, LoopType::Restart, 0.1f, 1, 10.0f, true}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    CaseName());
 
 TEST_F(TweenClock, EndOrderIsValueUpdateCompleteKill) {
     float v = 0.0f;
@@ -167,12 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {2.0f},
                      {"a.start", "a.update=1.000000", "a.complete", "cb v=1.000000", "b.start",
                       "b.update=3.000000", "b.complete", "seq.update", "seq.complete", "seq.kill"}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    CaseName());
 
 TEST_F(TweenClock, JoinInsertAndIntervalPlaceItems) {
     float a = 0.0f, b = 0.0f, c = 0.0f;
@@ -237,7 +229,8 @@ TEST_P(KillTarget, MidTween) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, KillTarget,
                          ::testing::Values(KillCase{"stop", false, 0.5f, {"a.kill"}},
-                                           KillCase{"complete", true, 1.0f, {"a.update", "a.complete", "a.kill"}}));
+                                           KillCase{"complete", true, 1.0f, {"a.update", "a.complete", "a.kill"}}),
+                         CaseName());
 
 TEST_F(TweenClock, DestroyedTargetEndsWithoutCallbacks) {
     float v = 0.0f;

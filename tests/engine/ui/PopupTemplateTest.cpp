@@ -2,6 +2,8 @@
 // front's path, and the widgets' input rules.
 #include <gtest/gtest.h>
 
+#include "tests/engine/ui/CaseName.h"
+
 #include <sstream>
 #include <stdexcept>
 
@@ -204,12 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       cover->AddComponent<Image>();
                   },
                   true, false}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    CaseName());
 
 TEST_F(PopupTemplate, TouchReleasedElsewhereIsNoClick) {
     MessagePopup* popup = OpenPopup("x");

@@ -1,6 +1,8 @@
 // Widget values and notifications, layout of rectangles, and the recycling list.
 #include <gtest/gtest.h>
 
+#include "tests/engine/ui/CaseName.h"
+
 #include <string>
 #include <vector>
 
@@ -85,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, InputLimit,
                                            LimitCase{"latin cut", "fisherman", 4, "fish"},
                                            LimitCase{"hangul counts per syllable", "낚시왕입니다", 3, "낚시왕"},
                                            LimitCase{"mixed", "a낚b시", 3, "a낚b"},
-                                           LimitCase{"shorter than the limit", "낚시", 8, "낚시"}));
+                                           LimitCase{"shorter than the limit", "낚시", 8, "낚시"}),
+                         CaseName());
 
 TEST_F(Widgets, SliderAndDropdownClampAndNotifyOnChangeOnly) {
     GameObject* go = GameObject::Create("s");
