@@ -202,6 +202,7 @@ void Tween::KillInternal(bool runOnKill) {
     killed_ = true;
     TweenCallback onKill = std::move(onKill_);
     onStart_ = onUpdate_ = onStepComplete_ = onComplete_ = onKill_ = nullptr;
+    OnKilled();
     if (runOnKill && onKill) onKill();
 }
 
@@ -393,6 +394,14 @@ void Sequence::Evaluate(float from, float to) {
                 i.tween->GotoInParent(target);
             }
         }
+    }
+}
+
+void Sequence::OnKilled() {
+    // Its tweens end with it, without their own OnKill.
+    for (auto& i : items_) {
+        if (i.tween) i.tween->KillInternal(false);
+        i.callback = nullptr;
     }
 }
 

@@ -118,6 +118,8 @@ protected:
     virtual void OnLoopBoundary(LoopType) {}
     // Shows the start values again, without callbacks (only after Startup).
     virtual void Rewind() = 0;
+    // After the tween was killed (a sequence ends its tweens with it).
+    virtual void OnKilled() {}
     // Back to before the start (start values shown), without callbacks.
     void ResetQuiet();
     // One loop's move from local time `from` to `to`; maps yoyo loops.
@@ -250,6 +252,7 @@ protected:
     void Evaluate(float from, float to) override;
     void OnLoopBoundary(LoopType type) override;
     void Rewind() override;
+    void OnKilled() override;
 
 private:
     struct Item {

@@ -184,6 +184,23 @@ TEST_F(TweenClock, JoinInsertAndIntervalPlaceItems) {
     EXPECT_FALSE(s->IsActive());
 }
 
+TEST_F(TweenClock, KilledSequenceEndsItsTweens) {
+    float v = 0.0f;
+    auto inner = Value(v, 1.0f, 1.0f);
+    int innerKills = 0;
+    inner->OnKill([&] { ++innerKills; });
+    auto s = Tweens::Sequence();
+    s->Append(inner);
+    inner->Kill();
+    EXPECT_TRUE(inner->IsActive()) << "a tween in a sequence is not killed on its own";
+    Frame(0.25f);
+    s->Kill();
+    EXPECT_FALSE(inner->IsActive());
+    EXPECT_EQ(innerKills, 0);
+    Frame(0.25f);
+    EXPECT_NEAR(v, ease::Evaluate(Ease::OutQuad, 0.25f), 1e-5f);
+}
+
 TEST_F(TweenClock, RestartLoopOfSequenceRewindsAndRunsCallbacksAgain) {
     float v = 0.0f;
     int calls = 0;
