@@ -47,7 +47,7 @@ std::string_view TableCell::Trim(std::string_view text) {
     return text;
 }
 
-bool TableCell::Parse(std::string_view cell, std::int32_t& out) {
+bool TableCell::ParseIntText(std::string_view cell, std::int32_t& out) {
     const char* p = cell.data();
     const char* end = p + cell.size();
     while (p != end && IsSpace(*p)) ++p;
@@ -71,9 +71,9 @@ bool TableCell::Parse(std::string_view cell, std::int32_t& out) {
     return true;
 }
 
-bool TableCell::Parse(std::string_view cell, float& out) { return ParseReal(cell, out); }
+bool TableCell::ParseRealText(std::string_view cell, float& out) { return ParseReal(cell, out); }
 
-bool TableCell::Parse(std::string_view cell, double& out) { return ParseReal(cell, out); }
+bool TableCell::ParseRealText(std::string_view cell, double& out) { return ParseReal(cell, out); }
 
 bool TableCell::Parse(std::string_view cell, NullableDateTime& out) {
     if (cell == "None") {

@@ -27,14 +27,49 @@ struct TableCell {
     static bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
     static std::string_view Trim(std::string_view text);
 
-    static bool Parse(std::string_view cell, std::int32_t& out);
-    static bool Parse(std::string_view cell, float& out);
-    static bool Parse(std::string_view cell, double& out);
+    // Plain digits, the usual cell, are read inline; anything else in full.
+    [[gnu::always_inline]] static bool Parse(std::string_view cell, std::int32_t& out) {
+        return Digits(cell, out) || ParseIntText(cell, out);
+    }
+    // A real cell of plain digits is read as that whole number (exactly what
+    // the real reading gives at these sizes).
+    [[gnu::always_inline]] static bool Parse(std::string_view cell, float& out) {
+        std::int32_t whole;
+        if (cell.size() <= 7 && Digits(cell, whole)) {
+            out = static_cast<float>(whole);
+            return true;
+        }
+        return ParseRealText(cell, out);
+    }
+    static bool Parse(std::string_view cell, double& out) {
+        std::int32_t whole;
+        if (Digits(cell, whole)) {
+            out = static_cast<double>(whole);
+            return true;
+        }
+        return ParseRealText(cell, out);
+    }
+    static bool ParseIntText(std::string_view cell, std::int32_t& out);
+    static bool ParseRealText(std::string_view cell, float& out);
+    static bool ParseRealText(std::string_view cell, double& out);
     static bool Parse(std::string_view cell, std::string& out) {
         out.assign(cell);
         return true;
     }
     static bool Parse(std::string_view cell, NullableDateTime& out);
+
+    // One to nine decimal digits and nothing else.
+    [[gnu::always_inline]] static bool Digits(std::string_view cell, std::int32_t& out) {
+        if (cell.empty() || cell.size() > 9) return false;
+        std::int32_t value = 0;
+        for (char c : cell) {
+            const unsigned digit = static_cast<unsigned char>(c) - '0';
+            if (digit > 9) return false;
+            value = value * 10 + static_cast<std::int32_t>(digit);
+        }
+        out = value;
+        return true;
+    }
 
     template <class T>
     static bool Parse(std::string_view cell, std::vector<T>& out) {
