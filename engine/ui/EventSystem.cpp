@@ -68,6 +68,18 @@ GameObject* HandlerObject(GameObject* go) {
     return GestureObject(dynamic_cast<Component*>(EventSystem::FindHandler<I>(go)));
 }
 
+// Raycast filters from the widget up to its canvas must all let the point in.
+bool FiltersAccept(const GameObject& go, Vector2 point) {
+    for (const Transform* t = &go.transform(); t; t = t->parent()) {
+        const GameObject& o = t->gameObject();
+        for (Component* c : o.GetComponents<Component>())
+            if (auto* f = dynamic_cast<ICanvasRaycastFilter*>(c); f && c->isActiveAndEnabled())
+                if (!f->IsRaycastLocationValid(point, nullptr)) return false;
+        if (o.GetComponent<Canvas>()) break;
+    }
+    return true;
+}
+
 // Graphics of a canvas in drawing order: parents before children, siblings in order.
 void CollectGraphics(const GameObject& go, std::vector<Graphic*>& out) {
     if (!go.activeInHierarchy()) return;
@@ -116,6 +128,7 @@ GameObject* EventSystem::Raycast(Vector2 point) {
             auto* rect = graphic->GetComponent<RectTransform>();
             if (!rect || !rect->ScreenRect().Contains(point)) continue;
             if (!BlocksRaycasts(graphic->gameObject())) continue;
+            if (!FiltersAccept(graphic->gameObject(), point)) continue;
             return &graphic->gameObject();
         }
     }

@@ -10,6 +10,8 @@
 // when a canvas group above them does not block raycasts (their touches fall
 // through) or is not interactable (their touches stop there), and when their
 // canvas is disabled. A selectable also needs to be interactable itself.
+// A widget with a raycast filter (ICanvasRaycastFilter, on it or above it up
+// to its canvas) takes only the points the filter accepts.
 #include <string>
 #include <vector>
 

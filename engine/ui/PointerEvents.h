@@ -19,6 +19,16 @@ struct PointerEventData {
     int clickCount = 1;
 };
 
+class Camera;
+
+// A component on a widget (or above it, up to its canvas) that narrows where
+// touches land on the widget.
+class ICanvasRaycastFilter {
+public:
+    virtual ~ICanvasRaycastFilter() = default;
+    virtual bool IsRaycastLocationValid(Vector2 screenPosition, Camera* eventCamera) = 0;
+};
+
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;

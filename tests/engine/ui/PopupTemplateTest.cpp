@@ -208,6 +208,24 @@ INSTANTIATE_TEST_SUITE_P(
                   true, false}),
     CaseName());
 
+// Takes touches only on the right half of its widget.
+class RightHalf : public Component, public ICanvasRaycastFilter {
+public:
+    bool IsRaycastLocationValid(Vector2 p, Camera*) override {
+        return p.x >= GetComponent<RectTransform>()->ScreenRect().center().x;
+    }
+};
+
+TEST_F(PopupTemplate, RaycastFilterNarrowsTheTouchArea) {
+    MessagePopup* popup = OpenPopup("x");
+    GameObject& ok = Ok(popup->gameObject());
+    ok.AddComponent<RightHalf>();
+    const Rect r = ok.GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_EQ(EventSystem::Raycast({r.x + 5, r.y + 5}), FindChild(popup->gameObject(), "btnBlindOk"))
+        << "the left half lets the touch reach what is behind";
+    EXPECT_EQ(EventSystem::Raycast({r.x + r.width - 5, r.y + 5}), &ok);
+}
+
 TEST_F(PopupTemplate, TouchReleasedElsewhereIsNoClick) {
     MessagePopup* popup = OpenPopup("x");
     GameObject& root = popup->gameObject();
