@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/Statics.h"
 #include "engine/Time.h"
+#include "framework/JpegCodec.h"
 #include "framework/NetFormat.h"
 #include "framework/PngCodec.h"
 #include "framework/QX_Define.h"
@@ -311,7 +312,18 @@ void QX_Util::OpenUrl(const std::string& _szURL) {
 
 // ---- images ----
 
-std::optional<engine::Texture2D> QX_Util::BytesToTexture2d(std::string_view bytes) { return PngCodec::Decode(bytes); }
+std::string QX_Util::Texture2dToBytes(const engine::Texture2D& texture) { return JpegCodec::Encode(texture); }
+
+std::string QX_Util::Texture2dToBase64(const engine::Texture2D& texture) {
+    const std::string bytes = Texture2dToBytes(texture);
+    return bytes.empty() ? std::string() : engine::crypto::Base64Encode(bytes);
+}
+
+std::optional<engine::Texture2D> QX_Util::BytesToTexture2d(std::string_view bytes) {
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xD8)
+        return JpegCodec::Decode(bytes);
+    return PngCodec::Decode(bytes);
+}
 
 std::optional<engine::Texture2D> QX_Util::Base64ToTexture2d(std::string_view base64) {
     const auto bytes = engine::crypto::Base64Decode(base64);

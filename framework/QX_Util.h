@@ -105,7 +105,12 @@ public:
     static std::string GetMarketUrl();
     static void OpenUrl(const std::string& _szURL);
 
-    // ---- images (PNG) ----
+    // ---- images ----
+    // The texture as JPEG (quality 75) and as the Base64 text of that; ""
+    // for a texture without valid pixels.
+    static std::string Texture2dToBytes(const engine::Texture2D& texture);
+    static std::string Texture2dToBase64(const engine::Texture2D& texture);
+    // A PNG or JPEG image; nullopt for anything else or a damaged image.
     static std::optional<engine::Texture2D> BytesToTexture2d(std::string_view bytes);
     static std::optional<engine::Texture2D> Base64ToTexture2d(std::string_view base64);
     // The image file at the path, or nullopt when it is missing or not an image.

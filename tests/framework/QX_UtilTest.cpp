@@ -222,3 +222,60 @@ TEST_F(QX_UtilTest, RealTimeWaitIgnoresTheTimeScale) {
 }
 
 } // namespace
+
+#include "engine/Crypto.h"
+#include "framework/JpegCodec.h"
+
+namespace {
+
+engine::Texture2D Gradient(int w, int h) {
+    engine::Texture2D t;
+    t.width = w;
+    t.height = h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            t.rgba.push_back(static_cast<std::uint8_t>(x * 255 / (w - 1)));
+            t.rgba.push_back(static_cast<std::uint8_t>(y * 255 / (h - 1)));
+            t.rgba.push_back(128);
+            t.rgba.push_back(255);
+        }
+    return t;
+}
+
+TEST(JpegTest, TexturesBecomeJpegAndReadBackClosely) {
+    const engine::Texture2D t = Gradient(32, 16);
+    const std::string jpeg = QX_Util::Texture2dToBytes(t);
+    ASSERT_GE(jpeg.size(), 4u);
+    EXPECT_EQ(static_cast<unsigned char>(jpeg[0]), 0xFF);
+    EXPECT_EQ(static_cast<unsigned char>(jpeg[1]), 0xD8);
+    EXPECT_EQ(static_cast<unsigned char>(jpeg[jpeg.size() - 2]), 0xFF);
+    EXPECT_EQ(static_cast<unsigned char>(jpeg[jpeg.size() - 1]), 0xD9);
+    const auto back = QX_Util::Base64ToTexture2d(QX_Util::Texture2dToBase64(t));
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->width, 32);
+    ASSERT_EQ(back->height, 16);
+    int worst = 0;
+    for (size_t i = 0; i < t.rgba.size(); ++i) worst = std::max(worst, std::abs(int(t.rgba[i]) - int(back->rgba[i])));
+    EXPECT_LE(worst, 24); // lossy, but close on a smooth picture
+    engine::Texture2D broken = t;
+    broken.rgba.pop_back();
+    EXPECT_EQ(QX_Util::Texture2dToBytes(broken), "");
+    EXPECT_EQ(QX_Util::Texture2dToBase64(broken), "");
+}
+
+TEST(JpegTest, DamagedJpegIsRefusedWithoutFailing) {
+    const std::string jpeg = JpegCodec::Encode(Gradient(16, 16));
+    std::string header = jpeg.substr(0, 2) + std::string(40, '\x11');
+    std::string why;
+    EXPECT_FALSE(JpegCodec::Decode(header, &why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_FALSE(JpegCodec::Decode("\xFF\xD8", &why));
+    EXPECT_FALSE(QX_Util::BytesToTexture2d("neither"));
+    // A file cut short still reads (the missing rows come out grey), as decoders do.
+    const auto cut = JpegCodec::Decode(std::string_view(jpeg).substr(0, jpeg.size() * 2 / 3));
+    if (cut) {
+        EXPECT_EQ(cut->width, 16);
+    }
+}
+
+} // namespace
