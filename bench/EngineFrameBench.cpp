@@ -2,10 +2,28 @@
 // routines waiting (half on the next frame, half on a long timed wait).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+
+namespace {
+// Heap allocations made while counting; a steady frame should make none.
+long g_allocations = 0;
+bool g_counting = false;
+} // namespace
+
+// GCC takes the inlined malloc/free pair of this replacement for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    if (g_counting) ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -37,10 +55,15 @@ void BM_EngineFrame(benchmark::State& state) {
     }
     c->Advance(1.0 / 45);
     e.Frame(); // Start of everything
+    g_allocations = 0;
+    g_counting = true;
     for (auto _ : state) {
         c->Advance(1.0 / 45);
         e.Frame();
     }
+    g_counting = false;
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_allocations), benchmark::Counter::kAvgIterations);
     engine::Engine::Reset();
 }
 // The figure asked for is the first; the others split it.
