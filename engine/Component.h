@@ -156,6 +156,7 @@ private:
     detail::CloneFn cloner_ = nullptr;
     std::size_t slot_ = 0;                 // index in the world's list of all components
     std::size_t stageSlot_[3] = {0, 0, 0}; // indexes in the per-stage lists
+    std::size_t startSlot_ = 0;            // index in the list waiting for Start
     int routineCount_ = 0;                 // live routines owned
     int invokeCount_ = 0;                  // pending timed calls
 };

@@ -167,7 +167,11 @@ void World::RunStarts() {
     bool any = false;
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = pendingStart[i];
-        if (!c || c->destroying_ || !c->awoken_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+        if (!c) {
+            any = true; // a removed component's slot
+            continue;
+        }
+        if (c->destroying_ || !c->awoken_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
         if (Doomed(*c)) continue; // removed at the end of this frame without starting
         pendingStart[i] = nullptr;
         any = true;
@@ -176,7 +180,10 @@ void World::RunStarts() {
         Refresh(*c);
         CallSafely(*c, &Component::Start, "Start");
     }
-    if (any) std::erase(pendingStart, nullptr);
+    if (any) {
+        std::erase(pendingStart, nullptr);
+        for (std::size_t i = 0; i < pendingStart.size(); ++i) pendingStart[i]->startSlot_ = i;
+    }
 }
 
 bool World::Doomed(const Component& c) {
@@ -321,6 +328,7 @@ void World::Attach(GameObject& go, std::unique_ptr<Component> owned, CloneFn clo
         stageLists[stage].push_back(c);
     }
     c->pendingStart_ = true;
+    c->startSlot_ = pendingStart.size();
     pendingStart.push_back(c);
     if (buildDepth > 0)
         pendingAwake.push_back(c);
@@ -473,10 +481,10 @@ void World::Release(Component& c) {
         if (c.stageSlot_[stage] < list.size() && list[c.stageSlot_[stage]] == &c) list[c.stageSlot_[stage]] = nullptr;
     }
     if (c.pendingStart_) {
-        std::replace(pendingStart.begin(), pendingStart.end(), &c, static_cast<Component*>(nullptr));
+        if (c.startSlot_ < pendingStart.size() && pendingStart[c.startSlot_] == &c) pendingStart[c.startSlot_] = nullptr;
         c.pendingStart_ = false;
     }
-    std::replace(pendingAwake.begin(), pendingAwake.end(), &c, static_cast<Component*>(nullptr));
+    if (!c.awoken_) std::replace(pendingAwake.begin(), pendingAwake.end(), &c, static_cast<Component*>(nullptr));
     c.liveness()->alive = false;
 }
 
