@@ -164,6 +164,7 @@ std::string ConsoleFront::Help() {
            "  down X Y | down NAME   touch down at screen point X Y or on the object NAME\n"
            "  hold SECONDS           keep the touch down for SECONDS\n"
            "  up [X Y | NAME]        release the touch (moving it there first)\n"
+           "  type NAME TEXT         type TEXT into the input field NAME and end the edit\n"
            "  wait SECONDS           let SECONDS pass\n"
            "  show                   show the screen again\n"
            "  help                   this list\n"
@@ -303,6 +304,25 @@ bool ConsoleFront::Command(const std::vector<std::string>& w) {
         }
         Advance(kSettleSeconds);
         if (Render() == lastShown_) Say("  (nothing changed)");
+    } else if (verb == "type") {
+        if (w.size() < 2) {
+            Say("! type takes an input field's name and the text");
+            return true;
+        }
+        GameObject* go = FindObject(w[1]);
+        auto* field = go ? go->GetComponent<InputField>() : nullptr;
+        if (!field) {
+            Say("! no input field named " + w[1]);
+            return true;
+        }
+        if (!EventSystem::AcceptsInput(*go) || !field->IsInteractable()) {
+            Say("! " + w[1] + " takes no input now");
+            return true;
+        }
+        std::string text;
+        for (std::size_t i = 2; i < w.size(); ++i) text += (i > 2 ? " " : "") + w[i];
+        field->Submit(text);
+        Advance(kFrameSeconds);
     } else if (verb == "back") {
         Input::QueueBackKey();
         Advance(kSettleSeconds);

@@ -15,6 +15,7 @@
 //   down X Y | down NAME    touch down at a screen point or on an object
 //   hold SECONDS            keep the touch down while time passes
 //   up [X Y | NAME]         release the touch (after moving it there)
+//   type NAME TEXT          type into an input field and end the edit
 //   wait SECONDS            let time pass
 //   show                    show the screen again
 //   help                    the commands

@@ -15,6 +15,7 @@
 #include "engine/ui/ConsoleFront.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewTemplates.h"
@@ -121,6 +122,22 @@ TEST_F(PopupTemplate, ChildrenKeepTheirTemplateNames) {
     ASSERT_NE(FindChild(*go, "btnOk"), nullptr);
     EXPECT_EQ(FindChild(*go, "btnOk")->transform().parent()->gameObject().name(), "Panel");
     EXPECT_NE(FindWidget<Text>(*go, "Text"), nullptr) << "the button's label";
+}
+
+TEST_F(PopupTemplate, TypingIntoAnInputFieldEndsTheEdit) {
+    ViewTemplates::Register("Popup_Nick", ViewNode("Popup_Nick").Canvas().Children({InputNode("inputNick", "", 6)}));
+    GameObject* go = ViewTemplates::Instantiate("Popup_Nick");
+    auto* field = FindWidget<InputField>(*go, "inputNick");
+    std::string ended;
+    field->onEndEdit.AddListener([&](const std::string& t) { ended = t; });
+    std::ostringstream out;
+    ConsoleFront front(out);
+    front.Execute("type inputNick 낚시 왕 만세");
+    EXPECT_EQ(ended, "낚시 왕 만") << "cut to the field's six characters";
+    EXPECT_NE(out.str().find("input inputNick: \"낚시 왕 만\""), std::string::npos) << out.str();
+    field->SetInteractable(false);
+    front.Execute("type inputNick x");
+    EXPECT_NE(out.str().find("! inputNick takes no input now"), std::string::npos);
 }
 
 TEST_F(PopupTemplate, MissingTemplateIsAClearError) {
