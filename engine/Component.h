@@ -7,16 +7,17 @@
 //               a scene or template builder, after the builder has finished.
 //   OnEnable    right after Awake, and whenever the component becomes enabled
 //               on an active object.
-//   Start       before the component's first Update, in the update stage of
-//               the first frame after it was added in which it is enabled on
+//   Start       before the component's first Update: in the first update
+//               stage that begins after it was added and finds it enabled on
 //               an active object.
 //   FixedUpdate, Update, LateUpdate   per frame, see Engine::Frame.
 //   OnDisable   when it stops being enabled on an active object (also before
 //               OnDestroy).
 //   OnDestroy   when it is removed, if it was ever awake.
 //   OnApplicationPause(paused)   Engine::SetApplicationPaused.
-// Lifecycle overrides should be public: the engine skips the per-frame calls a
-// class does not declare, which it can only see for accessible members.
+// The engine makes no per-frame call to a class that does not declare
+// FixedUpdate, Update or LateUpdate; it can tell only for public members, so
+// a private override is always called (which just costs the call).
 //
 // Routines end when the component is destroyed or its object stops being
 // active in the hierarchy; disabling only the component does not end them.
