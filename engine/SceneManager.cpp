@@ -129,7 +129,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
     const int handle = scene.handle();
     detail::TheWorld().asyncWork.push_back([op, handle]() -> bool {
         detail::World& w = detail::TheWorld();
-        if (w.FindScene(handle)) w.UnloadScene(handle);
+        // The last loaded scene stays, even when two unloads were queued.
+        if (w.FindScene(handle) && sceneCount() > 1) w.UnloadScene(handle);
         op->done = true;
         return true;
     });
