@@ -6,20 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/motion/Camera.h"
+#include "engine/motion/LookRotation.h"
 
 namespace engine {
-namespace {
-
-Quaternion LookAt(Vector3 direction) {
-    const float m = direction.magnitude();
-    if (m <= 1e-6f) return Quaternion::identity();
-    const float yaw = std::atan2(direction.x, direction.z) * Mathf::Rad2Deg;
-    const float pitch = -std::asin(Mathf::Clamp(direction.y / m, -1.0f, 1.0f)) * Mathf::Rad2Deg;
-    return Quaternion::Euler(pitch, yaw, 0.0f);
-}
-
-} // namespace
-
 void CameraRig::Awake() {
     if (!camera) camera = GetComponentInChildren<Camera>(true);
 }
@@ -64,7 +53,7 @@ void CameraRig::Pose(int index, Vector3& position, Quaternion& rotation) const {
     position = anchorPoint + m.offset - (base * Vector3::forward()) * m.distanceFromAnchor;
     rotation = base;
     if (m.kind == CameraMotor::Kind::LookAt && m.target)
-        rotation = LookAt(m.target->position() + m.targetOffset - position);
+        rotation = LookRotation(m.target->position() + m.targetOffset - position);
 }
 
 void CameraRig::Shake(float range, float strengthX, float strengthY, float duration) {

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Statics.h"
 #include "engine/motion/Camera.h"
+#include "engine/motion/LookRotation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -220,6 +221,26 @@ TweenerPtr DOShakeRotation(Transform& t, float d, float strength, int vibrato, f
         [](Transform& x, const Vector3& v) { x.SetLocalEulerAngles(v); },
         ShakePath(d, Vector3{strength, strength, strength}, vibrato, randomness, fadeOut), d);
 }
+TweenerPtr DOLookAt(Transform& t, Vector3 point, float d) {
+    Ref<Transform> ref(&t);
+    struct Turn {
+        Quaternion from, to;
+    };
+    auto turn = std::make_shared<Turn>();
+    auto tw = std::make_shared<Tweener>(
+        d,
+        [ref, turn, point] {
+            turn->from = ref->rotation();
+            turn->to = LookRotation(point - ref->position());
+        },
+        [ref, turn](float p) {
+            if (Transform* x = ref.get()) x->SetRotation(Quaternion::Slerp(turn->from, turn->to, p));
+        });
+    tw->SetTarget(MakeTarget(t));
+    Tweens::Add(tw);
+    return tw;
+}
+
 TweenerPtr DOJump(Transform& t, Vector3 end, float power, int jumps, float d) {
     return JumpTween(t, WorldPos, SetWorldPos, end, power, jumps, d);
 }

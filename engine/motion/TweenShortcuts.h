@@ -63,6 +63,8 @@ TweenerPtr DOShakeScale(Transform& t, float duration, float strength = 1.0f, int
                         float randomness = 90.0f, bool fadeOut = true);
 TweenerPtr DOShakeRotation(Transform& t, float duration, float strength = 90.0f, int vibrato = 10,
                            float randomness = 90.0f, bool fadeOut = true);
+// Turns the object to face a world point (the point is read when the tween starts).
+TweenerPtr DOLookAt(Transform& t, Vector3 worldPoint, float duration);
 TweenerPtr DOJump(Transform& t, Vector3 end, float jumpPower, int numJumps, float duration);
 TweenerPtr DOLocalJump(Transform& t, Vector3 end, float jumpPower, int numJumps, float duration);
 

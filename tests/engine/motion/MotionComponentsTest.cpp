@@ -93,6 +93,16 @@ TEST_F(MotionTest, PathsOfTheShortcuts) {
     pump.Frames(2, 0.25);
     EXPECT_EQ(t.localPosition(), Vector3(4, 0, 0));
 
+    t.SetRotation(Quaternion::identity());
+    DOLookAt(t, {14, 0, 0}, 0.2f)->SetEase(Ease::Linear);
+    pump.Frame(kStep);
+    const Vector3 midTurn = t.rotation() * Vector3::forward();
+    EXPECT_NEAR(midTurn.x, std::sqrt(0.5f), 1e-3f) << "half the turn";
+    pump.Frame(kStep);
+    const Vector3 facing = t.rotation() * Vector3::forward();
+    EXPECT_NEAR(facing.x, 1.0f, 1e-4f) << "facing the point on its right";
+    t.SetRotation(Quaternion::identity());
+
     SetShakeSeed(7);
     DOShakePosition(t, 0.5f, 0.3f)->SetEase(Ease::Linear);
     float furthest = 0;
