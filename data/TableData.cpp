@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Statics.h"
+#include "framework/QX_PlayerPrefs.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void SetDefaultSources() {
     TableData::FileAccessMode = [] { return 1; };
     TableData::IsContentUpdateComplete = [] { return true; };
     TableData::DataPath = [] { return engine::Resources::contentFolder().string(); };
-    TableData::StoredTableText = [](const std::string&) { return std::string(); };
+    TableData::StoredTableText = [](const std::string& key) { return QX_PlayerPrefs::GetString(key); };
 }
 
 } // namespace

@@ -37,7 +37,8 @@ public:
     static std::function<bool()> IsContentUpdateComplete;
     // The folder that mode 0 reads "<folder>/1_TableData/new_table/" under.
     static std::function<std::string()> DataPath;
-    // Mode 2 and 3: the stored text under a lower-case table key ("" when absent).
+    // Mode 2 and 3: the text the content update stored under a lower-case
+    // table key in the encrypted preferences ("" when absent).
     static std::function<std::string(const std::string& key)> StoredTableText;
 
     static std::string BasePathForMode(int mode);
