@@ -10,7 +10,9 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/Input.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/RectTransform.h"
@@ -113,6 +115,31 @@ TEST_F(Widgets, SliderAndDropdownClampAndNotifyOnChangeOnly) {
     drop->SetValue(1);
     EXPECT_EQ(chosen, (std::vector<int>{1}));
     EXPECT_EQ(caption->text, "ft");
+}
+
+TEST_F(Widgets, SliderFollowsThePressAndTheDrag) {
+    GameObject* canvas = GameObject::Create("canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<RectTransform>();
+    GameObject* go = GameObject::Create("volume");
+    go->transform().SetParent(&canvas->transform(), false);
+    go->AddComponent<RectTransform>()->sizeDelta = {200, 20};
+    go->AddComponent<Image>();
+    auto* slider = go->AddComponent<Slider>();
+    const Rect r = go->GetComponent<RectTransform>()->ScreenRect();
+    Input::QueueTouchDown({r.x + 50, r.y + 10});
+    pump.Frame();
+    EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+    Input::QueueTouchMove({r.x + 150, r.y + 10});
+    pump.Frame();
+    EXPECT_FLOAT_EQ(slider->value(), 0.75f);
+    Input::QueueTouchMove({r.x + 400, r.y + 10});
+    pump.Frame();
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f) << "held at the end beyond the slider";
+    Input::QueueTouchMove({r.x + 20, r.y + 10});
+    Input::QueueTouchUp();
+    pump.Frames(2);
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f) << "a move in the frame of the release drags nothing";
 }
 
 TEST_F(Widgets, RectanglesFollowAnchorsAndTheCanvasScale) {
