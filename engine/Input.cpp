@@ -102,16 +102,6 @@ void Input::QueueBackKey() {
     QueueKeyUp(KeyCode::Escape);
 }
 
-bool Input::IsFingerQueuedDown(int id) {
-    bool down = FindTouch(id) && FindTouch(id)->phase != TouchPhase::Ended && FindTouch(id)->phase != TouchPhase::Canceled;
-    for (const auto& q : S().queue) {
-        if (q.id != id) continue;
-        if (q.kind == Queued::TouchDown) down = true;
-        if (q.kind == Queued::TouchUp) down = false;
-    }
-    return down;
-}
-
 void Input::BeginFrame() {
     State& s = S();
     std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });

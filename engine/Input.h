@@ -56,9 +56,6 @@ public:
     // Down now, up one frame later.
     static void QueueBackKey();
 
-    // Where the queued touch of a finger is (down or not) after the queue.
-    static bool IsFingerQueuedDown(int fingerId = 0);
-
     // Frame work: applies the queue (the engine's input stage calls it).
     static void BeginFrame();
 };
