@@ -4,20 +4,12 @@
 #include <span>
 #include <string_view>
 
+#include "data/tables/AbilityColumns.h"
 #include "data/tables/TableColumns.h"
 
 #define RC_COLUMNS_tb_CharacterInfo(C) \
     C(int, Index) C(int, Level) C(int, Exp) C(int, TotalExp) C(int, GetCoin) \
-    C(int, MaxFishingHook) C(int, Atk) C(int, Str) C(int, CriRate) C(int, CriDmg) \
-    C(int, AddDmg) C(int, FeverDmg) C(int, FeverCriRate) C(int, FeverCriDmg) \
-    C(int, RareRate) C(int, BigFishRate) C(int, LineLength) C(int, Elasticity) \
-    C(int, AddExpIncrease) C(int, AddCoinIncrease) C(int, GrowthTimeDec) \
-    C(int, AccuracyRate) C(int, BleedingRateDecResit) C(int, StunRateDecResit) \
-    C(int, SlowRateDecResit) C(int, WeakRateDecResit) C(int, BleedingTimeDecResit) \
-    C(int, StunTimeDecResit) C(int, SlowTimeDecResit) C(int, WeakTimeDecResit) \
-    C(int, FeverGaugeDecResit) C(int, ResurrectionRateDec) C(int, HpRecoveryDec) \
-    C(int, NormalFeverIncrease) C(int, HighFeverIncrease) C(int, DamageIncrease) \
-    C(int, DragLength) C(int, FinalPinDmgIncrease)
+    C(int, MaxFishingHook) RC_PLAYER_ABILITY_COLUMNS(C)
 
 RC_DECLARE_TABLE_EX(tb_CharacterInfo, RC_COLUMNS_tb_CharacterInfo);
 

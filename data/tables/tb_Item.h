@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "data/tables/AbilityColumns.h"
 #include "data/tables/TableColumns.h"
 
 #define RC_COLUMNS_tb_Item(C) \
@@ -12,17 +13,8 @@
     C(int, Durability) C(int, ItemStack) C(int, BuyCoinCost) C(int, BuyCoralCost) \
     C(int, DurabilityRepair) C(int, DurabilitySales) C(int, SalesCost) \
     C(IntList, CostCoin) C(IntList, CostPearl) C(int, MainOption1) \
-    C(IntList, MainOption2) C(DoubleList, SubOption1) C(int, Rarity) C(int, Atk) \
-    C(int, Str) C(int, CriRate) C(int, CriDmg) C(int, AddDmg) C(int, FeverDmg) \
-    C(int, FeverCriRate) C(int, FeverCriDmg) C(int, RareRate) C(int, BigFishRate) \
-    C(int, LineLength) C(int, Elasticity) C(int, AddExpIncrease) C(int, AddCoinIncrease) \
-    C(int, GrowthTimeDec) C(int, AccuracyRate) C(int, BleedingRateDecResit) \
-    C(int, StunRateDecResit) C(int, SlowRateDecResit) C(int, WeakRateDecResit) \
-    C(int, BleedingTimeDecResit) C(int, StunTimeDecResit) C(int, SlowTimeDecResit) \
-    C(int, WeakTimeDecResit) C(int, FeverGaugeDecResit) C(int, ResurrectionRateDec) \
-    C(int, HpRecoveryDec) C(int, NormalFeverIncrease) C(int, HighFeverIncrease) \
-    C(int, DamageIncrease) C(int, DragLength) C(int, FinalPinDmgIncrease) \
-    C(int, ReinforceType) C(int, TierMatch)
+    C(IntList, MainOption2) C(DoubleList, SubOption1) C(int, Rarity) \
+    RC_PLAYER_ABILITY_COLUMNS(C) C(int, ReinforceType) C(int, TierMatch)
 
 RC_DECLARE_TABLE_EX(tb_Item, RC_COLUMNS_tb_Item);
 

@@ -6,22 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "data/tables/AbilityColumns.h"
 #include "data/tables/TableColumns.h"
 
 #define RC_COLUMNS_tb_ItemReinforce(C) \
     C(int, Index) C(int, ReinforceType) C(int, ReinforceLv) C(int, ReinforceRateTextkey) \
     C(int, CostPearl) C(int, CostCoin) C(int, CostItemType) C(int, CostItemIndex) \
     C(int, CostItemCount) C(int, CostCoral) C(IntList, CouponIndex) \
-    C(IntList, CouponEffect) C(int, Atk) C(int, Str) C(int, CritRate) C(int, CritDmg) \
-    C(int, AddDmg) C(int, FeverDmg) C(int, FeverCritRate) C(int, FeverCritDmg) \
-    C(int, RareRate) C(int, BigFishRate) C(int, LineLength) C(int, Elasticity) \
-    C(int, AddExpIncrease) C(int, AddCoinIncrease) C(int, GrowthTimeDec) \
-    C(int, AccuracyRate) C(int, BleedingRateDecResit) C(int, StunRateDecResit) \
-    C(int, SlowRateDecResit) C(int, WeakRateDecResit) C(int, BleedingTimeDecResit) \
-    C(int, StunTimeDecResit) C(int, SlowTimeDecResit) C(int, WeakTimeDecResit) \
-    C(int, FeverPointDecResit) C(int, LandingDecResit) C(int, ResitenerativePowerDec) \
-    C(int, NormalFeverPointIncrease) C(int, HighFeverPointIncrease) \
-    C(int, DamageIncrease) C(int, FishDragLength) C(int, FinalPinDmgIncrease)
+    C(IntList, CouponEffect) RC_PARTNER_ABILITY_COLUMNS(C, LandingDecResit, int)
 
 struct tb_ItemReinforceEx;
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "data/tables/AbilityColumns.h"
 #include "data/tables/PartnerItemType.h"
 #include "data/tables/PartnerPartsType.h"
 #include "data/tables/TableColumns.h"
@@ -13,17 +14,8 @@
     C(PartnerPartsType, ItemPartsType) C(int, ItemIcon) C(int, ResourceId) \
     C(int, Rarity) C(int, BuyCoinIndex) C(int, BuyCost) C(int, SalesCostIndex) \
     C(int, SalesCost) C(int, ItemStack) C(int, PartnerMatch) C(int, GetExp) \
-    C(int, RemainTime) C(int, Atk) C(int, Str) C(int, CritRate) C(int, CritDmg) \
-    C(int, AddDmg) C(int, FeverDmg) C(int, FeverCritRate) C(int, FeverCritDmg) \
-    C(int, RareRate) C(int, BigFishRate) C(int, LineLength) C(int, Elasticity) \
-    C(int, AddExpIncrease) C(int, AddCoinIncrease) C(int, GrowthTimeDec) \
-    C(int, AccuracyRate) C(int, BleedingRateDecResit) C(int, StunRateDecResit) \
-    C(int, SlowRateDecResit) C(int, WeakRateDecResit) C(int, BleedingTimeDecResit) \
-    C(int, StunTimeDecResit) C(int, SlowTimeDecResit) C(int, WeakTimeDecResit) \
-    C(int, FeverPointDecResit) C(int, ResurrectionRateDec) \
-    C(int, ResitenerativePowerDec) C(int, NormalFeverPointIncrease) \
-    C(int, HighFeverPointIncrease) C(int, DamageIncrease) C(int, FishDragLength) \
-    C(int, FinalPinDmgIncrease) C(int, ViewOnOff) C(std::string, EventName)
+    C(int, RemainTime) RC_PARTNER_ABILITY_COLUMNS(C, ResurrectionRateDec, int) \
+    C(int, ViewOnOff) C(std::string, EventName)
 
 RC_DECLARE_TABLE_EX(tb_PartnerItem, RC_COLUMNS_tb_PartnerItem);
 

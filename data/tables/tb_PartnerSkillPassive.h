@@ -6,27 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "data/tables/AbilityColumns.h"
 #include "data/tables/TableColumns.h"
 
 #define RC_COLUMNS_tb_PartnerSkillPassive(C) \
     C(int, Index) C(int, SkillId) C(int, SkillLv) C(int, PartnerIdx) \
     C(int, SkillCondLvl) C(int, Icon) C(int, SkillCostType) C(int, SkillCostCount) \
-    C(int, SkillMaterial1Type) C(int, SkillMaterial1Id) C(int, SkillMaterial1Count) \
-    C(int, SkillMaterial2Type) C(int, SkillMaterial2Id) C(int, SkillMaterial2Count) \
-    C(int, SkillMaterial3Type) C(int, SkillMaterial3Id) C(int, SkillMaterial3Count) \
-    C(int, SkillMaterial4Type) C(int, SkillMaterial4Id) C(int, SkillMaterial4Count) \
-    C(int, SkillMaterial5Type) C(int, SkillMaterial5Id) C(int, SkillMaterial5Count) \
-    C(int, Atk) C(int, Str) C(int, CritRate) C(int, CritDmg) C(int, AddDmg) \
-    C(int, FeverDmg) C(int, FeverCritRate) C(int, FeverCritDmg) C(int, RareRate) \
-    C(int, BigFishRate) C(int, LineLength) C(int, Elasticity) C(int, AddExpIncrease) \
-    C(int, AddCoinIncrease) C(int, GrowthTimeDec) C(int, AccuracyRate) \
-    C(int, BleedingRateDecResit) C(int, StunRateDecResit) C(int, SlowRateDecResit) \
-    C(int, WeakRateDecResit) C(int, BleedingTimeDecResit) C(int, StunTimeDecResit) \
-    C(int, SlowTimeDecResit) C(int, WeakTimeDecResit) C(int, FeverPointDecResit) \
-    C(int, ResurrectionRateDec) C(int, ResitenerativePowerDec) \
-    C(int, NormalFeverPointIncrease) C(int, HighFeverPointIncrease) \
-    C(int, DamageIncrease) C(int, FishDragLength) C(int, FinalPinDmgIncrease) \
-    C(std::string, EventName)
+    RC_MATERIAL_COLUMNS(C, Skill) \
+    RC_PARTNER_ABILITY_COLUMNS(C, ResurrectionRateDec, int) C(std::string, EventName)
 
 struct tb_PartnerSkillPassiveEx;
 

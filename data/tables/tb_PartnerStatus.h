@@ -6,25 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "data/tables/AbilityColumns.h"
 #include "data/tables/TableColumns.h"
 #include "framework/QX_Enum.h"
 
 #define RC_COLUMNS_tb_PartnerStatus(C) \
     C(int, Index) C(int, PartnerIdx) C(int, PartnerLevel) C(int, Exp) C(int, TotalExp) \
-    C(int, Atk) C(int, Str) C(int, CritRate) C(int, CritDmg) C(int, AddDmg) \
-    C(int, FeverDmg) C(int, FeverCritRate) C(int, FeverCritDmg) C(int, RareRate) \
-    C(int, BigFishRate) C(int, LineLength) C(int, Elasticity) C(int, AddExpIncrease) \
-    C(int, AddCoinIncrease) C(int, GrowthTimeDec) C(int, AccuracyRate) \
-    C(int, BleedingRateDecResit) C(int, StunRateDecResit) C(int, SlowRateDecResit) \
-    C(int, WeakRateDecResit) C(int, BleedingTimeDecResit) C(int, StunTimeDecResit) \
-    C(int, SlowTimeDecResit) C(int, WeakTimeDecResit) C(int, FeverPointDecResit) \
-    C(int, ResurrectionRateDec) C(int, ResitenerativePowerDec) \
-    C(int, NormalFeverPointIncrease) C(int, HighFeverPointIncrease) \
-    C(int, DamageIncrease) C(int, FishDragLength) C(int, FinalPinDmgIncrease) \
-    C(double, PartnerGetSp) C(int, PartnerFishingEffect1Type) \
-    C(int, PartnerFishingEffect1Per) C(int, PartnerFishingEffect2Type) \
-    C(int, PartnerFishingEffect2Per) C(int, ItemType) C(int, ItemIndex) \
-    C(int, ItemCount)
+    RC_PARTNER_ABILITY_COLUMNS(C, ResurrectionRateDec, int) C(double, PartnerGetSp) \
+    C(int, PartnerFishingEffect1Type) C(int, PartnerFishingEffect1Per) \
+    C(int, PartnerFishingEffect2Type) C(int, PartnerFishingEffect2Per) C(int, ItemType) \
+    C(int, ItemIndex) C(int, ItemCount)
 
 struct tb_PartnerStatusEx;
 
