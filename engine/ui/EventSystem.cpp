@@ -181,6 +181,10 @@ void EventSystem::ProcessPointers() {
                 p.data.pointerPress = p.press;
                 s.pointers[edge.id] = p;
                 if (down) FindHandler<IPointerDownHandler>(down)->OnPointerDown(s.pointers[edge.id].data);
+                // A widget that handles no pointer events itself may carry touch gestures.
+                if (!down && !click && !p.drag)
+                    if (auto* g = hit->GetComponentInParent<TouchGesture>(); g && AcceptsInput(g->gameObject()))
+                        TouchGesture::PointerDown(edge.id, edge.position, g);
             } else {
                 s.pointers[edge.id] = p;
                 TouchGesture::PointerDown(edge.id, edge.position, nullptr);

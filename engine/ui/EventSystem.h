@@ -3,7 +3,8 @@
 // taken (Input.h), every pointer that went down finds the top-most widget
 // under it (root canvases by sorting order, then creation; within a canvas
 // the widget drawn last); the press, release, click and drag go to the
-// nearest object up from there that handles them. A click needs the release
+// nearest object up from there that handles them (when none does, to the
+// touch gestures of the widget or above it). A click needs the release
 // over the widget that took the press, without a drag to another handler.
 //
 // Widgets take no touches when their object is not active in the hierarchy,

@@ -19,6 +19,7 @@
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/CoreFixture.h"
 
@@ -152,6 +153,7 @@ TEST_P(Gestures, OnAWidget) {
     GameObject* fish = GameObject::Create("fish");
     fish->transform().SetParent(&canvas->transform(), false);
     fish->AddComponent<RectTransform>()->sizeDelta = {200, 200};
+    fish->AddComponent<Image>(); // drawn: the touch lands on it as a widget
     auto* g = fish->AddComponent<TouchGesture>();
     std::string seen;
     g->onTap.AddListener([&](Vector2) { seen += "tap"; });
