@@ -168,3 +168,22 @@ TEST_F(CoreTest, FramePumpAdvancesExactlyAndBoundsItsWaits) {
     EXPECT_FALSE(pump.Until([] { return false; }, 3));
     EXPECT_EQ(eng().frameCount(), 18);
 }
+
+TEST(MathTest, EulerAnglesRoundTripAndTurnVectorsAsTheGameExpects) {
+    const Vector3 cases[] = {{0, 0, 0}, {30, 45, 60}, {350, 10, 200}, {89, 0, 0}, {0, 270, 0}, {45, 0, 315}};
+    for (const Vector3& e : cases) {
+        const Quaternion q = Quaternion::Euler(e);
+        const Quaternion back = Quaternion::Euler(q.eulerAngles());
+        EXPECT_LT(Quaternion::Angle(q, back), 1e-2f) << e.x << "," << e.y << "," << e.z;
+    }
+    struct Turn {
+        Vector3 euler, in, out;
+    };
+    for (const Turn& t : {Turn{{0, 90, 0}, {1, 0, 0}, {0, 0, -1}}, Turn{{90, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                          Turn{{0, 0, 90}, {1, 0, 0}, {0, 1, 0}}}) {
+        const Vector3 v = Quaternion::Euler(t.euler) * t.in;
+        EXPECT_NEAR(v.x, t.out.x, 1e-5);
+        EXPECT_NEAR(v.y, t.out.y, 1e-5);
+        EXPECT_NEAR(v.z, t.out.z, 1e-5);
+    }
+}
