@@ -29,7 +29,9 @@
 // A tween with a target (every shortcut sets one; Tweens::To may) ends safely
 // when the target is destroyed: the next frame kills it without applying
 // anything and without running any callback, since those callbacks usually
-// belong to the destroyed object.
+// belong to the destroyed object. A sequence has no target of its own: one
+// whose callbacks reach into an object should be given that object as its
+// target (SetTarget(TargetOf(component))), so that it ends with the object.
 //
 // Sequences (Tweens::Sequence) lay tweens and callbacks out on a time line:
 // Append puts a tween at the current end, Join at the start of the item added
