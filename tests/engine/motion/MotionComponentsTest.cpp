@@ -55,6 +55,19 @@ TEST_F(MotionTest, FadeRunsOnFramesAndEndsWithItsObject) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+TEST_F(MotionTest, SequenceWithATargetEndsWithIt) {
+    GameObject* go = GameObject::Create("fish");
+    auto* group = go->AddComponent<CanvasGroup>();
+    int calls = 0;
+    auto seq = Tweens::Sequence();
+    seq->AppendInterval(0.2f)->AppendCallback([&] { ++calls; })->SetTarget(TargetOf(*group));
+    pump.Frame(kStep);
+    DestroyImmediate(go);
+    pump.Frames(3, kStep);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(seq->IsActive());
+}
+
 TEST_F(MotionTest, KillByTargetStopsOnlyThatTarget) {
     GameObject* a = GameObject::Create("a");
     GameObject* b = GameObject::Create("b");
