@@ -141,6 +141,15 @@ void Tween::MoveTo(float t) {
     Fire(onComplete_);
 }
 
+bool Tween::StartOnce() {
+    if (!started_) {
+        started_ = true;
+        Startup();
+        Fire(onStart_);
+    }
+    return !killed_;
+}
+
 void Tween::ResetQuiet() {
     if (started_) Rewind();
     playTime_ = 0.0f;
@@ -162,12 +171,8 @@ void Tween::GotoInParent(float t) {
         if (started_ && applied_) MoveTo(0.0f);
         return;
     }
-    if (!started_) {
-        started_ = true;
-        delayDone_ = true;
-        Startup();
-        Fire(onStart_);
-    }
+    delayDone_ = true;
+    StartOnce();
     MoveTo(playT);
 }
 
@@ -184,12 +189,7 @@ void Tween::Advance(float scaledDelta, float unscaledDelta) {
         dt = delayElapsed_ - delay_;
         delayElapsed_ = delay_;
         delayDone_ = true;
-        if (!started_) {
-            started_ = true;
-            Startup();
-            Fire(onStart_);
-            if (killed_) return;
-        }
+        if (!StartOnce()) return;
         MoveTo(dt);
     } else {
         MoveTo(playTime_ + dt);
@@ -241,12 +241,7 @@ void Tween::Complete() {
     }
     delayDone_ = true;
     delayElapsed_ = delay_;
-    if (!started_) {
-        started_ = true;
-        Startup();
-        Fire(onStart_);
-        if (killed_) return;
-    }
+    if (!StartOnce()) return;
     MoveTo(Duration(true));
     if (complete_ && autoKill_ && !killed_) KillInternal(true);
 }

@@ -124,6 +124,8 @@ protected:
     virtual void OnKilled() {}
     // Back to before the start (start values shown), without callbacks.
     void ResetQuiet();
+    // Reads the start values and runs OnStart the first time; false when killed.
+    bool StartOnce();
     // One loop's move from local time `from` to `to`; maps yoyo loops.
     void Segment(int loop, float from, float to);
 
