@@ -115,6 +115,8 @@ engine::Routine TableData::LoadData(std::string path, TextCallback callback) {
         const std::string text = StoredTableText(Lower(shortPath));
         if (callback) callback(text);
     } else {
+        // A local file by its "file://" address; a table the content update
+        // stored in the preferences is left as it is.
         const std::string text = ReadLocalFile(path);
         if (callback) callback(text);
     }
