@@ -4,10 +4,10 @@
 // dictionary of the table and the row type's static `Manager`; they hold the
 // same row objects.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 template <class Row>
@@ -17,10 +17,10 @@ public:
 
     // The row whose `Index` is `index`, or null; never fails.
     RowPtr GetItemByIndex(int index) const {
-        const auto it = m_byIndex.find(index);
-        return it == m_byIndex.end() ? nullptr : m_rows[it->second];
+        const std::uint32_t at = Find(index);
+        return at == kNone ? nullptr : m_rows[at];
     }
-    bool ContainsKey(int index) const { return m_byIndex.count(index) != 0; }
+    bool ContainsKey(int index) const { return Find(index) != kNone; }
     int Count() const { return static_cast<int>(m_rows.size()); }
     bool Empty() const { return m_rows.empty(); }
 
@@ -67,29 +67,82 @@ public:
     // Adds a row under its `Index`; false (and nothing changes) when a row
     // of that key is already held.
     bool TryAdd(RowPtr row) {
-        const auto [it, added] = m_byIndex.try_emplace(row->Index, m_rows.size());
-        if (!added) return false;
+        Slot& slot = SlotFor(row->Index);
+        if (slot.position != kNone) return false;
+        slot = {row->Index, static_cast<std::uint32_t>(m_rows.size())};
         m_rows.push_back(std::move(row));
         return true;
     }
     // Adds a row, or puts it in the place of the row of the same key.
     void Set(RowPtr row) {
-        const auto [it, added] = m_byIndex.try_emplace(row->Index, m_rows.size());
-        if (added)
-            m_rows.push_back(std::move(row));
-        else
-            m_rows[it->second] = std::move(row);
+        Slot& slot = SlotFor(row->Index);
+        if (slot.position != kNone) {
+            m_rows[slot.position] = std::move(row);
+            return;
+        }
+        slot = {row->Index, static_cast<std::uint32_t>(m_rows.size())};
+        m_rows.push_back(std::move(row));
     }
     void Reserve(std::size_t count) {
         m_rows.reserve(count);
-        m_byIndex.reserve(count);
+        if (count * 4 > m_slots.size() * 3) Rehash(count);
     }
     void Clear() {
         m_rows.clear();
-        m_byIndex.clear();
+        m_slots.clear();
+        m_shift = 64;
     }
 
 private:
+    // The key index: open addressing with linear probing over a power-of-two
+    // table at most three quarters full; a slot holds a key and the row's
+    // position in file order.
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+    struct Slot {
+        int key = 0;
+        std::uint32_t position = kNone;
+    };
+
+    std::size_t Home(int key) const {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(key)) *
+                                         0x9E3779B97F4A7C15ull) >> m_shift);
+    }
+    std::uint32_t Find(int key) const {
+        if (m_slots.empty()) return kNone;
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = Home(key);; i = (i + 1) & mask) {
+            const Slot& slot = m_slots[i];
+            if (slot.position == kNone) return kNone;
+            if (slot.key == key) return slot.position;
+        }
+    }
+    // The slot of `key`, or the empty slot where it goes (room made first).
+    Slot& SlotFor(int key) {
+        if ((m_rows.size() + 1) * 4 > m_slots.size() * 3) Rehash(m_rows.size() + 1);
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = Home(key);; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (slot.position == kNone || slot.key == key) return slot;
+        }
+    }
+    void Rehash(std::size_t count) {
+        std::size_t size = 16;
+        unsigned bits = 4;
+        while (size * 3 < count * 4) {
+            size *= 2;
+            ++bits;
+        }
+        m_slots.assign(size, Slot{});
+        m_shift = 64 - bits;
+        const std::size_t mask = size - 1;
+        for (std::uint32_t p = 0; p < m_rows.size(); ++p) {
+            std::size_t i = Home(m_rows[p]->Index);
+            while (m_slots[i].position != kNone) i = (i + 1) & mask;
+            m_slots[i] = {m_rows[p]->Index, p};
+        }
+    }
+
     std::vector<RowPtr> m_rows;
-    std::unordered_map<int, std::size_t> m_byIndex;
+    std::vector<Slot> m_slots;
+    unsigned m_shift = 64;
 };
