@@ -9,6 +9,7 @@
 // kept. Numbers follow the invariant conventions the table files are written
 // in (decimal point ".", group separator "," accepted and ignored in reals),
 // whatever culture the device runs in.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -74,6 +75,7 @@ struct TableCell {
     template <class T>
     static bool Parse(std::string_view cell, std::vector<T>& out) {
         out.clear();
+        out.reserve(static_cast<std::size_t>(std::count(cell.begin(), cell.end(), '|')) + 1);
         for (;;) {
             const auto bar = cell.find('|');
             T& piece = out.emplace_back();

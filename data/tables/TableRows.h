@@ -90,7 +90,6 @@ public:
     void Clear() {
         m_rows.clear();
         m_slots.clear();
-        m_shift = 64;
     }
 
 private:
@@ -103,9 +102,11 @@ private:
         std::uint32_t position = kNone;
     };
 
+    // Keys that follow one another (the usual table) land in neighbouring
+    // slots; the high half folded in spreads keys that differ only there.
     std::size_t Home(int key) const {
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(key)) *
-                                         0x9E3779B97F4A7C15ull) >> m_shift);
+        const std::uint32_t x = static_cast<std::uint32_t>(key);
+        return static_cast<std::size_t>(x ^ (x >> 16)) & (m_slots.size() - 1);
     }
     std::uint32_t Find(int key) const {
         if (m_slots.empty()) return kNone;
@@ -127,13 +128,8 @@ private:
     }
     void Rehash(std::size_t count) {
         std::size_t size = 16;
-        unsigned bits = 4;
-        while (size * 3 < count * 4) {
-            size *= 2;
-            ++bits;
-        }
+        while (size * 3 < count * 4) size *= 2;
         m_slots.assign(size, Slot{});
-        m_shift = 64 - bits;
         const std::size_t mask = size - 1;
         for (std::uint32_t p = 0; p < m_rows.size(); ++p) {
             std::size_t i = Home(m_rows[p]->Index);
@@ -144,5 +140,4 @@ private:
 
     std::vector<RowPtr> m_rows;
     std::vector<Slot> m_slots;
-    unsigned m_shift = 64;
 };
