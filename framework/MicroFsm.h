@@ -45,6 +45,7 @@ public:
         // Runs to the next co_yield; false once the routine has ended. An
         // exception of the routine reaches the caller.
         bool MoveNext();
+        explicit operator bool() const { return static_cast<bool>(h_); }
 
     private:
         explicit StepRoutine(Handle h) : h_(h) {}
@@ -55,7 +56,9 @@ public:
 
     // std::invalid_argument for a name that is already present.
     void RegisterState(const std::string& stateName, StateFactory method);
-    // std::out_of_range for an unknown name.
+    // std::out_of_range for an unknown name. A state may change the state
+    // from inside its own step: it goes on to its next co_yield, and the next
+    // Update steps the new state.
     void ChangeState(const std::string& stateName);
     void Update();
 
@@ -64,7 +67,10 @@ public:
 private:
     std::map<std::string, StateFactory> _stateDic;
     StepRoutine _currentStateMethod;
-    bool _hasCurrent = false;
+    // The routine being stepped when a ChangeState inside it replaced it: its
+    // frame is running and is released only once its step is over.
+    StepRoutine _replacedWhileStepping;
+    bool _stepping = false;
 };
 
 } // namespace Skerry

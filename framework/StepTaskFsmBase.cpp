@@ -12,8 +12,11 @@ void StepTaskFsmBase::OnEnable() {
     ProcessCachedStates();
     ChangeState("Idle");
     _isRunning = true;
-    // A main routine of an earlier enabling that has not yet ended is replaced.
+    // A main routine of an earlier enabling that has not yet ended is
+    // replaced, and so is its state: it would otherwise see the new state's
+    // IsExecuteState and run beside it.
     StopCoroutine(main_);
+    StopCoroutine(state_);
     main_ = StartCoroutine(MainRoutine());
 }
 
@@ -41,7 +44,8 @@ engine::Routine StepTaskFsmBase::MainRoutine() {
         _currentStateName = _nextStateName;
         _nextStateName.clear();
         IsExecuteState = true;
-        const engine::RoutineHandle state = StartCoroutine(_currentStateName);
+        state_ = StartCoroutine(_currentStateName);
+        const engine::RoutineHandle state = state_;
         co_await state;
     }
 }

@@ -84,6 +84,7 @@ private:
     std::set<std::string> _cachedStateSet;
     bool _isRunning = false;
     engine::RoutineHandle main_;
+    engine::RoutineHandle state_; // the running state's routine
     std::vector<std::shared_ptr<MethodEntryBase>> methods_;
 };
 

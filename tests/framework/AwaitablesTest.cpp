@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -119,9 +120,13 @@ public:
     }
     engine::Routine Open() {
         log.push_back("Open");
-        while (IsExecuteState) co_await engine::NextFrame();
+        while (IsExecuteState) {
+            ++openFrames;
+            co_await engine::NextFrame();
+        }
         log.push_back("Open ends");
     }
+    int openFrames = 0;
 };
 
 TEST_F(AwaitablesTest, StepMachineRunsStatesUntilTheyChange) {
@@ -138,6 +143,26 @@ TEST_F(AwaitablesTest, StepMachineRunsStatesUntilTheyChange) {
     pump.Frames(2);
     EXPECT_EQ(door->log.back(), "Open ends");
     EXPECT_EQ(door->GetCurrentState(), "Idle");
+}
+
+TEST_F(AwaitablesTest, StepMachineEnabledAgainRunsOnlyItsNewIdle) {
+    // Disabled and enabled again while a state still runs: the machine
+    // starts over from Idle and the earlier state does not run beside it.
+    Door* door = engine::GameObject::Create("door")->AddComponent<Door>();
+    pump.Frame();
+    door->ChangeState("Open");
+    pump.Frames(3);
+    ASSERT_EQ(door->GetCurrentState(), "Open");
+    door->SetEnabled(false);
+    door->SetEnabled(true);
+    const int before = door->openFrames;
+    pump.Frames(3);
+    EXPECT_EQ(door->GetCurrentState(), "Idle");
+    EXPECT_EQ(door->openFrames, before);
+    door->ChangeState("Open");
+    pump.Frames(3);
+    EXPECT_EQ(door->GetCurrentState(), "Open");
+    EXPECT_GT(door->openFrames, before);
 }
 
 TEST_F(AwaitablesTest, UnknownStateIsRefusedWithItsTextAndChangesNothing) {
@@ -180,6 +205,35 @@ TEST_F(AwaitablesTest, MicroMachineStepsOncePerUpdate) {
     fsm.ChangeState("count"); // a new routine from the factory
     fsm.Update();
     EXPECT_EQ(steps.back(), 0);
+}
+
+TEST_F(AwaitablesTest, MicroMachineStateMayChangeTheStateFromInsideItsStep) {
+    // The running state names the next one and goes on to its own next
+    // yield; the next Update starts the new state.
+    Skerry::MicroFsm fsm;
+    std::vector<std::string> log;
+    fsm.RegisterState("first", [&fsm, &log]() -> Skerry::MicroFsm::StepRoutine {
+        const std::string mine = "first";
+        fsm.ChangeState("second");
+        fsm.ChangeState("second"); // twice in one step: the last one counts
+        log.push_back(mine + " goes on");
+        co_yield 0;
+        log.push_back("first resumed");
+    });
+    fsm.RegisterState("second", [&log]() -> Skerry::MicroFsm::StepRoutine {
+        log.push_back("second");
+        co_yield 0;
+        throw std::runtime_error("second failed");
+    });
+    fsm.ChangeState("first");
+    fsm.Update();
+    EXPECT_EQ(fsm.CurrentStateName, "second");
+    EXPECT_EQ(log, (std::vector<std::string>{"first goes on"}));
+    fsm.Update();
+    EXPECT_EQ(log, (std::vector<std::string>{"first goes on", "second"}));
+    EXPECT_THROW(fsm.Update(), std::runtime_error);
+    fsm.Update(); // an ended state stays ended
+    EXPECT_EQ(log.size(), 2u);
 }
 
 } // namespace
