@@ -17,11 +17,19 @@ std::string PlaykitExtension::ToRGBHex(engine::Color c) {
     return sys::Format("#{0:X2}{1:X2}{2:X2}", ToByte(c.r), ToByte(c.g), ToByte(c.b));
 }
 
-engine::Transform& PlaykitExtension::SetLocalPositionX(engine::Transform& t, float x) {
+namespace {
+
+engine::Transform& SetLocalCoordinate(engine::Transform& t, float engine::Vector3::*coordinate, float value) {
     engine::Vector3 p = t.localPosition();
-    p.x = x;
+    p.*coordinate = value;
     t.SetLocalPosition(p);
     return t;
+}
+
+} // namespace
+
+engine::Transform& PlaykitExtension::SetLocalPositionX(engine::Transform& t, float x) {
+    return SetLocalCoordinate(t, &engine::Vector3::x, x);
 }
 
 engine::RectTransform& PlaykitExtension::SetLocalPositionX(engine::RectTransform& t, float x) {
@@ -30,17 +38,11 @@ engine::RectTransform& PlaykitExtension::SetLocalPositionX(engine::RectTransform
 }
 
 engine::Transform& PlaykitExtension::SetLocalPositionY(engine::Transform& t, float y) {
-    engine::Vector3 p = t.localPosition();
-    p.y = y;
-    t.SetLocalPosition(p);
-    return t;
+    return SetLocalCoordinate(t, &engine::Vector3::y, y);
 }
 
 engine::Transform& PlaykitExtension::SetLocalPositionZ(engine::Transform& t, float z) {
-    engine::Vector3 p = t.localPosition();
-    p.z = z;
-    t.SetLocalPosition(p);
-    return t;
+    return SetLocalCoordinate(t, &engine::Vector3::z, z);
 }
 
 engine::Transform& PlaykitExtension::SetParentLocalReset(engine::Transform& t, engine::Transform* parent) {

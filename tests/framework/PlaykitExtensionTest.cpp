@@ -52,6 +52,9 @@ TEST_F(PlaykitTest, ColoursAndTransforms) {
     o->transform().SetLocalPosition({1, 2, 3});
     EXPECT_EQ(&PlaykitExtension::SetLocalPositionY(o->transform(), 9), &o->transform());
     EXPECT_EQ(o->transform().localPosition(), engine::Vector3(1, 9, 3));
+    PlaykitExtension::SetLocalPositionX(o->transform(), 7);
+    PlaykitExtension::SetLocalPositionZ(o->transform(), 8);
+    EXPECT_EQ(o->transform().localPosition(), engine::Vector3(7, 9, 8));
     auto* parent = engine::GameObject::Create("p");
     parent->transform().SetLocalPosition({5, 5, 5});
     parent->transform().SetLocalScale({2, 2, 2});
