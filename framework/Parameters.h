@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace Skerry {
 
 class Parameters : public std::map<std::string, std::any> {
 public:
-    // Stores or replaces the value; a C string is kept as std::string.
+    // Stores or replaces the value; a C string or a text view is kept as a
+    // std::string (the bag outlives the texts it is given).
     template <class V>
     void Set(const std::string& key, V&& value) {
         (*this)[key] = Normalize(std::forward<V>(value));
@@ -67,7 +69,8 @@ private:
     template <class V>
     static std::any Normalize(V&& value) {
         using D = std::decay_t<V>;
-        if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) return std::string(value);
+        if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*> || std::is_same_v<D, std::string_view>)
+            return std::string(value);
         else return std::any(std::forward<V>(value));
     }
     template <class TR>

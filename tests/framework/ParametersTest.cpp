@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using Skerry::Parameters;
@@ -32,6 +33,12 @@ TEST(ParametersTest, ReadsByTypeWithDefaults) {
     EXPECT_EQ(p.GetValueOrDefault("count", 5), 0); // present, even when it is the type's zero
     EXPECT_EQ(p.GetValueOrDefault("missing", 5), 5);
     EXPECT_EQ(p.GetValue<std::string>("name"), "sub_page");
+    {
+        // A view of a text is kept as a text of its own: the bag outlives the viewed text.
+        std::string temporary = "from a view";
+        p.Set("view", std::string_view(temporary));
+    }
+    EXPECT_EQ(p.GetValue<std::string>("view"), "from a view");
     EXPECT_EQ(p.GetValue<Page>("page"), Page::Lobby);
     EXPECT_FALSE(p.GetValue<bool>("flag"));
     // Absent: empty for texts, lists and callbacks; an error for value types.
