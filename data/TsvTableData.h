@@ -9,7 +9,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "data/Loader.h"
 #include "data/tables/TableList.h"
 #include "data/tables/TableLoader.h"
 #include "data/tables/TableRows.h"
@@ -65,6 +67,18 @@ public:
     // stored, every skipped line reported with the store's warning. Does not
     // count the table.
     TableLoadReport ParseTableText(std::string_view name, std::string_view path, std::string_view text);
+
+    // The store's parsers (Loader gives their rules).
+    template <class T, class Parser>
+    static T Parsing(std::string_view value, Parser parser) { return Loader::ParsingDefault<T>(value, parser); }
+    template <class T, class Parser>
+    static std::vector<T> ParsingList(std::string_view value, Parser parser) {
+        return Loader::ParsingDefaultList<T>(value, parser);
+    }
+    static std::vector<std::string> ParsingStringList(std::string_view value) { return Loader::ParsingStringList(value); }
+    template <engine::NamedEnum E>
+    static E ParsingEnum(std::string_view value) { return Loader::ParsingEnum<E>(value); }
+    static NullableDateTime ParsingDateTime(std::string_view value) { return Loader::ParsingDateTime(value); }
 
     // Empties every row type's manager (they are process-wide).
     static void ClearManagers();

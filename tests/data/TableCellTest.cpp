@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "data/tables/PartnerItemType.h"
+#include "data/TsvTableData.h"
 #include "data/tables/TableCell.h"
 
 namespace {
@@ -131,6 +132,18 @@ TEST(TableCellTest, NullableDateCells) {
     // Only the exact word means no date; anything else must be a date.
     for (const char* bad : {"none", "NONE", "", "2026-13-01 00:00:00", "soon"})
         EXPECT_FALSE(TableCell::Parse(bad, date)) << bad;
+}
+
+TEST(TableCellTest, StoreParsersThrowOnTextsThatDoNotRead) {
+    EXPECT_EQ(TsvTableData::Parsing<int>("+12", &Loader::Number<int>), 12);
+    EXPECT_EQ(TsvTableData::ParsingList<float>("1.5|2", &Loader::Number<float>), (std::vector<float>{1.5f, 2.0f}));
+    EXPECT_EQ(TsvTableData::ParsingStringList("a||b"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(TsvTableData::ParsingEnum<PartnerItemType>(" Hair "), PartnerItemType::Hair);
+    EXPECT_FALSE(TsvTableData::ParsingDateTime("None").has_value());
+    EXPECT_THROW(TsvTableData::Parsing<int>("1.5", &Loader::Number<int>), std::invalid_argument);
+    EXPECT_THROW(TsvTableData::ParsingList<int>("", &Loader::Number<int>), std::invalid_argument);
+    EXPECT_THROW(TsvTableData::ParsingEnum<PartnerItemType>("hair"), std::invalid_argument);
+    EXPECT_THROW(TsvTableData::ParsingDateTime("none"), std::invalid_argument);
 }
 
 } // namespace
