@@ -64,8 +64,12 @@ engine::Routine QX_SceneManager::CreateScene(bool bLoadedScene) {
 
 void QX_SceneManager::BackChangeScene() {
     if (sceneHistory.size() < 2) throw std::out_of_range("QX_SceneManager: no earlier scene to return to");
+    sceneHistory.pop_back(); // the current scene
+    // The change records the earlier scene again; taken off here first, it
+    // stays in the history once, so each back step reaches an earlier scene.
+    const eGameScene before = LoadBeforeScene();
     sceneHistory.pop_back();
-    ChangeScene(LoadBeforeScene(), eGameUi::Null, false);
+    ChangeScene(before, eGameUi::Null, false);
 }
 
 QX_SceneManager::eGameScene QX_SceneManager::LoadBeforeScene() const {

@@ -26,8 +26,8 @@ public:
     void AddSceneHistory(eGameScene scene);
     void LoadScene(bool bLoadedScene);
     engine::Routine CreateScene(bool bLoadedScene);
-    // Back to the scene before the current one; std::out_of_range (and no
-    // change) when the history has no earlier scene.
+    // Back to the scene before the current one, which then ends the history;
+    // std::out_of_range (and no change) when the history has no earlier scene.
     void BackChangeScene();
     // The last scene of the history; std::out_of_range when it is empty.
     eGameScene LoadBeforeScene() const;

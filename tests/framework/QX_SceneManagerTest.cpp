@@ -78,6 +78,23 @@ TEST_F(QX_SceneManagerTest, BackWithoutAnEarlierSceneIsRefusedUnchanged) {
     EXPECT_EQ(m->sceneHistory.size(), 1u);
 }
 
+TEST_F(QX_SceneManagerTest, BackStepsThroughTheHistoryOnceEach) {
+    using Scene = QX_Enum::eGameScene;
+    QX_SceneManager* m = QX_SceneManager::Instance();
+    m->Init();
+    m->AddSceneHistory(Scene::Lobby);
+    m->AddSceneHistory(Scene::Max);
+    m->AddSceneHistory(Scene::Null);
+    m->BackChangeScene();
+    EXPECT_EQ(m->sceneType, Scene::Max);
+    EXPECT_EQ(m->sceneHistory, (std::vector<Scene>{Scene::Lobby, Scene::Max}));
+    m->BackChangeScene();
+    EXPECT_EQ(m->sceneType, Scene::Lobby);
+    EXPECT_EQ(m->sceneHistory, (std::vector<Scene>{Scene::Lobby}));
+    EXPECT_THROW(m->BackChangeScene(), std::out_of_range);
+    pump.Frames(5);
+}
+
 TEST_F(QX_SceneManagerTest, UnknownSceneEndsTheLoadWithoutHanging) {
     QX_SceneManager* m = QX_SceneManager::Instance();
     m->Init();
