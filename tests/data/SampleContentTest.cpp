@@ -210,6 +210,8 @@ TEST_F(SampleContentTest, EveryScreenTemplateHasAPoolRow) {
                                          "Shop_Ui", "Inventory_Ui", "Collection_Ui", "Mail_Ui", "Ranking_Ui", "MasterCup_Ui"};
     std::set<std::string> names, effects;
     for (const auto& row : s.Pool) {
+        // Paths are resource paths of the engine: "/" between folders.
+        EXPECT_EQ(row->Path.find('\\'), std::string::npos) << row->BlueprintName;
         if (row->Category == "Ui") names.insert(row->BlueprintName);
         if (row->Category == "Effect") effects.insert(row->BlueprintName);
     }
