@@ -74,10 +74,8 @@ EventToken Engine::AddFramePoller(std::function<void()> poll) {
     return world_->pollers.Add([poll = std::move(poll)] {
         try {
             poll();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Frame poller failed: ") + e.what());
         } catch (...) {
-            Log::Error("Frame poller failed");
+            Log::Error("Frame poller failed: " + detail::WhatOf(std::current_exception()));
         }
     });
 }
@@ -94,8 +92,9 @@ void Engine::SetApplicationPaused(bool paused) {
         if (!c || !c->alive() || !c->gameObject().activeInHierarchy()) continue;
         try {
             c->OnApplicationPause(paused);
-        } catch (const std::exception& e) {
-            Log::Error("OnApplicationPause of " + detail::DescribeComponent(*c) + " failed: " + e.what());
+        } catch (...) {
+            Log::Error("OnApplicationPause of " + detail::DescribeComponent(*c) +
+                       " failed: " + detail::WhatOf(std::current_exception()));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Statics.h"
+#include "engine/World.h"
 
 #include <algorithm>
 #include <cctype>
@@ -313,8 +314,10 @@ void HttpClient::Deliver() {
         for (auto& callback : callbacks) {
             try {
                 callback(*request);
-            } catch (const std::exception& e) {
-                LogWarning("a callback of " + request->options_.url + " threw: " + e.what());
+            } catch (...) {
+                // The other callbacks and requests still get their answers.
+                LogWarning("a callback of " + request->options_.url +
+                           " threw: " + detail::WhatOf(std::current_exception()));
             }
         }
     }

@@ -29,6 +29,8 @@ std::string Demangle(const char* name) {
     return result;
 }
 
+} // namespace
+
 std::string WhatOf(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -38,7 +40,6 @@ std::string WhatOf(std::exception_ptr error) {
         return "unknown exception";
     }
 }
-} // namespace
 
 World& TheWorld() { return Engine::Instance().world(); }
 

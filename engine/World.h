@@ -1,6 +1,7 @@
 #pragma once
 // Engine-internal: the world's state and the frame stages. Only engine
 // sources include this header.
+#include <exception>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -193,6 +194,8 @@ private:
 // Calls a component callback; an escaping exception is logged as an error.
 void CallSafely(Component& c, void (Component::*call)(), const char* what);
 std::string DescribeComponent(const Component& c);
+// The message of a caught exception, for the log.
+std::string WhatOf(std::exception_ptr error);
 
 World& TheWorld();
 

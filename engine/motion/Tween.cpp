@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Statics.h"
+#include "engine/World.h"
 
 namespace engine {
 namespace {
@@ -547,7 +549,15 @@ void Tweens::Update(float scaledDelta, float unscaledDelta, std::int64_t frame) 
     const std::size_t count = live.size();
     for (std::size_t i = 0; i < count && i < live.size(); ++i) {
         TweenPtr t = live[i]; // the list may grow while this one runs
-        if (t->bornFrame_ < frame) t->Advance(scaledDelta, unscaledDelta);
+        if (t->bornFrame_ >= frame) continue;
+        try {
+            t->Advance(scaledDelta, unscaledDelta);
+        } catch (...) {
+            // A failing callback of game code must not hold back the other
+            // tweens, nor leave this one finished but never ended.
+            Log::Error("Tween callback failed: " + detail::WhatOf(std::current_exception()));
+            if (t->complete_ && t->autoKill_ && !t->killed_) t->KillInternal(true);
+        }
     }
     std::erase_if(live, [](const TweenPtr& t) { return t->killed_ || t->parent_; });
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Statics.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -40,25 +42,35 @@ double Now(TimerTime time) {
     return time == TimerTime::Scaled ? e.time() : e.unscaledTime();
 }
 
+// Ticks one timer up to the current time.
+void Advance(Timer& t) {
+    const double now = Now(t.time);
+    while (t.alive && now + kTimeSlack >= t.due) {
+        const std::int64_t n = t.count++;
+        if (!t.period) {
+            t.alive = false;
+            t.tick(n);
+            if (t.completed) t.completed();
+            break;
+        }
+        if (*t.period <= 0) {
+            t.due = now + kTimeSlack * 2; // next frame at the soonest
+            t.tick(n);
+            break;
+        }
+        t.due += *t.period;
+        t.tick(n);
+    }
+}
+
 void Poll() {
     auto snapshot = state().timers;
     for (const auto& t : snapshot) {
-        const double now = Now(t->time);
-        while (t->alive && now + kTimeSlack >= t->due) {
-            const std::int64_t n = t->count++;
-            if (!t->period) {
-                t->alive = false;
-                t->tick(n);
-                if (t->completed) t->completed();
-                break;
-            }
-            if (*t->period <= 0) {
-                t->due = now + kTimeSlack * 2; // next frame at the soonest
-                t->tick(n);
-                break;
-            }
-            t->due += *t->period;
-            t->tick(n);
+        try {
+            Advance(*t);
+        } catch (...) {
+            // A failing subscriber must not hold back the other timers.
+            Log::Error("Timer subscriber failed: " + detail::WhatOf(std::current_exception()));
         }
     }
     std::erase_if(state().timers, [](const auto& t) { return !t->alive; });

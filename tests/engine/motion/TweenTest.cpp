@@ -6,7 +6,9 @@
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,25 @@ TEST_F(TweenClock, EndOrderIsValueUpdateCompleteKill) {
                                          "a.kill"};
     EXPECT_EQ(log_, expected);
     EXPECT_FALSE(t->IsActive());
+}
+
+// A callback of game code that throws is logged; the other tweens still move
+// in that frame, and the finished tween still ends.
+TEST_F(TweenClock, AThrowingCallbackHoldsBackNoOtherTween) {
+    std::vector<std::string> errors;
+    Log::SetSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    float a = 0.0f, b = 0.0f;
+    auto broken = Value(a, 1.0f, 0.25f)->SetEase(Ease::Linear);
+    broken->OnComplete([] { throw std::runtime_error("bad complete"); })->OnKill([this] { log_.push_back("a.kill"); });
+    auto other = Value(b, 1.0f, 1.0f)->SetEase(Ease::Linear);
+    Frame(0.5f);
+    EXPECT_NEAR(b, 0.5f, 1e-5f);
+    EXPECT_FALSE(broken->IsActive());
+    EXPECT_EQ(log_, std::vector<std::string>{"a.kill"});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("bad complete"), std::string::npos);
 }
 
 TEST_F(TweenClock, TweenMadeDuringAFrameWaitsForTheNext) {

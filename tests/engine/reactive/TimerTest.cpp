@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/Observables.h"
 #include "engine/reactive/ReactiveProperty.h"
@@ -102,4 +104,26 @@ TEST(Timers, ResetDropsRunningTimersSilently) {
     EXPECT_EQ(ticks, 12); // timers work again on the renewed engine
 }
 
+} // namespace
+
+namespace {
+TEST(Timers, AFailingSubscriberHoldsBackNoOtherTimer) {
+    testing::FramePump pump;
+    std::vector<std::string> errors;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(text);
+    });
+    engine::CompositeDisposable owner;
+    int broken = 0, other = 0;
+    Observables::Interval(0.1).Subscribe([&](const std::int64_t&) {
+        ++broken;
+        throw std::runtime_error("bad tick");
+    }).AddTo(owner);
+    Observables::Interval(0.1).Subscribe([&](const std::int64_t&) { ++other; }).AddTo(owner);
+    pump.Frames(3, 0.1);
+    EXPECT_EQ(other, 3);
+    EXPECT_EQ(broken, 3);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("bad tick"), std::string::npos);
+}
 } // namespace
