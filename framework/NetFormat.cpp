@@ -55,9 +55,13 @@ Number FromFloating(double v, int precision, bool isFloat) {
     n.negative = std::signbit(v) && v != 0;
     const double a = std::fabs(v);
     if (a == 0) return n;
-    char buf[64];
+    // Room for the most significant digits a format asks for ("E99" wants
+    // 100) with the point and the exponent.
+    constexpr int kMostDigits = 100;
+    char buf[kMostDigits + 16];
     std::to_chars_result r;
-    if (precision > 0) r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, precision - 1);
+    if (precision > 0)
+        r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, std::min(precision, kMostDigits) - 1);
     else if (isFloat) r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(a), std::chars_format::scientific);
     else r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
     const std::string_view s(buf, r.ptr - buf);

@@ -154,6 +154,13 @@ TEST_F(NetFormatTest, KoreanCultureSwitchesPercentLayout) {
     EXPECT_EQ(CultureInfo::Current().name, "");
 }
 
+TEST_F(NetFormatTest, LargestPrecisionsWriteEveryDigit) {
+    EXPECT_EQ(sys::ToString(1.5, "E99"), "1.5" + std::string(98, '0') + "E+000");
+    EXPECT_EQ(sys::ToString(-0.375, "e99"), "-3.75" + std::string(97, '0') + "e-001");
+    EXPECT_EQ(sys::ToString(0.1, "G99"), "0.1000000000000000055511151231257827021181583404541015625");
+    EXPECT_EQ(sys::ToString(2.5f, "F99"), "2.5" + std::string(98, '0'));
+}
+
 TEST_F(NetFormatTest, NonFiniteNumbers) {
     EXPECT_EQ(sys::ToString(std::numeric_limits<double>::quiet_NaN(), "F2"), "NaN");
     EXPECT_EQ(sys::ToString(-std::numeric_limits<float>::infinity(), "0.#"), "-Infinity");
