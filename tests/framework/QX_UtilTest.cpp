@@ -87,6 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"semi;colon", true, true}, NameCase{"back\\slash", true, true},
                       NameCase{"\u65E5\u672C", true, false}));
 
+TEST(NameCheckSet, EveryCharacterOfTheSpecialSetAndNoOther) {
+    // The 32 characters of the set, each on its own inside a name.
+    for (const char* c : {"\\", "|", "~", "`", "!", "#", "$", "%", "&", "*", "+", "/", "(", ")", "=", "?",
+                          "\u00BB", "\u00AB", "@", "\u00A3", "\u00A7", "\u20AC", "{", "}", ".", "-", ";", "'",
+                          "<", ">", "_", ","})
+        EXPECT_TRUE(QX_Util::ExistSpecialChar(std::string("ab") + c + "cd")) << c;
+    // Punctuation outside the set.
+    for (const char* c : {"\"", "^", ":", "[", "]", "\u00B7", "\u3002"})
+        EXPECT_FALSE(QX_Util::ExistSpecialChar(std::string("ab") + c + "cd")) << c;
+}
+
 TEST_F(QX_UtilTest, NumbersAndRandomRanges) {
     EXPECT_TRUE(QX_Util::BetweenValue(9, 9, 17));
     EXPECT_TRUE(QX_Util::BetweenValue(17, 9, 17));
