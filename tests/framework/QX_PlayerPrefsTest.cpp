@@ -22,6 +22,8 @@ namespace {
 
 // Vectors of the default settings (salt 5e91c07a2db4f836, 1000 iterations).
 constexpr const char* kSaltText = "exSCTHskeosjHbndFFGqOg==";
+constexpr const char* kKeyHex = "46cb54e64fdc5b077153090eaaf15330f3df6422766e200be627318a69e559b6";
+constexpr const char* kIvHex = "abae008642ec35359ddbc597cd133df0";
 constexpr const char* kStoredKeyUid = "2e2215a6a2ec6792e0e644e0a98957a3";
 constexpr const char* kStoredKeyLanguage = "a96cc9b0d1d2177ae3605673c558eceb";
 constexpr const char* kSealedGuest = "QnuK+OB6+QS7xSMKaW/MJr0kH7IY1CZcvvQHmS1tPOCJukYmvdxXqQ/uz9Bi95PK";
@@ -48,11 +50,35 @@ protected:
     std::filesystem::path file_;
 };
 
+std::string Hex(const std::string& bytes) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : bytes) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
 TEST_F(PrefsTest, DerivedMaterialMatchesIndependentVectors) {
     const auto& m = encrypted_prefs::Derive();
     EXPECT_EQ(m.saltForKey, kSaltText);
     EXPECT_EQ(m.saltForKey.size(), 24u);
+    EXPECT_EQ(Hex(m.keys), kKeyHex);
+    EXPECT_EQ(Hex(m.iv), kIvHex);
     EXPECT_EQ(QX_PlayerPrefs::MakeHash(std::string("UID") + kSaltText), kStoredKeyUid);
+}
+
+TEST_F(PrefsTest, CipherOperationsMatchTheVectors) {
+    const std::string plain = "guest-1234" + QX_PlayerPrefs::MakeHash("guest-1234");
+    EXPECT_EQ(QX_PlayerPrefs::Encrypt(plain), kSealedGuest);
+    EXPECT_EQ(EncryptedPlayerPrefs::Decrypt(kSealedGuest), plain);
+    const std::string cipher = QX_PlayerPrefs::EncryptBytes(plain);
+    EXPECT_EQ(engine::crypto::Base64Encode(cipher), kSealedGuest);
+    EXPECT_EQ(QX_PlayerPrefs::DecryptBytes(cipher), plain);
+    // Texts that are no cipher text of this store decrypt to nothing.
+    EXPECT_EQ(QX_PlayerPrefs::Decrypt("%%%"), "");
+    EXPECT_EQ(QX_PlayerPrefs::DecryptBytes(cipher.substr(0, 20)), "");
 }
 
 struct VectorCase {
