@@ -230,12 +230,22 @@ float QX_Util::GetAnimationLength(const engine::Animator* _ani, std::string_view
 
 // ---- paths ----
 
-std::string QX_Util::GetPathForPersistent(std::string_view fileName) {
+namespace {
+
+// The folder joined with a file name that stays inside it; an absolute name
+// or one with a ".." part throws std::invalid_argument.
+std::string JoinInside(const std::string& folder, std::string_view fileName) {
     const std::filesystem::path name{std::string(fileName)};
-    if (name.is_absolute()) throw std::invalid_argument("a persistent file name must be relative");
+    if (name.is_absolute()) throw std::invalid_argument("a file name under a data folder must be relative");
     for (const auto& part : name)
-        if (part == "..") throw std::invalid_argument("a persistent file name must stay in its folder");
-    return (std::filesystem::path(engine::Device::persistentDataPath()) / name).string();
+        if (part == "..") throw std::invalid_argument("a file name under a data folder must stay in it");
+    return (std::filesystem::path(folder) / name).string();
+}
+
+} // namespace
+
+std::string QX_Util::GetPathForPersistent(std::string_view fileName) {
+    return JoinInside(engine::Device::persistentDataPath(), fileName);
 }
 
 std::string QX_Util::GetPathForDocuments(std::string_view _fileName) {
@@ -250,7 +260,7 @@ std::string QX_Util::GetPathForDocuments(std::string_view _fileName) {
     case engine::RuntimePlatform::Android: base = CutBeforeLastSlash(engine::Device::persistentDataPath()); break;
     default: base = CutBeforeLastSlash(DataPath()); break;
     }
-    return (std::filesystem::path(base) / std::string(_fileName)).string();
+    return JoinInside(base, _fileName);
 }
 
 std::string QX_Util::GetPathForResources() {

@@ -84,6 +84,8 @@ public:
     // leave the folder (absolute, or with a ".." part) throws
     // std::invalid_argument.
     static std::string GetPathForPersistent(std::string_view fileName);
+    // The documents folder of the platform joined with the file name, which
+    // must stay in it as above.
     static std::string GetPathForDocuments(std::string_view _fileName);
     static std::string GetPathForResources();
     static std::string GetPathForStreamingAssets();

@@ -165,6 +165,8 @@ TEST_F(QX_UtilTest, PathsStayInTheirFolders) {
     EXPECT_THROW(QX_Util::GetPathForPersistent("/etc/passwd"), std::invalid_argument);
     engine::Device::SetPlatform(engine::RuntimePlatform::Android);
     EXPECT_EQ(QX_Util::GetPathForDocuments("x.txt"), "/data/app/x.txt");
+    EXPECT_THROW(QX_Util::GetPathForDocuments("../x.txt"), std::invalid_argument);
+    EXPECT_THROW(QX_Util::GetPathForDocuments("/x.txt"), std::invalid_argument);
     engine::Resources::SetContentFolder("/opt/game/Data");
     EXPECT_EQ(QX_Util::GetPathForStreamingAssets(), "jar:file:///opt/game/Data!/assets");
     EXPECT_EQ(QX_Util::GetPathForResources(), "/opt/game/Data!");
