@@ -1,6 +1,7 @@
 #include "data/TsvTableData.h"
 
 #include <array>
+#include <exception>
 
 #include "engine/Log.h"
 #include "engine/Statics.h"
@@ -76,6 +77,10 @@ engine::Routine TsvTableData::LoadTable(std::string name, std::string basePath) 
     // The table is parsed as soon as its text arrives, while the read still
     // owns it; a read that gets no text leaves the table empty. Either way
     // the table counts, so the store's loading always ends.
-    co_await LoadData(path, [this, &name, &path](std::string_view text) { ParseTableText(name, path, text); });
+    try {
+        co_await LoadData(path, [this, &name, &path](std::string_view text) { ParseTableText(name, path, text); });
+    } catch (const std::exception& e) {
+        engine::Log::Warning("[TableData] " + name + " could not be read: " + e.what());
+    }
     CompletedTableLoad(name);
 }

@@ -120,6 +120,19 @@ TEST_F(SampleContentTest, DownloadedTablesWaitForTheContentUpdate) {
     EXPECT_EQ(store.LoadedCount(), 86);
 }
 
+TEST_F(SampleContentTest, ATableWhoseReadFailsStillCounts) {
+    TableData::FileAccessMode = [] { return 2; };
+    TableData::StoredTableText = [](const std::string& key) -> std::string {
+        if (key == "fish") throw std::runtime_error("damaged store");
+        return "header";
+    };
+    TableData& store = TableData::Instance();
+    store.LoadAsync();
+    ASSERT_TRUE(pump.Until([&] { return store.IsLoaded(); }));
+    EXPECT_EQ(store.LoadedCount(), 86);
+    EXPECT_EQ(warnings, std::vector<std::string>{"[TableData] Fish could not be read: damaged store"});
+}
+
 TEST_F(SampleContentTest, InstanceIsFoundOrMadeOnceAndCached) {
     TableData& first = TableData::Instance();
     EXPECT_EQ(&first, &TableData::Instance());
