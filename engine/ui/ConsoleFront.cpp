@@ -203,14 +203,20 @@ void ConsoleFront::Show(bool force) {
 void ConsoleFront::Say(const std::string& line) { out_ << line << "\n" << std::flush; }
 
 std::optional<double> ConsoleFront::Seconds(const std::vector<std::string>& words) {
+    // A typed or scripted number is bounded: a huge one would never end.
     auto s = words.size() == 2 ? Number(words[1]) : std::nullopt;
-    if (!s || *s < 0) Say("! " + words[0] + " takes a number of seconds");
-    return s && *s >= 0 ? s : std::nullopt;
+    if (!s || *s < 0 || *s > kMaxSeconds) {
+        Say("! " + words[0] + " takes a number of seconds (at most " + std::to_string(static_cast<int>(kMaxSeconds)) +
+            ")");
+        return std::nullopt;
+    }
+    return s;
 }
 
 void ConsoleFront::Advance(double seconds) {
     Engine& engine = Engine::Instance();
     if (seconds <= 0) return;
+    seconds = std::min(seconds, kMaxSeconds);
     const int frames = std::max(1, static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-6)));
     auto* virtualClock = dynamic_cast<VirtualClock*>(&engine.clock());
     for (int i = 0; i < frames && !engine.quitRequested(); ++i) {

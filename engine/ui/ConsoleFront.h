@@ -41,6 +41,8 @@ class ConsoleFront {
 public:
     static constexpr double kSettleSeconds = 0.5;
     static constexpr double kFrameSeconds = 1.0 / 45.0;
+    // The longest time one wait, hold or Advance lets pass (an hour).
+    static constexpr double kMaxSeconds = 3600.0;
 
     explicit ConsoleFront(std::ostream& out);
 

@@ -385,3 +385,52 @@ TEST_F(CoreTest, StoppingARoutineFromInsideItsWaitTestIsSafe) {
         DestroyImmediate(ref.get());
     }
 }
+
+namespace {
+// A routine of a scene object that loads the next scene itself, at once or
+// through an operation it awaits: its owner goes with the old scene.
+class SceneChanger : public Component {
+public:
+    bool async = false;
+    std::vector<std::string>* log = nullptr;
+    Routine Run() {
+        struct Guard {
+            std::vector<std::string>* log;
+            ~Guard() { log->push_back("frame destroyed"); }
+        } guard{log};
+        co_await NextFrame();
+        if (async) {
+            co_await SceneManager::LoadSceneAsync("B");
+        } else {
+            SceneManager::LoadScene("B");
+            log->push_back("runs on to its next wait");
+            co_await NextFrame();
+        }
+        log->push_back("never");
+    }
+};
+} // namespace
+
+TEST_F(CoreTest, RoutineChangingTheSceneUnderItsOwnerEndsSafely) {
+    SceneManager::Register("A", 0, [](Scene) {});
+    SceneManager::Register("B", 1, [](Scene) { GameObject::Create("b"); });
+    for (bool async : {false, true}) {
+        SceneManager::LoadScene("A");
+        std::vector<std::string> log;
+        auto* c = GameObject::Create("changer")->AddComponent<SceneChanger>();
+        Ref<SceneChanger> ref = c;
+        c->async = async;
+        c->log = &log;
+        RoutineHandle h = c->StartCoroutine(c->Run());
+        pump.Frames(6);
+        EXPECT_FALSE(ref);
+        EXPECT_FALSE(h.IsRunning());
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), "B");
+        EXPECT_NE(GameObject::Find("b"), nullptr);
+        const std::vector<std::string> expected =
+            async ? std::vector<std::string>{"frame destroyed"}
+                  : std::vector<std::string>{"runs on to its next wait", "frame destroyed"};
+        EXPECT_EQ(log, expected) << (async ? "async" : "at once");
+    }
+    EXPECT_TRUE(errors.empty());
+}

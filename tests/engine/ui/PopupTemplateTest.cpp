@@ -116,6 +116,24 @@ TEST_F(PopupTemplate, TapByNameAndUnknownNames) {
     EXPECT_EQ(MessagePopup::lastResult, 1);
 }
 
+TEST_F(PopupTemplate, WaitTakesBoundedSeconds) {
+    std::ostringstream out;
+    ConsoleFront front(out);
+    struct Case {
+        const char* line;
+        int frames;
+        bool refused;
+    };
+    for (const Case c : {Case{"wait 1", 45, false}, Case{"wait 0", 0, false}, Case{"wait -1", 0, true},
+                         Case{"wait 1e300", 0, true}, Case{"wait x", 0, true}, Case{"hold 1e12", 0, true}}) {
+        out.str("");
+        const int before = eng().frameCount();
+        EXPECT_TRUE(front.Execute(c.line));
+        EXPECT_EQ(eng().frameCount() - before, c.frames) << c.line;
+        EXPECT_EQ(out.str().find("takes a number of seconds") != std::string::npos, c.refused) << c.line << out.str();
+    }
+}
+
 TEST_F(PopupTemplate, ChildrenKeepTheirTemplateNames) {
     GameObject* go = ViewTemplates::Instantiate("Popup");
     EXPECT_EQ(go->name(), "Popup");
