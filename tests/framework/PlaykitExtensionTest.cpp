@@ -65,6 +65,50 @@ TEST_F(PlaykitTest, ColoursAndTransforms) {
     EXPECT_EQ(PlaykitExtension::FilterXZ({1, 2, 3}), engine::Vector2(1, 3));
 }
 
+class Ticker : public engine::Component {
+public:
+    int ticks = 0;
+    engine::Routine Tick() {
+        while (true) {
+            ++ticks;
+            co_await engine::NextFrame();
+        }
+    }
+};
+
+TEST_F(PlaykitTest, RoutineStopsOnlyWithItsOwner) {
+    auto* t = engine::GameObject::Create("t")->AddComponent<Ticker>();
+    const engine::RoutineHandle running = t->StartCoroutine(t->Tick());
+    PlaykitExtension::StopStepTaskSafe(running, nullptr); // no owner: nothing
+    PlaykitExtension::StopStepTaskSafe(engine::RoutineHandle(), t); // no routine: nothing
+    pump.Frames(2);
+    EXPECT_TRUE(running.IsRunning());
+    PlaykitExtension::StopStepTaskSafe(running, t);
+    const int ticks = t->ticks;
+    pump.Frames(2);
+    EXPECT_EQ(t->ticks, ticks);
+    EXPECT_FALSE(running.IsRunning());
+}
+
+TEST_F(PlaykitTest, CanvasSizeComesFromTheNearestCanvas) {
+    engine::GameObject* root = engine::GameObject::Create("canvas");
+    root->AddComponent<engine::Canvas>();
+    const auto* rootRect = root->AddComponent<engine::RectTransform>();
+    engine::GameObject* panel = engine::GameObject::Create("panel");
+    panel->transform().SetParent(&root->transform(), false);
+    const auto* panelRect = panel->AddComponent<engine::RectTransform>();
+    auto* image = panel->AddComponent<engine::Image>();
+    EXPECT_EQ(PlaykitExtension::GetCanvas(*panelRect), root->GetComponent<engine::Canvas>());
+    const engine::Vector2 size = PlaykitExtension::GetCanvasSize(*panelRect);
+    EXPECT_EQ(size, engine::Vector2(rootRect->rect().width, rootRect->rect().height));
+    EXPECT_GT(size.x, 0.0f);
+    engine::GameObject* loose = engine::GameObject::Create("loose");
+    EXPECT_EQ(PlaykitExtension::GetCanvasSize(*loose->AddComponent<engine::RectTransform>()), engine::Vector2());
+    image->color = engine::Color(0.1f, 0.2f, 0.3f, 1.0f);
+    PlaykitExtension::SetAlpha(*image, 0.5f);
+    EXPECT_EQ(image->color, engine::Color(0.1f, 0.2f, 0.3f, 0.5f));
+}
+
 TEST_F(PlaykitTest, TriggerEntriesOnePerKind) {
     auto* trigger = engine::GameObject::Create("t")->AddComponent<engine::EventTrigger>();
     int a = 0, b = 0;

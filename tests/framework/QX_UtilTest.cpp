@@ -3,6 +3,7 @@
 #include "framework/QX_Util.h"
 
 #include "engine/Device.h"
+#include "engine/motion/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -17,7 +18,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
 #include <unistd.h>
+#include <utility>
 
 using Skerry::QX_Enum;
 using sys::DateTime;
@@ -156,6 +160,37 @@ TEST_F(QX_UtilTest, HierarchyLookups) {
     EXPECT_FALSE(goneB);
 }
 
+class Settings : public engine::Component {
+public:
+    int count = 0;
+    std::string label;
+};
+
+TEST_F(QX_UtilTest, ComponentsAndAnimationLengths) {
+    auto* original = engine::GameObject::Create("a")->AddComponent<Settings>();
+    original->count = 4;
+    original->label = "bait";
+    engine::GameObject* destination = engine::GameObject::Create("b");
+    Settings* copy = QX_Util::CopyComponent(*original, *destination);
+    EXPECT_EQ(&copy->gameObject(), destination);
+    EXPECT_EQ(copy->count, 4);
+    EXPECT_EQ(copy->label, "bait");
+
+    auto controller = std::make_shared<engine::AnimatorController>();
+    for (const auto& [name, length] : {std::pair{"cast", 1.5f}, std::pair{"cast", 9.0f}, std::pair{"idle", 2.0f}}) {
+        engine::AnimationClip clip;
+        clip.name = name;
+        clip.length = length;
+        controller->clips.push_back(clip);
+    }
+    auto* animator = engine::GameObject::Create("rod")->AddComponent<engine::Animator>();
+    animator->SetController(controller);
+    EXPECT_FLOAT_EQ(QX_Util::GetAnimationLength(animator, "cast"), 1.5f); // the first of that name
+    EXPECT_FLOAT_EQ(QX_Util::GetAnimationLength(animator, "idle"), 2.0f);
+    EXPECT_EQ(QX_Util::GetAnimationLength(animator, "none"), 0.0f);
+    EXPECT_EQ(QX_Util::GetAnimationLength(nullptr, "cast"), 0.0f);
+}
+
 TEST_F(QX_UtilTest, PathsStayInTheirFolders) {
     engine::Device::SetPersistentDataPath("/data/app/files");
     EXPECT_EQ(QX_Util::GetPathForPersistent("CrossPromotion.dat"), "/data/app/files/CrossPromotion.dat");
@@ -163,6 +198,13 @@ TEST_F(QX_UtilTest, PathsStayInTheirFolders) {
     EXPECT_THROW(QX_Util::GetPathForPersistent("../../etc/passwd"), std::invalid_argument);
     EXPECT_THROW(QX_Util::GetPathForPersistent("a/../../b"), std::invalid_argument);
     EXPECT_THROW(QX_Util::GetPathForPersistent("/etc/passwd"), std::invalid_argument);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::filesystem::path file = folder / ("rc-exists-" + std::to_string(::getpid()));
+    std::ofstream(file) << "x";
+    EXPECT_TRUE(QX_Util::CheckExistFile(file.string()));
+    EXPECT_FALSE(QX_Util::CheckExistFile(folder.string())); // a folder is no file
+    std::filesystem::remove(file);
+    EXPECT_FALSE(QX_Util::CheckExistFile(file.string()));
     engine::Device::SetPlatform(engine::RuntimePlatform::Android);
     EXPECT_EQ(QX_Util::GetPathForDocuments("x.txt"), "/data/app/x.txt");
     EXPECT_THROW(QX_Util::GetPathForDocuments("../x.txt"), std::invalid_argument);
