@@ -1,6 +1,11 @@
 // Sprite, atlas, texture and text names made from item types, indexes and rows.
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,15 @@
 // The bundled sample content: every table present with its header line, the
 // whole content loading without a warning in each file-access mode, and the
 // rows a new player's road needs, pointing at rows that exist.
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
