@@ -104,7 +104,7 @@ void CollectComponents(bool includeInactive, ComponentMatch match, std::vector<C
 const std::shared_ptr<detail::Liveness>& Transform::liveness() const { return owner_->liveness(); }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == parent_) return;
+    if (parent == parent_ || !owner_->alive()) return;
     for (Transform* t = parent; t; t = t->parent_)
         if (t == this) throw std::invalid_argument("SetParent: the new parent is the object itself or one of its children");
     if (parent && !parent->owner_->alive()) throw std::invalid_argument("SetParent: the new parent is destroyed");

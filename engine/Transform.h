@@ -27,7 +27,8 @@ public:
 
     // Hierarchy. Children are in sibling order and include inactive ones.
     Transform* parent() const { return parent_; }
-    // Moving under a descendant of itself is refused with std::invalid_argument.
+    // Moving under a descendant of itself or under a removed object is refused
+    // with std::invalid_argument; a removed object itself stays where it is.
     // With worldPositionStays the world position, rotation and scale are kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& root();

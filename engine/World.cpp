@@ -556,7 +556,16 @@ void World::RemoveObject(GameObject& go) {
     objects.pop_back();
 }
 
+namespace {
+// A copy hung under a removed object would keep a pointer to freed memory.
+void RequireLiveParent(const Transform* parent, const char* what) {
+    if (parent && !parent->gameObject().alive())
+        throw std::invalid_argument(std::string(what) + ": the parent is destroyed");
+}
+} // namespace
+
 GameObject* World::Clone(const GameObject& original, Transform* parent) {
+    RequireLiveParent(parent, "Instantiate");
     // Refuse before making anything when some component cannot be copied.
     std::vector<const GameObject*> stack{&original};
     while (!stack.empty()) {
@@ -596,6 +605,7 @@ GameObject* World::CloneTree(const GameObject& src, Transform* parent, bool root
 }
 
 GameObject* World::InstantiateTemplate(const ObjectTemplate& t, Transform* parent) {
+    RequireLiveParent(parent, "Instantiate");
     BeginBuild();
     GameObject* go = NewObject(t.name() + "(Clone)", parent);
     try {

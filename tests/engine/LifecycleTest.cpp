@@ -277,3 +277,25 @@ TEST_F(LifecycleTest, ObjectDestroyedBeforeItStartedNeverStarts) {
     pump.Frame();
     EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
 }
+
+// Code still holding a removed object within the frame cannot hang it (or a
+// copy) under a live parent, nor put a live object under it: the world would
+// keep a pointer to memory freed at the end of the frame.
+TEST_F(LifecycleTest, RemovedObjectsTakeNoPartInTheHierarchy) {
+    auto* live = GameObject::Create("live");
+    auto* gone = GameObject::Create("gone");
+    auto* other = GameObject::Create("other");
+    Resources::RegisterTemplate("Templates/Piece", [](GameObject&) {});
+    DestroyImmediate(gone);
+    gone->transform().SetParent(&live->transform());
+    EXPECT_EQ(live->transform().childCount(), 0);
+    EXPECT_THROW(other->transform().SetParent(&gone->transform()), std::invalid_argument);
+    EXPECT_THROW(Instantiate(*live, &gone->transform()), std::invalid_argument);
+    EXPECT_THROW(Instantiate(*Resources::Load<ObjectTemplate>("Templates/Piece"), &gone->transform()),
+                 std::invalid_argument);
+    pump.Frame(); // the removed object's memory goes
+    EXPECT_EQ(GameObject::Find("gone"), nullptr);
+    EXPECT_EQ(live->transform().childCount(), 0);
+    EXPECT_EQ(other->transform().parent(), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 2);
+}
