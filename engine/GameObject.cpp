@@ -189,6 +189,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    if (!owner_->alive()) return;
     if (parent_) {
         MoveTo(parent_->children_, this, index);
     } else if (auto* roots = RootList(*owner_)) {

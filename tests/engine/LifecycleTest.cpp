@@ -288,6 +288,8 @@ TEST_F(LifecycleTest, RemovedObjectsTakeNoPartInTheHierarchy) {
     Resources::RegisterTemplate("Templates/Piece", [](GameObject&) {});
     DestroyImmediate(gone);
     gone->transform().SetParent(&live->transform());
+    gone->transform().SetAsFirstSibling();
+    gone->transform().SetAsLastSibling();
     EXPECT_EQ(live->transform().childCount(), 0);
     EXPECT_THROW(other->transform().SetParent(&gone->transform()), std::invalid_argument);
     EXPECT_THROW(Instantiate(*live, &gone->transform()), std::invalid_argument);
