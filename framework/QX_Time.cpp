@@ -5,6 +5,10 @@
 #include "framework/CultureInfo.h"
 #include "framework/QX_PlayerPrefs.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 const bool g_registered = (engine::Statics::Register([] {
@@ -32,9 +36,16 @@ std::string QX_Time::LoadSaveTime() {
 
 int QX_Time::DoElapsedTime(int x) {
     const auto saved = sys::DateTime::TryParse(LoadSaveTime());
-    // Without a stamp that parses nothing has elapsed.
-    const int e = saved ? static_cast<int>((GetNowDateTime() - *saved).TotalSeconds()) : 0;
-    if (x == 0) return e;
+    // Without a stamp that parses nothing has elapsed. Any two date-times lie
+    // within 64-bit seconds of each other; a stamp far from now (damage, or a
+    // device clock that was far off) gives more than an int holds, so the
+    // results saturate.
+    const std::int64_t e = saved ? static_cast<std::int64_t>((GetNowDateTime() - *saved).TotalSeconds()) : 0;
+    const auto saturated = [](std::int64_t v) {
+        using Limits = std::numeric_limits<int>;
+        return static_cast<int>(std::clamp<std::int64_t>(v, Limits::min(), Limits::max()));
+    };
+    if (x == 0) return saturated(e);
     if (x < e) return 0;
-    return x - e;
+    return saturated(x - e);
 }

@@ -16,7 +16,8 @@ public:
     // The stored time stamp text ("" when none); also kept in mSaveTime.
     static std::string LoadSaveTime();
     // e = whole seconds from the saved stamp to now (0 when no stamp parses);
-    // x = 0 gives e; x < e gives 0; otherwise x - e.
+    // x = 0 gives e; x < e gives 0; otherwise x - e. Results beyond an int
+    // saturate.
     static int DoElapsedTime(int x);
 
     // The last reading of GetNowDateTime (the earliest time before the first).

@@ -4,12 +4,14 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/services/DeviceClock.h"
 #include "framework/CultureInfo.h"
+#include "framework/QX_PlayerPrefs.h"
 #include "testing/FramePump.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -52,6 +54,18 @@ TEST_F(QX_TimeTest, ElapsedTimeAgainstTheSavedStamp) {
     EXPECT_EQ(QX_Time::DoElapsedTime(0), 20);
     pump.Seconds(70, 0.25);
     EXPECT_EQ(QX_Time::DoElapsedTime(60), 0);
+}
+
+TEST_F(QX_TimeTest, StampsFarFromNowSaturateInsteadOfOverflowing) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    // Centuries before now: more seconds than an int holds have elapsed.
+    QX_PlayerPrefs::SetString(QX_Time::mSaveTimeName, "01/01/0001 00:00:00");
+    EXPECT_EQ(QX_Time::DoElapsedTime(0), kMost);
+    EXPECT_EQ(QX_Time::DoElapsedTime(60), 0);
+    // Centuries ahead (a device clock that was far off): the span is not over.
+    QX_PlayerPrefs::SetString(QX_Time::mSaveTimeName, "12/31/9999 23:59:59");
+    EXPECT_EQ(QX_Time::DoElapsedTime(0), std::numeric_limits<int>::min());
+    EXPECT_EQ(QX_Time::DoElapsedTime(60), kMost);
 }
 
 TEST_F(QX_TimeTest, StampSavedUnderOneCultureReadsUnderTheOther) {
