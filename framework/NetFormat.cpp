@@ -60,8 +60,8 @@ Number FromFloating(double v, int precision, bool isFloat) {
     constexpr int kMostDigits = 100;
     char buf[kMostDigits + 16];
     std::to_chars_result r;
-    if (precision > 0)
-        r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, std::min(precision, kMostDigits) - 1);
+    const int decimals = std::min(precision, kMostDigits) - 1;
+    if (precision > 0) r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, decimals);
     else if (isFloat) r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(a), std::chars_format::scientific);
     else r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
     const std::string_view s(buf, r.ptr - buf);
