@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 
 namespace sys {
@@ -77,7 +78,13 @@ TimeSpan SystemOffsetAtUtc(std::int64_t utcTicks) {
 // ---- TimeSpan ----
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
-    return TimeSpan(static_cast<std::int64_t>(std::llround(seconds * 1000.0)) * TicksPerMillisecond);
+    // Whole milliseconds, as the spans of the game's texts count them; an
+    // amount that no span holds (or no number at all) is refused before it
+    // could overflow.
+    const double milliseconds = std::round(seconds * 1000.0);
+    constexpr double kMost = static_cast<double>(std::numeric_limits<std::int64_t>::max() / TicksPerMillisecond);
+    if (!(std::fabs(milliseconds) <= kMost)) throw std::out_of_range("TimeSpan: the amount is out of range");
+    return TimeSpan(static_cast<std::int64_t>(milliseconds) * TicksPerMillisecond);
 }
 
 std::string TimeSpan::ToString() const {

@@ -33,6 +33,7 @@ public:
     constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
     constexpr TimeSpan(int hours, int minutes, int seconds)
         : ticks_(hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond) {}
+    // Whole milliseconds; std::out_of_range for an amount no span holds or NaN.
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60.0); }
     static TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600.0); }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 using sys::CultureInfo;
@@ -191,6 +193,12 @@ TEST_F(DateTimeTest, SpansAndArithmetic) {
     EXPECT_EQ(TimeSpan(-TimeSpan::TicksPerDay - TimeSpan::TicksPerSecond).ToString(), "-1.00:00:01");
     EXPECT_EQ(DateTime(2020, 1, 2).DayOfWeekValue(), sys::DayOfWeek::Thursday);
     EXPECT_THROW(DateTime::MinValue().AddSeconds(-1), std::out_of_range);
+    // Amounts no span can hold (a number from a table or an answer) are refused.
+    EXPECT_THROW(a.AddDays(1e20), std::out_of_range);
+    EXPECT_THROW(TimeSpan::FromSeconds(-1e300), std::out_of_range);
+    EXPECT_THROW(TimeSpan::FromSeconds(std::numeric_limits<double>::quiet_NaN()), std::out_of_range);
+    EXPECT_THROW(TimeSpan::FromHours(std::numeric_limits<double>::infinity()), std::out_of_range);
+    EXPECT_EQ(TimeSpan::FromSeconds(-1.5).Ticks(), -15'000'000);
     EXPECT_THROW(DateTime(2021, 2, 29), std::out_of_range);
     // Conversions clamp at the ends of the range instead of failing.
     EXPECT_EQ(DateTime::MinValue().ToUniversalTime().Ticks(), 0);
