@@ -12,7 +12,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
 #include "engine/motion/TouchGesture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -276,7 +278,17 @@ std::optional<Vector2> ConsoleFront::PointOf(const std::vector<std::string>& wor
 bool ConsoleFront::Execute(const std::string& line) {
     auto words = Words(line);
     if (words.empty() || words[0][0] == '#') return true;
-    return Command(words);
+    try {
+        return Command(words);
+    } catch (...) {
+        // Game code reached by the command (a tap's listeners, say) failed:
+        // the front goes on, as the frame loop does.
+        const std::string what = detail::WhatOf(std::current_exception());
+        Log::Error("Console command \"" + line + "\" failed: " + what);
+        Say("! " + words[0] + " failed: " + what);
+        Show(false);
+        return true;
+    }
 }
 
 bool ConsoleFront::Command(const std::vector<std::string>& w) {

@@ -116,6 +116,18 @@ TEST_F(PopupTemplate, TapByNameAndUnknownNames) {
     EXPECT_EQ(MessagePopup::lastResult, 1);
 }
 
+TEST_F(PopupTemplate, AFailingListenerLeavesTheFrontRunning) {
+    MessagePopup* popup = OpenPopup("x");
+    popup->btnOk->onClick.AddListener([] { throw std::runtime_error("listener broke"); });
+    std::ostringstream out;
+    ConsoleFront front(out);
+    EXPECT_TRUE(front.Execute("tap btnOk"));
+    EXPECT_NE(out.str().find("! tap failed: listener broke"), std::string::npos) << out.str();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("listener broke"), std::string::npos);
+    EXPECT_TRUE(front.Execute("wait 0.1"));
+}
+
 TEST_F(PopupTemplate, WaitTakesBoundedSeconds) {
     std::ostringstream out;
     ConsoleFront front(out);
