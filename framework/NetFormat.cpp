@@ -183,7 +183,9 @@ std::optional<std::string> StandardNumber(const FormatArg::Value& v, char letter
         if (up == 'D') {
             digits = std::to_string(magnitude);
         } else {
-            std::uint64_t raw = negative ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(magnitude)) : magnitude;
+            // The two's complement of a negative value, taken unsigned so that
+            // the most negative one does not overflow.
+            std::uint64_t raw = negative ? ~magnitude + 1 : magnitude;
             if (bits < 64) raw &= (std::uint64_t{1} << bits) - 1;
             const char* hex = letter == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
             do {

@@ -161,6 +161,14 @@ TEST_F(NetFormatTest, LargestPrecisionsWriteEveryDigit) {
     EXPECT_EQ(sys::ToString(2.5f, "F99"), "2.5" + std::string(98, '0'));
 }
 
+TEST_F(NetFormatTest, ExtremeIntegers) {
+    EXPECT_EQ(sys::ToString(std::numeric_limits<long long>::min(), "X"), "8000000000000000");
+    EXPECT_EQ(sys::ToString(std::numeric_limits<long long>::min(), "D"), "-9223372036854775808");
+    EXPECT_EQ(sys::ToString(std::numeric_limits<int>::min(), "x"), "80000000");
+    EXPECT_EQ(sys::ToString(std::numeric_limits<unsigned long long>::max(), "X"), "FFFFFFFFFFFFFFFF");
+    EXPECT_EQ(sys::ToString(static_cast<short>(-2), "X"), "FFFE");
+}
+
 TEST_F(NetFormatTest, NonFiniteNumbers) {
     EXPECT_EQ(sys::ToString(std::numeric_limits<double>::quiet_NaN(), "F2"), "NaN");
     EXPECT_EQ(sys::ToString(-std::numeric_limits<float>::infinity(), "0.#"), "-Infinity");
