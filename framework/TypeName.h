@@ -11,8 +11,17 @@ std::string Demangled(const std::type_info& type);
 
 template <class T>
 std::string FullTypeName() {
-    std::string name = type_name_detail::Demangled(typeid(T));
-    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) name.replace(at, 2, ".");
+    const std::string demangled = type_name_detail::Demangled(typeid(T));
+    std::string name;
+    name.reserve(demangled.size());
+    for (size_t i = 0; i < demangled.size(); ++i) {
+        if (demangled.compare(i, 2, "::") == 0) {
+            name += '.';
+            ++i;
+        } else {
+            name += demangled[i];
+        }
+    }
     return name;
 }
 
