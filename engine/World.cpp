@@ -400,12 +400,14 @@ void World::RefreshActive(GameObject& go) {
     const bool parentActive = !parent || parent->gameObject().activeInHierarchy_;
     std::vector<GameObject*> changed;
     CollectActivation(go, parentActive, changed);
+    std::vector<Component*> told;
     for (GameObject* o : changed) {
         // Callbacks may change the hierarchy again; each object is told only
         // what still holds for it.
         if (!o->alive() || o->destroying_) continue;
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
+        SnapshotComponents(*o, told);
+        for (Component* each : told) {
+            Component& c = *each;
             if (c.destroying_) continue;
             if (o->activeInHierarchy_) {
                 if (!c.awoken_)
@@ -417,6 +419,13 @@ void World::RefreshActive(GameObject& go) {
             }
         }
     }
+}
+
+void World::SnapshotComponents(const GameObject& go, std::vector<Component*>& out) {
+    // Callbacks may remove components from the object's list while it is
+    // walked; removed ones keep their memory until the end of the frame.
+    out.clear();
+    for (const auto& c : go.components_) out.push_back(c.get());
 }
 
 void World::Deactivated(Component& c) {
@@ -514,14 +523,18 @@ void World::RemoveObject(GameObject& go) {
     const std::vector<Transform*> children = go.transform_.children_;
     for (Transform* child : children) RemoveObject(child->gameObject());
 
-    for (std::size_t i = 0; i < go.components_.size(); ++i) {
-        Component& c = *go.components_[i];
+    std::vector<Component*> told;
+    SnapshotComponents(go, told);
+    for (Component* each : told) {
+        Component& c = *each;
         if (c.destroying_) continue;
         Disable(c);
         if (c.routineCount_ > 0) StopAll(c, nullptr);
     }
-    for (std::size_t i = 0; i < go.components_.size(); ++i) {
-        Component& c = *go.components_[i];
+    // Components added meanwhile are told too.
+    SnapshotComponents(go, told);
+    for (Component* each : told) {
+        Component& c = *each;
         if (c.destroying_) continue;
         c.destroying_ = true;
         c.updatable_ = false;

@@ -178,6 +178,7 @@ private:
     void Deactivated(Component& c);
     void Release(Component& c);
     void CollectActivation(GameObject& go, bool parentActive, std::vector<GameObject*>& changed);
+    static void SnapshotComponents(const GameObject& go, std::vector<Component*>& out);
     void RunStarts();
     static bool Doomed(const Component& c);
     void RunUpdates(int stage, void (Component::*call)());

@@ -301,3 +301,50 @@ TEST_F(LifecycleTest, RemovedObjectsTakeNoPartInTheHierarchy) {
     EXPECT_EQ(other->transform().parent(), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 2);
 }
+
+namespace {
+// Removes itself when it wakes, as a second copy of a singleton does.
+class SelfRemover : public Component {
+public:
+    void Awake() override {
+        journal.push_back("remover.Awake");
+        DestroyImmediate(this);
+    }
+};
+} // namespace
+
+TEST_F(LifecycleTest, AComponentRemovingItselfOnActivationLeavesTheOthersTheirCalls) {
+    auto* go = GameObject::Create("a");
+    go->SetActive(false);
+    go->AddComponent<SelfRemover>();
+    go->AddComponent<Probe>("b");
+    go->AddComponent<Probe>("c");
+    go->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"remover.Awake", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable"}));
+    journal.clear();
+    go->SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b.OnDisable", "c.OnDisable"}));
+}
+
+namespace {
+// Takes another component along when it is disabled.
+class TakesAnotherAlong : public Component {
+public:
+    Component* other = nullptr;
+    void OnDisable() override {
+        journal.push_back("taker.OnDisable");
+        DestroyImmediate(other);
+    }
+};
+} // namespace
+
+TEST_F(LifecycleTest, AComponentRemovingAnotherWhileItsObjectGoesLeavesTheRestTheirCalls) {
+    auto* go = GameObject::Create("a");
+    auto* b = go->AddComponent<Probe>("b");
+    go->AddComponent<TakesAnotherAlong>()->other = b;
+    go->AddComponent<Probe>("c");
+    journal.clear();
+    DestroyImmediate(go);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b.OnDisable", "taker.OnDisable", "b.OnDestroy", "c.OnDisable",
+                                                 "c.OnDestroy"}));
+}
