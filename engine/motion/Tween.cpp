@@ -550,13 +550,17 @@ void Tweens::Update(float scaledDelta, float unscaledDelta, std::int64_t frame) 
     for (std::size_t i = 0; i < count && i < live.size(); ++i) {
         TweenPtr t = live[i]; // the list may grow while this one runs
         if (t->bornFrame_ >= frame) continue;
+        // A failing callback of game code ends its tween (as an exception ends
+        // a routine) and holds back no other tween.
         try {
             t->Advance(scaledDelta, unscaledDelta);
         } catch (...) {
-            // A failing callback of game code must not hold back the other
-            // tweens, nor leave this one finished but never ended.
             Log::Error("Tween callback failed: " + detail::WhatOf(std::current_exception()));
-            if (t->complete_ && t->autoKill_ && !t->killed_) t->KillInternal(true);
+            try {
+                t->KillInternal(true);
+            } catch (...) {
+                Log::Error("Tween callback failed: " + detail::WhatOf(std::current_exception()));
+            }
         }
     }
     std::erase_if(live, [](const TweenPtr& t) { return t->killed_ || t->parent_; });

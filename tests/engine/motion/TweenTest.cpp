@@ -95,23 +95,31 @@ TEST_F(TweenClock, EndOrderIsValueUpdateCompleteKill) {
     EXPECT_FALSE(t->IsActive());
 }
 
-// A callback of game code that throws is logged; the other tweens still move
-// in that frame, and the finished tween still ends.
-TEST_F(TweenClock, AThrowingCallbackHoldsBackNoOtherTween) {
-    std::vector<std::string> errors;
-    Log::SetSink([&](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Error) errors.emplace_back(text);
-    });
-    float a = 0.0f, b = 0.0f;
-    auto broken = Value(a, 1.0f, 0.25f)->SetEase(Ease::Linear);
-    broken->OnComplete([] { throw std::runtime_error("bad complete"); })->OnKill([this] { log_.push_back("a.kill"); });
-    auto other = Value(b, 1.0f, 1.0f)->SetEase(Ease::Linear);
-    Frame(0.5f);
-    EXPECT_NEAR(b, 0.5f, 1e-5f);
-    EXPECT_FALSE(broken->IsActive());
-    EXPECT_EQ(log_, std::vector<std::string>{"a.kill"});
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("bad complete"), std::string::npos);
+// A callback of game code that throws is logged and ends its tween; the other
+// tweens still move in that frame.
+TEST_F(TweenClock, AThrowingCallbackEndsItsTweenOnly) {
+    for (bool inUpdate : {false, true}) {
+        std::vector<std::string> errors;
+        Log::SetSink([&](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error) errors.emplace_back(text);
+        });
+        log_.clear();
+        float a = 0.0f, b = 0.0f;
+        auto broken = Value(a, 1.0f, 0.75f)->SetEase(Ease::Linear);
+        auto fail = [] { throw std::runtime_error("bad callback"); };
+        if (inUpdate)
+            broken->OnUpdate(fail);
+        else
+            broken->OnComplete(fail);
+        broken->OnKill([this] { log_.push_back("a.kill"); });
+        Value(b, 1.0f, 1.0f)->SetEase(Ease::Linear);
+        Frames(2, 0.5f);
+        EXPECT_NEAR(b, 1.0f, 1e-5f);
+        EXPECT_FALSE(broken->IsActive());
+        EXPECT_EQ(log_, std::vector<std::string>{"a.kill"});
+        ASSERT_EQ(errors.size(), 1u) << "ended at the first failure";
+        EXPECT_NE(errors[0].find("bad callback"), std::string::npos);
+    }
 }
 
 TEST_F(TweenClock, TweenMadeDuringAFrameWaitsForTheNext) {
