@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Statics.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -378,8 +379,15 @@ void AudioManager::Advance(double seconds) {
             }
         }
     }
-    // After the state is final: a callback may play, stop or fade again.
-    for (auto& callback : done) callback();
+    // After the state is final: a callback may play, stop or fade again. One
+    // that fails holds back none of the others.
+    for (auto& callback : done) {
+        try {
+            callback();
+        } catch (...) {
+            Log::Error("Audio: a fade's callback failed: " + detail::WhatOf(std::current_exception()));
+        }
+    }
 }
 
 } // namespace engine

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/motion/AudioManager.h"
 #include "testing/FramePump.h"
 
@@ -81,6 +83,20 @@ TEST_F(AudioManagerTest, NewFadeReplacesARunningOneAndItsCallback) {
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_FLOAT_EQ(audio->GetGroupVolume("BGM_Fishtank"), 1.0f);
+}
+
+TEST_F(AudioManagerTest, AFailingFadeCallbackHoldsBackNoOther) {
+    std::vector<std::string> errors;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(text);
+    });
+    int other = 0;
+    audio->FadeSoundGroupToVolume("BGM_Fishtank", 0.0f, 0.2f, [] { throw std::runtime_error("fade broke"); });
+    audio->FadeSoundGroupToVolume("FX_BT_Ok", 0.0f, 0.2f, [&] { ++other; });
+    pump.Frames(3, 0.1);
+    EXPECT_EQ(other, 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("fade broke"), std::string::npos);
 }
 
 TEST_F(AudioManagerTest, FadeOutStopsTheGroupAtTheEnd) {
