@@ -316,7 +316,7 @@ void HttpClient::Deliver() {
                 callback(*request);
             } catch (...) {
                 // The other callbacks and requests still get their answers.
-                LogWarning("a callback of " + request->options_.url +
+                Log::Error("HTTP: a callback of " + request->options_.url +
                            " threw: " + detail::WhatOf(std::current_exception()));
             }
         }

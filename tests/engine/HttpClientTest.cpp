@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Routine.h"
 #include "testing/FakeHttpServer.h"
 #include "testing/FramePump.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include <unistd.h>
@@ -248,6 +251,26 @@ TEST_F(HttpClientTest, ACallbackAddedAfterTheEndStillRunsOnTheNextPoll) {
     EXPECT_FALSE(ran);
     client.Poll();
     EXPECT_TRUE(ran);
+}
+
+TEST_F(HttpClientTest, AThrowingCallbackHoldsBackNoOtherAnswer) {
+    std::vector<std::string> errors;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(text);
+    });
+    server.Route("GET", "/a", FakeResponse::Text(200, "a"));
+    auto first = client.Get(server.url("/a"));
+    auto second = client.Get(server.url("/a"));
+    Wait(first);
+    Wait(second);
+    int answers = 0;
+    first->OnDone([](HttpRequest&) { throw 42; }); // not even a standard exception
+    first->OnDone([&](HttpRequest&) { ++answers; });
+    second->OnDone([&](HttpRequest&) { ++answers; });
+    client.Poll();
+    EXPECT_EQ(answers, 2);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("/a threw"), std::string::npos) << errors[0];
 }
 
 // The frame loop polls the client: frames go on while the server holds the
