@@ -91,3 +91,28 @@ TEST_F(CoreTest, TimedCallsRefuseUnknownNamesAndDieWithTheirOwner) {
     pump.Frames(3, 0.1);
     EXPECT_EQ(callsOfA, 0);
 }
+
+namespace {
+class SelfDestroyer : public Component {
+public:
+    SelfDestroyer() { RegisterMethod("Boom", &SelfDestroyer::Boom); }
+    void Boom() {
+        ++booms;
+        DestroyImmediate(&gameObject());
+    }
+    static inline int booms = 0;
+};
+} // namespace
+
+TEST_F(CoreTest, ATimedCallRemovingItsOwnerEndsItsOtherCallsOnly) {
+    SelfDestroyer::booms = 0;
+    auto* s = GameObject::Create("s")->AddComponent<SelfDestroyer>();
+    auto* c = GameObject::Create("c")->AddComponent<Caller>();
+    s->InvokeRepeating("Boom", 0.1f, 0.1f);
+    s->Invoke("Boom", 0.1f);
+    c->Invoke("B", 0.1f);
+    pump.Frames(3, 0.1);
+    EXPECT_EQ(SelfDestroyer::booms, 1);
+    EXPECT_EQ(c->calls, std::vector<std::string>{"B@1"});
+    EXPECT_EQ(GameObject::Find("s"), nullptr);
+}
