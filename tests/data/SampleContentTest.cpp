@@ -13,9 +13,13 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "data/TableData.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "framework/QX_Define.h"
 #include "testing/FramePump.h"
@@ -140,6 +144,29 @@ TEST_F(SampleContentTest, InstanceIsFoundOrMadeOnceAndCached) {
     TableData& first = TableData::Instance();
     EXPECT_EQ(&first, &TableData::Instance());
     EXPECT_EQ(first.gameObject().name(), "TableData");
+}
+
+TEST_F(SampleContentTest, InstanceTakesTheStoreAlreadyInTheScene) {
+    TableData* placed = engine::GameObject::Create("Store")->AddComponent<TableData>();
+    EXPECT_EQ(&TableData::Instance(), placed);
+    EXPECT_EQ(&TableData::Instance(), placed);
+}
+
+// Reading the bundled files must leave the tables that a content update
+// stored in the preferences in place, so a later switch back to them works.
+TEST_F(SampleContentTest, LocalFilesLeaveStoredTablesInPlace) {
+    const fs::path prefs = fs::temp_directory_path() /
+                           ("rc-data-prefs-" + std::to_string(::getpid()) + ".sqlite");
+    fs::remove(prefs);
+    engine::PlayerPrefs::Open(prefs);
+    engine::PlayerPrefs::SetString("fish", "stored fish table");
+    engine::PlayerPrefs::SetString("global", "stored global table");
+    const TableData& store = LoadInMode(0);
+    EXPECT_EQ(store.LoadedCount(), 86);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("fish"), "stored fish table");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("global"), "stored global table");
+    engine::PlayerPrefs::Close();
+    fs::remove(prefs);
 }
 
 TEST_F(SampleContentTest, ANewPlayersRoadIsCoherent) {
