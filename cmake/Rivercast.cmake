@@ -39,6 +39,8 @@ function(rc_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  # Where tests find the bundled content when run without ctest.
+  target_compile_definitions(${name} PRIVATE RC_SOURCE_DIR_DEFAULT="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "RC_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

@@ -32,7 +32,7 @@ using Skerry::QX_Define;
 
 fs::path ContentFolder() {
     const char* root = std::getenv("RC_SOURCE_DIR");
-    return fs::path(root != nullptr ? root : ".") / "content";
+    return fs::path(root != nullptr ? root : RC_SOURCE_DIR_DEFAULT) / "content";
 }
 
 std::string ReadFile(const fs::path& file) {
