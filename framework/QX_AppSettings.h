@@ -1,0 +1,38 @@
+#pragma once
+// The application's settings file: one JSON object that the build ships
+// beside the content (docs/settings.md lists every entry). It holds what the
+// game keeps as configuration rather than code: the server kind and one base
+// address per kind, the network mode, the request-body cipher switch with its
+// key and IV, and the CA file the HTTP client trusts for the game server.
+//
+// Parse checks every entry and names the first bad or missing one in its
+// error text. The cipher key and IV are secrets: no error, log line or text
+// made from the settings ever holds their values.
+#include "framework/QX_Enum.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Skerry {
+
+struct QX_AppSettings {
+    // The server kinds, indexed as NetworkService's eServerType.
+    static constexpr std::array<std::string_view, 3> kServerKinds{"Develop", "QA", "Live"};
+
+    int serverKind = 0;                     // "serverKind": "Develop", "QA" or "Live"
+    std::array<std::string, 3> serverUrls;  // "serverUrls": {"Develop": ..., "QA": ..., "Live": ...}
+    QX_Enum::eNetworkMode networkMode = QX_Enum::eNetworkMode::Off_Line; // "networkMode": member name
+    bool isEncrypt = false;                 // "isEncrypt"
+    std::string cryptoKey;                  // "cryptoKey": Base64 of 16, 24 or 32 bytes (needed when isEncrypt)
+    std::string cryptoIV;                   // "cryptoIV": Base64 of 16 bytes (needed when isEncrypt)
+    std::string caFile;                     // "caFile": optional; empty trusts the system's CAs
+
+    // The settings read from `text`, or nullopt with `error` naming the entry.
+    static std::optional<QX_AppSettings> Parse(std::string_view text, std::string& error);
+    // The settings read from the file at `path` (its error also names the file).
+    static std::optional<QX_AppSettings> Load(const std::string& path, std::string& error);
+};
+
+} // namespace Skerry
