@@ -1,47 +1,32 @@
 #include "framework/Parameters.h"
 
 #include "engine/Statics.h"
-
-#include <algorithm>
+#include "framework/ObjectPool.h"
 
 namespace Skerry {
 
 namespace {
 
-struct Pool {
-    std::vector<std::shared_ptr<Parameters>> free;
-    int made = 0;
-};
-Pool& ThePool() {
-    static Pool pool;
-    static const bool registered = (engine::Statics::Register([] { pool = Pool{}; }), true);
+// The bags live in one object pool; its release callback empties a bag, so a
+// bag taken from it is always empty.
+ObjectPool<Parameters>& s_DictPool() {
+    static ObjectPool<Parameters> pool(nullptr, [](Parameters& bag) { ParametersPool::Clear(bag); });
+    static const bool registered = (engine::Statics::Register([] {
+                                        pool = ObjectPool<Parameters>(nullptr,
+                                                                      [](Parameters& bag) { ParametersPool::Clear(bag); });
+                                    }),
+                                    true);
     (void)registered;
     return pool;
 }
 
 } // namespace
 
-std::shared_ptr<Parameters> ParametersPool::Get() {
-    Pool& pool = ThePool();
-    if (pool.free.empty()) {
-        ++pool.made;
-        return std::make_shared<Parameters>();
-    }
-    auto bag = std::move(pool.free.back());
-    pool.free.pop_back();
-    return bag;
-}
+std::shared_ptr<Parameters> ParametersPool::Get() { return s_DictPool().Get(); }
 
-void ParametersPool::Release(const std::shared_ptr<Parameters>& toRelease) {
-    if (!toRelease) return;
-    Pool& pool = ThePool();
-    Clear(*toRelease);
-    // Releasing the same bag twice would hand it out twice.
-    if (std::find(pool.free.begin(), pool.free.end(), toRelease) != pool.free.end()) return;
-    pool.free.push_back(toRelease);
-}
+void ParametersPool::Release(const std::shared_ptr<Parameters>& toRelease) { s_DictPool().Release(toRelease); }
 
-int ParametersPool::CountAll() { return ThePool().made; }
-int ParametersPool::CountInactive() { return static_cast<int>(ThePool().free.size()); }
+int ParametersPool::CountAll() { return s_DictPool().countAll; }
+int ParametersPool::CountInactive() { return s_DictPool().countInactive(); }
 
 } // namespace Skerry
