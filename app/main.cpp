@@ -24,6 +24,7 @@
 #include <thread>
 
 #include "app/DemoScreens.h"
+#include "app/GameViewModels.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -65,6 +66,7 @@ void Start(std::unique_ptr<engine::Clock> clock, bool demo) {
     engine::Engine::Reset(std::move(clock));
     engine::Resources::SetContentFolder(std::string(RC_SOURCE_DIR) + "/content");
     RegisterScenes();
+    rivercast_app::InstallGameViewModels();
     if (demo) rivercast_app::RegisterDemoTemplates();
     engine::SceneManager::LoadScene("Entry");
     if (demo) rivercast_app::OpenDemoScreen();
