@@ -4,6 +4,7 @@
 #include "engine/Statics.h"
 #include "framework/QX_App.h"
 #include "framework/QX_Util.h"
+#include "framework/screens/QX_PoolManager.h"
 #include "protocol/AES.h"
 #include "protocol/ProtocolResultCode.h"
 
@@ -44,10 +45,8 @@ bool IsPipelineCode(int code) {
            code == static_cast<int>(Code::ErrClientRequireUpdate) || code == static_cast<int>(Code::ErrInMaintenance);
 }
 
-bool PoolsLoaded() {
-    const auto& loaded = Hooks().screens.poolsLoaded;
-    return loaded && loaded();
-}
+// The pipeline's own result codes wait for the start-up pool preload.
+bool PoolsLoaded() { return Skerry::QX_PoolManager::HasInstance() && Skerry::QX_PoolManager::Instance()->bLoaded; }
 
 // "/cheat" and every path below it.
 bool IsDeveloperPath(std::string_view path) {

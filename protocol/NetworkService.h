@@ -39,7 +39,7 @@
 // kind is Develop; the address learnt from "/status" (host and port) gets
 // the scheme of the configured address of the server kind, https by default.
 //
-// The screen side (loading indicator, result popups, the pool preload flag)
+// The screen side (loading indicator, result popups)
 // and the player's badge counts belong to other layers, which install them
 // (SetScreens, SetBadgeReceiver).
 #include "engine/Event.h"
@@ -51,6 +51,9 @@
 #include "framework/WaitForTask.h"
 #include "protocol/ProtocolServicePool.h"
 #include "protocol/WaitForResponse.h"
+#include "protocol/services/ProtocolServiceBase.h"
+#include "protocol/services/RequestContextBase.h"
+#include "protocol/services/ResponseContextBase.h"
 
 #include <array>
 #include <chrono>
@@ -61,12 +64,6 @@
 #include <utility>
 
 namespace Rivercast {
-
-namespace Service {
-class ProtocolServiceBase;
-struct RequestContextBase;
-struct ResponseContextBase;
-} // namespace Service
 
 class NetworkService : public SingletonSceneBehaviour<NetworkService> {
 public:
@@ -91,8 +88,6 @@ public:
         // `onOk` as its OK action; the task completes with 0 (OK) or 1 (back
         // key).
         std::function<std::shared_ptr<Skerry::WaitForTask<int>>(int code, std::function<void()> onOk)> resultPopup;
-        // Whether the start-up pool preload has finished.
-        std::function<bool()> poolsLoaded;
     };
     static void SetScreens(Screens screens);
 
@@ -140,6 +135,9 @@ public:
     std::shared_ptr<Skerry::WaitForTask<int>> SetServerResult(int resultCode);
     // The one-button popup with the text of the code, the back key not
     // locked, `callBack` (may be empty) as its OK action.
+    static void DefaultErrorHandler(const Service::ResponseContextBase& res, std::function<void()> callBack) {
+        DefaultErrorHandler(res.code, std::move(callBack));
+    }
     static void DefaultErrorHandler(int resCode, std::function<void()> callBack);
 
     // The steps of a call.
