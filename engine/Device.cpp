@@ -5,6 +5,9 @@
 #include <fstream>
 #include <functional>
 
+#include <sys/utsname.h>
+#include <unistd.h>
+
 #include "engine/Statics.h"
 
 namespace engine {
@@ -26,6 +29,19 @@ std::string MachineId() {
     return "rc-headless-device";
 }
 
+SystemInfo ThisMachine() {
+    SystemInfo info;
+    if (utsname u{}; ::uname(&u) == 0) {
+        info.operatingSystem = std::string(u.sysname) + " " + u.release;
+        info.processorType = u.machine;
+    }
+    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0)
+        info.systemMemorySize = static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+    info.engineVersion = "Rivercast Engine 1.0";
+    return info;
+}
+
 struct DeviceState {
     int width = 1280, height = 720;
     float dpi = 320;
@@ -33,6 +49,8 @@ struct DeviceState {
     std::string deviceId = MachineId();
     std::string model = "Rivercast Headless";
     RuntimePlatform platform = RuntimePlatform::Android;
+    std::string applicationId = "com.velmora.rivercast";
+    SystemInfo systemInfo = ThisMachine();
     std::string countryCode;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::string persistentPath = HomeFolder("XDG_DATA_HOME", ".local/share");
@@ -74,6 +92,10 @@ std::string Device::deviceModel() { return State().model; }
 void Device::SetDeviceModel(std::string model) { State().model = std::move(model); }
 RuntimePlatform Device::platform() { return State().platform; }
 void Device::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
+std::string Device::applicationIdentifier() { return State().applicationId; }
+void Device::SetApplicationIdentifier(std::string id) { State().applicationId = std::move(id); }
+const SystemInfo& Device::systemInfo() { return State().systemInfo; }
+void Device::SetSystemInfo(SystemInfo info) { State().systemInfo = std::move(info); }
 
 std::string Device::networkCountryCode() { return State().countryCode; }
 void Device::SetNetworkCountryCode(std::string code) { State().countryCode = std::move(code); }

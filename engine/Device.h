@@ -33,6 +33,17 @@ enum class RuntimePlatform { Android = 0, IPhonePlayer = 1, LinuxPlayer = 2 };
 
 enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
 
+// The hardware and system as the device describes them.
+struct SystemInfo {
+    std::string operatingSystem; // default: the kernel's name and release
+    std::string processorType;   // default: the machine's architecture
+    int systemMemorySize = 0;    // megabytes; default: the machine's
+    int graphicsMemorySize = 0;  // megabytes; 0 without a graphics device (headless)
+    int graphicsShaderLevel = 0; // 0 without a graphics device
+    bool supportsShadows = false;
+    std::string engineVersion;   // the engine's version text
+};
+
 class Device {
 public:
     // Defaults: 1280 x 720 at 320 dpi.
@@ -53,6 +64,12 @@ public:
     // Default Android: the client behaves as its Android build.
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
+    // The running application's identifier in the stores (its package name);
+    // default "com.velmora.rivercast".
+    static std::string applicationIdentifier();
+    static void SetApplicationIdentifier(std::string id);
+    static const SystemInfo& systemInfo();
+    static void SetSystemInfo(SystemInfo info);
 
     // Lower-case ISO country of the mobile network; default "" (unknown).
     static std::string networkCountryCode();

@@ -35,6 +35,10 @@ namespace engine {
 
 using HttpHeaderList = std::vector<std::pair<std::string, std::string>>;
 
+// The text made safe to stand in a query value or a path segment: every
+// byte but letters, digits and "-._~" becomes %XX (upper-case hex).
+std::string EscapeURL(std::string_view text);
+
 // Response headers in the order received; lookups ignore the case of names
 // and give the first value of a header.
 class HttpHeaders {

@@ -41,7 +41,7 @@ void HeadlessStore::Initialize(const std::vector<StoreProductDefinition>& produc
         initialized_ = true;
         if (l) l->OnInitialized(products_);
         // Open purchases come back at every connection, older runs' first.
-        for (const auto& id : unfinished_) pending_.push_back(MakePurchase(id));
+        for (const auto& p : unfinished_) pending_.push_back(p.transactionId.empty() ? MakePurchase(p.productId) : p);
         unfinished_.clear();
         auto open = std::move(pending_);
         pending_.clear();
@@ -104,7 +104,11 @@ void HeadlessStore::AddCatalogueProduct(StoreProduct product) {
     catalogue_.push_back(std::move(product));
 }
 
-void HeadlessStore::AddUnfinishedPurchase(const std::string& productId) { unfinished_.push_back(productId); }
+void HeadlessStore::AddUnfinishedPurchase(const std::string& productId) {
+    unfinished_.push_back(StorePurchase{productId, "", ""});
+}
+
+void HeadlessStore::AddUnfinishedPurchase(StorePurchase purchase) { unfinished_.push_back(std::move(purchase)); }
 
 const StoreProduct* HeadlessStore::Known(const std::string& productId) const {
     for (const auto& p : catalogue_)

@@ -47,6 +47,9 @@ public:
     // A purchase paid in an earlier run and never consumed: the store hands
     // it over at its next successful connection.
     void AddUnfinishedPurchase(const std::string& productId);
+    // The same for a purchase known by its transaction and receipt (one that a
+    // store of an earlier process handed over and never had consumed).
+    void AddUnfinishedPurchase(StorePurchase purchase);
     // The name the receipts carry under "Store".
     void SetStoreName(std::string name) { storeName_ = std::move(name); }
 
@@ -76,7 +79,7 @@ private:
     std::vector<std::string> held_;        // product ids of held purchases, oldest first
     std::vector<std::string> inFlight_;    // product ids bought and not yet answered
     std::vector<StorePurchase> pending_;   // handed over, awaiting confirmation
-    std::vector<std::string> unfinished_;  // from an earlier run
+    std::vector<StorePurchase> unfinished_; // from an earlier run (no transaction yet: made at the connection)
     std::string storeName_ = "GooglePlay";
     int nextTransaction_ = 1;
     Record record_;

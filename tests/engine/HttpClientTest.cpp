@@ -325,3 +325,15 @@ TEST_F(HttpClientTest, ARoutineAwaitsARequest) {
 }
 
 } // namespace
+
+TEST(EscapeUrlTest, KeepsUnreservedBytesAndEscapesEveryOther) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"com.velmora.rivercast", "com.velmora.rivercast"},
+        {"A-z_0~9", "A-z_0~9"},
+        {"a&b=c?d#e", "a%26b%3Dc%3Fd%23e"},
+        {"../x/y z", "..%2Fx%2Fy%20z"},
+        {"\xed\x95\x9c", "%ED%95%9C"}, // UTF-8 bytes one by one
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(engine::EscapeURL(in), out) << in;
+}

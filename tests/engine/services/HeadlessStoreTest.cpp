@@ -194,6 +194,20 @@ TEST_F(HeadlessStoreTest, UnfinishedPurchaseOfAnEarlierRunArrivesAtConnection) {
                                                        "purchase gem_50"}));
 }
 
+TEST_F(HeadlessStoreTest, EarlierPurchaseComesBackWithItsOwnTransactionAndReceipt) {
+    const StorePurchase earlier{"gem_10", "GPA.1234-5678", R"({"Store":"GooglePlay","TransactionID":"GPA.1234-5678"})"};
+    store.AddUnfinishedPurchase(earlier);
+    listener->answer = PurchaseProcessing::Pending;
+    Connect();
+    ASSERT_EQ(listener->purchases.size(), 1u);
+    EXPECT_EQ(listener->purchases[0].transactionId, earlier.transactionId);
+    EXPECT_EQ(listener->purchases[0].receipt, earlier.receipt);
+    // Left pending, it is the one its transaction id consumes.
+    store.ConfirmPendingPurchase(earlier.transactionId);
+    EXPECT_TRUE(store.pendingPurchases().empty());
+    EXPECT_EQ(store.record().confirmedTransactions, (std::vector<std::string>{earlier.transactionId}));
+}
+
 TEST_F(HeadlessStoreTest, ListenerGoneAndStoreGoneAreSafe) {
     Connect();
     store.InitiatePurchase("gem_10");
