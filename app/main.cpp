@@ -25,6 +25,7 @@
 
 #include "app/DemoScreens.h"
 #include "app/GameViewModels.h"
+#include "app/ProtocolHooks.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -67,6 +68,7 @@ void Start(std::unique_ptr<engine::Clock> clock, bool demo) {
     engine::Resources::SetContentFolder(std::string(RC_SOURCE_DIR) + "/content");
     RegisterScenes();
     rivercast_app::InstallGameViewModels();
+    rivercast_app::InstallProtocolHooks();
     if (demo) rivercast_app::RegisterDemoTemplates();
     engine::SceneManager::LoadScene("Entry");
     if (demo) rivercast_app::OpenDemoScreen();
