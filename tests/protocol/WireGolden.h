@@ -2,7 +2,9 @@
 // Golden rows for wire records: the JSON text a record writes when nothing
 // is set, and a fixture with every key set that must read and write back
 // unchanged (so every key is read and written under its exact name, in
-// declaration order).
+// declaration order). Each row also checks that an object without any of the
+// keys, one with every key null, and one with a key the record does not know
+// all read as the record with nothing set.
 #include "engine/Json.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,16 @@ inline void ExpectGolden(const std::vector<GoldenRow>& rows) {
         const auto r = row.readAndWrite(row.fixture, written);
         EXPECT_TRUE(r.ok) << r.error;
         EXPECT_EQ(written, row.fixture);
+
+        auto allNull = engine::json::Json::parse(row.empty);
+        for (auto& value : allNull) value = nullptr;
+        allNull["no_such_key"] = engine::json::Json::array({1, "x"});
+        for (const std::string& sparse : {std::string("{}"), engine::json::Dump(allNull)}) {
+            SCOPED_TRACE(sparse);
+            const auto rs = row.readAndWrite(sparse, written);
+            EXPECT_TRUE(rs.ok) << rs.error;
+            EXPECT_EQ(written, row.empty);
+        }
     }
 }
 
