@@ -59,6 +59,13 @@ struct HttpRequest::Transfer {
     CURLM* multi = nullptr; // set while the easy handle is added
     curl_slist* headers = nullptr;
     char error[CURL_ERROR_SIZE] = {};
+    // For the read time-out: whether the connection is up, and when a byte
+    // last came in or went out.
+    bool connected = false;
+    std::chrono::steady_clock::time_point lastByte;
+    curl_off_t sent = 0;
+
+    void Touch() { lastByte = std::chrono::steady_clock::now(); }
 
     ~Transfer() {
         if (multi != nullptr) curl_multi_remove_handle(multi, easy);
@@ -66,16 +73,6 @@ struct HttpRequest::Transfer {
         curl_slist_free_all(headers);
     }
 };
-
-namespace {
-
-size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    auto& body = *static_cast<std::string*>(user);
-    body.append(data, size * count);
-    return size * count;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- request
 
@@ -213,10 +210,6 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request) {
     if (!ca.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, ca.c_str());
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(o.connectTimeout.count()));
     if (o.totalTimeout.count() > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(o.totalTimeout.count()));
-    if (o.readTimeout.count() > 0) {
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>((o.readTimeout.count() + 999) / 1000));
-    }
     if (o.method == HttpMethod::Post) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(o.body.size()));
@@ -239,11 +232,44 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request) {
     HttpRequest* raw = request.get();
     curl_easy_setopt(easy, CURLOPT_PRIVATE, raw);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &raw->result_.body);
-    using HeaderFn = size_t (*)(char*, size_t, size_t, void*);
-    HeaderFn onHeader = [](char* data, size_t size, size_t count, void* user) -> size_t {
+    // The read time-out is this client's own (see Poll): libcurl's low-speed
+    // limit is an average over the period, so a slow but steady answer would
+    // trip it. These callbacks note when the connection is up and each byte.
+    using DataFn = size_t (*)(char*, size_t, size_t, void*);
+    DataFn onBody = [](char* data, size_t size, size_t count, void* user) -> size_t {
         auto& r = *static_cast<HttpRequest*>(user);
+        r.transfer_->Touch();
+        r.result_.body.append(data, size * count);
+        return size * count;
+    };
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, raw);
+    using PrereqFn = int (*)(void*, char*, char*, int, int);
+    PrereqFn onConnected = [](void* user, char*, char*, int, int) -> int {
+        auto& t = *static_cast<HttpRequest::Transfer*>(user);
+        t.connected = true;
+        t.Touch();
+        return CURL_PREREQFUNC_OK;
+    };
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, onConnected);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, transfer.get());
+    using ProgressFn = int (*)(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+    ProgressFn onProgress = [](void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent) -> int {
+        auto& t = *static_cast<HttpRequest::Transfer*>(user);
+        if (sent != t.sent) {
+            t.sent = sent;
+            t.Touch();
+        }
+        return 0;
+    };
+    // The transfer, not the request: libcurl reports progress once more while
+    // the transfer is being taken down.
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    DataFn onHeader = [](char* data, size_t size, size_t count, void* user) -> size_t {
+        auto& r = *static_cast<HttpRequest*>(user);
+        r.transfer_->Touch();
         const std::string_view line(data, size * count);
         if (line.rfind("HTTP/", 0) == 0) {
             // A new status line: an interim answer or a redirect went before.
@@ -281,13 +307,15 @@ void HttpClient::Finish(HttpRequest& request, HttpOutcome outcome, std::string e
         LogWarning(std::string(EnumName(outcome)) + " " + request.options_.url + ": " + request.result_.error);
 }
 
-void HttpClient::Abort(HttpRequest& request) {
+void HttpClient::Retire(HttpRequest& request, HttpOutcome outcome, std::string error) {
     const auto it = std::find_if(active_.begin(), active_.end(), [&](const auto& r) { return r.get() == &request; });
     if (it == active_.end()) return;
     pending_.push_back(*it);
     active_.erase(it);
-    Finish(request, HttpOutcome::Aborted, "aborted");
+    Finish(request, outcome, std::move(error));
 }
+
+void HttpClient::Abort(HttpRequest& request) { Retire(request, HttpOutcome::Aborted, "aborted"); }
 
 void HttpClient::AbortAll() {
     while (!active_.empty()) Abort(*active_.front());
@@ -307,19 +335,34 @@ void HttpClient::Poll() {
             long status = 0;
             curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
             const std::string detail = request->transfer_->error[0] ? request->transfer_->error : curl_easy_strerror(code);
-            const auto it = std::find_if(active_.begin(), active_.end(), [&](const auto& r) { return r.get() == request; });
-            pending_.push_back(*it);
-            active_.erase(it);
             request->result_.status = status;
             if (code == CURLE_OK) {
                 request->result_.responded = true; // also for file reads, which have no status line
-                Finish(*request, HttpOutcome::Finished, "");
+                Retire(*request, HttpOutcome::Finished, "");
             } else {
-                Finish(*request, code == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::TimedOut : HttpOutcome::Failed, detail);
+                Retire(*request, code == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::TimedOut : HttpOutcome::Failed, detail);
             }
         }
+        EndSilentTransfers();
     }
     Deliver();
+}
+
+void HttpClient::EndSilentTransfers() {
+    // Runs right after a perform, so bytes that waited in the socket while
+    // the frame loop was busy have been counted.
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<HttpRequest*> silent;
+    for (const auto& request : active_) {
+        const auto limit = request->options_.readTimeout;
+        const HttpRequest::Transfer& transfer = *request->transfer_;
+        if (limit.count() > 0 && transfer.connected && now - transfer.lastByte >= limit) silent.push_back(request.get());
+    }
+    for (HttpRequest* request : silent) {
+        curl_easy_getinfo(request->transfer_->easy, CURLINFO_RESPONSE_CODE, &request->result_.status);
+        Retire(*request, HttpOutcome::TimedOut,
+               "no data for " + std::to_string(request->options_.readTimeout.count()) + " ms");
+    }
 }
 
 void HttpClient::Deliver() {

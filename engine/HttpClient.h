@@ -71,8 +71,10 @@ struct HttpRequestOptions {
     std::string body; // raw bytes, sent with POST
     // Time to set up the connection (TCP and TLS).
     std::chrono::milliseconds connectTimeout{std::chrono::seconds(15)};
-    // The request fails when no byte arrives for this long (rounded up to
-    // whole seconds); zero switches it off.
+    // The request ends TimedOut when no byte has come in or gone out for this
+    // long once the connection is up (a slow but steady answer never does);
+    // zero switches it off. It is checked at each poll, after the poll has
+    // taken in what arrived, so a stalled frame loop does not trip it.
     std::chrono::milliseconds readTimeout{std::chrono::seconds(30)};
     // Limit of the whole exchange; zero is none.
     std::chrono::milliseconds totalTimeout{0};
@@ -158,6 +160,9 @@ private:
     void Start(const std::shared_ptr<HttpRequest>& request);
     void Finish(HttpRequest& request, HttpOutcome outcome, std::string error);
     void Abort(HttpRequest& request);
+    // Moves a request on the wire to the delivery list and ends it.
+    void Retire(HttpRequest& request, HttpOutcome outcome, std::string error);
+    void EndSilentTransfers();
     void Deliver();
 
     void* multi_ = nullptr;

@@ -128,6 +128,15 @@ private:
     bool headDone_ = false;
 };
 
+// Status line and headers announcing the whole body, written by hand for the
+// answers that then send less of it, or send it slowly.
+std::string RawHead(const FakeResponse& response, std::string_view reason) {
+    std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + std::string(reason) +
+                       "\r\nContent-Length: " + std::to_string(response.body.size()) + "\r\nConnection: close\r\n";
+    for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
+    return head + "\r\n";
+}
+
 // The connection whose request the current worker thread handles.
 thread_local Connection* tConnection = nullptr;
 
@@ -267,11 +276,19 @@ private:
             return connection.Drop();
         }
         case FakeResponse::Action::CutBody: {
-            std::string head = "HTTP/1.1 " + std::to_string(response.status) + " Cut\r\nContent-Length: " +
-                               std::to_string(response.body.size()) + "\r\nConnection: close\r\n";
-            for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
-            head += "\r\n" + response.body.substr(0, response.body.size() / 2);
+            const std::string head = RawHead(response, "Cut") + response.body.substr(0, response.body.size() / 2);
             connection.WriteAll(head.data(), head.size());
+            return connection.Drop();
+        }
+        case FakeResponse::Action::Trickle: {
+            const std::string head = RawHead(response, "Trickle");
+            if (!connection.WriteAll(head.data(), head.size())) return connection.Drop();
+            for (const char byte : response.body) {
+                std::unique_lock lock(mutex_);
+                if (wake_.wait_for(lock, response.interval, [this] { return stopping_; })) break;
+                lock.unlock();
+                if (!connection.WriteAll(&byte, 1)) break;
+            }
             return connection.Drop();
         }
         }
@@ -306,6 +323,14 @@ FakeResponse FakeResponse::Dropped() {
 FakeResponse FakeResponse::Silent() {
     FakeResponse r;
     r.action = Action::NeverAnswer;
+    return r;
+}
+
+FakeResponse FakeResponse::Trickled(std::string body, std::chrono::milliseconds interval) {
+    FakeResponse r;
+    r.body = std::move(body);
+    r.interval = interval;
+    r.action = Action::Trickle;
     return r;
 }
 

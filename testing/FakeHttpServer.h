@@ -33,16 +33,20 @@ struct FakeResponse {
         Drop,        // close the connection after `delay` without answering
         NeverAnswer, // keep the connection open without a word until released or stopped
         CutBody,     // status and headers announcing the whole body, half of it, then close
+        Trickle,     // status and headers announcing the whole body, then one byte of it
+                     // every `interval` (the first after `interval`), then close
     };
     int status = 200;
     HeaderList headers;
     std::string body;
     std::chrono::milliseconds delay{0};
+    std::chrono::milliseconds interval{0}; // Trickle: pause before each byte of the body
     Action action = Action::Answer;
 
     static FakeResponse Text(int status, std::string body, HeaderList headers = {});
     static FakeResponse Dropped();
     static FakeResponse Silent();
+    static FakeResponse Trickled(std::string body, std::chrono::milliseconds interval);
 };
 
 struct RecordedRequest {

@@ -150,6 +150,35 @@ TEST_F(HttpClientTest, NoResponseIsToldApartFromAnErrorStatus) {
     server.ReleaseSilent();
 }
 
+// The read time-out is the longest silence, not an average rate: a body that
+// keeps coming, however slowly, is whole; one whose next byte is later than
+// the time-out ends TimedOut before that byte (an average rate, measured over
+// a second, would still take it in).
+TEST_F(HttpClientTest, TheReadTimeOutIsTheTimeSinceTheLastByte) {
+    struct TrickleCase {
+        const char* name;
+        std::chrono::milliseconds interval;
+        HttpOutcome outcome;
+    };
+    const std::string body = "trickle";
+    const TrickleCase cases[] = {
+        {"a byte well within the time-out", std::chrono::milliseconds(100), HttpOutcome::Finished},
+        {"a byte later than the time-out", std::chrono::milliseconds(600), HttpOutcome::TimedOut},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Route("GET", "/slow", FakeResponse::Trickled(body, c.interval));
+        HttpRequestOptions options;
+        options.url = server.url("/slow");
+        options.readTimeout = std::chrono::milliseconds(300);
+        const HttpResult result = Wait(client.Send(options));
+        EXPECT_EQ(result.outcome, c.outcome) << result.error;
+        EXPECT_TRUE(result.responded);
+        EXPECT_EQ(result.status, 200);
+        EXPECT_EQ(result.body, c.outcome == HttpOutcome::Finished ? body : "");
+    }
+}
+
 TEST_F(HttpClientTest, ARouteSequenceAnswersRequestByRequest) {
     server.RouteSequence("POST", "/lobby", {FakeResponse::Dropped(), FakeResponse::Text(200, "second"),
                                             FakeResponse::Text(503, "rest")});
