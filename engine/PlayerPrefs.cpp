@@ -10,6 +10,7 @@
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <map>
 #include <system_error>
 
 namespace engine {
@@ -35,6 +36,14 @@ struct Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
+// One preference value, as kept in memory until it is saved.
+struct Value {
+    Kind kind = Kind::String;
+    std::string text;          // String
+    sqlite3_int64 integer = 0; // Int
+    double real = 0;           // Float (NaN is kept by SQLite as NULL)
+};
+
 class Store {
 public:
     ~Store() { Close(); }
@@ -45,21 +54,30 @@ public:
         lastCorruption_.reset();
         std::string reason;
         int code = TryOpen(file, reason);
-        if (code == SQLITE_OK) return;
-        if (IsDamage(code)) {
+        if (code != SQLITE_OK && IsDamage(code)) {
             CloseDb();
-            HandleDamage(file, reason);
+            MoveAside(file, reason);
             code = TryOpen(file, reason);
-            if (code == SQLITE_OK) return;
         }
-        CloseDb();
-        Fail("cannot use " + file.string() + " (" + reason + "); preferences are kept in memory only");
-        TryOpen(":memory:", reason);
+        if (code != SQLITE_OK) {
+            CloseDb();
+            Fail("cannot use " + file.string() + " (" + reason + "); preferences are kept in memory only");
+            TryOpen(":memory:", reason);
+        }
+        // Only now that the fresh store is open: the handler may well use it
+        // (write a preference, even open the store again).
+        if (lastCorruption_ && corruptionHandler_) {
+            const auto handler = corruptionHandler_;
+            const auto report = *lastCorruption_;
+            handler(report);
+        }
     }
 
     void Close() {
         if (db_ == nullptr) return;
-        Commit();
+        if (!Commit()) LogWarning("the unsaved preferences are lost");
+        pending_.clear();
+        clearAll_ = false;
         CloseDb();
     }
 
@@ -71,67 +89,93 @@ public:
         corruptionHandler_ = std::move(handler);
     }
 
-    // Writes run inside the batch transaction that Save commits.
-    void Put(const std::string& key, Kind kind, const std::function<int(sqlite3_stmt*)>& bindValue) {
-        if (!Begin()) return;
-        Statement s;
-        if (!Prepare("INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-                     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                     s))
-            return;
-        BindKey(s, key);
-        sqlite3_bind_int(s.stmt, 2, static_cast<int>(kind));
-        bindValue(s.stmt);
-        Step(s, "write");
-    }
-
-    // Reads the entry of `key` when it holds `kind`; `read` takes the value column.
-    bool Get(const std::string& key, Kind kind, const std::function<void(sqlite3_stmt*)>& read) {
-        Statement s;
-        if (!Prepare("SELECT value FROM prefs WHERE key = ?1 AND kind = ?2", s)) return false;
-        BindKey(s, key);
-        sqlite3_bind_int(s.stmt, 2, static_cast<int>(kind));
-        const int rc = sqlite3_step(s.stmt);
-        if (rc == SQLITE_ROW) {
-            read(s.stmt);
-            return true;
-        }
-        if (rc != SQLITE_DONE) Fail("read failed: " + std::string(sqlite3_errmsg(db_)));
-        return false;
-    }
-
-    bool Has(const std::string& key) {
-        Statement s;
-        if (!Prepare("SELECT 1 FROM prefs WHERE key = ?1", s)) return false;
-        BindKey(s, key);
-        return sqlite3_step(s.stmt) == SQLITE_ROW;
-    }
-
-    void Delete(const std::string& key) {
-        if (!Begin()) return;
-        Statement s;
-        if (!Prepare("DELETE FROM prefs WHERE key = ?1", s)) return;
-        BindKey(s, key);
-        Step(s, "delete");
-    }
-
+    // Writes wait in memory until Commit, so the database's write lock is
+    // held only while a batch is written, never between a write and Save.
+    void Put(const std::string& key, Value value) { pending_[key] = std::move(value); }
+    void Delete(const std::string& key) { pending_[key] = std::nullopt; }
     void DeleteAll() {
-        if (!Begin()) return;
-        Statement s;
-        if (Prepare("DELETE FROM prefs", s)) Step(s, "delete all");
+        pending_.clear();
+        clearAll_ = true;
     }
 
-    void Commit() {
-        if (!inTransaction_) return;
-        inTransaction_ = false;
-        if (!Exec("COMMIT")) {
-            // A failed commit leaves SQLite's transaction open only for some
-            // errors; roll back so the next write starts a clean batch.
-            if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+    // The entry of `key`: an unsaved write first, then the file.
+    std::optional<Value> Find(const std::string& key) {
+        if (const auto it = pending_.find(key); it != pending_.end()) return it->second;
+        if (clearAll_) return std::nullopt;
+        Statement s;
+        if (!Prepare("SELECT kind, value FROM prefs WHERE key = ?1", s)) return std::nullopt;
+        BindKey(s, key);
+        const int rc = sqlite3_step(s.stmt);
+        if (rc != SQLITE_ROW) {
+            if (rc != SQLITE_DONE) Fail("read failed: " + std::string(sqlite3_errmsg(db_)));
+            return std::nullopt;
         }
+        Value value;
+        value.kind = static_cast<Kind>(sqlite3_column_int(s.stmt, 0));
+        switch (value.kind) {
+        case Kind::String: {
+            const void* data = sqlite3_column_blob(s.stmt, 1);
+            const int size = sqlite3_column_bytes(s.stmt, 1);
+            if (data) value.text.assign(static_cast<const char*>(data), static_cast<std::size_t>(size));
+            break;
+        }
+        case Kind::Int: value.integer = sqlite3_column_int64(s.stmt, 1); break;
+        case Kind::Float:
+            value.real = sqlite3_column_type(s.stmt, 1) == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
+                                                                       : sqlite3_column_double(s.stmt, 1);
+            break;
+        }
+        return value;
+    }
+
+    // Writes the unsaved batch in one transaction: all of it or none. A batch
+    // that could not be written stays in memory for the next try.
+    bool Commit() {
+        if (pending_.empty() && !clearAll_) return true;
+        if (!Exec("BEGIN IMMEDIATE")) return KeepBatch();
+        bool ok = !clearAll_ || Exec("DELETE FROM prefs");
+        Statement put, remove;
+        ok = ok &&
+             Prepare("INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+                     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                     put) &&
+             Prepare("DELETE FROM prefs WHERE key = ?1", remove);
+        for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+            const auto& [key, value] = *it;
+            Statement& s = value ? put : remove;
+            sqlite3_reset(s.stmt);
+            BindKey(s, key);
+            if (value) {
+                sqlite3_bind_int(s.stmt, 2, static_cast<int>(value->kind));
+                switch (value->kind) {
+                case Kind::String:
+                    sqlite3_bind_blob(s.stmt, 3, value->text.data(), static_cast<int>(value->text.size()),
+                                      SQLITE_STATIC);
+                    break;
+                case Kind::Int: sqlite3_bind_int64(s.stmt, 3, value->integer); break;
+                case Kind::Float: sqlite3_bind_double(s.stmt, 3, value->real); break;
+                }
+            }
+            ok = Step(s, value ? "write" : "delete");
+        }
+        ok = ok && Exec("COMMIT");
+        if (!ok) {
+            // A failed commit leaves SQLite's transaction open only for some
+            // errors; roll back so the file keeps the last whole batch.
+            if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+            return KeepBatch();
+        }
+        pending_.clear();
+        clearAll_ = false;
+        return true;
     }
 
 private:
+    bool KeepBatch() {
+        Fail("the preferences could not be saved; the unsaved writes are kept for the next Save");
+        return false;
+    }
+
     int TryOpen(const fs::path& file, std::string& reason) {
         if (file != ":memory:") {
             std::error_code ec;
@@ -188,7 +232,9 @@ private:
         return SQLITE_OK;
     }
 
-    void HandleDamage(const fs::path& file, const std::string& reason) {
+    // Moves the damaged file aside and notes the report; Open tells the
+    // handler once the fresh store is open.
+    void MoveAside(const fs::path& file, const std::string& reason) {
         PlayerPrefs::CorruptionReport report{file, {}, reason};
         const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
         char stamp[32];
@@ -218,21 +264,12 @@ private:
         Fail("damaged preferences file " + file.string() + " (" + reason + ")" +
              (ec ? "; it could not be moved aside: " + ec.message() : "; moved to " + target.string()));
         lastCorruption_ = report;
-        if (corruptionHandler_) corruptionHandler_(report);
     }
 
     void CloseDb() {
         if (db_ != nullptr) sqlite3_close_v2(db_);
         db_ = nullptr;
-        inTransaction_ = false;
         file_.clear();
-    }
-
-    bool Begin() {
-        if (inTransaction_) return true;
-        if (!Exec("BEGIN IMMEDIATE")) return false;
-        inTransaction_ = true;
-        return true;
     }
 
     bool Exec(const char* sql, int* codeOut = nullptr, std::string* reasonOut = nullptr) {
@@ -260,9 +297,10 @@ private:
         sqlite3_bind_text(s.stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     }
 
-    void Step(Statement& s, const char* what) {
+    bool Step(Statement& s, const char* what) {
         const int rc = sqlite3_step(s.stmt);
         if (rc != SQLITE_DONE) Fail(std::string(what) + " failed: " + sqlite3_errmsg(db_));
+        return rc == SQLITE_DONE;
     }
 
     void Fail(const std::string& text) {
@@ -272,7 +310,9 @@ private:
 
     sqlite3* db_ = nullptr;
     fs::path file_;
-    bool inTransaction_ = false;
+    // Unsaved writes by key (none: deleted), and whether DeleteAll went before them.
+    std::map<std::string, std::optional<Value>> pending_;
+    bool clearAll_ = false;
     std::string lastError_;
     std::optional<PlayerPrefs::CorruptionReport> lastCorruption_;
     std::function<void(const PlayerPrefs::CorruptionReport&)> corruptionHandler_;
@@ -302,55 +342,39 @@ Store& OpenStore() {
     return store;
 }
 
-std::string ColumnBytes(sqlite3_stmt* stmt) {
-    const void* data = sqlite3_column_blob(stmt, 0);
-    const int size = sqlite3_column_bytes(stmt, 0);
-    return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)) : std::string();
-}
-
 } // namespace
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-    OpenStore().Put(key, Kind::String, [&](sqlite3_stmt* s) {
-        return sqlite3_bind_blob(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    });
+    OpenStore().Put(key, Value{Kind::String, value});
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) {
-    std::string value = def;
-    OpenStore().Get(key, Kind::String, [&](sqlite3_stmt* s) { value = ColumnBytes(s); });
-    return value;
+    const auto value = OpenStore().Find(key);
+    return value && value->kind == Kind::String ? value->text : def;
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
-    OpenStore().Put(key, Kind::Int, [&](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value); });
+    OpenStore().Put(key, Value{Kind::Int, {}, value});
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int def) {
-    int value = def;
-    OpenStore().Get(key, Kind::Int, [&](sqlite3_stmt* s) {
-        const sqlite3_int64 stored = sqlite3_column_int64(s, 0);
-        if (stored >= std::numeric_limits<int>::min() && stored <= std::numeric_limits<int>::max())
-            value = static_cast<int>(stored);
-    });
-    return value;
+    const auto value = OpenStore().Find(key);
+    if (!value || value->kind != Kind::Int) return def;
+    // A stored number beyond 32 bits is not ours.
+    if (value->integer < std::numeric_limits<int>::min() || value->integer > std::numeric_limits<int>::max()) return def;
+    return static_cast<int>(value->integer);
 }
 
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
-    // SQLite keeps NaN as NULL; GetFloat turns that back into NaN.
-    OpenStore().Put(key, Kind::Float, [&](sqlite3_stmt* s) { return sqlite3_bind_double(s, 3, value); });
+    OpenStore().Put(key, Value{Kind::Float, {}, 0, value});
 }
 
 float PlayerPrefs::GetFloat(const std::string& key, float def) {
-    float value = def;
-    OpenStore().Get(key, Kind::Float, [&](sqlite3_stmt* s) {
-        value = sqlite3_column_type(s, 0) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                                          : static_cast<float>(sqlite3_column_double(s, 0));
-    });
-    return value;
+    const auto value = OpenStore().Find(key);
+    return value && value->kind == Kind::Float ? static_cast<float>(value->real) : def;
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) { return OpenStore().Has(key); }
+bool PlayerPrefs::HasKey(const std::string& key) { return OpenStore().Find(key).has_value(); }
 void PlayerPrefs::DeleteKey(const std::string& key) { OpenStore().Delete(key); }
 void PlayerPrefs::DeleteAll() { OpenStore().DeleteAll(); }
 void PlayerPrefs::Save() { OpenStore().Commit(); }

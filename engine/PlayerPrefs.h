@@ -2,13 +2,19 @@
 // The engine's plain key-value preferences: texts, 32-bit integers and floats
 // by text key, kept in an SQLite database file.
 //
-// Writes are batched in one transaction and become durable on Save() (or when
-// the store is closed); a value that was saved survives a crash or a kill of
-// the process, and a write that was not saved is either fully there or not at
-// all. A damaged database file is never used: it is moved aside (the file
-// name gets ".damaged-<time>" appended), the failure is logged and reported
-// through LastCorruption() and the corruption handler, and the store starts
-// over in a fresh file at the same place.
+// Writes wait in memory (reads see them at once) until Save() or the closing
+// of the store writes the whole batch in one transaction: all of it or none
+// of it, and once Save returns it survives a crash or a kill of the process;
+// writes not yet saved die with the process. The file's write lock is taken
+// only inside Save, so another process on the same file (a relaunched client,
+// a tool) is never held up by writes waiting to be saved. A Save that fails
+// (the lock held elsewhere past the busy time-out of 2 s, a full disk) keeps
+// the batch for the next Save and reports it through LastError().
+//
+// A damaged database file is never used: it is moved aside (the file name
+// gets ".damaged-<time>" appended), the failure is logged, and the store
+// starts over in a fresh file at the same place; then the damage is reported
+// through LastCorruption() and the corruption handler.
 //
 // A getter of one type on a key that holds another type gives the default,
 // as the engine's usual preferences API does.
@@ -30,7 +36,8 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Commits every write since the last Save to disk (synchronously).
+    // Writes every write since the last Save to disk (synchronously), as one
+    // batch; on failure the batch is kept for the next Save.
     static void Save();
 
     // Opens (creating when missing) the database file; the store that was open
@@ -51,7 +58,8 @@ public:
     // The damage found by the last Open (or first use); empty when the file was sound.
     static std::optional<CorruptionReport> LastCorruption();
     // Called on the thread that opens the store whenever a damaged file is
-    // found; an empty function removes the handler.
+    // found, once the fresh store is open, so the handler may use the store
+    // (write a preference, open it again); an empty function removes it.
     static void SetCorruptionHandler(std::function<void(const CorruptionReport&)> handler);
     // Text of the last failure of the store since it was opened ("" for none).
     static std::string LastError();

@@ -4,6 +4,7 @@
 #include "engine/Statics.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <csignal>
 #include <cmath>
@@ -148,6 +149,73 @@ TEST_F(PlayerPrefsTest, SavedValuesSurviveAKilledProcessAndUnsavedOnesLeaveNoTra
     EXPECT_FALSE(PlayerPrefs::HasKey("unsaved499"));
 }
 
+// Unsaved writes hold no lock on the file: another process (a relaunched
+// client, a tool) saves its own writes at once, and both batches are kept.
+TEST_F(PlayerPrefsTest, UnsavedWritesDoNotHoldUpAnotherProcess) {
+    PlayerPrefs::SetInt("mine", 0);
+    PlayerPrefs::Save();
+    PlayerPrefs::Close(); // a database connection must not cross fork()
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(go[1]);
+        char byte = 0;
+        if (::read(go[0], &byte, 1) != 1) ::_exit(2);
+        PlayerPrefs::Open(file_);
+        PlayerPrefs::SetString("theirs", "saved");
+        PlayerPrefs::Save();
+        ::_exit(PlayerPrefs::LastError().empty() ? 0 : 1);
+    }
+    ::close(go[0]);
+    PlayerPrefs::Open(file_);
+    PlayerPrefs::SetInt("mine", 1); // not saved while the other process writes
+    PlayerPrefs::DeleteKey("gone");
+    const char byte = 1;
+    ASSERT_EQ(::write(go[1], &byte, 1), 1);
+    ::close(go[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the other process could not save";
+
+    EXPECT_EQ(PlayerPrefs::GetInt("mine"), 1) << "unsaved writes read back at once";
+    EXPECT_EQ(PlayerPrefs::GetString("theirs"), "saved") << "saved writes of others read through";
+    PlayerPrefs::Save();
+    PlayerPrefs::Open(file_);
+    EXPECT_EQ(PlayerPrefs::GetInt("mine"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("theirs"), "saved");
+    EXPECT_EQ(PlayerPrefs::LastError(), "");
+}
+
+// A batch is written whole or not at all: one that cannot be saved (the file
+// locked by another writer) stays in memory and goes out with the next Save.
+TEST_F(PlayerPrefsTest, ABatchThatCannotBeSavedIsKeptForTheNextSave) {
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetString("b", "two");
+    PlayerPrefs::DeleteAll(); // the whole earlier batch goes, then the writes after it
+    PlayerPrefs::SetInt("c", 3);
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("c", 4);
+    PlayerPrefs::SetInt("d", 5);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    PlayerPrefs::Save(); // waits out the busy time-out, then keeps the batch
+    EXPECT_NE(PlayerPrefs::LastError(), "");
+    EXPECT_EQ(PlayerPrefs::GetInt("c"), 4);
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    PlayerPrefs::Save();
+    PlayerPrefs::Open(file_);
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    EXPECT_EQ(PlayerPrefs::GetInt("c"), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("d"), 5);
+}
+
 // A damaged file is found, moved aside untouched and replaced by a fresh store.
 class DamagedPrefsTest : public PlayerPrefsTest {
 protected:
@@ -174,6 +242,33 @@ protected:
         EXPECT_EQ(PlayerPrefs::GetString("fresh"), "works");
     }
 };
+
+// The natural handler notes the reset in the preferences themselves; the
+// fresh store is open by then, and the note and every later write are kept.
+TEST_F(DamagedPrefsTest, AHandlerThatWritesAPreferenceLeavesTheStoreWorking) {
+    PlayerPrefs::Close();
+    engine::Device::SetPersistentDataPath(dir_.string()); // the default file is this one
+    std::ofstream(file_, std::ios::binary) << std::string(4096, 'x');
+    int calls = 0;
+    PlayerPrefs::SetCorruptionHandler([&](const PlayerPrefs::CorruptionReport&) {
+        ++calls;
+        PlayerPrefs::SetInt("prefsWereReset", 1);
+        PlayerPrefs::Save();
+    });
+    PlayerPrefs::Open(file_);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(PlayerPrefs::DatabaseFile(), file_);
+    PlayerPrefs::SetInt("later", 2);
+    PlayerPrefs::Save();
+    EXPECT_NE(PlayerPrefs::LastError().find("damaged"), std::string::npos) << PlayerPrefs::LastError();
+    PlayerPrefs::SetCorruptionHandler({});
+
+    PlayerPrefs::Open(file_);
+    EXPECT_FALSE(PlayerPrefs::LastCorruption().has_value());
+    EXPECT_EQ(PlayerPrefs::GetInt("prefsWereReset"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("later"), 2);
+    EXPECT_EQ(PlayerPrefs::LastError(), "");
+}
 
 TEST_F(DamagedPrefsTest, AFileThatIsNoDatabase) {
     PlayerPrefs::Close();
