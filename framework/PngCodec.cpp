@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -9,6 +10,10 @@
 namespace {
 
 constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// Deflate never packs more than 1032 bytes into one.
+constexpr std::size_t kMaxDeflateRatio = 1032;
+// Inflated data is taken in steps of this size.
+constexpr std::size_t kInflateStep = std::size_t{1} << 16;
 
 void Put32(std::string& out, std::uint32_t v) {
     out += static_cast<char>(v >> 24);
@@ -89,6 +94,7 @@ std::optional<engine::Texture2D> PngCodec::Decode(std::string_view bytes, std::s
     bool haveHeader = false, ended = false;
     std::string packed;
     std::vector<std::array<std::uint8_t, 4>> palette;
+    std::optional<std::array<std::uint16_t, 3>> key; // transparent colour of grey and RGB images
     while (pos + 12 <= n) {
         const std::uint32_t len = Get32(p + pos);
         if (len > n - pos - 12) return Fail(error, "truncated chunk"), std::nullopt;
@@ -108,6 +114,7 @@ std::optional<engine::Texture2D> PngCodec::Decode(std::string_view bytes, std::s
             if (data[12] != 0) return Fail(error, "interlaced images are not read"), std::nullopt;
             if (width == 0 || height == 0 || width > kMaxPngSide || height > kMaxPngSide)
                 return Fail(error, "image size out of range"), std::nullopt;
+            if (std::uint64_t{width} * height > kMaxPngPixels) return Fail(error, "too many pixels"), std::nullopt;
             const bool ok = (colour == 0 && (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16)) ||
                             (colour == 3 && (depth == 1 || depth == 2 || depth == 4 || depth == 8)) ||
                             ((colour == 2 || colour == 4 || colour == 6) && (depth == 8 || depth == 16));
@@ -118,8 +125,13 @@ std::optional<engine::Texture2D> PngCodec::Decode(std::string_view bytes, std::s
             palette.clear();
             for (std::uint32_t i = 0; i < len; i += 3) palette.push_back({data[i], data[i + 1], data[i + 2], 255});
         } else if (name == "tRNS") {
+            // Palette images give an alpha per entry; grey and RGB images name
+            // one colour (16-bit samples) whose pixels are fully transparent.
             if (colour == 3)
                 for (std::uint32_t i = 0; i < len && i < palette.size(); ++i) palette[i][3] = data[i];
+            else if ((colour == 0 && len == 2) || (colour == 2 && len == 6))
+                key = {std::uint16_t(data[0] << 8 | data[1]), std::uint16_t(len == 6 ? data[2] << 8 | data[3] : 0),
+                       std::uint16_t(len == 6 ? data[4] << 8 | data[5] : 0)};
         } else if (name == "IDAT") {
             packed.append(reinterpret_cast<const char*>(data), len);
         } else if (name == "IEND") {
@@ -138,17 +150,27 @@ std::optional<engine::Texture2D> PngCodec::Decode(std::string_view bytes, std::s
     const size_t stride = (width * bitsPerPixel + 7) / 8;
     const size_t bpp = std::max<size_t>(1, bitsPerPixel / 8);
     const size_t expected = (stride + 1) * height;
-    std::string raw(expected, '\0');
+    if (expected / kMaxDeflateRatio > packed.size()) return Fail(error, "image data too short for the size"), std::nullopt;
+    std::string raw;
+    std::vector<Bytef> step(kInflateStep);
     z_stream z{};
     if (inflateInit(&z) != Z_OK) return Fail(error, "inflate failed"), std::nullopt;
     z.next_in = reinterpret_cast<Bytef*>(packed.data());
     z.avail_in = static_cast<uInt>(packed.size());
-    z.next_out = reinterpret_cast<Bytef*>(raw.data());
-    z.avail_out = static_cast<uInt>(raw.size());
-    const int rc = inflate(&z, Z_FINISH);
-    const size_t produced = raw.size() - z.avail_out;
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        z.next_out = step.data();
+        z.avail_out = static_cast<uInt>(step.size());
+        rc = inflate(&z, Z_NO_FLUSH);
+        const size_t got = step.size() - z.avail_out;
+        if (got > expected - raw.size()) {
+            rc = Z_DATA_ERROR; // more data than the size holds
+            break;
+        }
+        raw.append(reinterpret_cast<const char*>(step.data()), got);
+    }
     inflateEnd(&z);
-    if (rc != Z_STREAM_END || produced != expected) return Fail(error, "image data does not fit the size"), std::nullopt;
+    if (rc != Z_STREAM_END || raw.size() != expected) return Fail(error, "image data does not fit the size"), std::nullopt;
 
     // Undo the filters row by row.
     std::vector<std::uint8_t> prev(stride, 0), row(stride);
@@ -174,19 +196,38 @@ std::optional<engine::Texture2D> PngCodec::Decode(std::string_view bytes, std::s
             }
             row[i] = static_cast<std::uint8_t>(v);
         }
-        auto sample = [&](size_t index) -> std::uint8_t {
-            // The index-th sample of the row, scaled to 8 bits (palette indexes unscaled).
+        auto stored = [&](size_t index) -> std::uint16_t {
+            // The index-th sample of the row as stored, at the image's depth.
             if (depth == 8) return row[index];
-            if (depth == 16) return row[index * 2];
+            if (depth == 16) return static_cast<std::uint16_t>(row[index * 2] << 8 | row[index * 2 + 1]);
             const size_t bit = index * depth;
-            const int v = (row[bit / 8] >> (8 - depth - bit % 8)) & ((1 << depth) - 1);
-            return colour == 3 ? static_cast<std::uint8_t>(v) : static_cast<std::uint8_t>(v * 255 / ((1 << depth) - 1));
+            return static_cast<std::uint16_t>((row[bit / 8] >> (8 - depth - bit % 8)) & ((1 << depth) - 1));
         };
+        auto scaled = [&](std::uint16_t v) -> std::uint8_t {
+            // A sample scaled to 8 bits (palette indexes unscaled).
+            if (depth == 8 || colour == 3) return static_cast<std::uint8_t>(v);
+            if (depth == 16) return static_cast<std::uint8_t>(v >> 8);
+            return static_cast<std::uint8_t>(v * 255 / ((1 << depth) - 1));
+        };
+        auto sample = [&](size_t index) { return scaled(stored(index)); };
         for (std::uint32_t x = 0; x < width; ++x) {
             std::uint8_t* d = t.rgba.data() + (static_cast<size_t>(y) * width + x) * 4;
             switch (colour) {
-            case 0: d[0] = d[1] = d[2] = sample(x); d[3] = 255; break;
-            case 2: d[0] = sample(x * 3); d[1] = sample(x * 3 + 1); d[2] = sample(x * 3 + 2); d[3] = 255; break;
+            case 0: {
+                // The key is compared at the stored depth, before scaling.
+                const std::uint16_t v = stored(x);
+                d[0] = d[1] = d[2] = scaled(v);
+                d[3] = key && v == (*key)[0] ? 0 : 255;
+                break;
+            }
+            case 2: {
+                const std::uint16_t r = stored(x * 3), g = stored(x * 3 + 1), b = stored(x * 3 + 2);
+                d[0] = scaled(r);
+                d[1] = scaled(g);
+                d[2] = scaled(b);
+                d[3] = key && r == (*key)[0] && g == (*key)[1] && b == (*key)[2] ? 0 : 255;
+                break;
+            }
             case 3: {
                 const size_t index = sample(x);
                 if (index >= palette.size()) return Fail(error, "palette index out of range"), std::nullopt;

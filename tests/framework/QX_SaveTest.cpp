@@ -157,6 +157,114 @@ TEST(PngCodecTest, ReadsFilesOfAnotherEncoder) {
     EXPECT_EQ(ga->rgba, (std::vector<std::uint8_t>{0x12, 0x12, 0x12, 0xff}));
 }
 
+// Grey and RGB images name one transparent colour, compared at the stored
+// depth (16-bit keys differ from their neighbours only in the low byte).
+// Files written by Python's zlib and struct modules.
+TEST(PngCodecTest, PixelsOfTheTransparentColourAreTransparent) {
+    struct KeyCase {
+        const char* name;
+        const char* hex;
+        std::vector<std::uint8_t> rgba;
+    };
+    const KeyCase cases[] = {
+        {"grey, 8 bits, key 0x80",
+         "89504e470d0a1a0a0000000d4948445200000002000000010800000000d14920560000000274524e5300809b2b4e180000000b4944"
+         "4154789c6370680000010300c1d421e0fa0000000049454e44ae426082",
+         {0x40, 0x40, 0x40, 255, 0x80, 0x80, 0x80, 0}},
+        {"grey, 16 bits, samples 0x1234 and 0x1299, key 0x1299",
+         "89504e470d0a1a0a0000000d494844520000000200000001100000000081d9fc150000000274524e53129987b4960b0000000d4944"
+         "4154789c631032119a090001a600f2cfd62b830000000049454e44ae426082",
+         {0x12, 0x12, 0x12, 255, 0x12, 0x12, 0x12, 0}},
+        {"grey, 2 bits, samples 0 2 3, key 2",
+         "89504e470d0a1a0a0000000d4948445200000003000000010200000000743b53c90000000274524e530002989dac140000000a4944"
+         "4154789c63d00100002e002da009eb130000000049454e44ae426082",
+         {0, 0, 0, 255, 170, 170, 170, 0, 255, 255, 255, 255}},
+        {"RGB, 8 bits, key (40,50,60)",
+         "89504e470d0a1a0a0000000d49484452000000020000000108020000007b40e8dd0000000674524e5300280032003c97972e2d0000"
+         "000f49444154789c63e01291d330b20100023700d35b5651d80000000049454e44ae426082",
+         {10, 20, 30, 255, 40, 50, 60, 0}},
+        {"RGB, 16 bits, blue 0x0506 and 0x0507, key blue 0x0506",
+         "89504e470d0a1a0a0000000d49484452000000020000000110020000002bd0349e0000000674524e530102030405065e92d1160000"
+         "001149444154789c636064626661650393ec0000fc002c14ca1c420000000049454e44ae426082",
+         {1, 3, 5, 0, 1, 3, 5, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string why;
+        const auto image = PngCodec::Decode(Hex(c.hex), &why);
+        ASSERT_TRUE(image) << why;
+        EXPECT_EQ(image->rgba, c.rgba);
+    }
+}
+
+// Kilobytes of the process's peak resident memory since the last reset of
+// the mark (nullopt where the system does not offer it).
+std::optional<long> PeakMemoryKb(bool reset) {
+    if (reset) {
+        std::ofstream clear("/proc/self/clear_refs");
+        if (!(clear << "5" << std::flush)) return std::nullopt;
+    }
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return std::nullopt;
+}
+
+// A header may announce far more pixels than the file holds: the decoder
+// refuses such a file before setting memory aside for the size it announces.
+TEST(PngCodecTest, AHugeHeaderOverLittleDataTakesNoMemory) {
+    struct HeaderCase {
+        const char* name;
+        const char* hex;
+        const char* reason;
+    };
+    const HeaderCase cases[] = {
+        {"66 bytes announcing 8192 x 8192 RGBA at 16 bits",
+         "89504e470d0a1a0a0000000d4948445200002000000020001006000000223a161a0000000949444154789c630000000100015eff7d"
+         "f90000000049454e44ae426082",
+         "too many pixels"},
+        {"4096 x 4096 RGBA, the most pixels allowed, over a few bytes of data",
+         "89504e470d0a1a0a0000000d4948445200001000000010000806000000f2a324170000000949444154789c630000000100015eff7d"
+         "f90000000049454e44ae426082",
+         "image data too short for the size"},
+        {"8192 x 2048 grey, as many pixels as allowed",
+         "89504e470d0a1a0a0000000d4948445200002000000008000800000000ab93e27e0000000949444154789c630000000100015eff7d"
+         "f90000000049454e44ae426082",
+         "image data too short for the size"},
+        {"8192 x 2049 grey, one row too many",
+         "89504e470d0a1a0a0000000d494844520000200000000801080000000060cf31db0000000949444154789c630000000100015eff7d"
+         "f90000000049454e44ae426082",
+         "too many pixels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = Hex(c.hex);
+        const auto before = PeakMemoryKb(true);
+        std::string why;
+        EXPECT_FALSE(PngCodec::Decode(bytes, &why));
+        EXPECT_EQ(why, c.reason);
+        const auto peak = PeakMemoryKb(false);
+        if (before && peak) {
+            EXPECT_LT(*peak - *before, 16 * 1024) << "kilobytes set aside";
+        }
+    }
+}
+
+// Real images pack well, but never past what deflate can do: a picture of a
+// single colour is not taken for a lie about its size.
+TEST(PngCodecTest, AnImageOfOneColourStillReads) {
+    engine::Texture2D t;
+    t.width = 1024;
+    t.height = 1024;
+    t.rgba.assign(std::size_t{1024} * 1024 * 4, 0);
+    const std::string png = PngCodec::Encode(t);
+    ASSERT_LT(png.size() * 1000, t.rgba.size()) << "packs close to deflate's limit";
+    std::string why;
+    const auto back = PngCodec::Decode(png, &why);
+    ASSERT_TRUE(back) << why;
+    EXPECT_EQ(back->rgba, t.rgba);
+}
+
 TEST(PngCodecTest, RefusesDamagedFiles) {
     const std::string good = Hex(
         "89504e470d0a1a0a0000000d4948445200000002000000020802000000fdd49a730000001149444154789c63e412910302261b3000"
