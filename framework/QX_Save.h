@@ -8,6 +8,7 @@
 #include "framework/DateTime.h"
 #include "framework/QX_PlayerPrefs.h"
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,15 +36,21 @@ public:
     // Creates or replaces the file. Throws std::runtime_error when the file
     // cannot be written.
     static void SaveBinaryLocalData(const std::string& _path, const BinaryObject& _data);
+    // Containers (the envelope included) nested deeper than this make a file
+    // damaged: a saved object is never that deep, and reading one deeper
+    // could exhaust the stack.
+    static constexpr int kMaxBinaryDepth = 128;
     // nullopt when no file exists; throws std::runtime_error when the file
-    // cannot be read or is not such an object.
+    // cannot be read or is not such an object (also when it is nested deeper
+    // than kMaxBinaryDepth).
     static std::optional<BinaryObject> LoadBinaryLocalData(const std::string& _path);
 
     template <class T>
     static void SaveBinaryLocalData(const std::string& _filename, const T& _data) {
         SaveBinaryLocalData(_filename, BinaryObject{TypeName<T>(), engine::json::ToJsonValue(_data)});
     }
-    // nullopt when the file is missing, holds another type, or does not read.
+    // nullopt when the file is missing, holds another type, or does not read
+    // (a damaged file is reported to the engine log).
     template <class T>
     static std::optional<T> LoadBinaryLocalData(const std::string& _filename) {
         try {
@@ -52,7 +59,8 @@ public:
             T value{};
             if (!engine::json::FromJsonValue(object->data, value)) return std::nullopt;
             return value;
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            ReportUnreadable(_filename, e);
             return std::nullopt;
         }
     }
@@ -74,6 +82,7 @@ public:
     static void LoadCloudData(const std::function<void(const std::string&)>&) {}
 
 private:
+    static void ReportUnreadable(const std::string& _path, const std::exception& _error);
     template <class T>
     static std::string TypeName() {
         return typeid(T).name();

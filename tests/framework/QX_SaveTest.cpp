@@ -4,6 +4,7 @@
 #include "framework/QX_Save.h"
 
 #include "engine/Json.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Statics.h"
 
@@ -99,6 +100,33 @@ TEST_F(SaveTest, BinaryFilesKeepTypeAndValue) {
     // Saving again replaces the file.
     QX_Save::SaveBinaryLocalData(Path("CrossPromotion.dat"), savetest::Other{9});
     EXPECT_EQ(QX_Save::LoadBinaryLocalData<savetest::Other>(Path("CrossPromotion.dat"))->version, 9);
+}
+
+// The reader goes one level deeper per nested container; a file nested past
+// the limit is damaged (and does not exhaust the stack), one at it reads.
+TEST_F(SaveTest, BinaryFilesNestedTooDeeplyAreDamaged) {
+    std::vector<std::string> warnings;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+    });
+    std::ofstream(Path("deep.dat"), std::ios::binary) << std::string(200000, '\x81') << '\0';
+    EXPECT_THROW(QX_Save::LoadBinaryLocalData(Path("deep.dat")), std::runtime_error);
+    EXPECT_FALSE(QX_Save::LoadBinaryLocalData<Checksums>(Path("deep.dat")));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("deep.dat"), std::string::npos) << warnings[0];
+
+    // The envelope is the first level.
+    const auto nested = [](int levels) {
+        engine::json::Json value = 7;
+        for (int i = 0; i < levels; ++i) value = engine::json::Json::array({value});
+        return value;
+    };
+    QX_Save::SaveBinaryLocalData(Path("edge.dat"), QX_Save::BinaryObject{"t", nested(QX_Save::kMaxBinaryDepth - 1)});
+    const auto edge = QX_Save::LoadBinaryLocalData(Path("edge.dat"));
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->data, nested(QX_Save::kMaxBinaryDepth - 1));
+    QX_Save::SaveBinaryLocalData(Path("over.dat"), QX_Save::BinaryObject{"t", nested(QX_Save::kMaxBinaryDepth)});
+    EXPECT_THROW(QX_Save::LoadBinaryLocalData(Path("over.dat")), std::runtime_error);
 }
 
 TEST_F(SaveTest, DateTimeEntryIsThePlainBinaryForm) {
