@@ -26,6 +26,8 @@ constexpr const char* kKeyHex = "46cb54e64fdc5b077153090eaaf15330f3df6422766e200
 constexpr const char* kIvHex = "abae008642ec35359ddbc597cd133df0";
 constexpr const char* kStoredKeyUid = "2e2215a6a2ec6792e0e644e0a98957a3";
 constexpr const char* kStoredKeyLanguage = "a96cc9b0d1d2177ae3605673c558eceb";
+// "UID" under the key prefix "10042" (the stores use the user id as prefix).
+constexpr const char* kStoredKeyUidOfUser = "7fb9e0387c4c6b0956c91a11bc5e8297";
 constexpr const char* kSealedGuest = "QnuK+OB6+QS7xSMKaW/MJr0kH7IY1CZcvvQHmS1tPOCJukYmvdxXqQ/uz9Bi95PK";
 constexpr const char* kSealedSeven = "q4cW6g0waYDcO0IQxARE/lhoZEIGs9GI5pDafCohJMcRC8hnwaT64Z9Oou/Z/jlw";
 constexpr const char* kSealedKorean = "5SzdnzWVRdai+i0a0Ws3E4soAl6rXmJoez0quZvu39V939TWEN1AsXzURsiEsrby";
@@ -86,13 +88,23 @@ struct VectorCase {
     const char* storedKey; // nullptr: not checked
     const char* value;
     const char* sealed;
+    const char* prefix = ""; // the key prefix of both stores
 };
 
-class PrefsVectors : public PrefsTest, public ::testing::WithParamInterface<VectorCase> {};
+class PrefsVectors : public PrefsTest, public ::testing::WithParamInterface<VectorCase> {
+protected:
+    void TearDown() override {
+        QX_PlayerPrefs::mUserID.clear();
+        EncryptedPlayerPrefs::UniqueId.clear();
+        PrefsTest::TearDown();
+    }
+};
 
 TEST_P(PrefsVectors, WrittenEntryIsTheVectorAndTheVectorReadsBack) {
     const VectorCase& c = GetParam();
-    const std::string stored = encrypted_prefs::StoredKey("", c.keyName);
+    QX_PlayerPrefs::mUserID = c.prefix;
+    EncryptedPlayerPrefs::UniqueId = c.prefix;
+    const std::string stored = encrypted_prefs::StoredKey(c.prefix, c.keyName);
     if (c.storedKey) {
         EXPECT_EQ(stored, c.storedKey);
     }
@@ -108,7 +120,8 @@ TEST_P(PrefsVectors, WrittenEntryIsTheVectorAndTheVectorReadsBack) {
 INSTANTIATE_TEST_SUITE_P(Openssl, PrefsVectors,
                          ::testing::Values(VectorCase{"UID", kStoredKeyUid, "guest-1234", kSealedGuest},
                                            VectorCase{"KEY_SETTING_LANGUAGE", kStoredKeyLanguage, "7", kSealedSeven},
-                                           VectorCase{"UID", kStoredKeyUid, "한국어", kSealedKorean}));
+                                           VectorCase{"UID", kStoredKeyUid, "한국어", kSealedKorean},
+                                           VectorCase{"UID", kStoredKeyUidOfUser, "guest-1234", kSealedGuest, "10042"}));
 
 TEST_F(PrefsTest, DamagedEntriesReadAsTheDefault) {
     const std::string stored = encrypted_prefs::StoredKey("", "UID");

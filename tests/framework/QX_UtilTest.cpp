@@ -89,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"\u314F", false, false}, NameCase{"Mr.Kim", true, true}, NameCase{"snake_case", true, true},
                       NameCase{"a\u20ACb", true, true}, NameCase{"\u00ABq\u00BB", true, true},
                       NameCase{"semi;colon", true, true}, NameCase{"back\\slash", true, true},
-                      NameCase{"\u65E5\u672C", true, false}));
+                      NameCase{"\u65E5\u672C", true, false},
+                      // Both ends of the range of lone letters, and their neighbours outside.
+                      NameCase{"a\u3130", false, false}, NameCase{"a\u318F", false, false},
+                      NameCase{"a\u312F", true, false}, NameCase{"a\u3190", true, false}));
 
 TEST(NameCheckSet, EveryCharacterOfTheSpecialSetAndNoOther) {
     // The 32 characters of the set, each on its own inside a name.

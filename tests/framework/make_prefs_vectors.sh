@@ -18,6 +18,8 @@ echo "salt text: $SALT_TEXT"
 echo "key: $KEY"
 echo "iv:  $IV"
 for k in UID KEY_SETTING_LANGUAGE; do echo "stored key of $k: $(md5 "$k$SALT_TEXT")"; done
+# The stores put their key prefix (the user id) before the key name.
+echo "stored key of UID with the prefix 10042: $(md5 "10042UID$SALT_TEXT")"
 seal() { printf '%s' "$1" | openssl enc -aes-256-cbc -K "$KEY" -iv "$IV" -base64 -A; echo; }
 for v in guest-1234 7 한국어; do echo "value $v: $(seal "$v$(md5 "$v")")"; done
 # A value whose check was replaced by the check of another text: it decrypts
