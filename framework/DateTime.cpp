@@ -159,9 +159,11 @@ int DateTime::Day() const {
 }
 
 DateTime DateTime::Add(TimeSpan span) const {
-    const std::int64_t t = ticks_ + span.Ticks();
-    if (t < 0 || t > MaxTicks) throw std::out_of_range("DateTime: result out of range");
-    return DateTime(t, kind_);
+    // The span is held against the room left on its side, so that the sum is
+    // never formed when it would leave the range (or overflow the ticks).
+    const std::int64_t s = span.Ticks();
+    if (s > MaxTicks - ticks_ || s < -ticks_) throw std::out_of_range("DateTime: result out of range");
+    return DateTime(ticks_ + s, kind_);
 }
 
 DateTime DateTime::ToUniversalTime() const {

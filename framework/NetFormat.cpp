@@ -257,22 +257,80 @@ std::optional<std::string> StandardNumber(const FormatArg::Value& v, char letter
 
 // ---- custom number formats ----
 
-// The start and length of section `which` (0 positive, 1 negative, 2 zero);
-// an absent or empty section falls back to the first.
-std::string_view Section(std::string_view f, int which, int& used) {
+// One element of a custom number format. The pass that cuts the sections,
+// the pass that measures a section and the pass that writes it all step
+// through the format with NextToken, so they cannot disagree on where an
+// element (a quoted text, an exponent) begins or ends.
+struct FormatToken {
+    enum Kind { Zero, Hash, Point, Group, Percent, PerMille, Exponent, Quoted, Escaped, SectionEnd, Literal, Broken };
+    Kind kind = Literal;
+    size_t length = 1; // characters of the format it takes, at least one
+    // Exponent: a sign also for positive exponents ("E+0"), the least digits.
+    bool alwaysSign = false;
+    int zeros = 0;
+};
+
+// The element at f[i] (i < f.size()). An exponent is "E" or "e", an optional
+// sign, then at least one "0"; any other "E" is a letter of the text. A
+// quote without its closing quote, or a backslash at the very end, is
+// Broken and takes the rest of the format.
+FormatToken NextToken(std::string_view f, size_t i, const CultureInfo& c) {
+    FormatToken t;
+    switch (f[i]) {
+    case '0': t.kind = FormatToken::Zero; break;
+    case '#': t.kind = FormatToken::Hash; break;
+    case '.': t.kind = FormatToken::Point; break;
+    case ',': t.kind = FormatToken::Group; break;
+    case '%': t.kind = FormatToken::Percent; break;
+    case ';': t.kind = FormatToken::SectionEnd; break;
+    case '\'':
+    case '"': {
+        const size_t end = f.find(f[i], i + 1);
+        t.kind = end == std::string_view::npos ? FormatToken::Broken : FormatToken::Quoted;
+        t.length = (end == std::string_view::npos ? f.size() : end + 1) - i;
+        break;
+    }
+    case '\\':
+        t.kind = i + 1 < f.size() ? FormatToken::Escaped : FormatToken::Broken;
+        t.length = i + 1 < f.size() ? 2 : 1;
+        break;
+    case 'E':
+    case 'e': {
+        size_t j = i + 1;
+        const bool sign = j < f.size() && (f[j] == '+' || f[j] == '-');
+        if (sign) ++j;
+        size_t zeros = 0;
+        while (j + zeros < f.size() && f[j + zeros] == '0') ++zeros;
+        if (zeros > 0) {
+            t.kind = FormatToken::Exponent;
+            t.alwaysSign = sign && f[i + 1] == '+';
+            t.zeros = static_cast<int>(zeros);
+            t.length = j + zeros - i;
+        }
+        break;
+    }
+    default:
+        if (!c.perMilleSymbol.empty() && f.substr(i, c.perMilleSymbol.size()) == c.perMilleSymbol) {
+            t.kind = FormatToken::PerMille;
+            t.length = c.perMilleSymbol.size();
+        }
+        break;
+    }
+    return t;
+}
+
+// Section `which` (0 positive, 1 negative, 2 zero); an absent or empty
+// section falls back to the first.
+std::string_view Section(std::string_view f, int which, int& used, const CultureInfo& c) {
     std::vector<std::string_view> parts;
     size_t start = 0;
-    for (size_t i = 0; i < f.size(); ++i) {
-        const char ch = f[i];
-        if (ch == '\\') {
-            ++i;
-        } else if (ch == '\'' || ch == '"') {
-            const size_t end = f.find(ch, i + 1);
-            i = end == std::string_view::npos ? f.size() : end;
-        } else if (ch == ';') {
+    for (size_t i = 0; i < f.size();) {
+        const FormatToken t = NextToken(f, i, c);
+        if (t.kind == FormatToken::SectionEnd) {
             parts.push_back(f.substr(start, i - start));
             start = i + 1;
         }
+        i += t.length;
     }
     parts.push_back(f.substr(start));
     if (which < static_cast<int>(parts.size()) && !parts[which].empty()) {
@@ -300,26 +358,27 @@ std::optional<std::string> CustomNumber(const FormatArg::Value& v, std::string_v
     }
 
     int section = 0;
-    std::string_view f = Section(format, original.digits.empty() ? 2 : original.negative ? 1 : 0, section);
+    std::string_view f = Section(format, original.digits.empty() ? 2 : original.negative ? 1 : 0, section, c);
     for (int attempt = 0; attempt < 2; ++attempt) {
         Number n = original;
-        // Scan the section.
+        // Measure the section.
         int digitCount = 0, decimalPos = -1, firstDigit = 0x7FFFFFFF, lastDigit = 0, scaleAdjust = 0;
         int thousandPos = -1, thousandCount = 0;
         bool thousandSeps = false, scientific = false;
-        for (size_t i = 0; i < f.size(); ++i) {
-            const char ch = f[i];
-            switch (ch) {
-            case '#': ++digitCount; break;
-            case '0':
+        for (size_t i = 0; i < f.size();) {
+            const FormatToken t = NextToken(f, i, c);
+            i += t.length;
+            switch (t.kind) {
+            case FormatToken::Hash: ++digitCount; break;
+            case FormatToken::Zero:
                 if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
                 ++digitCount;
                 lastDigit = digitCount;
                 break;
-            case '.':
+            case FormatToken::Point:
                 if (decimalPos < 0) decimalPos = digitCount;
                 break;
-            case ',':
+            case FormatToken::Group:
                 if (digitCount > 0 && decimalPos < 0) {
                     if (thousandPos >= 0) {
                         if (thousandPos == digitCount) {
@@ -332,34 +391,11 @@ std::optional<std::string> CustomNumber(const FormatArg::Value& v, std::string_v
                     thousandCount = 1;
                 }
                 break;
-            case '%': scaleAdjust += 2; break;
-            case '\'':
-            case '"': {
-                const size_t end = f.find(ch, i + 1);
-                if (end == std::string_view::npos) return std::nullopt;
-                i = end;
-                break;
-            }
-            case '\\':
-                if (i + 1 >= f.size()) return std::nullopt;
-                ++i;
-                break;
-            case 'E':
-            case 'e':
-                if (i + 1 < f.size() && (f[i + 1] == '0' || ((f[i + 1] == '+' || f[i + 1] == '-') && i + 2 < f.size() && f[i + 2] == '0'))) {
-                    scientific = true;
-                    ++i;
-                    if (f[i] == '+' || f[i] == '-') ++i;
-                    while (i + 1 < f.size() && f[i + 1] == '0') ++i;
-                }
-                break;
-            default:
-                // The per-mille sign is a UTF-8 sequence starting with 0xE2.
-                if (f.substr(i, c.perMilleSymbol.size()) == c.perMilleSymbol) {
-                    scaleAdjust += 3;
-                    i += c.perMilleSymbol.size() - 1;
-                }
-                break;
+            case FormatToken::Percent: scaleAdjust += 2; break;
+            case FormatToken::PerMille: scaleAdjust += 3; break;
+            case FormatToken::Exponent: scientific = true; break;
+            case FormatToken::Broken: return std::nullopt;
+            default: break;
             }
         }
         if (decimalPos < 0) decimalPos = digitCount;
@@ -373,7 +409,7 @@ std::optional<std::string> CustomNumber(const FormatArg::Value& v, std::string_v
             Round(n, scientific ? digitCount : n.scale + digitCount - decimalPos);
             if (n.digits.empty() && section != 2) {
                 int zeroSection = 0;
-                const std::string_view z = Section(format, 2, zeroSection);
+                const std::string_view z = Section(format, 2, zeroSection, c);
                 if (zeroSection != section) {
                     section = zeroSection;
                     f = z;
@@ -400,9 +436,12 @@ std::optional<std::string> CustomNumber(const FormatArg::Value& v, std::string_v
         bool decimalWritten = false;
         auto groupAfter = [&](int pos) { return thousandSeps && pos > 1 && (pos - 1) % 3 == 0; };
 
-        for (size_t i = 0; i < f.size(); ++i) {
-            char ch = f[i];
-            if (adjust > 0 && (ch == '#' || ch == '0' || ch == '.')) {
+        // Write the section, element by element as it was measured.
+        for (size_t i = 0; i < f.size();) {
+            const FormatToken t = NextToken(f, i, c);
+            const std::string_view text = f.substr(i, t.length);
+            i += t.length;
+            if (adjust > 0 && (t.kind == FormatToken::Hash || t.kind == FormatToken::Zero || t.kind == FormatToken::Point)) {
                 while (adjust > 0) {
                     const char d = nextDigit();
                     out += d ? d : '0';
@@ -411,9 +450,9 @@ std::optional<std::string> CustomNumber(const FormatArg::Value& v, std::string_v
                     --adjust;
                 }
             }
-            switch (ch) {
-            case '#':
-            case '0': {
+            switch (t.kind) {
+            case FormatToken::Hash:
+            case FormatToken::Zero: {
                 char d;
                 if (adjust < 0) {
                     ++adjust;
@@ -429,56 +468,25 @@ std::optional<std::string> CustomNumber(const FormatArg::Value& v, std::string_v
                 --digPos;
                 break;
             }
-            case '.':
+            case FormatToken::Point:
                 if (digPos != 0 || decimalWritten) break;
                 if (lastDigit < 0 || (decimalPos < digitCount && peekDigit())) {
                     out += c.decimalSeparator;
                     decimalWritten = true;
                 }
                 break;
-            case '%': out += c.percentSymbol; break;
-            case ',': break;
-            case '\'':
-            case '"': {
-                const size_t end = f.find(ch, i + 1);
-                out += f.substr(i + 1, end - i - 1);
-                i = end;
+            case FormatToken::Percent: out += c.percentSymbol; break;
+            case FormatToken::PerMille: out += c.perMilleSymbol; break;
+            case FormatToken::Group: break;
+            case FormatToken::Quoted: out += text.substr(1, text.size() - 2); break;
+            case FormatToken::Escaped: out += text[1]; break;
+            case FormatToken::Exponent: {
+                const int exp = n.digits.empty() ? 0 : n.scale - decimalPos;
+                out += ExponentText(exp, t.alwaysSign, t.zeros, text[0], c);
                 break;
             }
-            case '\\':
-                out += f[++i];
-                break;
-            case 'E':
-            case 'e': {
-                if (scientific && i + 1 < f.size() && (f[i + 1] == '0' || f[i + 1] == '+' || f[i + 1] == '-')) {
-                    bool alwaysSign = false;
-                    ++i;
-                    if (f[i] == '+') {
-                        alwaysSign = true;
-                        ++i;
-                    } else if (f[i] == '-') {
-                        ++i;
-                    }
-                    int zeros = 1;
-                    while (i + 1 < f.size() && f[i + 1] == '0') {
-                        ++zeros;
-                        ++i;
-                    }
-                    const int exp = n.digits.empty() ? 0 : n.scale - decimalPos;
-                    out += ExponentText(exp, alwaysSign, zeros, ch, c);
-                } else {
-                    out += ch;
-                }
-                break;
-            }
-            default:
-                if (f.substr(i, c.perMilleSymbol.size()) == c.perMilleSymbol) {
-                    out += c.perMilleSymbol;
-                    i += c.perMilleSymbol.size() - 1;
-                } else {
-                    out += ch;
-                }
-                break;
+            case FormatToken::Broken: return std::nullopt; // refused when measured
+            default: out += text; break;
             }
         }
         return out;
@@ -723,12 +731,62 @@ std::optional<F> ParseFloating(std::string_view text) {
     }
     if (!anyDigit) return std::nullopt;
     F value{};
-    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+    if (!ReadPlainReal(plain, value)) return std::nullopt;
     return value;
 }
 
+// Of a plain real text that from_chars found out of range: whether it is
+// below one in magnitude (so too small for the type, not too large). The
+// value is 0.ddd x 10^m with m the count of whole digits after leading zeros
+// (minus the zeros that lead the fraction) plus the exponent; it is below one
+// when m <= 0.
+bool BelowOne(std::string_view text) {
+    size_t i = text.empty() || text[0] != '-' ? 0 : 1;
+    auto digit = [&](size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    long long m = 0;
+    bool significant = false;
+    for (; digit(i); ++i) {
+        if (text[i] != '0') significant = true;
+        if (significant) ++m;
+    }
+    if (i < text.size() && text[i] == '.') {
+        for (++i; digit(i); ++i) {
+            if (text[i] != '0') significant = true;
+            if (!significant) --m;
+        }
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        const bool negative = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+        // Saturated: any exponent past a million decides alone.
+        long long exp = 0;
+        for (; digit(i); ++i) exp = std::min(exp * 10 + (text[i] - '0'), 1'000'000'000LL);
+        m += negative ? -exp : exp;
+    }
+    return m <= 0;
+}
+
+template <class F>
+bool ReadReal(std::string_view text, F& out) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    F value{};
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (end != last) return false;
+    if (ec == std::errc()) {
+        out = value;
+        return true;
+    }
+    if (ec != std::errc::result_out_of_range || !BelowOne(text)) return false;
+    out = !text.empty() && text[0] == '-' ? -F(0) : F(0);
+    return true;
+}
+
 } // namespace
+
+bool ReadPlainReal(std::string_view text, float& out) { return ReadReal(text, out); }
+bool ReadPlainReal(std::string_view text, double& out) { return ReadReal(text, out); }
 
 std::optional<int> TryParseInt32(std::string_view text) { return ParseInteger<int>(text); }
 std::optional<long long> TryParseInt64(std::string_view text) { return ParseInteger<long long>(text); }

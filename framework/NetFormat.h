@@ -95,13 +95,24 @@ std::string Format(std::string_view format, const A&... args);
 // Number texts read with the current culture's rules: blanks around the
 // number, a leading sign; for fractions also group separators before the
 // decimal separator, an exponent and the NaN and infinity symbols. nullopt
-// for anything else and for values outside the type's range.
+// for anything else and for integers outside the type's range. A fraction too
+// small for its type reads as zero of its sign ("1e-400" as a double, "1e-50"
+// as a float); one too large is refused.
 std::optional<int> TryParseInt32(std::string_view text);
 std::optional<long long> TryParseInt64(std::string_view text);
 std::optional<float> TryParseFloat(std::string_view text);
 std::optional<double> TryParseDouble(std::string_view text);
 // "True" or "False" in any letter case, blanks around allowed.
 std::optional<bool> TryParseBool(std::string_view text);
+
+// The whole text as a real number in the plain form std::from_chars reads
+// ("-12.5e-3": no blanks, signs other than a leading "-", or separators),
+// with the rule of the parsers above for values out of range: too small
+// reads as zero of its sign, too large is false (out unchanged). Every
+// reader of real numbers (the parsers above, the table cells) goes through
+// it, so they agree on that rule.
+bool ReadPlainReal(std::string_view text, float& out);
+bool ReadPlainReal(std::string_view text, double& out);
 
 // ---- implementation of the variadic forms ----
 

@@ -1,13 +1,14 @@
 #include "data/tables/TableCell.h"
 
-#include <charconv>
+#include "framework/NetFormat.h"
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A real number in the invariant form; a leading "+" is allowed, names such as
-// "inf" or "nan" are not numbers of a table.
+// "inf" or "nan" are not numbers of a table. A value too small for the type
+// reads as zero of its sign, one too large does not read.
 template <class T>
 bool ParseReal(std::string_view cell, T& out) {
     std::string_view text = TableCell::Trim(cell);
@@ -17,10 +18,7 @@ bool ParseReal(std::string_view cell, T& out) {
     }
     const std::size_t lead = (!text.empty() && text.front() == '-') ? 1 : 0;
     if (text.size() <= lead || !(IsDigit(text[lead]) || text[lead] == '.')) return false;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    auto [end, ec] = std::from_chars(first, last, out, std::chars_format::general);
-    if (ec == std::errc() && end == last) return true;
+    if (sys::ReadPlainReal(text, out)) return true;
     // Group separators in the whole part are accepted and ignored.
     if (text.find(',') == std::string_view::npos || text.size() > 64) return false;
     char buffer[64];
@@ -35,8 +33,7 @@ bool ParseReal(std::string_view cell, T& out) {
         buffer[n++] = c;
     }
     if (n <= lead || !(IsDigit(buffer[lead]) || buffer[lead] == '.')) return false;
-    auto [end2, ec2] = std::from_chars(buffer, buffer + n, out, std::chars_format::general);
-    return ec2 == std::errc() && end2 == buffer + n;
+    return sys::ReadPlainReal(std::string_view(buffer, n), out);
 }
 
 } // namespace

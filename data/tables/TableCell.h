@@ -8,7 +8,8 @@
 // number; texts are kept as written. Lists are cut at every "|", empty pieces
 // kept. Numbers follow the invariant conventions the table files are written
 // in (decimal point ".", group separator "," accepted and ignored in reals),
-// whatever culture the device runs in.
+// whatever culture the device runs in; a real too small for its type reads
+// as zero of its sign, one too large does not read.
 #include <algorithm>
 #include <cstdint>
 #include <optional>

@@ -22,11 +22,14 @@ using data_test::TableTest;
 
 class DerivedRowTest : public TableTest {
 public:
-    // Loads one line of `table` and returns whether it loaded.
+    // Loads one line of `table`: success when it gave its row and no warning.
+    // Callers assert it before they use the row.
     template <class Row>
-    bool LoadOne(const char* table, const std::map<std::size_t, std::string>& replaced = {}) {
-        store->ParseTableText(table, table, data_test::TableText({SampleLine<Row>(replaced)}));
-        return warnings.empty();
+    ::testing::AssertionResult LoadOne(const char* table, const std::map<std::size_t, std::string>& replaced = {}) {
+        const int loaded = store->ParseTableText(table, table, data_test::TableText({SampleLine<Row>(replaced)})).loadedRows;
+        if (!warnings.empty()) return ::testing::AssertionFailure() << table << ": " << warnings.front();
+        if (loaded != 1) return ::testing::AssertionFailure() << table << ": " << loaded << " rows, not 1";
+        return ::testing::AssertionSuccess();
     }
     void Fresh() {
         Renew();
@@ -46,7 +49,7 @@ struct AbilityCase {
     std::size_t length;
     bool (*isInteger)(int); // null: every kind divided
     float divisor;
-    std::function<bool(DerivedRowTest&)> load;
+    std::function<::testing::AssertionResult(DerivedRowTest&)> load;
     std::function<std::vector<float>(const TsvTableData&)> ability; // of the row with Index 100
 };
 
@@ -181,7 +184,7 @@ TEST_F(DerivedRowTest, CountedPairsUseOnlyTheirCount) {
 TEST_F(DerivedRowTest, CountsOutsideTheirBoundFailTheRow) {
     struct Case {
         const char* table;
-        std::function<bool(DerivedRowTest&, const std::string&)> load;
+        std::function<::testing::AssertionResult(DerivedRowTest&, const std::string&)> load;
         std::vector<std::string> good, bad;
     };
     const Case cases[] = {

@@ -110,10 +110,15 @@ TEST_F(ResourceNamingTest, ShopTypesAndRanges) {
 
 TEST_F(ResourceNamingTest, RewardIconsByIndex) {
     TsvTableData store;
-    store.ParseTableText("MissionItem", "MissionItem", "h\n9001\tstone\t5");
-    store.ParseTableText("Item", "Item", data_test::TableText({data_test::SampleLine<tb_Item>({{0, "6101"}, {20, "2"}})}));
-    store.ParseTableText("PartnerItem", "PartnerItem",
-                         data_test::TableText({data_test::SampleLine<tb_PartnerItem>({{0, "7005"}, {6, "3"}})}));
+    ASSERT_EQ(store.ParseTableText("MissionItem", "MissionItem", "h\n9001\tstone\t5").loadedRows, 1);
+    ASSERT_EQ(store.ParseTableText("Item", "Item",
+                                   data_test::TableText({data_test::SampleLine<tb_Item>({{0, "6101"}, {20, "2"}})}))
+                  .loadedRows,
+              1);
+    ASSERT_EQ(store.ParseTableText("PartnerItem", "PartnerItem",
+                                   data_test::TableText({data_test::SampleLine<tb_PartnerItem>({{0, "7005"}, {6, "3"}})}))
+                  .loadedRows,
+              1);
     ASSERT_TRUE(warnings.empty());
     const auto mission = ResourceHelper::GetRewardItemTuple(9001);
     EXPECT_EQ(mission.atlas, Atlas(Type::Item));
@@ -165,7 +170,7 @@ TEST_F(ResourceNamingTest, TextKeysFromRows) {
         return "text of " + key;
     };
     TsvTableData store;
-    store.ParseTableText("MissionGroup", "MissionGroup", "h\n7\tgroup\t205\t0\t0");
+    ASSERT_EQ(store.ParseTableText("MissionGroup", "MissionGroup", "h\n7\tgroup\t205\t0\t0").loadedRows, 1);
     tb_Partner partner;
     partner.Index = 2;
     tb_UserGradeLevel grade;

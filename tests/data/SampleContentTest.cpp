@@ -96,7 +96,7 @@ TEST_F(SampleContentTest, LoadsCleanInEveryFileAccessMode) {
         TableData& store = LoadInMode(mode);
         EXPECT_EQ(store.LoadedCount(), 86);
         EXPECT_TRUE(warnings.empty()) << warnings.front();
-        EXPECT_EQ(loadedNotes.size(), 86u);
+        ASSERT_EQ(loadedNotes.size(), 86u);
         EXPECT_EQ(loadedNotes.front(), "[TableData Loaded] BasicAttendance");
         EXPECT_EQ(store.GetGlobalCount(), 57);
         EXPECT_EQ(store.GetFish(10101), tb_Fish::Manager.GetItemByIndex(10101));
@@ -200,6 +200,7 @@ TEST_F(SampleContentTest, ANewPlayersRoadIsCoherent) {
              for (int c : r.EventRateChange) if (c > 0 && !s.GetFishEventGroupCondition(c)) return false;
              return r.Ability[5] > 0; }); }},
         {"event slots match the group conditions", [&] {
+             if (s.FishEventGroupCondition.Empty()) return false;
              const std::size_t slots = s.FishEventGroupCondition.Objects().front()->AddRate.size();
              return all(s.FishEventGroup, [&](const tb_FishEventGroup& g) { return g.FishEventIndex.size() >= slots && g.FishEventRate.size() >= slots && g.MinTime.size() >= slots && g.MaxTime.size() >= slots; }) &&
                     all(s.FishEventGroupCondition, [&](const tb_FishEventGroupCondition& c) { return c.AddRate.size() >= slots && c.MaxValue <= 100.0f; }); }},

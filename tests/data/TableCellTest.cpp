@@ -49,6 +49,9 @@ TEST(TableCellTest, RealCellsReadAsFloatAndDouble) {
         {"1,000.5", 1000.5},  {"12,345", 12345.0}, {"1.5,0", std::nullopt}, {"", std::nullopt},
         {"abc", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e", std::nullopt},
         {"1.2.3", std::nullopt}, {"--1", std::nullopt}, {"+-1", std::nullopt},
+        // Too small for either type reads as zero of its sign; too large does not read.
+        {"1e-400", 0.0},      {"-1e-400", -0.0},  {"1,000e-400", 0.0},  {"0.0001e-999999", 0.0},
+        {"1e400", std::nullopt}, {"-1e400", std::nullopt}, {"1,000e400", std::nullopt},
     };
     for (const auto& c : cases) {
         float f = 0;
@@ -60,8 +63,28 @@ TEST(TableCellTest, RealCellsReadAsFloatAndDouble) {
         if (c.value && okFloat && okDouble) {
             EXPECT_FLOAT_EQ(f, static_cast<float>(*c.value)) << c.cell;
             EXPECT_DOUBLE_EQ(d, *c.value) << c.cell;
+            EXPECT_EQ(std::signbit(f), std::signbit(*c.value)) << c.cell;
+            EXPECT_EQ(std::signbit(d), std::signbit(*c.value)) << c.cell;
         }
     }
+}
+
+TEST(TableCellTest, RealCellsOutOfTheFloatRangeOnly) {
+    float f = 1;
+    double d = 1;
+    EXPECT_TRUE(TableCell::Parse("1e-50", f));
+    EXPECT_EQ(f, 0.0f);
+    EXPECT_TRUE(TableCell::Parse("-1e-50", f));
+    EXPECT_TRUE(std::signbit(f));
+    EXPECT_TRUE(TableCell::Parse("1e-50", d));
+    EXPECT_EQ(d, 1e-50);
+    f = 7;
+    EXPECT_FALSE(TableCell::Parse("1e39", f));
+    EXPECT_TRUE(TableCell::Parse("1e39", d));
+    EXPECT_EQ(d, 1e39);
+    std::vector<float> floats;
+    EXPECT_TRUE(TableCell::Parse("1e-50|2", floats));
+    EXPECT_EQ(floats, (std::vector<float>{0.0f, 2.0f}));
 }
 
 TEST(TableCellTest, TextCellsAreKeptAsWritten) {

@@ -1,5 +1,6 @@
 // The rules every table loader follows: lines, cells, skipped rows and their
 // warning, the two homes of a row, file order.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,16 @@ TEST_F(TableLoaderTest, CarriageReturnsStayInTextCellsOnly) {
     ASSERT_EQ(store.GetGlobalCount(), 2);
     EXPECT_EQ(store.GetGlobal(3)->IsPercent, 1);
     EXPECT_FLOAT_EQ(store.GetGlobal(4)->DefaultValue, 1.5f);
+}
+
+TEST_F(TableLoaderTest, ARealTooSmallForItsColumnLoadsAsZero) {
+    TsvTableData store;
+    store.ParseTableText("Global", "Global.txt", "h\n3\t1e-50\t0\n4\t-1e-400\t0\n5\t1e39\t0");
+    ASSERT_EQ(store.GetGlobalCount(), 2);
+    EXPECT_EQ(store.GetGlobal(3)->DefaultValue, 0.0f);
+    EXPECT_TRUE(std::signbit(store.GetGlobal(4)->DefaultValue));
+    EXPECT_EQ(store.GetGlobal(5), nullptr);
+    EXPECT_EQ(warnings, std::vector<std::string>{TsvTableData::BadLineWarning("Global.txt", 4)});
 }
 
 TEST_F(TableLoaderTest, BothRoutesGiveTheSameRowInFileOrder) {

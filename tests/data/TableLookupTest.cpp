@@ -15,15 +15,20 @@ using Skerry::QX_Enum;
 
 class TableLookupTest : public data_test::TableTest {
 protected:
-    void Load(const char* table, const std::string& text) {
-        store.ParseTableText(table, table, text);
-        ASSERT_TRUE(warnings.empty()) << table;
+    // Loads a table text that must give `rows` rows and no warning; the
+    // callers assert it, so that a loader fault fails the test before any
+    // row is used.
+    ::testing::AssertionResult Load(const char* table, int rows, const std::string& text) {
+        const int loaded = store.ParseTableText(table, table, text).loadedRows;
+        if (!warnings.empty()) return ::testing::AssertionFailure() << table << ": " << warnings.front();
+        if (loaded != rows) return ::testing::AssertionFailure() << table << ": " << loaded << " rows, not " << rows;
+        return ::testing::AssertionSuccess();
     }
     TableData store;
 };
 
 TEST_F(TableLookupTest, FishScaleBandsIncludeTheirUpperBound) {
-    Load("FishScale", "h\n1\t50\t0.5\t0.6\t11\n2\t100\t1\t1.1\t12\n3\t200\t2\t2.2\t13");
+    ASSERT_TRUE(Load("FishScale", 3, "h\n1\t50\t0.5\t0.6\t11\n2\t100\t1\t1.1\t12\n3\t200\t2\t2.2\t13"));
     struct Case {
         float length;
         float fighting, result;
@@ -40,14 +45,14 @@ TEST_F(TableLookupTest, FishScaleBandsIncludeTheirUpperBound) {
 }
 
 TEST_F(TableLookupTest, FishScaleTakesTheFirstQualifyingRowInFileOrder) {
-    Load("FishScale", "h\n1\t100\t3\t3\t1\n2\t50\t5\t5\t2");
+    ASSERT_TRUE(Load("FishScale", 2, "h\n1\t100\t3\t3\t1\n2\t50\t5\t5\t2"));
     EXPECT_FLOAT_EQ(store.GetFishScale(40.0f, true), 3.0f);
 }
 
 TEST_F(TableLookupTest, FinalPinBandsHoldTheirLowerBoundOnly) {
     // Group 1: [0, 30) and [30, 70) in percent; group 2 elsewhere in the file.
-    Load("FinalPinInfo",
-         "h\n1\t1\t1\t0\t30\t1\t10\t1\n5\t2\t3\t0\t100\t3\t50\t1\n2\t1\t3\t30\t70\t2\t20\t1");
+    ASSERT_TRUE(Load("FinalPinInfo", 3,
+         "h\n1\t1\t1\t0\t30\t1\t10\t1\n5\t2\t3\t0\t100\t3\t50\t1\n2\t1\t3\t30\t70\t2\t20\t1"));
     struct Case {
         float rate;
         int index;
@@ -64,7 +69,7 @@ TEST_F(TableLookupTest, FinalPinBandsHoldTheirLowerBoundOnly) {
 
 TEST_F(TableLookupTest, StackBoostWalksTheKeysInOrder) {
     // Written out of key order: the lookup visits keys 1, 2, 3.
-    Load("StackBoostInfo", "h\n2\t6\t10\t20\n1\t0\t5\t10\n3\t11\t20\t30");
+    ASSERT_TRUE(Load("StackBoostInfo", 3, "h\n2\t6\t10\t20\n1\t0\t5\t10\n3\t11\t20\t30"));
     struct Case {
         int stack;
         float ratio;
@@ -75,13 +80,13 @@ TEST_F(TableLookupTest, StackBoostWalksTheKeysInOrder) {
 }
 
 TEST_F(TableLookupTest, StackBoostKeysWithAGapFail) {
-    Load("StackBoostInfo", "h\n1\t0\t5\t10\n3\t6\t10\t20");
+    ASSERT_TRUE(Load("StackBoostInfo", 2, "h\n1\t0\t5\t10\n3\t6\t10\t20"));
     EXPECT_FLOAT_EQ(store.GetTbStackBoostInfoDamageIncRate(5), 0.1f);
     EXPECT_THROW(store.GetTbStackBoostInfoDamageIncRate(6), std::out_of_range);
 }
 
 TEST_F(TableLookupTest, RetryPriceStaysOnTheLastEntry) {
-    Load("Retry", "h\n1\t6301|6301|6201\t10|20|30\t0|0|0\n2\t6101\t5\t0\n3\t6101|6101\t1\t0");
+    ASSERT_TRUE(Load("Retry", 3, "h\n1\t6301|6301|6201\t10|20|30\t0|0|0\n2\t6101\t5\t0\n3\t6101|6101\t1\t0"));
     const auto three = store.GetRetry(1);
     struct Case {
         int retries;
@@ -98,7 +103,7 @@ TEST_F(TableLookupTest, RetryPriceStaysOnTheLastEntry) {
 }
 
 TEST_F(TableLookupTest, GlobalValuesInPercentAreDivided) {
-    Load("Global", "h\n1\t25\t1\n2\t25\t0\n3\t25\t2\n14\t1000\t0");
+    ASSERT_TRUE(Load("Global", 4, "h\n1\t25\t1\n2\t25\t0\n3\t25\t2\n14\t1000\t0"));
     EXPECT_FLOAT_EQ(store.GetTbGlobal(QX_Enum::eGlobal::DEFAULT_TENSION_UP_SPEED), 0.25f);
     EXPECT_FLOAT_EQ(store.GetTbGlobal(QX_Enum::eGlobal::DEFAULT_TENSION_DOWN_SPEED), 25.0f);
     EXPECT_FLOAT_EQ(store.GetTbGlobal(QX_Enum::eGlobal::FISH_EVENT_CHECK_TIME), 25.0f);
@@ -108,7 +113,7 @@ TEST_F(TableLookupTest, GlobalValuesInPercentAreDivided) {
 }
 
 TEST_F(TableLookupTest, TensionDamageGroups) {
-    Load("TensionDamage", "h\n1\t0\t1\t20\t0\t0\t0\n2\t0\t2\t60\t0\t0\t0\n3\t1\t1\t30\t0\t0\t0\n4\t2\t1\t40\t0\t0\t0");
+    ASSERT_TRUE(Load("TensionDamage", 4, "h\n1\t0\t1\t20\t0\t0\t0\n2\t0\t2\t60\t0\t0\t0\n3\t1\t1\t30\t0\t0\t0\n4\t2\t1\t40\t0\t0\t0"));
     EXPECT_EQ(store.GetTbTensionDamageLineCount(), 2);
     const auto base = store.GetTbTensionDamageList(0);
     ASSERT_EQ(base.size(), 2u);
@@ -118,21 +123,21 @@ TEST_F(TableLookupTest, TensionDamageGroups) {
 }
 
 TEST_F(TableLookupTest, FirstMatchingRows) {
-    Load("PredationInfo", "h\n1\t10\t0\t0\t50\t0\t30\t6201\t5\t8001\t1\t0\n"
+    ASSERT_TRUE(Load("PredationInfo", 3, "h\n1\t10\t0\t0\t50\t0\t30\t6201\t5\t8001\t1\t0\n"
                           "2\t10\t0\t0\t60\t0\t30\t6201\t5\t8001\t1\t0\n"
-                          "3\t10\t1\t0\t70\t0\t30\t6301\t2\t8002\t1\t0");
+                          "3\t10\t1\t0\t70\t0\t30\t6301\t2\t8002\t1\t0"));
     EXPECT_EQ(store.GetPredationInfo(10, 0)->Index, 1);
     EXPECT_EQ(store.GetPredationInfo(10, 1)->Index, 3);
     EXPECT_THROW(store.GetPredationInfo(11, 0), std::out_of_range);
 
-    Load("FinalPinCombo", "h\n1\t1\t0.1\t3\n2\t2\t0.2\t3\n3\t2\t0.9\t3");
+    ASSERT_TRUE(Load("FinalPinCombo", 3, "h\n1\t1\t0.1\t3\n2\t2\t0.2\t3\n3\t2\t0.9\t3"));
     EXPECT_EQ(store.GetTbFinalPinCombo(2)->Index, 2);
     EXPECT_EQ(store.GetTbFinalPinCombo(5), nullptr);
     EXPECT_EQ(store.GetFinalPinComboCount(), 3);
 
     const std::string story = "\t0\tani\t1\tL\t0\t0\tR\t0\t0\t0\t0\t0\t0\t0";
-    Load("MissionStageStory", "h\n1\t11\t100\t1" + story + "\tsnd\t0\n2\t12\t100\t2" + story +
-                                  "\t0\t0\n3\t13\t100\t1" + story + "\t0\t0");
+    ASSERT_TRUE(Load("MissionStageStory", 3, "h\n1\t11\t100\t1" + story + "\tsnd\t0\n2\t12\t100\t2" + story +
+                                  "\t0\t0\n3\t13\t100\t1" + story + "\t0\t0"));
     const auto wait = store.GetMissionStageStory(100, 1);
     ASSERT_EQ(wait.size(), 2u);
     EXPECT_EQ(wait[0]->StoryId, 11);
@@ -142,7 +147,7 @@ TEST_F(TableLookupTest, FirstMatchingRows) {
 }
 
 TEST_F(TableLookupTest, ManagerLookups) {
-    Load("LengthAddReward", "h\n1\t0\t1\t1\t1\t1\t1\t1\n2\t50\t2\t2\t2\t2\t2\t2\n3\t50\t3\t3\t3\t3\t3\t3");
+    ASSERT_TRUE(Load("LengthAddReward", 3, "h\n1\t0\t1\t1\t1\t1\t1\t1\n2\t50\t2\t2\t2\t2\t2\t2\n3\t50\t3\t3\t3\t3\t3\t3"));
     EXPECT_EQ(tb_LengthAddReward::Manager.GetItemByPercent(0)->Index, 1);
     EXPECT_THROW(tb_LengthAddReward::Manager.GetItemByPercent(50), std::out_of_range);
     EXPECT_THROW(tb_LengthAddReward::Manager.GetItemByPercent(100), std::out_of_range);
@@ -155,27 +160,27 @@ TEST_F(TableLookupTest, ManagerLookups) {
         }
     }
 
-    Load("SupplyBox", "h\n1\t2101\t1|2|2\t10|20|30\n2\t2102\t1\t10\n3\t2102\t2\t20");
+    ASSERT_TRUE(Load("SupplyBox", 3, "h\n1\t2101\t1|2|2\t10|20|30\n2\t2102\t1\t10\n3\t2102\t2\t20"));
     EXPECT_EQ(tb_SupplyBox::Manager.GetItemByItemIndex(2101)->DropIndex, (std::vector<int>{10, 20, 30}));
     EXPECT_THROW(tb_SupplyBox::Manager.GetItemByItemIndex(2102), std::out_of_range);
     EXPECT_THROW(tb_SupplyBox::Manager.GetItemByItemIndex(2103), std::out_of_range);
 
-    Load("UserGradeLevel", "h\n1\t1\t1\t100\t0\n2\t2\t1\t200\t100");
+    ASSERT_TRUE(Load("UserGradeLevel", 2, "h\n1\t1\t1\t100\t0\n2\t2\t1\t200\t100"));
     EXPECT_EQ(tb_UserGradeLevel::Manager.GetItemByGradeLevel(2)->Index, 2);
     EXPECT_THROW(tb_UserGradeLevel::Manager.GetItemByGradeLevel(3), std::out_of_range);
 
-    Load("PartnerFishing", "h\n1\t5\t1\t3\t0\n2\t6\t1\t2\t0\n3\t5\t1\t5\t0");
+    ASSERT_TRUE(Load("PartnerFishing", 3, "h\n1\t5\t1\t3\t0\n2\t6\t1\t2\t0\n3\t5\t1\t5\t0"));
     EXPECT_EQ(tb_PartnerFishing::Manager.GetHookMaxMultiple(5), 5);
     EXPECT_EQ(tb_PartnerFishing::Manager.GetHookMaxMultiple(7), 1);
     EXPECT_EQ(warnings, std::vector<std::string>{"tb_PartnerFishing : Invalid StageIndex : 7"});
     warnings.clear();
 
-    Load("PartnerInfo", "h\n1\t70001\t1\t5\n2\t70001\t2\t1\n3\t70002\t2\t1\n4\t70002\t2\t3");
+    ASSERT_TRUE(Load("PartnerInfo", 4, "h\n1\t70001\t1\t5\n2\t70001\t2\t1\n3\t70002\t2\t1\n4\t70002\t2\t3"));
     EXPECT_EQ(tb_PartnerInfo::Manager.GetPartnerInfoTypeData(70001, 2)->Index, 2);
     EXPECT_THROW(tb_PartnerInfo::Manager.GetPartnerInfoTypeData(70002, 2), std::out_of_range);
     EXPECT_THROW(tb_PartnerInfo::Manager.GetPartnerInfoTypeData(70003, 1), std::out_of_range);
 
-    Load("ContentstutorialContents", "h\n1\t2\t10\ta\t0\n2\t1\t11\tb\t0\n3\t2\t12\tc\t0");
+    ASSERT_TRUE(Load("ContentstutorialContents", 3, "h\n1\t2\t10\ta\t0\n2\t1\t11\tb\t0\n3\t2\t12\tc\t0"));
     const auto room = tb_ContentstutorialContents::Manager.GetContents(2);
     ASSERT_EQ(room.size(), 2u);
     EXPECT_EQ(room[1]->StoryId, 12);
@@ -187,7 +192,7 @@ TEST_F(TableLookupTest, PartnerRowsByPartnerSkillAndLevel) {
     const auto status = [](int index, int partner, int level) {
         return SampleLine<tb_PartnerStatus>({{0, std::to_string(index)}, {1, std::to_string(partner)}, {2, std::to_string(level)}});
     };
-    Load("PartnerStatus", data_test::TableText({status(1, 70001, 1), status(2, 70001, 3), status(3, 70001, 2), status(4, 70001, 3)}));
+    ASSERT_TRUE(Load("PartnerStatus", 4, data_test::TableText({status(1, 70001, 1), status(2, 70001, 3), status(3, 70001, 2), status(4, 70001, 3)})));
     EXPECT_EQ(tb_PartnerStatus::Manager.GetItem(70001, 3)->Index, 2);
     EXPECT_EQ(tb_PartnerStatus::Manager.GetItem(70001, 4), nullptr);
     EXPECT_EQ(tb_PartnerStatus::Manager.GetMaxLevel(70001), 3);
@@ -197,14 +202,14 @@ TEST_F(TableLookupTest, PartnerRowsByPartnerSkillAndLevel) {
         return std::map<std::size_t, std::string>{{0, std::to_string(index)}, {1, std::to_string(skillId)},
                                                   {2, std::to_string(level)}, {3, std::to_string(partner)}};
     };
-    Load("PartnerSkillActive", data_test::TableText({SampleLine<tb_PartnerSkillActive>(skill(1, 500, 1, 70001)),
-                                                     SampleLine<tb_PartnerSkillActive>(skill(2, 500, 1, 70001))}));
+    ASSERT_TRUE(Load("PartnerSkillActive", 2, data_test::TableText({SampleLine<tb_PartnerSkillActive>(skill(1, 500, 1, 70001)),
+                                                     SampleLine<tb_PartnerSkillActive>(skill(2, 500, 1, 70001))})));
     EXPECT_EQ(tb_PartnerSkillActive::Manager.GetItem(70001, 500, 1)->Index, 1);
     EXPECT_EQ(tb_PartnerSkillActive::Manager.GetItem(70001, 500, 0), nullptr);
     EXPECT_EQ(tb_PartnerSkillActive::Manager.GetItem(70002, 500, 1), nullptr);
 
-    Load("PartnerSkillPassive", data_test::TableText({SampleLine<tb_PartnerSkillPassive>(skill(1, 300, 1, 70001)),
-                                                      SampleLine<tb_PartnerSkillPassive>(skill(2, 300, 2, 70001))}));
+    ASSERT_TRUE(Load("PartnerSkillPassive", 2, data_test::TableText({SampleLine<tb_PartnerSkillPassive>(skill(1, 300, 1, 70001)),
+                                                      SampleLine<tb_PartnerSkillPassive>(skill(2, 300, 2, 70001))})));
     EXPECT_EQ(tb_PartnerSkillPassive::Manager.GetItem(70001, 300, 2)->Index, 2);
     EXPECT_EQ(tb_PartnerSkillPassive::Manager.GetItem(70001, 300, 3), nullptr);
 
@@ -212,21 +217,21 @@ TEST_F(TableLookupTest, PartnerRowsByPartnerSkillAndLevel) {
     const auto buff = [](int index, int skillId, int partner) {
         return SampleLine<tb_PartnerSkillAutoBuff>({{0, std::to_string(index)}, {1, std::to_string(skillId)}, {4, std::to_string(partner)}});
     };
-    Load("PartnerSkillAutoBuff", data_test::TableText({buff(1, 900, 70002), buff(2, 900, 70001)}));
+    ASSERT_TRUE(Load("PartnerSkillAutoBuff", 2, data_test::TableText({buff(1, 900, 70002), buff(2, 900, 70001)})));
     EXPECT_EQ(tb_PartnerSkillAutoBuff::Manager.GetItemBySkillId(900)->Index, 1);
     EXPECT_EQ(tb_PartnerSkillAutoBuff::Manager.GetItemBySkillId(901), nullptr);
 
     const auto cheer = [](int index, int cheerId, int level) {
         return SampleLine<tb_PartnerCheer>({{0, std::to_string(index)}, {1, std::to_string(cheerId)}, {4, std::to_string(level)}});
     };
-    Load("PartnerCheer", data_test::TableText({cheer(1, 2, 0), cheer(2, 2, 1)}));
+    ASSERT_TRUE(Load("PartnerCheer", 2, data_test::TableText({cheer(1, 2, 0), cheer(2, 2, 1)})));
     EXPECT_EQ(tb_PartnerCheer::Manager.GetItem(2, 0)->Index, 1);
     EXPECT_EQ(tb_PartnerCheer::Manager.GetItem(2, 2), nullptr);
 
     const auto reinforce = [](int index, int track, int level) {
         return SampleLine<tb_ItemReinforce>({{0, std::to_string(index)}, {1, std::to_string(track)}, {2, std::to_string(level)}});
     };
-    Load("ItemReinforce", data_test::TableText({reinforce(1, 7, 2), reinforce(2, 8, 1), reinforce(3, 7, 1)}));
+    ASSERT_TRUE(Load("ItemReinforce", 3, data_test::TableText({reinforce(1, 7, 2), reinforce(2, 8, 1), reinforce(3, 7, 1)})));
     const auto track = tb_ItemReinforce::Manager.GetItemReinforceList(7);
     ASSERT_EQ(track.size(), 2u);
     EXPECT_EQ(track[0]->ReinforceLv, 2);

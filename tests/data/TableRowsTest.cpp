@@ -48,11 +48,14 @@ TEST(TableRowsTest, SetReplacesInPlaceAndClearEmpties) {
     rows.Set(std::make_shared<Row>(Row{9, 2}));
     ASSERT_EQ(rows.Count(), 3);
     EXPECT_EQ(rows.Objects()[1]->value, 2);
+    ASSERT_NE(rows.GetItemByIndex(9), nullptr);
     EXPECT_EQ(rows.GetItemByIndex(9)->value, 2);
     rows.Clear();
     EXPECT_TRUE(rows.Empty());
     EXPECT_EQ(rows.GetItemByIndex(9), nullptr);
-    EXPECT_TRUE(rows.TryAdd(std::make_shared<Row>(Row{9, 3})));
+    ASSERT_TRUE(rows.TryAdd(std::make_shared<Row>(Row{9, 3})));
+    ASSERT_EQ(rows.Count(), 1);
+    ASSERT_NE(rows.GetItemByIndex(9), nullptr);
     EXPECT_EQ(rows.GetItemByIndex(9)->value, 3);
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 
 #include <string>
@@ -143,6 +144,15 @@ TEST_F(DateTimeTest, EveryCultureReadsWhatEachCultureWrote) {
     }
 }
 
+TEST_F(DateTimeTest, FractionLetterFOnAWholeSecondDropsThePoint) {
+    const DateTime t(2020, 1, 2, 15, 4, 5);
+    EXPECT_EQ(t.TryToString("HH:mm:ss.FFF"), std::optional<std::string>("15:04:05"));
+    EXPECT_EQ(t.TryToString("HH:mm:ss.fff"), std::optional<std::string>("15:04:05.000"));
+    EXPECT_EQ(t.TryToString("ss.F 'x'"), std::optional<std::string>("05 x"));
+    EXPECT_EQ(t.Add(TimeSpan(TimeSpan::TicksPerMillisecond * 50)).TryToString("HH:mm:ss.FFF"),
+              std::optional<std::string>("15:04:05.05"));
+}
+
 TEST_F(DateTimeTest, BadPatternsAreRefused) {
     const DateTime t(2020, 1, 2);
     EXPECT_EQ(t.TryToString("'open"), std::nullopt);
@@ -195,6 +205,14 @@ TEST_F(DateTimeTest, SpansAndArithmetic) {
     EXPECT_THROW(DateTime::MinValue().AddSeconds(-1), std::out_of_range);
     // Amounts no span can hold (a number from a table or an answer) are refused.
     EXPECT_THROW(a.AddDays(1e20), std::out_of_range);
+    // Spans a span holds but whose sum with the date would pass the tick count.
+    EXPECT_THROW(DateTime(2024, 5, 1).AddDays(1e7), std::out_of_range);
+    EXPECT_THROW(DateTime(2024, 5, 1).AddDays(-1e7), std::out_of_range);
+    EXPECT_THROW(DateTime::MaxValue().Add(TimeSpan(std::numeric_limits<std::int64_t>::max())), std::out_of_range);
+    EXPECT_THROW(DateTime::MinValue().Add(TimeSpan(std::numeric_limits<std::int64_t>::min())), std::out_of_range);
+    EXPECT_THROW(DateTime::MaxValue().AddSeconds(0.001), std::out_of_range);
+    EXPECT_EQ(DateTime::MaxValue().Add(TimeSpan(-DateTime::MaxTicks)).Ticks(), 0);
+    EXPECT_EQ(DateTime::MinValue().Add(TimeSpan(DateTime::MaxTicks)), DateTime::MaxValue());
     EXPECT_THROW(TimeSpan::FromSeconds(-1e300), std::out_of_range);
     EXPECT_THROW(TimeSpan::FromSeconds(std::numeric_limits<double>::quiet_NaN()), std::out_of_range);
     EXPECT_THROW(TimeSpan::FromHours(std::numeric_limits<double>::infinity()), std::out_of_range);

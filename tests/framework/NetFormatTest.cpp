@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         ToStringCase{2.5, "F0", "3"},
         // N: grouped.
         ToStringCase{1234567, "N0", "1,234,567"}, ToStringCase{-1234.5, "N1", "-1,234.5"},
+        // Whole digits a multiple of three long: no separator in front.
+        ToStringCase{123456, "N0", "123,456"}, ToStringCase{100, "N0", "100"}, ToStringCase{-123, "N0", "-123"},
+        ToStringCase{-123456.5, "N1", "-123,456.5"},
         ToStringCase{999.999, "N2", "1,000.00"}, ToStringCase{12, "N", "12.00"},
         // P: times 100 with the percent sign.
         ToStringCase{0.25, "P0", "25 %"}, ToStringCase{0.1234, "P1", "12.3 %"}, ToStringCase{-0.5, "P", "-50.00 %"},
@@ -75,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         // "#" writes nothing for missing digits, "0" always writes one.
         ToStringCase{0, "#,###", ""}, ToStringCase{5, "#,###", "5"}, ToStringCase{1234, "#,###", "1,234"},
         ToStringCase{-1234567, "#,###", "-1,234,567"}, ToStringCase{1234, "#,##0", "1,234"},
+        ToStringCase{123456, "#,##0", "123,456"}, ToStringCase{100, "#,##0", "100"},
+        ToStringCase{-123, "#,##0", "-123"},
         ToStringCase{0, "#,##0", "0"}, ToStringCase{5, "00", "05"}, ToStringCase{123, "00", "123"},
         ToStringCase{-3, "00", "-03"}, ToStringCase{7.6, "00", "08"},
         // Decimals: at most as many as placeholders, no trailing zeros for "#".
@@ -90,8 +95,17 @@ INSTANTIATE_TEST_SUITE_P(
         ToStringCase{42, "'No.'0", "No.42"}, ToStringCase{42, "\\#0", "#42"}, ToStringCase{42, "0x", "42x"},
         ToStringCase{-5, "0;(0)", "(5)"}, ToStringCase{0, "0;(0);'zero'", "zero"},
         ToStringCase{0.001, "0.0;-0.0;'none'", "none"}, ToStringCase{5, "0;(0);'zero'", "5"},
+        // An empty section falls back to the first, which writes the sign itself.
+        ToStringCase{-5, "0;;'zero'", "-5"}, ToStringCase{0, "0;(0);", "0"}, ToStringCase{0, "0;;", "0"},
+        // Quotes and escapes hide section marks and placeholders.
+        ToStringCase{-5, "0';'0;(0)", "(5)"}, ToStringCase{5, "'0'0\\0", "050"},
         // Scientific.
-        ToStringCase{12345, "0.0E+00", "1.2E+04"}, ToStringCase{0.00012, "0.00e0", "1.20e-4"}));
+        ToStringCase{12345, "0.0E+00", "1.2E+04"}, ToStringCase{0.00012, "0.00e0", "1.20e-4"},
+        ToStringCase{12345, "0.0e-00", "1.2e04"},
+        // Only "E" or "e", an optional sign and at least one "0" is an exponent;
+        // any other "E" is a letter, also right before a quote.
+        ToStringCase{5, "0E0E+'a'", "5E0E+a"}, ToStringCase{5, "0E+'x'", "5E+x"}, ToStringCase{5, "0E-", "5E-"},
+        ToStringCase{5, "0E\\0", "5E0"}, ToStringCase{1234, "0E+0E'0'", "1E+3E0"}, ToStringCase{5, "0e", "5e"}));
 
 TEST_F(NetFormatTest, CompositeFormatsOfTheGame) {
     EXPECT_EQ(sys::Format("{0:00}:{1:00}:{2:00}", 1, 2, 3), "01:02:03");
@@ -110,6 +124,7 @@ TEST_F(NetFormatTest, CompositeFormatsOfTheGame) {
     EXPECT_EQ(sys::Format("[{0,5}|{0,-5}]", 42), "[   42|42   ]");
     EXPECT_EQ(sys::Format("no items"), "no items");
     EXPECT_EQ(sys::Format("{0}", nullptr), "");
+    EXPECT_EQ(sys::Format("{0:0E0E+'a'}", 5), "5E0E+a");
 }
 
 TEST_F(NetFormatTest, EnumerationsPrintTheirMemberNameWhenTheyHaveOne) {
@@ -135,7 +150,7 @@ TEST_P(BadFormatTable, FailsSoftlyAndVisiblyWithAWarning) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadFormatTable,
                          ::testing::Values("{2}", "{0", "{0:F2", "}", "{x}", "{0:D2}", "{0:X}", "{ 0}", "{0,}",
-                                           "{0:'open}", "{0:C}", "{0:y2}"));
+                                           "{0:'open}", "{0:C}", "{0:y2}", "{0:0E+'open}", "{0:0\\}"));
 
 TEST_F(NetFormatTest, PrintfDirectivesAreOrdinaryText) {
     EXPECT_EQ(sys::Format("%s%n%d {0}", 1), "%s%n%d 1");
@@ -197,6 +212,20 @@ TEST(NumberParse, Table) {
     EXPECT_EQ(sys::TryParseFloat("1e"), std::nullopt);
     EXPECT_EQ(sys::TryParseFloat("Infinity"), std::numeric_limits<float>::infinity());
     EXPECT_TRUE(std::isnan(*sys::TryParseFloat("NaN")));
+    // Too small for the type reads as zero of its sign; too large is refused.
+    EXPECT_EQ(sys::TryParseDouble("1e-400"), 0.0);
+    EXPECT_TRUE(std::signbit(*sys::TryParseDouble("-1e-400")));
+    EXPECT_EQ(sys::TryParseDouble("0.000001e-320"), 0.0);
+    EXPECT_EQ(sys::TryParseDouble("4e-324"), 4e-324);
+    EXPECT_EQ(sys::TryParseFloat("1e-50"), 0.0f);
+    EXPECT_TRUE(std::signbit(*sys::TryParseFloat("-0.00000000000000000000000000000000000000000000000001")));
+    EXPECT_EQ(sys::TryParseDouble("1e-50"), 1e-50);
+    EXPECT_EQ(sys::TryParseDouble("1e400"), std::nullopt);
+    EXPECT_EQ(sys::TryParseDouble("-1e400"), std::nullopt);
+    EXPECT_EQ(sys::TryParseFloat("1e39"), std::nullopt);
+    EXPECT_EQ(sys::TryParseFloat("1000000000000000000000000000000000000000"), std::nullopt);
+    EXPECT_EQ(sys::TryParseFloat("1e-99999999999999999999"), 0.0f);
+    EXPECT_EQ(sys::TryParseFloat("1e99999999999999999999"), std::nullopt);
     EXPECT_EQ(sys::TryParseBool(" TRUE "), true);
     EXPECT_EQ(sys::TryParseBool("false"), false);
     EXPECT_EQ(sys::TryParseBool("1"), std::nullopt);
