@@ -37,6 +37,7 @@ void SetDefaultSources() {
     // ones built into the application.
     TableData::FileAccessMode = [] { return 1; };
     TableData::IsContentUpdateComplete = [] { return true; };
+    TableData::IsScreenManagerAvailable = [] { return true; };
     TableData::DataPath = [] { return engine::Resources::contentFolder().string(); };
     TableData::StoredTableText = [](const std::string& key) { return QX_PlayerPrefs::GetString(key); };
 }
@@ -46,6 +47,7 @@ void SetDefaultSources() {
 engine::Ref<TableData> TableData::instance;
 std::function<int()> TableData::FileAccessMode;
 std::function<bool()> TableData::IsContentUpdateComplete;
+std::function<bool()> TableData::IsScreenManagerAvailable;
 std::function<std::string()> TableData::DataPath;
 std::function<std::string(const std::string&)> TableData::StoredTableText;
 
@@ -90,6 +92,7 @@ engine::Routine TableData::CoLoad() {
         co_return;
     }
     _isLoading = true;
+    while (!IsScreenManagerAvailable()) co_await engine::WaitForSeconds(0.01f);
     const int mode = FileAccessMode();
     if (mode == 2 || mode == 3) {
         while (!IsContentUpdateComplete()) co_await engine::WaitForSeconds(0.001f);

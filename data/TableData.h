@@ -22,7 +22,8 @@ public:
 
     // Starts `CoLoad` on the store's object; the caller waits on the handle.
     engine::RoutineHandle LoadAsync();
-    // The whole load: ends at once when loaded; in the modes that read
+    // The whole load: ends at once when loaded; waits for the screen
+    // manager; in the modes that read
     // downloaded tables waits for the content update first; then starts all
     // loaders from the mode's base path and ends once all 86 are counted.
     engine::Routine CoLoad();
@@ -35,6 +36,10 @@ public:
     static std::function<int()> FileAccessMode;
     // Whether the content update has stored every changed table.
     static std::function<bool()> IsContentUpdateComplete;
+    // Whether the screen manager is there; the load waits for it (asking
+    // for it makes it, so it is there at the first test). The screen layer
+    // installs it; without one nothing is waited for.
+    static std::function<bool()> IsScreenManagerAvailable;
     // The folder that mode 0 reads "<folder>/1_TableData/new_table/" under.
     static std::function<std::string()> DataPath;
     // Mode 2 and 3: the text the content update stored under a lower-case

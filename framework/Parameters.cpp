@@ -26,6 +26,12 @@ std::shared_ptr<Parameters> ParametersPool::Get() { return s_DictPool().Get(); }
 
 void ParametersPool::Release(const std::shared_ptr<Parameters>& toRelease) { s_DictPool().Release(toRelease); }
 
+const ParametersReader& ParametersReader::None() {
+    static const Parameters empty;
+    static const ParametersReader reader(empty);
+    return reader;
+}
+
 int ParametersPool::CountAll() { return s_DictPool().countAll; }
 int ParametersPool::CountInactive() { return s_DictPool().countInactive(); }
 

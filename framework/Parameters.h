@@ -84,6 +84,43 @@ private:
     }
 };
 
+// What a view reads its bag through in Show, and a scene controller in
+// Initialize. The bag goes back to the pool (emptied, soon reused) right after
+// that call, so the reader hands out copies only and can be neither copied
+// nor kept: nothing read from it can point into the bag once it is returned.
+class ParametersReader {
+public:
+    explicit ParametersReader(const Parameters& bag) : bag_(&bag) {}
+    ParametersReader(const ParametersReader&) = delete;
+    ParametersReader& operator=(const ParametersReader&) = delete;
+
+    // A reader of no values, for a view shown without a bag.
+    static const ParametersReader& None();
+
+    bool ContainsKey(const std::string& key) const { return bag_->ContainsKey(key); }
+    std::size_t Count() const { return bag_->size(); }
+    // As Parameters::GetValue, GetValueOrDefault and TryGetValue; the value is
+    // a copy (a reference type is refused when compiling).
+    template <class TR>
+        requires(!std::is_reference_v<TR>)
+    TR GetValue(const std::string& key, bool logWarning = false) const {
+        return bag_->GetValue<TR>(key, logWarning);
+    }
+    template <class TR>
+        requires(!std::is_reference_v<TR>)
+    TR GetValueOrDefault(const std::string& key, TR defaultValue, bool logWarning = false) const {
+        return bag_->GetValueOrDefault<TR>(key, std::move(defaultValue), logWarning);
+    }
+    template <class TR>
+        requires(!std::is_reference_v<TR>)
+    bool TryGetValue(const std::string& key, TR& value) const {
+        return bag_->TryGetValue<TR>(key, value);
+    }
+
+private:
+    const Parameters* bag_;
+};
+
 // The pool of bags: a bag taken from it is always empty.
 class ParametersPool {
 public:

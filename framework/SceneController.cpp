@@ -10,7 +10,7 @@ void SceneController::RegisterReset() {
     (void)registered;
 }
 
-void SceneController::Initialize(const std::shared_ptr<Parameters>&) {
+void SceneController::Initialize(const ParametersReader&) {
     if (!_isLoadedBootstrap) LoadBootstrap();
     IsInited = true;
 }

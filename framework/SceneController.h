@@ -13,8 +13,9 @@ namespace Skerry {
 class SceneController : public engine::Component {
 public:
     // Adds the bootstrap scene when it is not loaded yet and sets IsInited;
-    // it does not read the bag.
-    virtual void Initialize(const std::shared_ptr<Parameters>& parameters);
+    // it does not read the bag. The bag is returned to the pool right after
+    // this call: an override copies what it needs.
+    virtual void Initialize(const ParametersReader& parameters);
     // Called when the scene's entry is closed; nothing in the base.
     virtual void Finalized() {}
 

@@ -88,9 +88,9 @@ TEST(ParametersTest, PoolHandsOutEmptyBagsAndReusesThem) {
 
 class LobbyController : public Skerry::SceneController {
 public:
-    void Initialize(const std::shared_ptr<Parameters>& parameters) override {
+    void Initialize(const Skerry::ParametersReader& parameters) override {
         SceneController::Initialize(parameters);
-        page = parameters ? parameters->GetValueOrDefault<std::string>("sub_page", "") : "";
+        page = parameters.GetValueOrDefault<std::string>("sub_page", "");
     }
     std::string page;
 };
@@ -109,7 +109,7 @@ TEST(SceneControllerTest, BootstrapSceneIsAddedOncePerProcess) {
         ASSERT_NE(controller, nullptr);
         auto bag = ParametersPool::Get();
         bag->Set("sub_page", "stage_list");
-        controller->Initialize(bag);
+        controller->Initialize(Skerry::ParametersReader(*bag));
         ParametersPool::Release(bag);
         EXPECT_TRUE(controller->IsInited);
         EXPECT_EQ(controller->page, "stage_list");

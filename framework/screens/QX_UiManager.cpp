@@ -1,0 +1,228 @@
+#include "framework/screens/QX_UiManager.h"
+
+#include "data/TableExtension.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ViewNode.h"
+#include "framework/screens/ScreenHooks.h"
+#include "framework/screens/ScreenTemplates.h"
+
+namespace Rivercast {
+
+void Popup_NetworkConnectError::Awake() {
+    if (_wired || !btnOk) return;
+    _wired = true;
+    engine::Ref<Popup_NetworkConnectError> self(this);
+    for (auto* button : {&btnOk, &btnBlindOk})
+        if (*button) (*button)->onClick.AddListener([self] {
+            if (self) self->BtnOk();
+        });
+    for (auto* button : {&btnCancel, &btnBlindCancel})
+        if (*button) (*button)->onClick.AddListener([self] {
+            if (self) self->BtnCancel();
+        });
+}
+
+void Popup_NetworkConnectError::Open(Skerry::ePopupType _type, const std::string& info, const std::string&,
+                                     std::function<void()> didOk, bool _isLockBackKey) {
+    popupType = _type;
+    isLockBackKey = _isLockBackKey;
+    _didOk = std::move(didOk);
+    Skerry::ArrangeMessageLayout(*this, _type, info, _isLockBackKey);
+    if (strTextOk.empty()) strTextOk = TableExtension::GetText("Common_Ok", "Common");
+    if (textOk) textOk->text = strTextOk;
+    SetActive(true);
+}
+
+void Popup_NetworkConnectError::BtnOk() {
+    SetActive(false);
+    std::function<void()> didOk = _didOk;
+    if (didOk) didOk();
+    strTextOk.clear();
+}
+
+} // namespace Rivercast
+
+namespace Skerry {
+
+using engine::GameObject;
+using engine::ViewNode;
+
+void Popup_EndOfService::Awake() {
+    if (_wired || !btnOk) return;
+    _wired = true;
+    engine::Ref<Popup_EndOfService> self(this);
+    if (btnOk) btnOk->onClick.AddListener([self] {
+        if (self) self->BtnOk();
+    });
+}
+
+void Popup_NaverCafe::Awake() {
+    if (_wired || !btnOk) return;
+    _wired = true;
+    engine::Ref<Popup_NaverCafe> self(this);
+    if (btnClose) btnClose->onClick.AddListener([self] {
+        if (self) self->BtnClose();
+    });
+    if (btnOk) btnOk->onClick.AddListener([self] {
+        if (self) self->BtnOk();
+    });
+}
+
+void Popup_NaverCafe::BtnOk() {
+    engine::Device::OpenURL(communityUrl);
+    SetActive(false);
+}
+
+void QX_UiManager::Awake() {
+    QX_Singleton_SceneBehaviour<QX_UiManager>::Awake();
+    if (_instance.get() != this) return; // a later copy removes itself
+    MakeMissingParts();
+    ScreenHooks::Install();
+}
+
+void QX_UiManager::OnEnable() {
+    if (topInfo) topInfo->SetActive(false);
+}
+
+void QX_UiManager::MakeMissingParts() {
+    if (!GetComponent<engine::RectTransform>()) {
+        auto* rect = gameObject().AddComponent<engine::RectTransform>();
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 1};
+        rect->sizeDelta = {0, 0};
+    }
+    // Above the pages, below the popups.
+    if (!GetComponent<engine::Canvas>()) {
+        gameObject().AddComponent<engine::Canvas>()->sortingOrder = 20;
+        gameObject().AddComponent<engine::CanvasScaler>();
+    }
+    auto child = [this](const ViewNode& node) {
+        GameObject* go = GameObject::Create(node.name());
+        go->transform().SetParent(&transform(), false);
+        node.BuildInto(*go);
+        return go;
+    };
+    if (!topInfo) {
+        GameObject* bar = child(ViewNode("TopInfo").Anchors({0, 1}, {1, 1}).Size(0, 100).Children({
+            ViewNode("StatusBar"),
+            ViewNode("Lobby").Inactive(),
+            ViewNode("Contents").Inactive(),
+            ViewNode("InGame").Inactive(),
+            engine::ImageNode("BackText").Stretch().Inactive(),
+        }));
+        auto* top = bar->AddComponent<Rivercast::RC_TopInfo>();
+        top->objStatusBar = engine::FindChild(*bar, "StatusBar");
+        top->objLobby = engine::FindChild(*bar, "Lobby");
+        top->objContents = engine::FindChild(*bar, "Contents");
+        top->objInGame = engine::FindChild(*bar, "InGame");
+        top->imgBackText = engine::FindChild(*bar, "BackText");
+        topInfo = top;
+        bar->SetActive(false);
+    }
+    if (!innerLoading) {
+        innerLoading = child(ViewNode("InnerLoading").Stretch().Children({engine::ImageNode("imgLoading", "loading")}));
+        innerLoading->SetActive(false);
+    }
+    if (!popupNetworkConnectError) {
+        GameObject* go = child(ScreenTemplates::MessageLayout("Popup_NetworkConnectError"));
+        go->SetActive(false);
+        auto* popup = go->AddComponent<Rivercast::Popup_NetworkConnectError>();
+        ScreenTemplates::WireMessageFields(*popup, *go);
+        popup->Awake(); // its fields were set after its creation notice
+        popupNetworkConnectError = popup;
+    }
+    if (!popupEndOfService) {
+        GameObject* go = child(ViewNode("Popup_EndOfService").Stretch().Group().Children({
+            engine::ButtonNode("btnOk", "OK"),
+        }));
+        go->SetActive(false);
+        auto* popup = go->AddComponent<Popup_EndOfService>();
+        popup->btnOk = engine::FindWidget<engine::Button>(*go, "btnOk");
+        popup->Awake();
+        popupEndOfService = popup;
+    }
+    if (!popupCafe) {
+        GameObject* go = child(ViewNode("Popup_NaverCafe").Stretch().Group().Children({
+            engine::ButtonNode("btnClose", "Close").At(-140, -120),
+            engine::ButtonNode("btnOk", "OK").At(140, -120),
+        }));
+        go->SetActive(false);
+        auto* popup = go->AddComponent<Popup_NaverCafe>();
+        popup->btnOk = engine::FindWidget<engine::Button>(*go, "btnOk");
+        popup->btnClose = engine::FindWidget<engine::Button>(*go, "btnClose");
+        popup->Awake();
+        popupCafe = popup;
+    }
+}
+
+void QX_UiManager::PostChangeUI(Rivercast::ePageUi _eUI, GameObject* activeObject) {
+    using Rivercast::ePageUi;
+    using Rivercast::eTopInfoMode;
+    Rivercast::RC_TopInfo* top = topInfo.get();
+    switch (_eUI) {
+    case ePageUi::Title_Ui:
+        if (top) top->SetActive(false);
+        return;
+    case ePageUi::InGame_Ui:
+        if (top) top->SetMode(eTopInfoMode::InGame);
+        if (activeObject) activeObject->transform().SetLocalPosition({0, 0, 100});
+        return;
+    case ePageUi::Lobby_Ui:
+        if (top) {
+            top->SetActive(true);
+            top->SetMode(eTopInfoMode::Lobby);
+        }
+        if (activeObject) activeObject->transform().SetLocalPosition({0, 0, 100});
+        return;
+    default:
+        if (top) {
+            top->SetActive(true);
+            top->SetMode(eTopInfoMode::Contents);
+        }
+        return;
+    }
+}
+
+void QX_UiManager::SetInnerLoading(bool _isActive, bool) {
+    if (innerLoading) innerLoading->SetActive(_isActive);
+}
+
+bool QX_UiManager::IsLoadingShown() const { return innerLoading && innerLoading->activeSelf(); }
+
+engine::RectTransform* QX_UiManager::UiRect() {
+    if (!uiRectTransform) uiRectTransform = GetComponent<engine::RectTransform>();
+    return uiRectTransform.get();
+}
+
+engine::Vector2 QX_UiManager::GetScreenFullSize() {
+    engine::RectTransform* rect = UiRect();
+    if (!rect) return {};
+    const engine::Rect r = rect->rect();
+    return {r.width, r.height};
+}
+
+void QX_UiManager::ExtendScreenFullSize(engine::Image* _image) {
+    if (_image) ExtendScreenFullSize(&_image->gameObject());
+}
+
+void QX_UiManager::ExtendScreenFullSize(GameObject* _go) {
+    if (!_go) return;
+    if (auto* rect = _go->GetComponent<engine::RectTransform>()) rect->sizeDelta = GetScreenFullSize();
+}
+
+void QX_UiManager::SetUiCanvasChild(engine::Transform* _trans) {
+    if (!_trans) return;
+    _trans->SetParent(&transform(), false);
+    _trans->SetLocalPosition({0, 0, 0});
+    _trans->SetLocalScale({1, 1, 1});
+    if (topInfo) _trans->SetSiblingIndex(topInfo->GetSiblingIndex());
+}
+
+} // namespace Skerry

@@ -1,0 +1,33 @@
+#include "framework/screens/ScreenHooks.h"
+
+#include "data/TableData.h"
+#include "data/TableExtension.h"
+#include "framework/QX_Util.h"
+#include "framework/screens/BasePopup.h"
+#include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/QX_UiManager.h"
+
+namespace Skerry {
+
+namespace {
+
+// The one-button notice of "ProtocolResult_0"; its result task completes
+// with the answer. Null when the popup cannot be made (logged), which the
+// caller takes as OK.
+std::shared_ptr<WaitForTask<int>> ShowNetworkError() {
+    QX_UiManager::Instance()->SetInnerLoading(false);
+    auto* popup = Rivercast::FlowNavigationHelper::PushSystem<BasePopup>("Popup");
+    if (!popup) return nullptr;
+    popup->Open(ePopupType::ButtonType1, TableExtension::GetText("ProtocolResult_0", "ProtocolResult"),
+                TableExtension::GetText("Common_Notify", "Common"), nullptr, false);
+    return popup->WaitForRun();
+}
+
+} // namespace
+
+void ScreenHooks::Install() {
+    QX_Util::SetNetworkErrorPopup(ShowNetworkError);
+    TableData::IsScreenManagerAvailable = [] { return QX_UiManager::Instance() != nullptr; };
+}
+
+} // namespace Skerry
