@@ -42,6 +42,18 @@ engine::GameObject* MakeLayerObject(engine::Transform& parent, const std::string
     return go;
 }
 
+// Counts one opening or scene change for as long as it lives.
+class WorkScope {
+public:
+    explicit WorkScope(std::shared_ptr<int> count) : count_(std::move(count)) { ++*count_; }
+    WorkScope(const WorkScope&) = delete;
+    WorkScope& operator=(const WorkScope&) = delete;
+    ~WorkScope() { --*count_; }
+
+private:
+    std::shared_ptr<int> count_;
+};
+
 } // namespace
 
 // ---- configuration ----
@@ -169,18 +181,11 @@ FlowNavigation::PathPtr FlowNavigation::PlaceView(const std::string& name, UiLay
 }
 
 engine::Transform* FlowNavigation::PushUi(FlowNavigationConfiguration configuration) {
-    _isWorking = true;
+    const WorkScope working(_isWorking);
     if (configuration.IsSingle) PopAll();
-    PathPtr entry;
-    try {
-        entry = PlaceView(configuration.Name, configuration.Layer);
-    } catch (...) {
-        _isWorking = false;
-        throw;
-    }
+    PathPtr entry = PlaceView(configuration.Name, configuration.Layer);
     if (!entry) {
         ParametersPool::Release(configuration.Parameters);
-        _isWorking = false;
         return nullptr;
     }
     ViewController* view = entry->uiEntity.get();
@@ -191,7 +196,6 @@ engine::Transform* FlowNavigation::PushUi(FlowNavigationConfiguration configurat
     }
     ParametersPool::Release(configuration.Parameters);
     configuration.Parameters.reset();
-    _isWorking = false;
     // Show may have closed the view again.
     return entry->uiEntity ? &entry->uiEntity->transform() : nullptr;
 }
@@ -201,7 +205,7 @@ void FlowNavigation::PushUiAsync(FlowNavigationConfiguration configuration) {
 }
 
 engine::Routine FlowNavigation::PushUiAsyncRoutine(FlowNavigationConfiguration configuration) {
-    _isWorking = true;
+    const WorkScope working(_isWorking);
     if (configuration.IsSingle) {
         PopAll();
         co_await engine::NextFrame();
@@ -209,7 +213,6 @@ engine::Routine FlowNavigation::PushUiAsyncRoutine(FlowNavigationConfiguration c
     PathPtr entry = PlaceView(configuration.Name, configuration.Layer);
     if (!entry) {
         ParametersPool::Release(configuration.Parameters);
-        _isWorking = false;
         co_return;
     }
     {
@@ -230,7 +233,6 @@ engine::Routine FlowNavigation::PushUiAsyncRoutine(FlowNavigationConfiguration c
     }
     ParametersPool::Release(configuration.Parameters);
     configuration.Parameters.reset();
-    _isWorking = false;
 }
 
 // ---- closing ----
@@ -309,7 +311,7 @@ void FlowNavigation::PopAll() {
 // ---- back key ----
 
 void FlowNavigation::ProcessBackKey() {
-    if (_isWorking || _history.empty()) return;
+    if (IsWorking() || _history.empty()) return;
     const PathPtr top = _history.back();
     if (top->type == PathType::Scene) return;
     ViewController* view = top->uiEntity.get();
@@ -334,7 +336,7 @@ void FlowNavigation::PushScene(FlowNavigationConfiguration configuration) {
 }
 
 engine::Routine FlowNavigation::ChangeSceneRoutine(FlowNavigationConfiguration configuration) {
-    _isWorking = true;
+    const WorkScope working(_isWorking);
     if (!_blindCanvasGroup) MakeMissingGroups();
     engine::CanvasGroup& blind = *_blindCanvasGroup;
     blind.blocksRaycasts = true;
@@ -349,13 +351,11 @@ engine::Routine FlowNavigation::ChangeSceneRoutine(FlowNavigationConfiguration c
     co_await engine::WaitForSeconds(0.1f);
     // Memory clean-up: the engine frees a resource as soon as nothing holds
     // it, so there is nothing more to ask for here.
-    _isWorking = false;
 }
 
 engine::Routine FlowNavigation::PushSceneRoutine(FlowNavigationConfiguration configuration) {
-    _isWorking = true;
+    const WorkScope working(_isWorking);
     co_await LoadSceneRoutine(std::move(configuration), engine::LoadSceneMode::Additive);
-    _isWorking = false;
 }
 
 engine::Routine FlowNavigation::LoadSceneRoutine(FlowNavigationConfiguration configuration, engine::LoadSceneMode mode) {

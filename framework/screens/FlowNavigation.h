@@ -105,7 +105,8 @@ public:
     // unknown layer.
     engine::Transform* GetLayerTransform(UiLayer layer);
 
-    bool IsWorking() const { return _isWorking; }
+    // An opening or a scene change is under way: the back key is dropped.
+    bool IsWorking() const { return *_isWorking > 0; }
 
 
     engine::Ref<engine::RectTransform> _pageGroup;
@@ -134,7 +135,12 @@ private:
     void MakeMissingGroups();
 
     std::vector<PathPtr> _history;
-    bool _isWorking = false;
+    // Openings and scene changes under way. A count, not a flag, so that an
+    // opening that ends inside a scene change does not give the back key
+    // back before the blind has gone.
+    // Each opening or scene change holds one while it runs (also when it ends
+    // by an exception or is stopped).
+    std::shared_ptr<int> _isWorking = std::make_shared<int>(0);
 };
 
 // One request to open something; made by its Builder. A configuration always
