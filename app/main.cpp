@@ -31,6 +31,8 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/ConsoleFront.h"
+#include "framework/screens/ScreenHooks.h"
+#include "framework/screens/ScreenTemplates.h"
 
 namespace {
 
@@ -69,6 +71,8 @@ void Start(std::unique_ptr<engine::Clock> clock, bool demo) {
     RegisterScenes();
     rivercast_app::InstallGameViewModels();
     rivercast_app::InstallProtocolHooks();
+    Skerry::ScreenTemplates::RegisterFrameworkScreens();
+    Skerry::ScreenHooks::Install();
     if (demo) rivercast_app::RegisterDemoTemplates();
     engine::SceneManager::LoadScene("Entry");
     if (demo) rivercast_app::OpenDemoScreen();

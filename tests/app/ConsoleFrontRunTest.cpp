@@ -62,6 +62,30 @@ TEST(ConsoleFrontRun, ScriptOpensAnswersAndCancelsThePopup) {
     EXPECT_EQ(Count(out, "\n> "), 6u) << "nothing runs after quit:\n" << out;
 }
 
+TEST(ConsoleFrontRun, TheMessagePopupOpensOverThePageAndTheBackKeyClosesIt) {
+    const std::string script = WriteScript("tap btnMessage\nback\ntap btnMessage\ntap btnOk\n");
+    const std::string out = Capture(std::string(RIVERCAST_EXE) + " --demo --script " + script);
+    std::remove(script.c_str());
+
+    // The navigation's history is what the front lists: the page, then the
+    // system popup over it with its buttons.
+    EXPECT_EQ(out.rfind("Scene: Entry\nScreens: DemoScreen\n\n== DemoScreen (page) ==\n", 0), 0u) << out;
+    EXPECT_NE(out.find("> tap btnMessage\nScene: Entry\nScreens: DemoScreen > Popup_2did\n\n== Popup_2did (system) ==\n"
+                       "  [1] btnBlindCancel\n  \"Cast the line again?\"\n  [2] Cancel  (btnCancel)\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(Count(out, "(btnOk)\n"), 2u) << out;
+    // The back key is Cancel and closes it; OK closes it the next time.
+    EXPECT_NE(out.find("> back\nScene: Entry\nScreens: DemoScreen\n\n== DemoScreen (page) ==\n"
+                       "  \"Rivercast console front\"\n  \"Last answer: Cancel\"\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("> tap btnOk\nScene: Entry\nScreens: DemoScreen\n\n== DemoScreen (page) ==\n"
+                       "  \"Rivercast console front\"\n  \"Last answer: OK\"\n"),
+              std::string::npos)
+        << out;
+}
+
 TEST(ConsoleFrontRun, PipeRunsCommandsWithoutEcho) {
     const std::string out =
         Capture("printf 'tap btnLouder\\ntap toggleSound\\nwait 0.5\\nhelp\\n' | " + std::string(RIVERCAST_EXE) + " --demo");

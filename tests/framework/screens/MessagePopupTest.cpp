@@ -76,7 +76,9 @@ TEST_F(MessagePopupTest, EachKindShowsItsButtonsAndAnswersTheBackKey) {
         EXPECT_EQ(popup->textOk->text, "<Common/Common_Ok>");
         Back();
         EXPECT_EQ(Navigator().HasHistory("Popup_2did"), !c.closes);
-        if (c.closes) EXPECT_EQ(ResultOf(*popup), c.result);
+        if (c.closes) {
+            EXPECT_EQ(ResultOf(*popup), c.result);
+        }
         EXPECT_EQ(oks, c.okRuns ? 1 : 0);
         EXPECT_EQ(cancels, c.cancelRuns ? 1 : 0);
         if (!c.closes) {

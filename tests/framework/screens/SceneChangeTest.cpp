@@ -94,9 +94,10 @@ TEST_F(SceneChangeTest, TheBlindTheLoadingIndicatorAndTheControllerInTheirOrder)
         if (blindUp < 0 && Blind() >= 1.0f) blindUp = Now();
         if (blindUp >= 0 && blindDown < 0 && Blind() <= 0.0f) blindDown = Now();
         if (!Navigator().IsWorking()) end = Now();
-        if (!LobbyController::initializedAt.empty() && end < 0)
+        if (!LobbyController::initializedAt.empty() && end < 0) {
             ASSERT_TRUE(FlowNavigationHelper::HasPage(ePageUi::Lobby_Ui) || Navigator().GetHistoryCount() == 1)
                 << "the back key closed something behind the blind";
+        }
     }
     ASSERT_GT(end, 0) << "the change never ended";
     ASSERT_EQ(stepper->started.size(), 1u);
