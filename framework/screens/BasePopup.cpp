@@ -1,6 +1,6 @@
 #include "framework/screens/BasePopup.h"
 
-#include "data/TableExtension.h"
+#include "framework/screens/QX_Localization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -14,7 +14,7 @@ void MessagePopupBase::Open(ePopupType type, const std::string& info, const std:
     isLockBackKey = lock;
     _didOk = std::move(didOk);
     ArrangeMessageLayout(*this, type, info, lock);
-    if (strTextOk.empty()) strTextOk = TableExtension::GetText("Common_Ok", "Common");
+    if (strTextOk.empty()) strTextOk = QX_Localization::Instance().GetTextCommon("Common_Ok");
     if (textOk) textOk->text = strTextOk;
     // The push has shown the popup already; this only plays its sound again.
     auto bag = ParametersPool::Get();

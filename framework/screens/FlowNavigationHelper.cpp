@@ -3,14 +3,10 @@
 #include <map>
 #include <stdexcept>
 
-#include "data/tables/tb_Pool.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/ObjectTemplate.h"
-#include "engine/Pool.h"
-#include "engine/PoolRegistry.h"
-#include "engine/Resources.h"
 #include "engine/Statics.h"
+#include "framework/screens/QX_PoolManager.h"
 #include "framework/screens/QX_UiManager.h"
 
 namespace Rivercast {
@@ -29,36 +25,17 @@ std::map<std::string, FlowNavigationHelper::DataRequest>& DataRequests() {
     return requests;
 }
 
-// A copy of the screen template from the "Ui" pool at the origin; the
-// template is loaded into the pool on first use from the folder the pool
-// table names for it. A name without a pool row or resource throws
-// std::out_of_range naming it.
+using Skerry::QX_PoolManager;
+
+// A copy of the screen from the "Ui" pool at the origin (the pool loads the
+// template on first use from the folder the pool table names); null, with
+// the pool's error in the log, when there is none.
 engine::Transform* SpawnFromUiPool(const std::string& name) {
-    engine::Pool& pool = engine::PoolRegistry::GetOrCreate("Ui");
-    if (!pool.HasTemplate(name)) {
-        std::shared_ptr<tb_Pool> row;
-        for (const auto& r : tb_Pool::Objects())
-            if (r->BlueprintName == name) {
-                row = r;
-                break;
-            }
-        if (!row) throw std::out_of_range("no pool table row for the screen " + name);
-        auto source = engine::Resources::Load<engine::ObjectTemplate>(row->Path + name);
-        if (!source) throw std::out_of_range("no screen template at " + row->Path + name);
-        engine::PoolTemplateSettings settings;
-        settings.limitAmount = 5;
-        settings.limitFIFO = true;
-        pool.AddTemplate(name, std::move(source), settings);
-    }
-    engine::Transform* copy = pool.Spawn(name, {0, 0, 0}, engine::Quaternion::identity(), nullptr);
-    if (!copy) throw std::out_of_range("the pool gave no copy of the screen " + name);
-    return copy;
+    return QX_PoolManager::Instance()->SpawnUi(QX_PoolManager::ePoolMgrCategory::Ui, name, true);
 }
 
 void DespawnToUiPool(engine::Transform* view) {
-    if (!view) return;
-    if (engine::Pool* pool = engine::PoolRegistry::Find("Ui"); pool && pool->IsSpawned(&view->gameObject()))
-        pool->Despawn(&view->gameObject());
+    QX_PoolManager::Instance()->DeSpawn(QX_PoolManager::ePoolMgrCategory::Ui, view, 0);
 }
 
 // The top bar follows the screen that opens or comes back on top: a page
@@ -76,6 +53,7 @@ void FollowWithTopBar(const std::string& name) {
 
 ViewController* SpawnView(const std::string& name) {
     engine::Transform* copy = SpawnFromUiPool(name);
+    if (!copy) return nullptr;
     auto* view = copy->gameObject().GetComponent<ViewController>();
     if (!view) {
         DespawnToUiPool(copy);

@@ -8,6 +8,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/screens/QX_Sound.h"
 
 namespace Skerry {
 
@@ -71,9 +72,15 @@ engine::GameObject* IBaseUi::CreateChildFromResources(engine::GameObject* parent
 
 namespace Rivercast {
 
-// The popup sounds join once the sound front is in place.
-void PopupViewController::Show(const Skerry::ParametersReader& parameters) { IBaseUi::Show(parameters); }
+// The sounds play on every call, also when the view was visible already.
+void PopupViewController::Show(const Skerry::ParametersReader& parameters) {
+    IBaseUi::Show(parameters);
+    Skerry::QX_Sound::Instance().PlayEffect(Skerry::QX_Enum::eSound::FX_UI_Pop_Open);
+}
 
-void PopupViewController::Hide() { IBaseUi::Hide(); }
+void PopupViewController::Hide() {
+    IBaseUi::Hide();
+    Skerry::QX_Sound::Instance().PlayEffect(Skerry::QX_Enum::eSound::FX_UI_Pop_Close);
+}
 
 } // namespace Rivercast

@@ -1,6 +1,6 @@
 #include "framework/screens/Popup_Lobby.h"
 
-#include "data/TableExtension.h"
+#include "framework/screens/QX_Localization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -17,7 +17,7 @@ void Popup_Lobby::Open(ePopupType _type, const std::string& _info, const std::st
     // No back-key lock here, and the quit question cancels beside the panel.
     Skerry::ArrangeMessageLayout(*this, _type == ePopupType::ExitPopupType ? ePopupType::ButtonType2 : _type, _info,
                                  false);
-    const std::string title = _title.empty() ? TableExtension::GetText("Common_Notify", "Common") : _title;
+    const std::string title = _title.empty() ? Skerry::QX_Localization::Instance().GetTextCommon("Common_Notify") : _title;
     if (textTitle) textTitle->text = title;
     Show();
 }

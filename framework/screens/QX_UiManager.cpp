@@ -1,6 +1,6 @@
 #include "framework/screens/QX_UiManager.h"
 
-#include "data/TableExtension.h"
+#include "framework/screens/QX_Localization.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -35,7 +35,7 @@ void Popup_NetworkConnectError::Open(Skerry::ePopupType _type, const std::string
     isLockBackKey = _isLockBackKey;
     _didOk = std::move(didOk);
     Skerry::ArrangeMessageLayout(*this, _type, info, _isLockBackKey);
-    if (strTextOk.empty()) strTextOk = TableExtension::GetText("Common_Ok", "Common");
+    if (strTextOk.empty()) strTextOk = Skerry::QX_Localization::Instance().GetTextCommon("Common_Ok");
     if (textOk) textOk->text = strTextOk;
     SetActive(true);
 }

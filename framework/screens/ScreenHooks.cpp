@@ -1,7 +1,7 @@
 #include "framework/screens/ScreenHooks.h"
 
 #include "data/TableData.h"
-#include "data/TableExtension.h"
+#include "framework/screens/QX_Localization.h"
 #include "framework/QX_Util.h"
 #include "framework/screens/BasePopup.h"
 #include "framework/screens/FlowNavigationHelper.h"
@@ -18,8 +18,8 @@ std::shared_ptr<WaitForTask<int>> ShowNetworkError() {
     QX_UiManager::Instance()->SetInnerLoading(false);
     auto* popup = Rivercast::FlowNavigationHelper::PushSystem<BasePopup>("Popup");
     if (!popup) return nullptr;
-    popup->Open(ePopupType::ButtonType1, TableExtension::GetText("ProtocolResult_0", "ProtocolResult"),
-                TableExtension::GetText("Common_Notify", "Common"), nullptr, false);
+    popup->Open(ePopupType::ButtonType1, QX_Localization::Instance().GetText("ProtocolResult_0", eTextCategory::ProtocolResult),
+                QX_Localization::Instance().GetTextCommon("Common_Notify"), nullptr, false);
     return popup->WaitForRun();
 }
 

@@ -4,7 +4,7 @@
 #include "ScreenFixture.h"
 
 #include "data/TableData.h"
-#include "data/TableExtension.h"
+#include "engine/LocalizationStore.h"
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -30,9 +30,9 @@ class MessagePopupTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        TableExtension::GetText = [](const std::string& key, const std::string& category) {
-            return "<" + category + "/" + key + ">";
-        };
+        engine::LocalizationStore::SetCurrentLanguage("English");
+        for (const char* key : {"Common/Common_Ok", "Common/Common_Notify", "ProtocolResult/ProtocolResult_0"})
+            engine::LocalizationStore::SetTranslation("English", key, std::string("<") + key + ">");
     }
     void Back() { PressBack(); }
     // The popup's result once it has hidden, as a waiting routine reads it.

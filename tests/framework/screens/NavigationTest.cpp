@@ -3,6 +3,7 @@
 // happens to the bags.
 #include "ScreenFixture.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "engine/Input.h"
@@ -218,9 +219,13 @@ TEST_F(NavigationTest, AScreenTheResourcesLackIsAnErrorAndTheHistoryStaysWhole) 
     Settle();
     EXPECT_EQ(FlowNavigationHelper::PushPage<TestView>(ePageUi::Mail_Ui), nullptr) << "no pool row either";
     EXPECT_EQ(History(), (std::vector<std::string>{"Lobby_Ui", "Popup_Option"}));
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("Popup_Mission"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("Mail_Ui"), std::string::npos) << errors[1];
+    auto named = [&](const std::string& screen) {
+        return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find("[FlowNavigation] the screen " + screen) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(named("Popup_Mission"));
+    EXPECT_TRUE(named("Mail_Ui"));
     EXPECT_FALSE(Navigator().IsWorking());
     EXPECT_TRUE(Active("Lobby_Ui")) << "nothing was hidden for it";
     EXPECT_FALSE(Shown(TopBar().objContents)) << "the top bar was not touched for it";
