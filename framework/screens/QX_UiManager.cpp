@@ -226,3 +226,9 @@ void QX_UiManager::SetUiCanvasChild(engine::Transform* _trans) {
 }
 
 } // namespace Skerry
+
+void QX_ExtendBlind::Start() {
+    if (!Sprites) return;
+    const auto found = Sprites->find("Blind");
+    if (found != Sprites->end() && found->second) Skerry::QX_UiManager::Instance()->ExtendScreenFullSize(found->second.get());
+}

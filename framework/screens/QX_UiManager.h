@@ -142,3 +142,11 @@ private:
 };
 
 } // namespace Skerry
+
+// A full-screen blind image: when it starts, the overlay gives its image
+// named "Blind" the size of the UI root.
+class QX_ExtendBlind : public Skerry::IBaseUi {
+public:
+    void Awake() override { InitInternalSprite(); }
+    void Start() override;
+};
