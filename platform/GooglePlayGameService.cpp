@@ -53,6 +53,21 @@ void GooglePlayGameService::IncrementAchievement(const std::string& achievementI
     SignIn().IncrementAchievement(achievementId, steps, std::move(callback));
 }
 
-void GooglePlayGameService::RequestPlayerStats(std::function<void(int)>) {}
+void GooglePlayGameService::RequestPlayerStats(std::function<void(int)> callback) {
+    SignIn().LoadPlayerStats([callback = std::move(callback)](bool ok, std::optional<int> days) {
+        if (ok && days && callback) callback(*days);
+    });
+}
+
+void GooglePlayGameService::LoadScores(ScoresLoaded callback, engine::LeaderboardStart start,
+                                       engine::LeaderboardCollection collection, engine::LeaderboardTimeSpan timeSpan,
+                                       int rowCount, std::optional<std::string> leaderboardId) {
+    SignIn().LoadScores(leaderboardId ? *leaderboardId : _defaultLeaderboardId, start, rowCount, collection, timeSpan,
+                        std::move(callback));
+}
+
+void GooglePlayGameService::GetNextScorePage(const std::string& token, ScoresLoaded callback, int rowCount) {
+    SignIn().LoadMoreScores(token, rowCount, std::move(callback));
+}
 
 } // namespace Skerry

@@ -35,9 +35,14 @@ public:
     std::string AccessCode() const;
     void IncrementAchievement(const std::string& achievementId, int steps, std::function<void(bool)> callback);
     // The callback runs only when the platform answers with the days since
-    // the last play; the platform layer reports no player statistics, so it
-    // is not called.
+    // the last play.
     void RequestPlayerStats(std::function<void(int daysSinceLastPlayed)> callback);
+    using ScoresLoaded = engine::IGameSignIn::ScoresLoaded;
+    // No board id (absent, not merely empty) means the default board.
+    void LoadScores(ScoresLoaded callback, engine::LeaderboardStart start, engine::LeaderboardCollection collection,
+                    engine::LeaderboardTimeSpan timeSpan, int rowCount,
+                    std::optional<std::string> leaderboardId = std::nullopt);
+    void GetNextScorePage(const std::string& token, ScoresLoaded callback, int rowCount);
 
     const std::string& savedDataFilename() const { return _savedDataFilename; }
 

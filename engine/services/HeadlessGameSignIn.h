@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ public:
     void ShowLeaderboardUI(const std::string& leaderboardId) override {
         uiShown_.push_back(leaderboardId.empty() ? "leaderboards" : "leaderboard:" + leaderboardId);
     }
+    // Every player's best reported score per board ranks the board; scores
+    // come from ReportScore (the signed-in player) and AddBoardScore. The
+    // time span and collection do not filter.
+    void LoadScores(const std::string& leaderboardId, LeaderboardStart start, int rowCount,
+                    LeaderboardCollection collection, LeaderboardTimeSpan timeSpan, ScoresLoaded callback) override;
+    void LoadMoreScores(const std::string& nextPageToken, int rowCount, ScoresLoaded callback) override;
+    void LoadPlayerStats(std::function<void(bool, std::optional<int>)> callback) override;
     void LoadFriends(std::function<void(bool, const std::vector<GameSignInFriend>&)> callback) override;
     void WriteSavedGame(const std::string& name, const std::vector<std::uint8_t>& data, Done callback) override;
     void ReadSavedGame(const std::string& name,
@@ -47,6 +55,10 @@ public:
     void ScriptSignIn(SignInScript s) { signInScript_.Push(std::move(s)); }
     bool FinishHeldSignIn(bool ok, const std::string& message = {});
     void SetFriends(std::vector<GameSignInFriend> friends) { friends_ = std::move(friends); }
+    // Another player's score on a board.
+    void AddBoardScore(const std::string& leaderboardId, const std::string& playerId, std::int64_t value);
+    // The days since the last play that the statistics report (none by default).
+    void SetDaysSinceLastPlayed(std::optional<int> days) { daysSinceLastPlayed_ = days; }
     // The next saved-game call (write, read or delete) fails.
     void FailNextSavedGameCall() { savedGameScript_.Push(false); }
 
@@ -66,6 +78,10 @@ public:
     const std::map<std::string, std::vector<std::uint8_t>>& savedGames() const { return saved_; }
 
 private:
+    // The ranked board from row `offset`, at most rowCount rows.
+    LeaderboardScorePage Page(const std::string& leaderboardId, int offset, int rowCount) const;
+    std::vector<LeaderboardScore> Ranked(const std::string& leaderboardId) const;
+    void AnswerScores(ScoresLoaded callback, bool ok, LeaderboardScorePage page);
     // Signed-in calls fail while nobody is signed in, as the platform's do.
     void Answer(Done callback, bool ok);
 
@@ -81,6 +97,8 @@ private:
     std::map<std::string, double> achievements_;
     std::map<std::string, int> steps_;
     std::vector<Score> scores_;
+    std::map<std::string, std::map<std::string, std::int64_t>> boards_; // board -> player -> best
+    std::optional<int> daysSinceLastPlayed_;
     std::vector<std::string> uiShown_;
     std::map<std::string, std::vector<std::uint8_t>> saved_;
     PlatformCallbacks::Scope callbacks_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,24 @@ struct GameSignInFriend {
     std::string userName;
 };
 
+// One row of a leaderboard, best first.
+struct LeaderboardScore {
+    std::string playerId;
+    std::int64_t value = 0;
+    int rank = 0; // 1 for the best
+};
+
+// A page of rows; an empty token: no page after it.
+struct LeaderboardScorePage {
+    std::string leaderboardId;
+    std::vector<LeaderboardScore> scores;
+    std::string nextPageToken;
+};
+
+enum class LeaderboardStart { TopScores = 1, PlayerCentered = 2 };
+enum class LeaderboardCollection { Public = 1, Social = 2 };
+enum class LeaderboardTimeSpan { Daily = 1, Weekly = 2, AllTime = 3 };
+
 // The game sign-in service: player identity, achievements, leaderboards and
 // a saved game kept by name. Every callback comes later on the main thread
 // (PlatformCallbacks).
@@ -50,6 +69,16 @@ public:
     virtual void IncrementAchievement(const std::string& achievementId, int steps, Done callback) = 0;
 
     virtual void ReportScore(std::int64_t score, const std::string& leaderboardId, Done callback) = 0;
+    using ScoresLoaded = std::function<void(bool ok, const LeaderboardScorePage& page)>;
+    // Up to rowCount rows of the board from its top, or from the page holding
+    // the signed-in player.
+    virtual void LoadScores(const std::string& leaderboardId, LeaderboardStart start, int rowCount,
+                            LeaderboardCollection collection, LeaderboardTimeSpan timeSpan, ScoresLoaded callback) = 0;
+    // The page after the one that gave the token.
+    virtual void LoadMoreScores(const std::string& nextPageToken, int rowCount, ScoresLoaded callback) = 0;
+    // The signed-in player's statistics: the days since the last play, when
+    // the platform knows them.
+    virtual void LoadPlayerStats(std::function<void(bool ok, std::optional<int> daysSinceLastPlayed)> callback) = 0;
     // An empty id shows every board.
     virtual void ShowLeaderboardUI(const std::string& leaderboardId) = 0;
 

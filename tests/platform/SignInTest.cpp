@@ -232,4 +232,40 @@ TEST_F(SignInTest, AchievementsScoresAndTheCloudSlotOfGooglePlay) {
     EXPECT_EQ(log, (std::vector<std::string>{"saved", "loaded 3", "delete failed"}));
 }
 
+TEST_F(SignInTest, ScoresAndStatisticsOutsideTheInterface) {
+    auto& front = Front();
+    front.Initialize();
+    auto* google = dynamic_cast<Skerry::GooglePlayGameService*>(&front.Game());
+    ASSERT_NE(google, nullptr);
+    google->Login([](bool) {});
+    pump.Frame();
+    google->SetDefaultLeaderboard("board_main");
+    signIn->AddBoardScore("board_main", "p1", 10);
+    signIn->AddBoardScore("board_main", "p2", 20);
+    signIn->AddBoardScore("board_cup", "p3", 30);
+    std::vector<std::string> pages;
+    auto keep = [&](bool ok, const engine::LeaderboardScorePage& page) {
+        pages.push_back((ok ? "" : "fail ") + page.leaderboardId + ":" + std::to_string(page.scores.size()) + " " +
+                        page.nextPageToken);
+    };
+    google->LoadScores(keep, engine::LeaderboardStart::TopScores, engine::LeaderboardCollection::Public,
+                       engine::LeaderboardTimeSpan::AllTime, 1);
+    google->LoadScores(keep, engine::LeaderboardStart::TopScores, engine::LeaderboardCollection::Public,
+                       engine::LeaderboardTimeSpan::AllTime, 5, std::string("board_cup"));
+    pump.Frame();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0], "board_main:1 1:board_main"); // no id: the default board
+    EXPECT_EQ(pages[1], "board_cup:1 ");
+    google->GetNextScorePage("1:board_main", keep, 5);
+    pump.Frame();
+    EXPECT_EQ(pages.back(), "board_main:1 ");
+
+    std::vector<int> days;
+    google->RequestPlayerStats([&](int d) { days.push_back(d); });
+    signIn->SetDaysSinceLastPlayed(3);
+    google->RequestPlayerStats([&](int d) { days.push_back(d); });
+    pump.Frame();
+    EXPECT_EQ(days, (std::vector<int>{3})); // without the value the callback does not run
+}
+
 } // namespace

@@ -110,3 +110,53 @@ TEST_F(GameSignInTest, SignOutForgetsThePlayer) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GameSignInTest, BoardsRankTheBestScoresAndComeInPages) {
+    std::vector<std::string> log;
+    auto keep = [&](bool ok, const engine::LeaderboardScorePage& page) {
+        std::string rows;
+        for (const auto& s : page.scores) rows += s.playerId + "#" + std::to_string(s.rank) + "=" + std::to_string(s.value) + " ";
+        log.push_back((ok ? "ok " : "fail ") + rows + "next:" + page.nextPageToken);
+    };
+    service.LoadScores("main", engine::LeaderboardStart::TopScores, 2, engine::LeaderboardCollection::Public,
+                       engine::LeaderboardTimeSpan::AllTime, keep);
+    pump.Frame();
+    EXPECT_EQ(log.back(), "fail next:"); // nobody signed in
+    SignIn();
+    service.AddBoardScore("main", "p1", 50);
+    service.AddBoardScore("main", "p2", 90);
+    service.AddBoardScore("main", "p2", 10); // only the best counts
+    service.AddBoardScore("main", "p3", 70);
+    service.ReportScore(60, "main", nullptr);
+    service.LoadScores("main", engine::LeaderboardStart::TopScores, 2, engine::LeaderboardCollection::Public,
+                       engine::LeaderboardTimeSpan::AllTime, keep);
+    pump.Frame();
+    EXPECT_EQ(log.back(), "ok p2#1=90 p3#2=70 next:2:main");
+    service.LoadMoreScores("2:main", 2, keep);
+    service.LoadMoreScores("garbage", 2, keep);
+    service.LoadScores("main", engine::LeaderboardStart::PlayerCentered, 2, engine::LeaderboardCollection::Social,
+                       engine::LeaderboardTimeSpan::Daily, keep);
+    pump.Frame();
+    EXPECT_EQ(log[2], "ok headless-player#3=60 p1#4=50 next:");
+    EXPECT_EQ(log[3], "fail next:");
+    EXPECT_EQ(log[4], "ok headless-player#3=60 p1#4=50 next:");
+}
+
+TEST_F(GameSignInTest, PlayerStatsReportTheDaysSinceTheLastPlayWhenKnown) {
+    std::vector<std::string> log;
+    auto keep = [&](bool ok, std::optional<int> days) {
+        log.push_back(std::string(ok ? "ok " : "fail ") + (days ? std::to_string(*days) : "-"));
+    };
+    service.SetDaysSinceLastPlayed(4);
+    service.LoadPlayerStats(keep);
+    SignIn();
+    service.LoadPlayerStats(keep);
+    service.SetDaysSinceLastPlayed(std::nullopt);
+    service.LoadPlayerStats(keep);
+    pump.Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"fail -", "ok 4", "ok -"}));
+}
+
+} // namespace
