@@ -41,8 +41,9 @@ void Plain(const std::string& cell, E& out) {
     if (!value) throw std::invalid_argument(cell);
     out = *value;
 }
-template <class T>
-void Plain(const std::string& cell, std::vector<T>& out) {
+template <class List>
+    requires requires(List l) { l.emplace_back(); }
+void Plain(const std::string& cell, List& out) {
     out.clear();
     std::istringstream in(cell);
     std::string piece;

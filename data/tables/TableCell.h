@@ -1,7 +1,8 @@
 #pragma once
 // Reading one cell of a table text into its column's type. Every table
 // loader goes through these: they work on a view into the table's text and
-// allocate nothing except what the value itself owns (texts and lists).
+// allocate nothing except what the value itself owns (long texts, and lists
+// longer than a CellList holds inside).
 //
 // Rules: white space around a number (codes 9 to 13 and 32) is allowed, so a
 // carriage return left at the end of a line's last cell does not spoil a
@@ -18,6 +19,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "data/tables/CellList.h"
 #include "engine/EnumText.h"
 #include "framework/DateTime.h"
 
@@ -75,11 +77,19 @@ struct TableCell {
 
     template <class T>
     static bool Parse(std::string_view cell, std::vector<T>& out) {
+        return ParseList(cell, out);
+    }
+    template <class T>
+    static bool Parse(std::string_view cell, CellList<T>& out) {
+        return ParseList(cell, out);
+    }
+    template <class List>
+    static bool ParseList(std::string_view cell, List& out) {
         out.clear();
         out.reserve(static_cast<std::size_t>(std::count(cell.begin(), cell.end(), '|')) + 1);
         for (;;) {
             const auto bar = cell.find('|');
-            T& piece = out.emplace_back();
+            auto& piece = out.emplace_back();
             if (!Parse(cell.substr(0, bar), piece)) return false;
             if (bar == std::string_view::npos) return true;
             cell.remove_prefix(bar + 1);

@@ -16,13 +16,15 @@
 #include <vector>
 
 #include "data/tables/BaseTable.h"
+#include "data/tables/CellList.h"
 #include "data/tables/TableCell.h"
 #include "data/tables/TableRows.h"
 
-using IntList = std::vector<int>;
-using FloatList = std::vector<float>;
-using DoubleList = std::vector<double>;
-using StringList = std::vector<std::string>;
+// List columns keep short lists inside the row (see CellList.h).
+using IntList = CellList<int>;
+using FloatList = CellList<float>;
+using DoubleList = CellList<double>;
+using StringList = CellList<std::string>;
 
 namespace table_detail {
 template <class... M>

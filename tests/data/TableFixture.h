@@ -41,6 +41,8 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsVector<CellList<T>> : std::true_type {};
 
 // A cell that parses for a column of type T; number cells hold 100 + k, so
 // each cell of a line can be told from the others.
