@@ -247,29 +247,18 @@ protected:
 };
 
 TEST_F(PooledRequestRecords, AFieldLeftAloneCarriesThePreviousUseOfTheSameObject) {
-    // A master cup cast, then a cast on a normal stage that does not set the
-    // schedule id: the server gets the master cup's id again.
-    const auto cupCast = BitingFishService::Spawn();
-    cupCast->Context->ig_type = 2;
-    cupCast->Context->stage_idx = 30;
-    cupCast->Context->mts_idx = 77;
-    const auto cupRecord = cupCast->Context;
-    ASSERT_TRUE(Rivercast::ProtocolServicePool::Despawn(cupCast.get()));
-
-    const auto stageCast = BitingFishService::Spawn();
-    EXPECT_EQ(stageCast, cupCast);
-    EXPECT_EQ(stageCast->Context, cupRecord); // the same record, not a fresh one
-    stageCast->Context->ig_type = 1;
-    stageCast->Context->stage_idx = 5;
-    EXPECT_EQ(stageCast->Context->ToJson(),
-              R"({"ig_type":1,"stage_idx":5,"casting":0,"radar_use":0,"radar_type":0,"cost_type":0,"mts_idx":77})");
-
-    // Texts and lists too: a pooled sale request keeps its fish list.
+    // (The same through the pipeline: the bite test of the wire tests.)
     const auto sale = SellFishTanksService::Spawn();
     sale->Context->user_fish_idxes = std::vector<int>{11, 12};
     sale->Context->is_ad = 1;
+    const auto record = sale->Context;
     ASSERT_TRUE(Rivercast::ProtocolServicePool::Despawn(sale.get()));
-    EXPECT_EQ(SellFishTanksService::Spawn()->Context->ToJson(), R"({"user_fish_idxes":[11,12],"is_ad":1})");
+
+    const auto next = SellFishTanksService::Spawn();
+    EXPECT_EQ(next, sale);
+    EXPECT_EQ(next->Context, record); // the same record, not a fresh one
+    next->Context->is_ad = 0;
+    EXPECT_EQ(next->Context->ToJson(), R"({"user_fish_idxes":[11,12],"is_ad":0})");
 }
 
 TEST_F(PooledRequestRecords, OverlappingCallsOfOneClassHaveTheirOwnRecords) {
