@@ -21,6 +21,8 @@
 //
 // Routines end when the component is destroyed or its object stops being
 // active in the hierarchy; disabling only the component does not end them.
+// Its routines awaited by other components' routines end when it is destroyed
+// (see Routine.h).
 // Timed calls end only when the component is destroyed or they are cancelled.
 #include <functional>
 #include <memory>
@@ -160,6 +162,7 @@ private:
     std::size_t startSlot_ = 0;            // index in the list waiting for Start
     int routineCount_ = 0;                 // live routines owned
     int invokeCount_ = 0;                  // pending timed calls
+    int framesElsewhere_ = 0;              // frames of its routines running in others' routines
 };
 
 namespace detail {

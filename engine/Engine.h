@@ -20,8 +20,8 @@
 //                 removed objects is released.
 // Components and routines added during a stage take part from their next
 // stage of the same kind (a component added in Update gets Start next frame).
-// Exceptions escaping a component callback or timed call are logged as errors
-// and the frame goes on.
+// Exceptions escaping a component callback, timed call, routine or wait test
+// (predicate, keepWaiting, isDone) are logged as errors and the frame goes on.
 #include <exception>
 #include <functional>
 #include <memory>

@@ -15,7 +15,9 @@
 // routines and timed calls, and from then on every Ref to x (and, for an
 // object, to its children, components and transform) reads as empty. The
 // memory itself is released at the end of the frame, so code still running in
-// a removed component does not touch freed memory.
+// a removed component does not touch freed memory; a destructor that removes
+// another object (a helper it owns) is fine, that object's memory goes in the
+// same release.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -198,8 +200,12 @@ void DontDestroyOnLoad(GameObject* object);
 // A deep copy of the object and its children, named "<name>(Clone)", under
 // `parent` (local values kept) or at the root of the active scene. Components
 // are copied with their copy constructors; a component type that cannot be
-// copied makes the call throw std::logic_error. References a component holds
-// are copied as they are (they still point at the original's objects).
+// copied makes the call throw std::logic_error, before anything is made. The
+// tree is copied as it was before the call, so `parent` may be the original
+// or lie under it. When a copy constructor throws, the exception passes on
+// and nothing of the copy remains (none of its components woke). References
+// a component holds are copied as they are (they still point at the
+// original's objects).
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 template <class T>
     requires std::is_base_of_v<Component, T>

@@ -40,11 +40,21 @@ bool RoutineHandle::IsRunning() const {
 
 void Routine::WaitAwaiter::await_suspend(Handle h) { detail::BeginWait(h.promise().record, std::move(wait)); }
 
+Routine::promise_type::~promise_type() {
+    if (counted) detail::World::ForgetFrame(*self);
+}
+
 std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
     promise_type& p = child.promise();
+    // A routine of a removed component ends before it begins.
+    if (p.self && detail::World::Gone(*p.self)) return parent;
     p.parent = parent;
+    p.awaiter = this;
     p.record = parent.promise().record;
-    if (p.record) p.record->leaf = child;
+    if (p.record) {
+        p.record->leaf = child;
+        detail::World::NoteFrame(p, *p.record);
+    }
     return child;
 }
 

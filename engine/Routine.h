@@ -24,6 +24,16 @@
 //                            ends, the routine awaiting it resumes at once, in
 //                            the same stage. An exception escaping the nested
 //                            routine is rethrown at the co_await.
+// A routine that is a member function of a component (or takes a component as
+// its first parameter) belongs to that component, wherever it runs: when that
+// component is removed, its frame and the frames it awaits end at once (their
+// locals destroyed, none of their code runs again) and the frame awaiting it
+// goes on in the next routine stage, its co_await returning normally, as after
+// waiting on a stopped routine; if it was the outermost frame, the whole
+// routine ends. A removal from inside the routine's own code takes effect at
+// its next wait. Awaiting a routine of a removed component runs none of it.
+// An exception thrown by a wait test (predicate, keepWaiting, isDone) ends the
+// routine as an exception escaping it would.
 // Write routines as member functions of a component; a capturing lambda's
 // captures would dangle once the lambda object is gone.
 #include <coroutine>
@@ -38,6 +48,8 @@
 namespace engine {
 
 // A wait condition object: the routine waits while keepWaiting() is true.
+class Component;
+
 class CustomYieldInstruction {
 public:
     virtual ~CustomYieldInstruction() = default;
@@ -69,7 +81,9 @@ struct RoutineRecord;
 struct RoutineAccess;
 
 enum class WaitKind : unsigned char {
-    None, NextFrame, Seconds, Realtime, FixedUpdate, EndOfFrame, Until, While, Custom, Operation, Other
+    None, NextFrame, Seconds, Realtime, FixedUpdate, EndOfFrame, Until, While, Custom, Operation,
+    ChildGone, // the awaited frame's component was removed: resume at the next routine stage
+    Other
 };
 
 struct Wait {
@@ -109,6 +123,12 @@ struct Wait {
 
 // Records the wait on the routine's record (implemented by the scheduler).
 void BeginWait(RoutineRecord* record, Wait&& wait);
+
+// The component a routine's first parameter (a member function's object)
+// is, or null.
+inline Component* ComponentOf(Component* c) { return c; }
+inline Component* ComponentOf(const Component* c) { return const_cast<Component*>(c); }
+inline Component* ComponentOf(const volatile void*) { return nullptr; }
 } // namespace detail
 
 class Routine;
@@ -166,7 +186,23 @@ public:
     struct promise_type {
         detail::RoutineRecord* record = nullptr;
         Handle parent;
+        ChildAwaiter* awaiter = nullptr; // in the parent's frame, while it awaits this one
         std::exception_ptr exception;
+        Component* self = nullptr; // the component the routine belongs to, if any
+        bool counted = false;      // counted in self's frames running elsewhere
+
+        promise_type() noexcept = default;
+        // A member function of a component (its object comes first), or a
+        // function taking a component first.
+        // (Overload resolution on the address, not a constraint on the type:
+        // g++ 12 gives the object of a member function an odd reference type
+        // that type traits do not see through.)
+        template <class First, class... Args>
+        explicit promise_type(First&& first, Args&&...) noexcept
+            : self(detail::ComponentOf(std::addressof(first))) {}
+        promise_type(const promise_type&) = delete;
+        promise_type& operator=(const promise_type&) = delete;
+        ~promise_type();
 
         Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }
@@ -266,6 +302,7 @@ namespace detail {
 // The scheduler's access to the coroutine handles.
 struct RoutineAccess {
     static Routine::Handle Release(Routine& r) { return std::exchange(r.h_, {}); }
+    static Component* Self(const Routine& r) { return r.h_.promise().self; }
     static RoutineHandle MakeHandle(std::weak_ptr<RoutineRecord> rec) { return RoutineHandle(std::move(rec)); }
     static const std::weak_ptr<RoutineRecord>& Record(const RoutineHandle& h) { return h.record_; }
 };

@@ -277,6 +277,7 @@ void World::RunDestroys() {
 }
 
 void World::Compact() {
+    ReleaseDead();
     if (componentsHoles) {
         std::erase(components, nullptr);
         for (std::size_t i = 0; i < components.size(); ++i) components[i]->slot_ = i;
@@ -292,8 +293,19 @@ void World::Compact() {
         for (std::size_t i = 0; i < routines.size(); ++i) routines[i]->slot = i;
         routineHoles = false;
     }
-    deadComponents.clear();
-    deadObjects.clear();
+}
+
+void World::ReleaseDead() {
+    // A destructor may remove more objects (a helper it owns), which adds to
+    // the lists: take them out before releasing, until nothing is left.
+    while (!deadComponents.empty() || !deadObjects.empty()) {
+        std::vector<std::unique_ptr<Component>> components = std::move(deadComponents);
+        std::vector<std::unique_ptr<GameObject>> gameObjects = std::move(deadObjects);
+        deadComponents.clear();
+        deadObjects.clear();
+        components.clear();
+        gameObjects.clear();
+    }
 }
 
 // ---------------------------------------------------------------- objects
@@ -481,6 +493,7 @@ void World::Release(Component& c) {
     c.destroying_ = true;
     c.updatable_ = false;
     if (c.routineCount_ > 0) StopAll(c, nullptr);
+    if (c.framesElsewhere_ > 0) CutFramesOf(c);
     if (c.invokeCount_ > 0) Cancel(c, nullptr);
     if (c.slot_ < components.size() && components[c.slot_] == &c) {
         components[c.slot_] = nullptr;
@@ -577,44 +590,61 @@ void RequireLiveParent(const Transform* parent, const char* what) {
 }
 } // namespace
 
+namespace {
+struct CopyNode {
+    const GameObject* source;
+    std::size_t parent; // index of the parent's node; the root's is unused
+};
+
+// Parents before children, depth first in sibling order (the order the copies
+// are made in, so they wake in it).
+void CollectTree(const GameObject& go, std::size_t parent, std::vector<CopyNode>& out) {
+    out.push_back({&go, parent});
+    const std::size_t self = out.size() - 1;
+    for (const Transform* t : go.transform().children()) CollectTree(t->gameObject(), self, out);
+}
+} // namespace
+
 GameObject* World::Clone(const GameObject& original, Transform* parent) {
     RequireLiveParent(parent, "Instantiate");
+    // The source tree is taken as it is before anything is made: the parent may
+    // be the original or lie under it, and the copy must not copy itself.
+    std::vector<CopyNode> tree;
+    CollectTree(original, 0, tree);
     // Refuse before making anything when some component cannot be copied.
-    std::vector<const GameObject*> stack{&original};
-    while (!stack.empty()) {
-        const GameObject* g = stack.back();
-        stack.pop_back();
-        for (const auto& c : g->components_)
+    for (const CopyNode& node : tree)
+        for (const auto& c : node.source->components_)
             if (!c->destroying_ && !c->cloner_)
                 throw std::logic_error("Instantiate: " + DescribeComponent(*c) + " cannot be copied");
-        for (const Transform* t : g->transform_.children_) stack.push_back(&t->gameObject());
-    }
     BeginBuild();
-    GameObject* copy = nullptr;
+    std::vector<GameObject*> made;
+    made.reserve(tree.size());
     try {
-        copy = CloneTree(original, parent, true);
+        for (const CopyNode& node : tree) {
+            const GameObject& src = *node.source;
+            Transform* under = made.empty() ? parent : &made[node.parent]->transform_;
+            GameObject* go = NewObject(made.empty() ? src.name_ + "(Clone)" : src.name_, under);
+            made.push_back(go);
+            go->tag_ = src.tag_;
+            go->activeSelf_ = src.activeSelf_;
+            go->activeInHierarchy_ = src.activeSelf_ && (!under || under->gameObject().activeInHierarchy_);
+            go->transform_.localPosition_ = src.transform_.localPosition_;
+            go->transform_.localRotation_ = src.transform_.localRotation_;
+            go->transform_.localScale_ = src.transform_.localScale_;
+            for (const auto& c : src.components_) {
+                if (c->destroying_) continue;
+                Attach(*go, c->cloner_(*c), c->cloner_, c->lifecycle_);
+            }
+        }
     } catch (...) {
+        // Removed while the build still holds it: no component of the failed
+        // copy ever wakes.
+        if (!made.empty()) RemoveObject(*made.front());
         EndBuild();
         throw;
     }
     EndBuild();
-    return copy;
-}
-
-GameObject* World::CloneTree(const GameObject& src, Transform* parent, bool root) {
-    GameObject* go = NewObject(root ? src.name_ + "(Clone)" : src.name_, parent);
-    go->tag_ = src.tag_;
-    go->activeSelf_ = src.activeSelf_;
-    go->activeInHierarchy_ = src.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
-    go->transform_.localPosition_ = src.transform_.localPosition_;
-    go->transform_.localRotation_ = src.transform_.localRotation_;
-    go->transform_.localScale_ = src.transform_.localScale_;
-    for (const auto& c : src.components_) {
-        if (c->destroying_) continue;
-        Attach(*go, c->cloner_(*c), c->cloner_, c->lifecycle_);
-    }
-    for (const Transform* child : src.transform_.children_) CloneTree(child->gameObject(), &go->transform_, false);
-    return go;
+    return made.front();
 }
 
 GameObject* World::InstantiateTemplate(const ObjectTemplate& t, Transform* parent) {
@@ -726,8 +756,15 @@ Scene World::BuildScene(const SceneEntry& entry, LoadSceneMode mode) {
 
 RoutineHandle World::Start(Component& owner, Routine routine, std::string name) {
     if (!routine.valid()) return {};
-    if (!owner.alive() || owner.destroying_ || !owner.gameObject_->activeInHierarchy_) {
-        Log::Error("Routine couldn't be started because \"" + owner.gameObject().name() + "\" is inactive or destroyed");
+    // The owner, or the component the routine belongs to, is gone.
+    const Component* refused = nullptr;
+    if (Gone(owner) || !owner.gameObject_->activeInHierarchy_)
+        refused = &owner;
+    else if (const Component* self = RoutineAccess::Self(routine); self && Gone(*self))
+        refused = self;
+    if (refused) {
+        Log::Error("Routine couldn't be started because \"" + refused->gameObject().name() +
+                   "\" is inactive or destroyed");
         return {};
     }
     auto rec = std::make_shared<RoutineRecord>();
@@ -735,6 +772,7 @@ RoutineHandle World::Start(Component& owner, Routine routine, std::string name) 
     rec->name = std::move(name);
     rec->root = rec->leaf = RoutineAccess::Release(routine);
     rec->root.promise().record = rec.get();
+    NoteFrame(rec->root.promise(), *rec);
     rec->slot = routines.size();
     routines.push_back(rec);
     ++owner.routineCount_;
@@ -752,6 +790,56 @@ void World::Resume(RoutineRecord& rec) {
         End(rec, rec.root.promise().exception);
     } else if (rec.stopped) {
         End(rec, nullptr);
+    } else if (rec.cutPending) {
+        CutGone(rec);
+    }
+}
+
+bool World::CutGone(RoutineRecord& rec) {
+    rec.cutPending = false;
+    bool cut = false;
+    while (!rec.ending) {
+        // The outermost frame of a removed component.
+        Routine::Handle top;
+        for (Routine::Handle h = rec.leaf; h; h = h.promise().parent)
+            if (h.promise().self && Gone(*h.promise().self)) top = h;
+        if (!top) break;
+        cut = true;
+        if (top == rec.root) {
+            End(rec, nullptr);
+            return true;
+        }
+        Routine::promise_type& p = top.promise();
+        p.awaiter->child = {}; // the parent's co_await returns normally
+        EndWait(rec);
+        rec.leaf = p.parent;
+        // Destructors of the frames' locals may stop the routine or remove
+        // more components; both wait until they are done.
+        rec.running = true;
+        top.destroy();
+        rec.running = false;
+        if (rec.stopped) {
+            End(rec, nullptr);
+            return true;
+        }
+        rec.cutPending = false;
+    }
+    if (cut && !rec.ending) {
+        rec.wait.kind = WaitKind::ChildGone;
+        rec.wait.stamp = 0;
+        ++waiting[static_cast<int>(WaitKind::ChildGone)];
+    }
+    return cut;
+}
+
+void World::CutFramesOf(Component& c) {
+    for (std::size_t i = 0; i < routines.size() && c.framesElsewhere_ > 0; ++i) {
+        RoutineRecord* rec = routines[i].get();
+        if (!rec || rec->ending) continue;
+        if (rec->running)
+            rec->cutPending = true; // at its next wait
+        else
+            CutGone(*rec);
     }
 }
 
@@ -765,26 +853,31 @@ bool World::Ready(RoutineRecord& rec) {
         return time + kTimeSlack >= w.until;
     case WaitKind::Realtime:
         return Realtime() + kTimeSlack >= w.until;
-    case WaitKind::Operation:
-        return !w.operation || w.operation->isDone();
     case WaitKind::Other:
         return w.other.expired();
+    case WaitKind::ChildGone:
+        return true;
     case WaitKind::Until:
     case WaitKind::While:
     case WaitKind::Custom:
+    case WaitKind::Operation:
         break;
     case WaitKind::FixedUpdate:
     case WaitKind::EndOfFrame:
     case WaitKind::None:
         return false;
     }
-    // Game code runs here: while it does, the routine counts as running, so
-    // that stopping it (or destroying its owner) waits until the test is over.
+    // Game code runs here (a predicate, keepWaiting, isDone): an exception
+    // ends the routine as one escaping it would. While it runs, the routine
+    // counts as running, so that stopping it (or destroying its owner) waits
+    // until the test is over.
     bool ready = false;
     std::exception_ptr error;
     rec.running = true;
     try {
-        if (w.kind == WaitKind::Custom)
+        if (w.kind == WaitKind::Operation)
+            ready = !w.operation || w.operation->isDone();
+        else if (w.kind == WaitKind::Custom)
             ready = !w.custom || !w.custom->keepWaiting();
         else if (!w.predicate)
             ready = true;
@@ -798,6 +891,7 @@ bool World::Ready(RoutineRecord& rec) {
         End(rec, error);
         return false;
     }
+    if (rec.cutPending && CutGone(rec)) return false;
     return ready;
 }
 

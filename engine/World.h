@@ -30,6 +30,7 @@ struct RoutineRecord {
     bool finished = false;
     bool stopped = false;
     bool ending = false;
+    bool cutPending = false; // a frame's component was removed while it ran
 };
 
 struct TimedCall {
@@ -149,6 +150,17 @@ public:
     void End(RoutineRecord& rec, std::exception_ptr error);
     bool Ready(RoutineRecord& rec);
     void ReportRoutineException(const RoutineRecord& rec, std::exception_ptr error);
+    // Ends the frames of removed components in the routine; true if any.
+    bool CutGone(RoutineRecord& rec);
+    void CutFramesOf(Component& c);
+    static bool Gone(const Component& c) { return c.destroying_ || !c.alive(); }
+    // A frame of `p.self` joined a routine of another component.
+    static void NoteFrame(Routine::promise_type& p, const RoutineRecord& rec) {
+        if (!p.self || p.self == rec.owner || p.counted) return;
+        p.counted = true;
+        ++p.self->framesElsewhere_;
+    }
+    static void ForgetFrame(Component& c) { --c.framesElsewhere_; }
     std::vector<std::shared_ptr<RoutineRecord>> routines;
     bool routineHoles = false;
     int waiting[static_cast<int>(WaitKind::Other) + 1] = {}; // routines per wait kind
@@ -189,7 +201,7 @@ private:
     void RunDestroys();
     void RunAsyncWork();
     void Compact();
-    GameObject* CloneTree(const GameObject& src, Transform* parent, bool root);
+    void ReleaseDead();
 };
 
 // Calls a component callback; an escaping exception is logged as an error.

@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -347,4 +348,165 @@ TEST_F(LifecycleTest, AComponentRemovingAnotherWhileItsObjectGoesLeavesTheRestTh
     DestroyImmediate(go);
     EXPECT_EQ(journal, (std::vector<std::string>{"b.OnDisable", "taker.OnDisable", "b.OnDestroy", "c.OnDisable",
                                                  "c.OnDestroy"}));
+}
+
+namespace {
+// Each way of removing a single component (its object stays).
+struct RemovalCase {
+    const char* name;
+    bool immediate;
+};
+class ComponentRemoval : public LifecycleTest, public ::testing::WithParamInterface<RemovalCase> {};
+} // namespace
+
+TEST_P(ComponentRemoval, EndsWithOnDisableThenOnDestroy) {
+    auto* go = GameObject::Create("a");
+    Ref<Probe> gone = go->AddComponent<Probe>("gone");
+    go->AddComponent<Probe>("stays");
+    pump.Frame();
+    journal.clear();
+    if (GetParam().immediate)
+        DestroyImmediate(gone.get());
+    else
+        Destroy(gone.get());
+    if (!GetParam().immediate) pump.Frame();
+    std::vector<std::string> ofGone;
+    for (const auto& line : journal)
+        if (line.rfind("gone.", 0) == 0) ofGone.push_back(line);
+    const std::vector<std::string> expected = GetParam().immediate
+        ? std::vector<std::string>{"gone.OnDisable", "gone.OnDestroy"}
+        : std::vector<std::string>{"gone.Update", "gone.LateUpdate", "gone.OnDisable", "gone.OnDestroy"};
+    EXPECT_EQ(ofGone, expected);
+    EXPECT_FALSE(gone);
+    Ref<GameObject> object = go;
+    EXPECT_TRUE(object);
+    EXPECT_EQ(go->componentCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ComponentRemoval,
+                         ::testing::Values(RemovalCase{"destroy", false}, RemovalCase{"destroy_immediate", true}),
+                         [](const ::testing::TestParamInfo<RemovalCase>& info) { return info.param.name; });
+
+namespace {
+// A tree o / c / g to copy under a part of itself.
+struct CopyIntoItselfCase {
+    const char* name;
+    int depth; // 0: under the original itself, 1: its child, 2: its grandchild
+};
+class CopyIntoItself : public LifecycleTest, public ::testing::WithParamInterface<CopyIntoItselfCase> {};
+} // namespace
+
+TEST_P(CopyIntoItself, CopiesTheTreeAsItWasBeforeTheCall) {
+    auto* o = GameObject::Create("o");
+    o->AddComponent<Probe>("o");
+    auto* c = GameObject::Create("c");
+    c->transform().SetParent(&o->transform());
+    auto* g = GameObject::Create("g");
+    g->transform().SetParent(&c->transform());
+    GameObject* parents[] = {o, c, g};
+    GameObject* parent = parents[GetParam().depth];
+
+    GameObject* copy = Instantiate(*o, &parent->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "o(Clone)");
+    EXPECT_EQ(copy->transform().parent(), &parent->transform());
+    ASSERT_EQ(copy->transform().childCount(), 1);
+    Transform& copiedChild = copy->transform().GetChild(0);
+    EXPECT_EQ(copiedChild.gameObject().name(), "c");
+    ASSERT_EQ(copiedChild.childCount(), 1);
+    EXPECT_EQ(copiedChild.GetChild(0).gameObject().name(), "g");
+    EXPECT_EQ(copiedChild.GetChild(0).childCount(), 0);
+    EXPECT_EQ(FindObjectsOfType<Probe>().size(), 2u);
+    // The original only gained the copy.
+    EXPECT_EQ(o->transform().childCount(), GetParam().depth == 0 ? 2 : 1);
+    EXPECT_EQ(parent->transform().childCount(), GetParam().depth == 2 ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parents, CopyIntoItself,
+                         ::testing::Values(CopyIntoItselfCase{"itself", 0}, CopyIntoItselfCase{"child", 1},
+                                           CopyIntoItselfCase{"grandchild", 2}),
+                         [](const ::testing::TestParamInfo<CopyIntoItselfCase>& info) { return info.param.name; });
+
+namespace {
+// Its copy fails while the copy is being made.
+class FailsToCopy : public Component {
+public:
+    FailsToCopy() = default;
+    FailsToCopy(const FailsToCopy& other) : Component(other) { throw std::runtime_error("cannot copy"); }
+};
+} // namespace
+
+TEST_F(LifecycleTest, AFailedCopyLeavesNothingBehindAndWakesNothing) {
+    auto* root = GameObject::Create("root");
+    root->AddComponent<Probe>("root");
+    auto* child = GameObject::Create("child");
+    child->transform().SetParent(&root->transform());
+    child->AddComponent<Probe>("child");
+    child->AddComponent<FailsToCopy>();
+    auto* holder = GameObject::Create("holder");
+    pump.Frame();
+    journal.clear();
+    for (Transform* parent : {static_cast<Transform*>(nullptr), &holder->transform()}) {
+        EXPECT_THROW(Instantiate(*root, parent), std::runtime_error);
+        EXPECT_EQ(GameObject::Find("root(Clone)"), nullptr);
+        EXPECT_EQ(holder->transform().childCount(), 0);
+        EXPECT_EQ(FindObjectsOfType<Probe>(true).size(), 2u);
+        EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 2);
+    }
+    pump.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"root.Update", "child.Update", "root.LateUpdate",
+                                                 "child.LateUpdate"}))
+        << "no component of the failed copies woke";
+}
+
+namespace {
+// Releases a helper object it owns when its memory goes, as ordinary clean-up.
+class OwnsHelper : public Component {
+public:
+    Ref<GameObject> helper;
+    ~OwnsHelper() override { DestroyImmediate(helper); }
+};
+
+class CountsRelease : public Component {
+public:
+    static inline int released = 0;
+    ~CountsRelease() override { ++released; }
+};
+} // namespace
+
+TEST_F(LifecycleTest, MemoryReleasedAtTheEndOfTheFrameMayRemoveMoreObjects) {
+    // owner -> helper 1 -> helper 2 -> helper 3: each goes when the one before
+    // it is released.
+    CountsRelease::released = 0;
+    auto* owner = GameObject::Create("owner");
+    OwnsHelper* link = owner->AddComponent<OwnsHelper>();
+    std::vector<Ref<GameObject>> helpers;
+    for (int i = 0; i < 3; ++i) {
+        auto* helper = GameObject::Create("helper");
+        helper->AddComponent<Probe>("h" + std::to_string(i));
+        helper->AddComponent<CountsRelease>();
+        link->helper = helper;
+        helpers.push_back(helper);
+        if (i < 2) link = helper->AddComponent<OwnsHelper>();
+    }
+    // One owner removed as an object, one as a single component.
+    auto* other = GameObject::Create("other");
+    auto* lone = other->AddComponent<OwnsHelper>();
+    auto* loneHelper = GameObject::Create("loneHelper");
+    loneHelper->AddComponent<CountsRelease>();
+    lone->helper = loneHelper;
+
+    pump.Frame();
+    journal.clear();
+    Destroy(owner);
+    Destroy(lone);
+    pump.Frame();
+    for (const auto& h : helpers) EXPECT_FALSE(h);
+    EXPECT_EQ(GameObject::Find("loneHelper"), nullptr);
+    EXPECT_EQ(CountsRelease::released, 4) << "every helper's memory went at the end of that frame";
+    EXPECT_EQ(journal, (std::vector<std::string>{"h0.Update", "h1.Update", "h2.Update", "h0.LateUpdate",
+                                                 "h1.LateUpdate", "h2.LateUpdate", "h0.OnDisable", "h0.OnDestroy",
+                                                 "h1.OnDisable", "h1.OnDestroy", "h2.OnDisable", "h2.OnDestroy"}));
+    pump.Frame();
+    EXPECT_EQ(CountsRelease::released, 4);
 }

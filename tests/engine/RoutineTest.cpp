@@ -434,3 +434,230 @@ TEST_F(CoreTest, RoutineChangingTheSceneUnderItsOwnerEndsSafely) {
     }
     EXPECT_TRUE(errors.empty());
 }
+
+namespace {
+// A routine that throws from its wait test, of each kind of tested wait.
+struct BrokenCondition : CustomYieldInstruction {
+    bool keepWaiting() override { throw std::runtime_error("condition broke"); }
+};
+struct BrokenOperation : AsyncOperation {
+    bool isDone() const override { throw std::runtime_error("operation broke"); }
+};
+
+class BrokenWaiter : public Component {
+public:
+    int kind = 0; // 0 predicate, 1 condition object, 2 operation
+    bool passed = false;
+    Routine Run() {
+        if (kind == 0) co_await WaitUntil([]() -> bool { throw std::runtime_error("predicate broke"); });
+        if (kind == 1) co_await std::make_shared<BrokenCondition>();
+        if (kind == 2) co_await std::static_pointer_cast<AsyncOperation>(std::make_shared<BrokenOperation>());
+        passed = true;
+    }
+};
+
+class LateCounter : public Component {
+public:
+    int lateUpdates = 0;
+    void LateUpdate() override { ++lateUpdates; }
+};
+} // namespace
+
+TEST_F(CoreTest, AWaitTestThatThrowsEndsItsRoutineAndTheFrameGoesOn) {
+    const char* messages[] = {"predicate broke", "condition broke", "operation broke"};
+    for (int kind = 0; kind < 3; ++kind) {
+        errors.clear();
+        int reported = 0;
+        const EventToken token = eng().OnRoutineException.Add([&](std::exception_ptr) { ++reported; });
+        auto* w = GameObject::Create("w")->AddComponent<BrokenWaiter>();
+        auto* late = GameObject::Create("late")->AddComponent<LateCounter>();
+        Ref<GameObject> doomed = GameObject::Create("doomed");
+        w->kind = kind;
+        RoutineHandle h = w->StartCoroutine(w->Run());
+        Destroy(doomed.get());
+        EXPECT_NO_THROW(pump.Frame()) << messages[kind];
+        EXPECT_FALSE(h.IsRunning());
+        EXPECT_FALSE(w->passed);
+        EXPECT_EQ(late->lateUpdates, 1) << "late update ran in that frame";
+        EXPECT_FALSE(doomed) << "the destruction stage ran in that frame";
+        ASSERT_EQ(errors.size(), 1u) << messages[kind];
+        EXPECT_NE(errors[0].find(messages[kind]), std::string::npos);
+        EXPECT_EQ(reported, 1);
+        EXPECT_NO_THROW(pump.Frame());
+        EXPECT_EQ(late->lateUpdates, 2);
+        eng().OnRoutineException.Remove(token);
+        DestroyImmediate(&w->gameObject());
+        DestroyImmediate(&late->gameObject());
+    }
+}
+
+namespace {
+// Starts a routine from its own OnDestroy.
+class StartsWhenGone : public Component {
+public:
+    static inline int bodyRuns = 0;
+    static inline bool handed = false;
+    Routine Body() {
+        ++bodyRuns;
+        co_await NextFrame();
+        ++bodyRuns;
+    }
+    void OnDestroy() override { handed = static_cast<bool>(StartCoroutine(Body())); }
+};
+} // namespace
+
+TEST_F(CoreTest, ARoutineStartedInItsOwnersOnDestroyNeverRuns) {
+    struct Case {
+        const char* name;
+        bool wholeObject;
+        bool immediate;
+    };
+    for (const Case c : {Case{"object, deferred", true, false}, Case{"object, at once", true, true},
+                         Case{"component, deferred", false, false}, Case{"component, at once", false, true}}) {
+        errors.clear();
+        StartsWhenGone::bodyRuns = 0;
+        StartsWhenGone::handed = true;
+        auto* go = GameObject::Create("leaving");
+        auto* s = go->AddComponent<StartsWhenGone>();
+        if (c.wholeObject && c.immediate) DestroyImmediate(go);
+        if (c.wholeObject && !c.immediate) Destroy(go);
+        if (!c.wholeObject && c.immediate) DestroyImmediate(s);
+        if (!c.wholeObject && !c.immediate) Destroy(s);
+        pump.Frames(2);
+        EXPECT_EQ(StartsWhenGone::bodyRuns, 0) << c.name;
+        EXPECT_FALSE(StartsWhenGone::handed) << c.name;
+        ASSERT_EQ(errors.size(), 1u) << c.name;
+        EXPECT_NE(errors[0].find("\"leaving\""), std::string::npos) << errors[0];
+        if (!c.wholeObject) DestroyImmediate(go);
+    }
+}
+
+namespace {
+// A popup whose routine a screen awaits; its wait test reads the popup.
+class Popup : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    bool answered = false;
+    bool closeItself = false;
+    Routine ShowAndWait() {
+        struct Guard {
+            Popup* popup;
+            ~Guard() { popup->log->push_back("popup frame destroyed"); }
+        } guard{this};
+        co_await WaitUntil([this] { return answered; });
+        if (closeItself) {
+            DestroyImmediate(&gameObject());
+            co_await NextFrame();
+            log->push_back("never");
+        }
+        log->push_back("popup answered");
+    }
+};
+
+class Screen : public Component {
+public:
+    std::vector<std::string> log;
+    Ref<Popup> popup;
+    Routine Run() {
+        co_await popup->ShowAndWait();
+        log.push_back(std::string(popup ? "after popup " : "popup gone ") + std::to_string(Time::frameCount()));
+        co_await NextFrame();
+        log.push_back("screen ends " + std::to_string(Time::frameCount()));
+    }
+};
+
+enum class PopupEnd { Answered, RemovedAtOnce, RemovedAtFrameEnd, ComponentRemoved, ClosesItself };
+
+struct PopupCase {
+    const char* name;
+    PopupEnd end;
+    int resumedIn; // frame in which the screen's routine goes on
+};
+
+class AwaitedPopup : public CoreTest, public ::testing::WithParamInterface<PopupCase> {};
+} // namespace
+
+// The screen starts awaiting the popup outside a frame; after frame 1 the
+// popup answers or goes.
+TEST_P(AwaitedPopup, TheAwaitingRoutineGoesOnWhenThePopupGoes) {
+    const PopupCase& c = GetParam();
+    auto* screen = GameObject::Create("screen")->AddComponent<Screen>();
+    auto* popupObject = GameObject::Create("popup");
+    auto* popup = popupObject->AddComponent<Popup>();
+    popup->log = &screen->log;
+    screen->popup = popup;
+    RoutineHandle h = screen->StartCoroutine(screen->Run());
+    pump.Frame();
+    switch (c.end) {
+    case PopupEnd::Answered: popup->answered = true; break;
+    case PopupEnd::RemovedAtOnce: DestroyImmediate(popupObject); break;
+    case PopupEnd::RemovedAtFrameEnd: Destroy(popupObject); break;
+    case PopupEnd::ComponentRemoved: DestroyImmediate(popup); break;
+    case PopupEnd::ClosesItself:
+        popup->answered = true;
+        popup->closeItself = true;
+        break;
+    }
+    pump.Frames(4);
+    const std::string on = std::to_string(c.resumedIn);
+    const std::string next = std::to_string(c.resumedIn + 1);
+    const std::vector<std::string> expected =
+        c.end == PopupEnd::Answered
+            ? std::vector<std::string>{"popup answered", "popup frame destroyed", "after popup " + on,
+                                       "screen ends " + next}
+            : std::vector<std::string>{"popup frame destroyed", "popup gone " + on, "screen ends " + next};
+    EXPECT_EQ(screen->log, expected);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, AwaitedPopup,
+    ::testing::Values(PopupCase{"answered", PopupEnd::Answered, 2},
+                      PopupCase{"removed_at_once", PopupEnd::RemovedAtOnce, 2},
+                      PopupCase{"removed_at_frame_end", PopupEnd::RemovedAtFrameEnd, 3},
+                      PopupCase{"component_removed", PopupEnd::ComponentRemoved, 2},
+                      PopupCase{"closes_itself", PopupEnd::ClosesItself, 3}),
+    [](const ::testing::TestParamInfo<PopupCase>& info) { return info.param.name; });
+
+TEST_F(CoreTest, ARoutineOfAnotherComponentEndsWhenThatComponentGoes) {
+    auto* screen = GameObject::Create("screen")->AddComponent<Screen>();
+    auto* popup = GameObject::Create("popup")->AddComponent<Popup>();
+    popup->log = &screen->log;
+    RoutineHandle h = screen->StartCoroutine(popup->ShowAndWait());
+    auto* a = GameObject::Create("a")->AddComponent<Awaiter>();
+    a->other = h;
+    a->StartCoroutine(a->WaitForOther());
+    pump.Frame();
+    EXPECT_TRUE(h.IsRunning());
+    DestroyImmediate(&popup->gameObject());
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(screen->log, std::vector<std::string>{"popup frame destroyed"});
+    pump.Frames(2);
+    EXPECT_EQ(a->resumedAt, 2) << "a routine waiting for it is told as for a stopped routine";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CoreTest, AwaitingARoutineOfARemovedComponentRunsNoneOfIt) {
+    auto* screen = GameObject::Create("screen")->AddComponent<Screen>();
+    auto* popup = GameObject::Create("popup")->AddComponent<Popup>();
+    popup->log = &screen->log;
+    DestroyImmediate(&popup->gameObject());
+    // Within the call that removed it the popup's memory is still there.
+    screen->popup = popup;
+    struct Raw : Component {
+        Popup* popup = nullptr;
+        std::vector<std::string>* log = nullptr;
+        Routine Run() {
+            co_await popup->ShowAndWait();
+            log->push_back("goes on at once");
+        }
+    };
+    auto* raw = screen->gameObject().AddComponent<Raw>();
+    raw->popup = popup;
+    raw->log = &screen->log;
+    RoutineHandle h = raw->StartCoroutine(raw->Run());
+    EXPECT_EQ(screen->log, std::vector<std::string>{"goes on at once"});
+    EXPECT_FALSE(h.IsRunning());
+    pump.Frame();
+}

@@ -116,3 +116,33 @@ TEST_F(CoreTest, ATimedCallRemovingItsOwnerEndsItsOtherCallsOnly) {
     EXPECT_EQ(c->calls, std::vector<std::string>{"B@1"});
     EXPECT_EQ(GameObject::Find("s"), nullptr);
 }
+
+namespace {
+struct RepeatCase {
+    const char* name;
+    float delay;
+    float rate;
+    double frame;
+    int frames;
+    std::vector<std::string> calls;
+};
+class RepeatingSchedule : public CoreTest, public ::testing::WithParamInterface<RepeatCase> {};
+} // namespace
+
+// The schedule follows delay + n * rate, not the frame a call happened to
+// run in, and a call runs at most once per frame.
+TEST_P(RepeatingSchedule, CallsInTheExpectedFrames) {
+    const RepeatCase& c = GetParam();
+    auto* caller = GameObject::Create("c")->AddComponent<Caller>();
+    caller->InvokeRepeating("Tick", c.delay, c.rate);
+    pump.Frames(c.frames, c.frame);
+    EXPECT_EQ(caller->calls, c.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, RepeatingSchedule,
+    ::testing::Values(RepeatCase{"rate_divides_the_step", 0.1f, 0.2f, 0.1, 5, {"T@1", "T@3", "T@5"}},
+                      RepeatCase{"rate_does_not_divide_the_step", 0.3f, 0.3f, 0.25, 7,
+                                 {"T@2", "T@3", "T@4", "T@5", "T@6"}},
+                      RepeatCase{"rate_below_the_step", 0, 0.1f, 0.25, 4, {"T@1", "T@2", "T@3", "T@4"}}),
+    [](const ::testing::TestParamInfo<RepeatCase>& info) { return info.param.name; });
