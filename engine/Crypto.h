@@ -5,6 +5,7 @@
 // reported as an empty optional, never as an empty text, so callers can tell
 // "nothing" from "it failed".
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ std::optional<std::string> AesCbcEncrypt(std::string_view key, std::string_view 
 // nullopt on a bad key or IV length, a cipher text that is empty or not a
 // whole number of blocks, and on bad padding.
 std::optional<std::string> AesCbcDecrypt(std::string_view key, std::string_view iv, std::string_view cipher);
+
+// CRC-32 (the reflected 0xEDB88320 polynomial of zip and PNG) of the bytes;
+// the checksum the content update lists for each published file.
+std::uint32_t Crc32(std::string_view data);
 
 // MD5 digest as 32 lower-case hexadecimal digits.
 std::string Md5Hex(std::string_view data);

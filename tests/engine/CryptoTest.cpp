@@ -84,6 +84,13 @@ TEST(Aes, RejectsBadKeysIvsAndCipherTexts) {
     EXPECT_EQ(AesCbcDecrypt(kKey256, kIv + "x", kCipher256), std::nullopt);
 }
 
+TEST(Crc32, KnownChecksums) {
+    EXPECT_EQ(Crc32(""), 0u);
+    EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(Crc32(std::string("a\0b", 3)), 0x15E87871u);
+    EXPECT_NE(Crc32("abc"), Crc32("abd"));
+}
+
 TEST(Md5, KnownDigests) {
     // printf '<data>' | openssl dgst -md5
     EXPECT_EQ(Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
