@@ -9,6 +9,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,19 +74,16 @@ struct World {
     std::string answer;
 };
 
-void PipelineCall(benchmark::State& state) {
-    World world(state.range(0) != 0);
+// One pipeline call, from the request record to the success callback.
+bool PipelineCall(World& world) {
+    auto service = ProtocolServicePool::Spawn<FishingSuccBench>();
+    service->Context.fish_deal = 1234;
+    service->Context.fgt_dur = 56789;
+    service->Context.stage = "stage_1";
     int level = 0;
-    for (auto _ : state) {
-        auto service = ProtocolServicePool::Spawn<FishingSuccBench>();
-        service->Context.fish_deal = 1234;
-        service->Context.fgt_dur = 56789;
-        service->Context.stage = "stage_1";
-        auto handle = service->Request(true)->OnSuccess(
-            [&](const FishingSuccBench::ResponseContext& r) { level = r.level; });
-        while (handle->keepWaiting()) world.pump.Frame();
-    }
-    if (level != 7) state.SkipWithError("the call did not succeed");
+    auto handle = service->Request(true)->OnSuccess([&](const FishingSuccBench::ResponseContext& r) { level = r.level; });
+    while (handle->keepWaiting()) world.pump.Frame();
+    return level == 7;
 }
 
 size_t Collect(char* data, size_t size, size_t count, void* out) {
@@ -93,8 +91,30 @@ size_t Collect(char* data, size_t size, size_t count, void* out) {
     return size * count;
 }
 
-void BareCurlPost(benchmark::State& state) {
-    World world(state.range(0) != 0);
+// One bare libcurl POST of the same body with the same headers.
+bool BarePost(const World& world, const std::string& url, const std::string& ca, const std::string& body) {
+    CURL* easy = curl_easy_init();
+    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    headers = curl_slist_append(headers, "rct: token");
+    std::string received;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    curl_easy_setopt(easy, CURLOPT_CAINFO, ca.c_str());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
+    const bool ok = curl_easy_perform(easy) == CURLE_OK && received == world.answer;
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(easy);
+    return ok;
+}
+
+// The two alternate within each iteration, so drift of the shared machine
+// falls on both; the counters give each side's mean and their ratio.
+void CallAgainstBarePost(benchmark::State& state) {
+    const bool encrypt = state.range(0) != 0;
+    World world(encrypt);
     const std::string url = world.server.url("/fishing/succ");
     const std::string ca = world.server.caFile().string();
     FishingSuccBench::RequestContext record;
@@ -102,29 +122,30 @@ void BareCurlPost(benchmark::State& state) {
     record.fgt_dur = 56789;
     record.stage = "stage_1";
     std::string body = engine::json::ToJson(record);
-    if (state.range(0) != 0) body = Rivercast::AES::Encode(body, kIv, kKey);
+    if (encrypt) body = Rivercast::AES::Encode(body, kIv, kKey);
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration pipeline{}, bare{};
     bool ok = true;
     for (auto _ : state) {
-        CURL* easy = curl_easy_init();
-        curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-        headers = curl_slist_append(headers, "rct: token");
-        std::string received;
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-        curl_easy_setopt(easy, CURLOPT_CAINFO, ca.c_str());
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
-        ok = ok && curl_easy_perform(easy) == CURLE_OK && received == world.answer;
-        curl_slist_free_all(headers);
-        curl_easy_cleanup(easy);
+        const auto t0 = Clock::now();
+        ok = PipelineCall(world) && ok;
+        const auto t1 = Clock::now();
+        ok = BarePost(world, url, ca, body) && ok;
+        const auto t2 = Clock::now();
+        pipeline += t1 - t0;
+        bare += t2 - t1;
     }
-    if (!ok) state.SkipWithError("the bare POST failed");
+    if (!ok) state.SkipWithError("a call did not succeed");
+    const double n = static_cast<double>(state.iterations());
+    const double pipelineUs = std::chrono::duration<double, std::micro>(pipeline).count() / n;
+    const double bareUs = std::chrono::duration<double, std::micro>(bare).count() / n;
+    state.counters["pipeline_us"] = pipelineUs;
+    state.counters["bare_post_us"] = bareUs;
+    state.counters["ratio"] = pipelineUs / bareUs;
 }
 
 } // namespace
 
 // Argument: 0 plain JSON bodies, 1 enciphered bodies.
-BENCHMARK(PipelineCall)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BareCurlPost)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(CallAgainstBarePost)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
