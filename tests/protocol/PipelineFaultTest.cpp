@@ -39,6 +39,11 @@ struct Fault {
 
 void PrintTo(const Fault& fault, std::ostream* os) { *os << fault.name; }
 
+FakeResponse Late(std::chrono::milliseconds delay) {
+    FakeResponse r = FakeResponse::Text(200, R"({"code":1000})");
+    r.delay = delay;
+    return r;
+}
 FakeResponse CutShort() {
     FakeResponse r = FakeResponse::Text(200, R"({"code":1000,"reason":")" + std::string(4000, 'x') + "\"}");
     r.action = FakeResponse::Action::CutBody;
@@ -47,6 +52,11 @@ FakeResponse CutShort() {
 FakeResponse Code(int code) { return FakeResponse::Text(200, R"({"code":)" + std::to_string(code) + "}"); }
 
 const Fault kFaults[] = {
+    {.name = "NoAnswerTimesOutTwice", .answers = {FakeResponse::Silent()}, .sides = {"error:0"}, .requests = 2},
+    {.name = "AnswerPastTheTimeOutIsResentSilently",
+     .answers = {Late(std::chrono::milliseconds(2500)), Code(1000)},
+     .sides = {"success"},
+     .requests = 2},
     {.name = "DroppedConnectionTwice", .answers = {FakeResponse::Dropped()}, .sides = {"error:0"}, .requests = 2},
     {.name = "BodyCutShort",
      .answers = {CutShort()},
