@@ -2,6 +2,8 @@
 
 #include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Statics.h"
 
@@ -11,6 +13,8 @@ namespace {
 struct LogState {
     bool enabled = true;
     Log::Sink sink;
+    std::vector<std::pair<int, Log::Sink>> receivers;
+    int nextReceiver = 1;
 };
 
 LogState& State() {
@@ -34,6 +38,9 @@ void Log::Write(LogLevel level, std::string_view text) {
         s.sink(level, text);
     else
         DefaultSink(level, text);
+    if (s.receivers.empty()) return;
+    const auto receivers = s.receivers; // a receiver may add or remove receivers
+    for (const auto& [id, receiver] : receivers) receiver(level, text);
 }
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -42,5 +49,17 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Log::enabled() { return State().enabled; }
 void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+
+int Log::AddReceiver(Sink receiver) {
+    LogState& s = State();
+    const int id = s.nextReceiver++;
+    if (receiver) s.receivers.emplace_back(id, std::move(receiver));
+    return id;
+}
+
+void Log::RemoveReceiver(int id) {
+    auto& receivers = State().receivers;
+    std::erase_if(receivers, [id](const auto& entry) { return entry.first == id; });
+}
 
 } // namespace engine

@@ -25,6 +25,12 @@ public:
     // An empty sink restores the default one. Statics::ResetAll restores the
     // default sink and enables the log.
     static void SetSink(Sink sink);
+
+    // Receivers get every line the sink gets, after it (an on-screen log
+    // console, for instance). AddReceiver returns the id RemoveReceiver takes;
+    // adding or removing during a line is safe. Statics::ResetAll removes them.
+    static int AddReceiver(Sink receiver);
+    static void RemoveReceiver(int id);
 };
 
 } // namespace engine
