@@ -1,7 +1,10 @@
 // The game's pool front: the start-up preload of the "Effect" rows, templates
-// loaded on their first spawn, limits, returning copies; and the plain object
+// loaded on their first spawn, limits, returning copies; the simpler front
+// over the same pools, the pool of list rows; and the plain object
 // pools.
 #include "framework/screens/QX_PoolManager.h"
+#include "framework/screens/PoolManager.h"
+#include "framework/screens/SimpleBlueprintPool.h"
 
 #include "data/TableData.h"
 #include "engine/Pool.h"
@@ -209,6 +212,119 @@ TEST_F(PoolManagerTest, AnEffectByNamePlaysUnderItsParentAndGoesBackAfterItsDura
     EXPECT_FALSE(copy->gameObject().activeSelf());
     EXPECT_EQ(copy->parent(), engine::PoolRegistry::Find("Effect")->group());
     EXPECT_EQ(Manager().SpawnEffect("Missing", 0.5f, 0, 0, 0, 0, 0, 0, 1, nullptr), nullptr);
+}
+
+TEST_F(PoolManagerTest, TheSimplerFrontLoadsRecordsOnceAndSpawnsUnderAParent) {
+    screens_test::AddTemplate("Blueprints/0_Pool/Object/Buoy");
+    Skerry::PoolManager& simple = *Skerry::PoolManager::Instance();
+    Skerry::tbl_pool buoy;
+    buoy.index = 4;
+    buoy.category = "Object";
+    buoy.path = "Blueprints/0_Pool/Object/";
+    buoy.blueprintName = "Buoy";
+    buoy.preloadAmount = 2;
+    Skerry::tbl_pool ghost = buoy;
+    ghost.index = 5;
+    ghost.blueprintName = "Ghost";
+    auto loading = simple.StartCoroutine(simple.LoadAsync({buoy, buoy, ghost}));
+    EXPECT_EQ(simple.LoadedCount(), 1); // one record per frame
+    ASSERT_TRUE(pump.Until([&] { return !loading.IsRunning(); }));
+    EXPECT_EQ(simple.LoadedCount(), 3);
+    engine::Pool& pool = *engine::PoolRegistry::Find("Object");
+    EXPECT_EQ(pool.templates().size(), 1u); // the second record found it there
+    EXPECT_EQ(pool.FindTemplate("Buoy")->despawnedCount(), 2u);
+    EXPECT_TRUE(Logged(LogLevel::Error, "Blueprints/0_Pool/Object/Ghost"));
+    EXPECT_EQ(pool.group()->parent(), &simple.transform());
+
+    engine::GameObject* dock = engine::GameObject::Create("Dock");
+    dock->transform().SetPosition({5, 0, 0});
+    engine::Transform* copy = simple.Spawn("Object", "Buoy", &dock->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->parent(), &dock->transform());
+    EXPECT_EQ(copy->position(), engine::Vector3::zero());
+    EXPECT_EQ(simple.Spawn("Object", "Ghost", nullptr), nullptr);
+    simple.Despawn(copy, 1.0f);
+    EXPECT_EQ(copy->parent(), pool.group()); // at once
+    EXPECT_TRUE(pool.IsSpawned(&copy->gameObject()));
+    pump.Seconds(1.1);
+    EXPECT_FALSE(pool.IsSpawned(&copy->gameObject()));
+
+    // A copy no pool spawned stays where it is.
+    engine::GameObject* stranger = engine::GameObject::Create("Stranger");
+    stranger->transform().SetParent(&dock->transform(), false);
+    simple.Despawn(&stranger->transform(), 0);
+    simple.Despawn(nullptr, 0);
+    EXPECT_EQ(stranger->transform().parent(), &dock->transform());
+    EXPECT_TRUE(stranger->activeSelf());
+}
+
+TEST_F(PoolManagerTest, TheSimplerFrontHandsOutTheCopysComponent) {
+    engine::Resources::RegisterTemplate("Blueprints/Marker",
+                                        [](engine::GameObject& root) { root.AddComponent<Skerry::PoolObject>(); });
+    Skerry::PoolManager& simple = *Skerry::PoolManager::Instance();
+    Skerry::tbl_pool marker;
+    marker.category = "Markers";
+    marker.path = "Blueprints/";
+    marker.blueprintName = "Marker";
+    simple.LoadPool(marker);
+    Skerry::PoolObject* tag = simple.Spawn<Skerry::PoolObject>("Markers", "Marker", nullptr);
+    ASSERT_NE(tag, nullptr);
+    EXPECT_FALSE(tag->isPooled);
+    EXPECT_EQ(simple.Spawn<Skerry::PoolObject>("Unknown pool", "Marker", nullptr), nullptr);
+    EXPECT_TRUE(Logged(LogLevel::Error, "Unknown pool"));
+    simple.Despawn(&tag->transform(), 0);
+    EXPECT_FALSE(tag->gameObject().activeSelf());
+    EXPECT_FALSE(engine::PoolRegistry::Find("Markers")->IsSpawned(&tag->gameObject()));
+}
+
+TEST_F(PoolManagerTest, ListRowsComeFromASmallPoolWithSmartNames) {
+    engine::GameObject* list = engine::GameObject::Create("List");
+    engine::GameObject* spare = engine::GameObject::Create("Spare");
+    engine::GameObject* row = engine::GameObject::Create("Row");
+    SimpleBlueprintPool rows(&spare->transform(), row, 3);
+    rows.SetIsSmartName(true);
+    EXPECT_FALSE(row->activeSelf());
+    EXPECT_EQ(rows.CountAll(), 3);
+    std::vector<engine::GameObject*> spawned;
+    for (int i = 0; i < 4; ++i) spawned.push_back(rows.Spawn(&list->transform()));
+    EXPECT_EQ(spawned[0]->name(), "Item 1");
+    EXPECT_EQ(spawned[2]->name(), "Item 3");
+    EXPECT_EQ(spawned[3]->name(), "Item 4"); // a fourth copy made on demand
+    EXPECT_EQ(rows.CountAll(), 4);
+    EXPECT_TRUE(spawned[3]->activeSelf());
+    EXPECT_EQ(spawned[3]->transform().parent(), &list->transform());
+    EXPECT_EQ(&list->transform().GetChild(3), &spawned[3]->transform());
+    rows.Despawn(spawned[1]);
+    rows.Despawn(spawned[1]); // already free: once
+    rows.Despawn(list);       // not one of its copies
+    EXPECT_EQ(rows.CountFree(), 1);
+    EXPECT_FALSE(spawned[1]->activeSelf());
+    EXPECT_EQ(rows.Spawn(&list->transform()), spawned[1]);
+    rows.ForceDespawnAll();
+    EXPECT_EQ(rows.CountFree(), 4);
+    EXPECT_TRUE(list->activeSelf());
+    for (auto* copy : spawned) EXPECT_EQ(copy->transform().parent(), &spare->transform());
+}
+
+TEST_F(PoolManagerTest, ARowPoolForgetsCopiesDestroyedElsewhereAndOutlivesItsTemplate) {
+    engine::GameObject* list = engine::GameObject::Create("List");
+    engine::GameObject* row = engine::GameObject::Create("Row");
+    SimpleBlueprintPool rows(&list->transform(), row, 2);
+    engine::Ref<engine::GameObject> first(rows.Spawn(&list->transform()));
+    engine::DestroyImmediate(first);
+    rows.Spawn(&list->transform()); // the other free copy
+    engine::GameObject* made = rows.Spawn(&list->transform());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(rows.CountAll(), 2); // the destroyed one is gone, a new one made
+    rows.ForceDespawnAll();
+    EXPECT_EQ(rows.CountFree(), 2);
+
+    engine::DestroyImmediate(made); // a free copy destroyed by someone else
+    engine::DestroyImmediate(row);
+    engine::GameObject* last = rows.Spawn(&list->transform()); // the free copy still serves
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->activeSelf());
+    EXPECT_EQ(rows.Spawn(&list->transform()), nullptr); // none free and nothing to copy
 }
 
 TEST(ObjectPoolTest, CountsReusesAndRefusesASecondRelease) {
