@@ -130,6 +130,17 @@ void QX_UiManager::MakeMissingParts() {
         innerLoading = child(ViewNode("InnerLoading").Stretch().Children({engine::ImageNode("imgLoading", "loading")}));
         innerLoading->SetActive(false);
     }
+    // The toast and the banner wait hidden until their features show them.
+    if (!notifyCompleteMissionObj) {
+        GameObject* go = child(ViewNode("NotifyCompleteMissionObj").Anchors({0, 1}, {1, 1}).Size(0, 120));
+        notifyCompleteMissionObj = go->AddComponent<NotifyCompleteMissionObj>();
+        go->SetActive(false);
+    }
+    if (!notifyMessage) {
+        GameObject* go = child(ViewNode("NotifyMessage").Anchors({0, 1}, {1, 1}).Size(0, 80));
+        notifyMessage = go->AddComponent<NotifyMessage>();
+        go->SetActive(false);
+    }
     if (!popupNetworkConnectError) {
         GameObject* go = child(ScreenTemplates::MessageLayout("Popup_NetworkConnectError"));
         go->SetActive(false);

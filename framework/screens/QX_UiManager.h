@@ -1,7 +1,8 @@
 #pragma once
 // The overlay above every page: the top bar, the loading indicator (the
-// navigator's loading display), and the popups it holds itself outside the
-// navigation history (network error, end of service, community page). It is
+// navigator's loading display), the mission toast and the message banner,
+// and the popups it holds itself outside the navigation history (network
+// error, end of service, community page). It is
 // kept across scenes; when the scene gives it no parts it makes its own.
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "framework/screens/BasePopup.h"
 #include "framework/screens/ILoadingStepper.h"
 #include "framework/screens/ScreenNames.h"
+#include "events/NotifyMessage.h"
 #include "lobby/RC_TopInfo.h"
+#include "missions/NotifyCompleteMissionObj.h"
 
 namespace engine {
 class GameObject;
@@ -130,6 +133,8 @@ public:
     engine::Ref<engine::RectTransform> uiRectTransform;
     engine::Ref<Rivercast::RC_TopInfo> topInfo;
     engine::Ref<engine::GameObject> innerLoading;
+    engine::Ref<NotifyCompleteMissionObj> notifyCompleteMissionObj;
+    engine::Ref<NotifyMessage> notifyMessage;
     engine::Ref<Rivercast::Popup_NetworkConnectError> popupNetworkConnectError;
     engine::Ref<Popup_EndOfService> popupEndOfService;
     engine::Ref<Popup_NaverCafe> popupCafe;

@@ -165,6 +165,14 @@ TEST_F(MessagePopupTest, TheNetworkNoticeOfTheOverlayIsOutsideTheHistory) {
     EXPECT_EQ(oks, 1);
 }
 
+TEST_F(MessagePopupTest, AnOverlayWithoutPartsStillHoldsTheToastAndTheBannerHidden) {
+    auto& overlay = Overlay();
+    ASSERT_TRUE(overlay.notifyCompleteMissionObj && overlay.notifyMessage);
+    EXPECT_FALSE(overlay.notifyCompleteMissionObj->gameObject().activeSelf());
+    EXPECT_FALSE(overlay.notifyMessage->gameObject().activeSelf());
+    EXPECT_EQ(overlay.notifyMessage->transform().parent(), &overlay.transform());
+}
+
 TEST_F(MessagePopupTest, TheStandardNetworkErrorPopupAsksAndGivesItsAnswer) {
     Overlay().SetInnerLoading(true);
     Skerry::ScreenHooks::Install();
