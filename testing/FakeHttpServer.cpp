@@ -144,7 +144,7 @@ thread_local Connection* tConnection = nullptr;
 
 class FakeHttpServer::Impl : public httplib::Server {
 public:
-    explicit Impl(Scheme scheme) {
+    Impl(Scheme scheme, int port) {
         // Writes to a connection the client has closed must fail, not kill the process.
         std::signal(SIGPIPE, SIG_IGN);
         if (scheme == Scheme::Https) {
@@ -163,8 +163,11 @@ public:
         Delete(".*", dispatch);
         Patch(".*", dispatch);
         Options(".*", dispatch);
-        port_ = bind_to_any_port("127.0.0.1");
-        if (port_ <= 0) throw std::runtime_error("fake server: no free port");
+        if (port == 0) port_ = bind_to_any_port("127.0.0.1");
+        else port_ = bind_to_port("127.0.0.1", port) ? port : -1;
+        if (port_ <= 0)
+            throw std::runtime_error(port == 0 ? "fake server: no free port"
+                                               : "fake server: port " + std::to_string(port) + " is not free");
         listener_ = std::thread([this] { listen_after_bind(); });
         while (!is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -179,6 +182,11 @@ public:
     void SetRoute(const std::string& method, const std::string& path, FakeHttpServer::Handler handler) {
         std::lock_guard lock(mutex_);
         routes_[{method, path}] = std::move(handler);
+    }
+
+    void SetPrefixRoute(const std::string& method, const std::string& prefix, FakeHttpServer::Handler handler) {
+        std::lock_guard lock(mutex_);
+        prefixRoutes_[{method, prefix}] = std::move(handler);
     }
 
     std::vector<RecordedRequest> Requests() const {
@@ -252,6 +260,7 @@ private:
             recorded_.push_back(recorded);
             const auto it = routes_.find({req.method, req.path});
             if (it != routes_.end()) handler = it->second;
+            else handler = LongestPrefixRoute(req.method, req.path);
         }
         const FakeResponse response =
             handler ? handler(recorded) : FakeResponse::Text(404, "no route for " + req.method + " " + req.path);
@@ -294,6 +303,20 @@ private:
         }
     }
 
+    // The handler of the longest prefix of `path` routed for `method`.
+    FakeHttpServer::Handler LongestPrefixRoute(const std::string& method, const std::string& path) const {
+        const FakeHttpServer::Handler* best = nullptr;
+        std::size_t bestLength = 0;
+        for (const auto& [key, handler] : prefixRoutes_) {
+            const auto& [m, prefix] = key;
+            if (m == method && path.compare(0, prefix.size(), prefix) == 0 && (!best || prefix.size() > bestLength)) {
+                best = &handler;
+                bestLength = prefix.size();
+            }
+        }
+        return best ? *best : FakeHttpServer::Handler{};
+    }
+
     SSL_CTX* ctx_ = nullptr;
     int port_ = 0;
     std::thread listener_;
@@ -303,6 +326,7 @@ private:
     int releases_ = 0;
     std::set<int> open_;
     std::map<std::pair<std::string, std::string>, FakeHttpServer::Handler> routes_;
+    std::map<std::pair<std::string, std::string>, FakeHttpServer::Handler> prefixRoutes_;
     std::vector<RecordedRequest> recorded_;
 };
 
@@ -340,7 +364,8 @@ std::optional<std::string> RecordedRequest::header(std::string_view name) const 
     return std::nullopt;
 }
 
-FakeHttpServer::FakeHttpServer(Scheme scheme) : scheme_(scheme), impl_(std::make_unique<Impl>(scheme)) {
+FakeHttpServer::FakeHttpServer(Scheme scheme, int port)
+    : scheme_(scheme), impl_(std::make_unique<Impl>(scheme, port)) {
     port_ = impl_->port();
 }
 
@@ -352,6 +377,10 @@ void FakeHttpServer::Route(const std::string& method, const std::string& path, F
 
 void FakeHttpServer::Route(const std::string& method, const std::string& path, Handler handler) {
     impl_->SetRoute(method, path, std::move(handler));
+}
+
+void FakeHttpServer::RoutePrefix(const std::string& method, const std::string& prefix, Handler handler) {
+    impl_->SetPrefixRoute(method, prefix, std::move(handler));
 }
 
 void FakeHttpServer::RouteSequence(const std::string& method, const std::string& path,

@@ -65,13 +65,18 @@ public:
     enum class Scheme { Http, Https };
     using Handler = std::function<FakeResponse(const RecordedRequest&)>;
 
-    explicit FakeHttpServer(Scheme scheme = Scheme::Https);
+    // `port` 0 takes a free port; another port must be free
+    // (std::runtime_error otherwise).
+    explicit FakeHttpServer(Scheme scheme = Scheme::Https, int port = 0);
     ~FakeHttpServer();
     FakeHttpServer(const FakeHttpServer&) = delete;
     FakeHttpServer& operator=(const FakeHttpServer&) = delete;
 
     void Route(const std::string& method, const std::string& path, FakeResponse response);
     void Route(const std::string& method, const std::string& path, Handler handler);
+    // Every path that starts with `prefix` and has no route of its own; the
+    // longest such prefix wins.
+    void RoutePrefix(const std::string& method, const std::string& prefix, Handler handler);
     // Each request takes the next response; the last one repeats.
     void RouteSequence(const std::string& method, const std::string& path, std::vector<FakeResponse> responses);
 
