@@ -64,6 +64,8 @@ struct HttpRequest::Transfer {
     bool connected = false;
     std::chrono::steady_clock::time_point lastByte;
     curl_off_t sent = 0;
+    // The answer grew past the request's maxBodyBytes.
+    bool tooLarge = false;
 
     void Touch() { lastByte = std::chrono::steady_clock::now(); }
 
@@ -239,6 +241,11 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request) {
     DataFn onBody = [](char* data, size_t size, size_t count, void* user) -> size_t {
         auto& r = *static_cast<HttpRequest*>(user);
         r.transfer_->Touch();
+        const std::size_t max = r.options_.maxBodyBytes;
+        if (max != 0 && r.result_.body.size() + size * count > max) {
+            r.transfer_->tooLarge = true;
+            return 0; // ends the transfer with a write error
+        }
         r.result_.body.append(data, size * count);
         return size * count;
     };
@@ -280,7 +287,13 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request) {
         } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
             std::string name(Trim(line.substr(0, colon)));
             std::string value(Trim(line.substr(colon + 1)));
-            if (SameName(name, "Content-Length")) r.expected_ = std::strtoull(value.c_str(), nullptr, 10);
+            if (SameName(name, "Content-Length")) {
+                r.expected_ = std::strtoull(value.c_str(), nullptr, 10);
+                if (r.options_.maxBodyBytes != 0 && r.expected_ > r.options_.maxBodyBytes) {
+                    r.transfer_->tooLarge = true;
+                    return 0; // announced too large: ends the transfer before the body
+                }
+            }
             r.result_.headers.Add(std::move(name), std::move(value));
         }
         return size * count;
@@ -334,7 +347,10 @@ void HttpClient::Poll() {
             const CURLcode code = message->data.result;
             long status = 0;
             curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
-            const std::string detail = request->transfer_->error[0] ? request->transfer_->error : curl_easy_strerror(code);
+            const std::string detail =
+                request->transfer_->tooLarge
+                    ? "answer larger than " + std::to_string(request->options_.maxBodyBytes) + " bytes"
+                    : (request->transfer_->error[0] ? request->transfer_->error : curl_easy_strerror(code));
             request->result_.status = status;
             if (code == CURLE_OK) {
                 request->result_.responded = true; // also for file reads, which have no status line

@@ -78,6 +78,9 @@ struct HttpRequestOptions {
     std::chrono::milliseconds readTimeout{std::chrono::seconds(30)};
     // Limit of the whole exchange; zero is none.
     std::chrono::milliseconds totalTimeout{0};
+    // The request ends Failed as soon as its answer announces or brings more
+    // body bytes than this; zero is no limit.
+    std::size_t maxBodyBytes = 0;
     // CA file to trust for this request; empty takes the client's default.
     std::filesystem::path caFile;
 };

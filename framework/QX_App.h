@@ -30,6 +30,10 @@ public:
     std::string CryptoKey;
 
     // ---- state ----
+    // The player agreed to download the content update.
+    bool isStartUpdateData = false;
+    // The content-server base from the "/ci" answer.
+    std::string serverCdnUrl;
     // The game-server address "{host}:{port}" from the "/status" answer;
     // empty means the configured address of the server kind.
     std::string serverUrl;
