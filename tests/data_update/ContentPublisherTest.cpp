@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/data_update/ContentFiles.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,20 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path SampleTables() {
-    const char* root = std::getenv("RC_SOURCE_DIR");
-    return fs::path(root != nullptr ? root : RC_SOURCE_DIR_DEFAULT) / "content" / "new_table";
-}
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Write(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using content_test::Read;
+using content_test::SampleTables;
+using content_test::Write;
 
 class ContentPublisherTest : public ::testing::Test {
 protected:
