@@ -118,8 +118,21 @@ std::string XUpdate::ContentBase() const {
     return TextureBase();
 }
 
+std::string XUpdate::LocalRoot() { return "file://" + TableData::DataPath() + "/0_BuildData/"; }
+
+std::string XUpdate::Lowered(const std::string& address) const {
+    // A local build folder lies on a file system that tells cases apart: its
+    // own path stays as it is, everything below it is published in lower
+    // case (the texture packs' version folder too).
+    if (Settings.eFileAccess == 2) {
+        const std::string root = LocalRoot();
+        if (address.compare(0, root.size(), root) == 0) return root + ToLower(address.substr(root.size()));
+    }
+    return ToLower(address);
+}
+
 std::string XUpdate::TextureBase() const {
-    if (Settings.eFileAccess == 2) return "file://" + TableData::DataPath() + "/0_BuildData/" + platformAppVersionPath;
+    if (Settings.eFileAccess == 2) return LocalRoot() + platformAppVersionPath;
     if (Settings.eFileAccess == 3) return Settings.buildBundlePath + platformAppVersionPath;
     return std::string();
 }
@@ -226,7 +239,7 @@ engine::Routine XUpdate::Init(engine::Ref<Popup_UpdateData> popup, engine::Ref<I
 engine::Routine XUpdate::CheckUpdateData() {
     if (!RunsUpdate()) co_return;
     engine::DownloadRequest request;
-    request.url = ToLower(ContentBase() + "update.txt");
+    request.url = Lowered(ContentBase() + "update.txt");
     Bound(request);
     request.maxBytes = kMaxListBytes;
     request.reuse = false;
@@ -306,7 +319,7 @@ engine::Routine XUpdate::DownloadTableData() {
     for (const std::string& key : keys) {
         const QueuedFile file = _queued.at(key);
         engine::DownloadRequest request;
-        request.url = ToLower(base + file.path + key + std::string(update_list::FileSuffix));
+        request.url = Lowered(base + file.path + key + std::string(update_list::FileSuffix));
         request.expectedChecksum = file.checksum;
         request.expectedSize = static_cast<std::uint64_t>(file.size);
         request.store = false; // the text lives in the preferences
@@ -339,8 +352,9 @@ engine::Routine XUpdate::CheckUpdateTexture() {
     for (const std::string& key : keys) {
         if (!_failure.empty()) co_return;
         const QueuedFile file = _queued.at(key);
-        co_await DownloadTexture(base + ToLower(file.path) + key + std::string(update_list::FileSuffix), key,
-                                 file.checksum);
+        std::string address = base + ToLower(file.path) + key + std::string(update_list::FileSuffix);
+        if (Settings.eFileAccess == 2) address = Lowered(address);
+        co_await DownloadTexture(std::move(address), key, file.checksum);
     }
     co_await engine::NextFrame();
 }
@@ -440,8 +454,7 @@ void XUpdate::GetLoadTexture2(const std::string& url, const std::string& _key, C
         StartCoroutine(GetTexture2(Settings.buildBundlePath + platformAppVersionPath + file, _key, std::move(_callBack)));
         break;
     case 2:
-        StartCoroutine(GetTexture2("file://" + TableData::DataPath() + "/0_BuildData/" + platformAppVersionPath + file,
-                                   _key, std::move(_callBack)));
+        StartCoroutine(GetTexture2(Lowered(LocalRoot() + platformAppVersionPath + file), _key, std::move(_callBack)));
         break;
     case 1: {
         realData_t data;

@@ -115,6 +115,10 @@ private:
     // The base of the list and tables, and of texture packs.
     std::string ContentBase() const;
     std::string TextureBase() const;
+    // Mode 2's folder, "file://<data path>/0_BuildData/".
+    static std::string LocalRoot();
+    // The address in lower case (below the local folder only, in mode 2).
+    std::string Lowered(const std::string& address) const;
     void Bound(engine::DownloadRequest& request) const;
     void Fail(std::string why);
     // The checksum enters the saved map once its file is stored.

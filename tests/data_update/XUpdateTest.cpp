@@ -215,6 +215,26 @@ TEST_F(XUpdateTest, SecondRunFetchesOnlyTheChangedTable) {
     EXPECT_EQ(QX_PlayerPrefs::GetString("stage"), Read(root / "tables" / "Stage.txt"));
 }
 
+TEST_F(XUpdateTest, CarriageReturnsAndEmptyListsAndTheEntriesAListNoLongerNames) {
+    std::string list = ServerFile("update.txt");
+    for (std::size_t at = list.find('\n'); at != std::string::npos; at = list.find('\n', at + 2)) list.insert(at, "\r");
+    WriteServerFile("update.txt", list);
+    XUpdate& first = Run();
+    ASSERT_TRUE(first.IsComplete) << first.failure();
+    const int files = static_cast<int>(update_list::KnownTableKeys().size() + 1);
+    EXPECT_EQ(first.totalUpdateDataCount, files);
+
+    // A list of empty lines fetches nothing and keeps every saved entry.
+    WriteServerFile("update.txt", "\r\n\n\r\n");
+    const std::size_t requests = server.requestCount();
+    XUpdate& empty = Run();
+    ASSERT_TRUE(empty.IsComplete) << empty.failure();
+    EXPECT_EQ(empty.totalUpdateDataCount, 0);
+    EXPECT_FLOAT_EQ(bar->maxUpdateCount, 0.0f);
+    EXPECT_EQ(server.requestCount(), requests + 1);
+    EXPECT_EQ(SavedMap().size(), static_cast<std::size_t>(files));
+}
+
 TEST_F(XUpdateTest, ACorruptedPackIsRefusedTheOldTableKeptAndTryingAgainMends) {
     ASSERT_TRUE(Run().IsComplete);
     const std::string oldFish = QX_PlayerPrefs::GetString("fish");
@@ -294,6 +314,19 @@ TEST_F(XUpdateTest, ATextureThatNeverArrivesEndsWithThePopup) {
     EXPECT_FALSE(SavedMap().contains("lure_gold"));
     EXPECT_FALSE(XLoadList::IsLoadComplete("lure_gold"));
     server.ReleaseSilent();
+}
+
+TEST_F(XUpdateTest, ModeTwoReadsTheLocalBuildFolder) {
+    const fs::path data = root / "Data";
+    ContentPublisher::Publish(root / "tables", root / "textures", data / "0_BuildData" / kVersion);
+    TableData::DataPath = [data] { return data.string(); };
+    XUpdateSettings::SetCurrent({2, true, ""});
+    XUpdate& update = Run();
+    ASSERT_TRUE(update.IsComplete) << update.failure();
+    EXPECT_EQ(update.totalUpdateDataCount, static_cast<int>(update_list::KnownTableKeys().size() + 1));
+    EXPECT_EQ(QX_PlayerPrefs::GetString("fish"), Read(root / "tables" / "Fish.txt"));
+    EXPECT_TRUE(XLoadList::IsLoadComplete("lure_gold"));
+    EXPECT_EQ(server.requestCount(), 0u);
 }
 
 TEST_F(XUpdateTest, ModesWithoutAnUpdateCompleteOneStepAfterInit) {
