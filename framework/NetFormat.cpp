@@ -239,7 +239,9 @@ std::optional<std::string> StandardNumber(const FormatArg::Value& v, char letter
             n = make(isInt ? 0 : std::max(p, typePrecision));
             if (p > 0) Round(n, p);
         }
-        if (p == 0) p = std::max<int>(1, static_cast<int>(n.digits.size()));
+        // An integer without a precision is written whole: its trailing
+        // zeros count as digits (10 is "10", not "1E+01").
+        if (p == 0) p = std::max<int>({1, static_cast<int>(n.digits.size()), isInt ? n.scale : 0});
         const bool scientific = !n.digits.empty() && (n.scale > p || n.scale < -3);
         if (scientific) {
             body = ScientificText(n, static_cast<int>(n.digits.size()) - 1, letter == 'g' || letter == 'r' ? 'e' : 'E', 2, c);

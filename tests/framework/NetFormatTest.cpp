@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         ToStringCase{1.0f / 3.0f, "", "0.3333333"}, ToStringCase{0.1 + 0.2, "", "0.3"},
         ToStringCase{1.5, "", "1.5"}, ToStringCase{1e20, "", "1E+20"}, ToStringCase{0.00001, "", "1E-05"},
         ToStringCase{0.0001, "", "0.0001"}, ToStringCase{true, "", "True"},
+        // Integers ending in zeros are written whole; a precision still rounds them.
+        ToStringCase{10, "", "10"}, ToStringCase{-50, "", "-50"}, ToStringCase{1000, "G", "1000"},
+        ToStringCase{static_cast<unsigned>(120), "", "120"}, ToStringCase{1200, "G2", "1.2E+03"},
         // D: integers padded to the width.
         ToStringCase{7, "D2", "07"}, ToStringCase{123, "D2", "123"}, ToStringCase{-5, "D3", "-005"},
         ToStringCase{0, "D", "0"},
