@@ -5,6 +5,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Statics.h"
 #include "engine/Time.h"
+#include "engine/services/PlatformServices.h"
 #include "framework/QX_Define.h"
 #include "framework/QX_Util.h"
 
@@ -49,6 +50,10 @@ void QX_App::PopupAppUpdateNoti() {
 }
 
 void QX_App::GoUpdate() { QX_Util::OpenUrl(QX_Define::ANDROID_REVIEW); }
+
+void QX_App::AnalyseTracklet(const std::string& eventName) {
+    engine::PlatformServices::Attribution().LogEvent(eventName);
+}
 
 void QX_App::SetRestartFlow(std::function<void()> changeToTitle) { AppHooks().restartFlow = std::move(changeToTitle); }
 

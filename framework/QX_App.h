@@ -64,6 +64,8 @@ public:
     void PopupAppUpdateNoti();
     // Opens the store page (QX_Define::ANDROID_REVIEW) in the browser.
     void GoUpdate();
+    // Sends an install-attribution event of that name, without values.
+    static void AnalyseTracklet(const std::string& eventName);
 
     // ---- hooks of the layers above ----
     // The scene change to the title (the navigation's ChangeScene).

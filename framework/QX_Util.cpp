@@ -118,6 +118,8 @@ float QX_Util::ConvertUnitFishSize(float _mm) {
 
 void QX_Util::SetDistanceUnitSource(std::function<eUnitType()> source) { g_unit = std::move(source); }
 
+QX_Util::eUnitType QX_Util::DistanceUnit() { return g_unit ? g_unit() : eUnitType::cm; }
+
 // ---- names ----
 
 bool QX_Util::CheckHangul(std::string_view input) {

@@ -47,6 +47,8 @@ public:
     // A fish size in hundredths of a centimetre in the player's unit.
     static float ConvertUnitFishSize(float _mm);
     static void SetDistanceUnitSource(std::function<eUnitType()> source);
+    // The player's distance unit (cm until a source is installed).
+    static eUnitType DistanceUnit();
 
     // ---- names ----
     // False when the text holds a lone Hangul consonant or vowel (U+3130 to U+318F).
