@@ -33,7 +33,7 @@ GradeShopViewModel::Handle<ReadGradeItemService> GradeShopViewModel::RequestList
 GradeShopViewModel::Handle<GradeShopRefreshService> GradeShopViewModel::RequestRefresh() {
     auto service = GradeShopRefreshService::Spawn();
     return service->Request(true)->OnSuccess([this, keep = weak_from_this().lock()](const GradeShopRefreshService::ResponseContext& answer) {
-        if (answer.player) Rivercast::GameIoc::PlayerViewUpdatePlayer(*answer.player);
+        if (answer.player) Rivercast::GameIoc::PlayerViewModel()->UpdatePlayer(*answer.player);
         ApplyList(answer.user_grade_item_list, answer.reset_count, answer.time);
     });
 }
@@ -43,8 +43,8 @@ GradeShopViewModel::Handle<BuyGradeItemService> GradeShopViewModel::RequestBuyIt
     service->Context->gs_purchase_key = itemKey;
     service->Context->grade_shop_idx = itemIndex;
     return service->Request(true)->OnSuccess([this, keep = weak_from_this().lock(), itemKey](const BuyGradeItemService::ResponseContext& answer) {
-        if (answer.player) Rivercast::GameIoc::PlayerViewUpdatePlayer(*answer.player);
-        if (answer.item) Rivercast::GameIoc::InventoryViewAddItem(*answer.item, 1);
+        if (answer.player) Rivercast::GameIoc::PlayerViewModel()->UpdatePlayer(*answer.player);
+        if (answer.item) Rivercast::GameIoc::InventoryViewModel()->AddItem(*answer.item, 1);
         ApplyBuy(nullptr, itemKey);
     });
 }
@@ -55,7 +55,7 @@ GradeShopViewModel::Handle<BuyGradePartnerItemService> GradeShopViewModel::Reque
     service->Context->gs_purchase_key = itemKey;
     service->Context->grade_shop_idx = itemIndex;
     return service->Request(true)->OnSuccess([this, keep = weak_from_this().lock(), itemKey](const BuyGradePartnerItemService::ResponseContext& answer) {
-        if (answer.player) Rivercast::GameIoc::PlayerViewUpdatePlayer(*answer.player);
+        if (answer.player) Rivercast::GameIoc::PlayerViewModel()->UpdatePlayer(*answer.player);
         if (answer.partner_inven) {
             auto partners = Rivercast::GameIoc::PartnerViewModel();
             partners->AddItem(*answer.partner_inven, true);
@@ -85,7 +85,7 @@ void GradeShopViewModel::ApplyList(const List<Ptr<Param::UserGradeItem>>& list, 
 }
 
 void GradeShopViewModel::ApplyBuy(const Ptr<Param::Player>& player, int itemKey) {
-    if (player) Rivercast::GameIoc::PlayerViewUpdatePlayer(*player);
+    if (player) Rivercast::GameIoc::PlayerViewModel()->UpdatePlayer(*player);
     for (const auto& item : _gradeItems)
         if (item->gs_purchase_key == itemKey) {
             item->is_soldout = true;

@@ -69,9 +69,9 @@ ShopViewModel::BuyHandle ShopViewModel::RequestBuy(const tb_ProductList& product
 void ShopViewModel::PurchaseItemShop(const tb_ProductList& product, Callback successCallback, Callback) {
     const int index = product.Index;
     const std::string eventName = product.EventName;
-    std::weak_ptr<ShopViewModel> weak = weak_from_this();
-    RequestBuy(product)->OnSuccess([weak, index, eventName, successCallback](const ShopBuyService::ResponseContext& answer) {
-        if (auto self = weak.lock()) self->SetBuyValidCount(index, answer.buy_count);
+    const std::shared_ptr<ShopViewModel> keep = weak_from_this().lock();
+    RequestBuy(product)->OnSuccess([this, keep, index, eventName, successCallback](const ShopBuyService::ResponseContext& answer) {
+        SetBuyValidCount(index, answer.buy_count);
         ApplyPlayer(answer.player);
         if (answer.item) Rivercast::GameIoc::InventoryViewModel()->AddItem(*answer.item, 1);
         if (successCallback) successCallback();
@@ -82,9 +82,9 @@ void ShopViewModel::PurchaseItemShop(const tb_ProductList& product, Callback suc
 void ShopViewModel::PurchasePartnerItemShop(const tb_ProductList& product, Callback successCallback, Callback) {
     const int index = product.Index;
     const std::string eventName = product.EventName;
-    std::weak_ptr<ShopViewModel> weak = weak_from_this();
-    RequestBuy(product)->OnSuccess([weak, index, eventName, successCallback](const ShopBuyService::ResponseContext& answer) {
-        if (auto self = weak.lock()) self->SetBuyValidCount(index, answer.buy_count);
+    const std::shared_ptr<ShopViewModel> keep = weak_from_this().lock();
+    RequestBuy(product)->OnSuccess([this, keep, index, eventName, successCallback](const ShopBuyService::ResponseContext& answer) {
+        SetBuyValidCount(index, answer.buy_count);
         ApplyPlayer(answer.player);
         if (answer.partner_inven) AddPartnerItem(*answer.partner_inven);
         if (successCallback) successCallback();
@@ -95,9 +95,9 @@ void ShopViewModel::PurchasePartnerItemShop(const tb_ProductList& product, Callb
 ShopViewModel::BuyHandle ShopViewModel::PurchaseSupplyBox(const tb_ProductList& product) {
     const int index = product.Index;
     const std::string eventName = product.EventName;
-    std::weak_ptr<ShopViewModel> weak = weak_from_this();
-    return RequestBuy(product)->OnSuccess([weak, index, eventName](const ShopBuyService::ResponseContext& answer) {
-        if (auto self = weak.lock()) self->SetBuyValidCount(index, answer.buy_count);
+    const std::shared_ptr<ShopViewModel> keep = weak_from_this().lock();
+    return RequestBuy(product)->OnSuccess([this, keep, index, eventName](const ShopBuyService::ResponseContext& answer) {
+        SetBuyValidCount(index, answer.buy_count);
         ApplyPlayer(answer.player);
         if (answer.supply_box) AddSupplyBox(*answer.supply_box);
         LogShopEvent(eventName, "Success");
@@ -110,13 +110,13 @@ void ShopViewModel::PurchaseCurrencyShop(const tb_ProductList& product, Callback
     const int index = product.Index;
     const std::string inappId = product.InappId;
     const std::string eventName = product.EventName;
-    std::weak_ptr<ShopViewModel> weak = weak_from_this();
-    RequestBuy(product)->OnSuccess([weak, index, inappId, eventName,
+    const std::shared_ptr<ShopViewModel> keep = weak_from_this().lock();
+    RequestBuy(product)->OnSuccess([this, keep, index, inappId, eventName,
                                     successCallback](const ShopBuyService::ResponseContext& answer) {
         Overlay(true);
         if (answer.payment_flag != Skerry::QX_Define::NEED_PAYMENT_FLAG) {
             ApplyPlayer(answer.player);
-            if (auto self = weak.lock()) self->SetBuyValidCount(index, answer.buy_count);
+            SetBuyValidCount(index, answer.buy_count);
             if (successCallback) successCallback();
             LogShopEvent(eventName, "Success");
             Overlay(false);

@@ -15,8 +15,10 @@ using namespace Rivercast::Service;
 std::shared_ptr<WaitForResponse<ShopInfomaitionService, ShopInfomaitionService::ResponseContext>>
 ShopViewModel::RequestShopInfo() {
     auto service = ShopInfomaitionService::Spawn();
-    return service->Request(true)->OnSuccess(
-        [this](const ShopInfomaitionService::ResponseContext& answer) { UpdateShopInfo(answer); });
+    // The answers keep the view model alive: they are applied even when the
+    // container was renewed meanwhile.
+    return service->Request(true)->OnSuccess([this, keep = weak_from_this().lock()](
+                                                 const ShopInfomaitionService::ResponseContext& answer) { UpdateShopInfo(answer); });
 }
 
 void ShopViewModel::UpdateShopInfo(const ShopInfomaitionService::ResponseContext& answer) {
@@ -111,7 +113,7 @@ void ShopViewModel::SetBuyValidCount(int productIndex, int cnt) {
 std::shared_ptr<WaitForResponse<>> ShopViewModel::RefreshDailyPackageInfo(Callback successCallback) {
     auto service = ShopDailySupplyInfoService::Spawn();
     return service->Request(true)->OnSuccess(
-        [this, successCallback](const ShopDailySupplyInfoService::ResponseContext& answer) {
+        [this, keep = weak_from_this().lock(), successCallback](const ShopDailySupplyInfoService::ResponseContext& answer) {
             _dailyPackageList = answer.active_ds_prdcts.value_or(DSList{});
             if (successCallback) successCallback();
         });
@@ -119,7 +121,8 @@ std::shared_ptr<WaitForResponse<>> ShopViewModel::RefreshDailyPackageInfo(Callba
 
 std::shared_ptr<WaitForResponse<>> ShopViewModel::RefreshGrowPackageInfo(Callback successCallback) {
     auto service = ShopGrowInfoService::Spawn();
-    return service->Request(true)->OnSuccess([this, successCallback](const ShopGrowInfoService::ResponseContext& answer) {
+    return service->Request(true)->OnSuccess([this, keep = weak_from_this().lock(),
+                                              successCallback](const ShopGrowInfoService::ResponseContext& answer) {
         _growPackageList = answer.active_items.value_or(LvlUpList{});
         if (successCallback) successCallback();
     });

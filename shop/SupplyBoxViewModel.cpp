@@ -51,8 +51,10 @@ SupplyBoxPreviewItemDesc LineOf(const tb_ItemDrop& row, RateType kind) {
 
 SupplyBoxViewModel::ReadHandle SupplyBoxViewModel::RequestSupplyBoxInfo() {
     auto service = ReadBoxService::Spawn();
-    return service->Request()->OnSuccess([](const ReadBoxService::ResponseContext& answer) {
-        Rivercast::GameIoc::SupplyBoxViewModel()->UpdateHaveSupplybox(answer.supply_box);
+    // The answers keep the view model alive: they are applied even when the
+    // container was renewed meanwhile.
+    return service->Request()->OnSuccess([this, keep = weak_from_this().lock()](const ReadBoxService::ResponseContext& answer) {
+        UpdateHaveSupplybox(answer.supply_box);
     });
 }
 
@@ -140,13 +142,13 @@ std::pair<int, int> SupplyBoxViewModel::GetCountByGroup(int itemIndex) const {
 SupplyBoxViewModel::OpenHandle SupplyBoxViewModel::RequestSupplyBoxOpen(int idx) {
     auto service = BuyboxRealeaseService::Spawn();
     service->Context->idx = idx;
-    return service->Request(true)->OnSuccess([](const BuyboxRealeaseService::ResponseContext& answer) {
-        auto self = Rivercast::GameIoc::SupplyBoxViewModel();
-        self->UpdateRewardedItemInfo(answer.item);
-        self->UpdateRewardedPartnerItemInfo(answer.partner_inven);
-        self->UpdateRewardedCurrencyInfo(answer.currencies, answer.player);
-        self->UpdateRewardedSupplyItems(answer.reward_view_items);
-    });
+    return service->Request(true)->OnSuccess(
+        [this, keep = weak_from_this().lock()](const BuyboxRealeaseService::ResponseContext& answer) {
+            UpdateRewardedItemInfo(answer.item);
+            UpdateRewardedPartnerItemInfo(answer.partner_inven);
+            UpdateRewardedCurrencyInfo(answer.currencies, answer.player);
+            UpdateRewardedSupplyItems(answer.reward_view_items);
+        });
 }
 
 void SupplyBoxViewModel::UpdateRewardedItemInfo(const List<Ptr<Param::Item>>& items) {

@@ -51,7 +51,7 @@ public:
     bool isActive = false;
 };
 
-class SupplyBoxViewModel {
+class SupplyBoxViewModel : public std::enable_shared_from_this<SupplyBoxViewModel> {
 public:
     using ReadHandle = std::shared_ptr<Rivercast::Service::WaitForResponse<
         Rivercast::Service::ReadBoxService, Rivercast::Service::ReadBoxService::ResponseContext>>;
