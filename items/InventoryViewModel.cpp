@@ -32,12 +32,25 @@ bool EraseFirst(InventoryViewModel::ItemList& list, Pred pred) {
     return true;
 }
 
-int Truncate(float value) {
-    if (!std::isfinite(value)) return 0;
-    const double t = std::trunc(static_cast<double>(value));
-    if (t >= 2147483647.0) return 2147483647;
-    if (t <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(t);
+// A new record of an owned item: its ids, its mark and what the item row
+// says of it (a stack summary takes only the row's kind, rarity and stack).
+InventoryViewModel::ItemRef NewRecord(int uid, const tb_ItemEx& row, int newMarkCount, bool summary) {
+    auto record = std::make_shared<ItemInfo>();
+    record->itemUId = uid;
+    record->itemIndex = row.Index;
+    record->itemType = row.ItemType;
+    record->itemRarity = row.Rarity;
+    if (!summary) {
+        record->itemSetType = row.ItemSetType;
+        record->itemMeshType = row.MeshType;
+        record->itemPartsType = row.PartsType;
+        record->itemLevel = row.ItemLevel;
+        record->maxDurability = row.Durability;
+        record->reinforceType = row.ReinforceType;
+    }
+    record->newMarkCount = newMarkCount;
+    record->isCheckQuickEquipment = newMarkCount == 0;
+    return record;
 }
 
 } // namespace
@@ -86,23 +99,11 @@ void InventoryViewModel::AddItem(int itemUID, int itemIndex, int newMarkCount, b
         AddStackItemCount(itemUID, itemIndex, amount, newMarkCount);
         return;
     }
-    auto record = std::make_shared<ItemInfo>();
-    record->itemUId = itemUID;
-    record->itemIndex = itemIndex;
-    record->itemType = row->ItemType;
-    record->itemRarity = row->Rarity;
-    record->itemSetType = row->ItemSetType;
-    record->itemMeshType = row->MeshType;
-    record->itemPartsType = row->PartsType;
-    record->itemLevel = row->ItemLevel;
+    auto record = NewRecord(itemUID, *row, newMarkCount, false);
     record->isEquipment = isEquipment;
     record->reinforceCount = reinforceCount;
     record->durability = durability;
-    record->maxDurability = row->Durability;
-    record->reinforceType = row->ReinforceType;
     record->haveCount = amount;
-    record->newMarkCount = newMarkCount;
-    record->isCheckQuickEquipment = newMarkCount == 0;
     record->inventorySlotType = eInventorySlotType::Item;
     ListOrNew(row->ItemType).push_back(record);
     if (isEquipment) _equipItemList.push_back(record);
@@ -139,23 +140,9 @@ void InventoryViewModel::AddStackItemCount(int uId, int itemIndex, int addCount,
             if (found->haveCount <= 0) EraseFirst(list, [&](const ItemInfo& r) { return &r == found.get(); });
             return;
         }
-        auto record = std::make_shared<ItemInfo>();
-        record->itemUId = uId;
-        record->itemIndex = itemIndex;
-        record->itemType = row->ItemType;
-        record->itemRarity = row->Rarity;
+        auto record = NewRecord(uId, *row, newMarkCount, summary);
         record->stack = row->ItemStack;
-        if (!summary) {
-            record->itemSetType = row->ItemSetType;
-            record->itemMeshType = row->MeshType;
-            record->itemPartsType = row->PartsType;
-            record->itemLevel = row->ItemLevel;
-            record->maxDurability = row->Durability;
-            record->reinforceType = row->ReinforceType;
-        }
         record->haveCount = addCount;
-        record->newMarkCount = newMarkCount;
-        record->isCheckQuickEquipment = newMarkCount == 0;
         record->inventorySlotType = eInventorySlotType::StackItem;
         list.push_back(std::move(record));
     };
@@ -431,8 +418,8 @@ std::string InventoryViewModel::GetEquipItemAbilityCompareString(eAbilityType ab
                   : sys::Format("{0}{2} <color=red>({1}{2})</color>", shown, diff, unit);
     };
     if (!ItemData::CheckPercentAbilityType(abilityType)) {
-        const int whole = Truncate(ability);
-        const int diff = Truncate(d);
+        const int whole = ItemData::WholeAbility(ability);
+        const int diff = ItemData::WholeAbility(d);
         if (diff != 0) return coloured(whole, sys::Format("{0}", diff), diff > 0, "");
         if (abilityType == eAbilityType::LineLength) {
             if (QX_Util::DistanceUnit() == QX_Util::eUnitType::ft)

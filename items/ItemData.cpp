@@ -17,16 +17,15 @@ namespace {
 
 std::shared_ptr<InventoryViewModel> Inventory() { return Rivercast::GameIoc::InventoryViewModel(); }
 
-// The whole number toward zero, without overflowing for values out of range.
-int Truncate(float value) {
+} // namespace
+
+int ItemData::WholeAbility(float value) {
     if (!std::isfinite(value)) return 0;
     const double t = std::trunc(static_cast<double>(value));
     if (t >= 2147483647.0) return 2147483647;
     if (t <= -2147483648.0) return -2147483647 - 1;
     return static_cast<int>(t);
 }
-
-} // namespace
 
 bool ItemData::IsDefaultItem(int itemType, int itemIndex) {
     const int defaultIndex = DefaultItemIndex(itemType);
@@ -101,7 +100,7 @@ std::string ItemData::GetDisplayAbility(eAbilityType abilityType, float ability)
     switch (abilityType) {
     case eAbilityType::Atk:
     case eAbilityType::Str:
-    case eAbilityType::AddDamage: return sys::Format("{0}", Truncate(ability));
+    case eAbilityType::AddDamage: return sys::Format("{0}", WholeAbility(ability));
     case eAbilityType::LineLength:
         if (QX_Util::DistanceUnit() == QX_Util::eUnitType::ft)
             return sys::Format("{0:F1}{1}", QX_Util::ConvertUnit(ability * 100.0f, QX_Util::eUnitType::yd),

@@ -74,6 +74,8 @@ public:
     static std::string GetItemMainSubAbilityName(eItemAbilityMainSubType mainSub, int itemType) {
         return GetAbilityTypeName(GetAbilityTypeForMainSubAbility(mainSub, itemType));
     }
+    // The value toward zero as a whole number (saturated; 0 for NaN).
+    static int WholeAbility(float value);
     // Whole numbers for Atk, Str, AddDamage; a length with its unit for
     // LineLength; a percentage "{0:0.#}%" for the others.
     static std::string GetDisplayAbility(eAbilityType abilityType, float ability);

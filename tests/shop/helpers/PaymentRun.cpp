@@ -1,0 +1,158 @@
+// One run of the game's real-money purchase in a process of its own, for the
+// fault-injection test that kills it. The store's memory across runs (the
+// purchases it holds open) is the file `store-state`, written after every
+// frame; the preferences file is the game's own.
+//
+//   shop_payment_run <prefs-file> <store-state> <server-url> <ca-file> buy
+//       buys product 15001 ("gem_10") through the shop and runs until killed.
+//   shop_payment_run <prefs-file> <store-state> <server-url> <ca-file> resume
+//       the login's resumption of pending purchases; prints
+//       "DONE <records> <store pending>" once nothing is left to do (or after
+//       two seconds without progress) and ends.
+#include "data/TableData.h"
+#include "engine/Device.h"
+#include "engine/HttpClient.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/services/HeadlessStore.h"
+#include "engine/services/PlatformServices.h"
+#include "framework/QX_App.h"
+#include "framework/QX_DataManager.h"
+#include "framework/screens/GameIoc.h"
+#include "framework/screens/QX_PoolManager.h"
+#include "items/InventoryViewModel.h"
+#include "lobby/PlayerData.h"
+#include "lobby/PlayerViewModel.h"
+#include "partners/PartnerViewModel.h"
+#include "platform/PlatformService.h"
+#include "protocol/NetworkService.h"
+#include "shop/ShopViewModel.h"
+#include "shop/SupplyBoxViewModel.h"
+#include "testing/FramePump.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::vector<engine::StorePurchase> ReadStoreState(const std::string& file) {
+    std::vector<engine::StorePurchase> open;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        engine::StorePurchase p;
+        if (std::getline(fields, p.transactionId, '\t') && std::getline(fields, p.productId, '\t') &&
+            std::getline(fields, p.receipt))
+            open.push_back(p);
+    }
+    return open;
+}
+
+std::string StoreText(const std::vector<engine::StorePurchase>& open) {
+    std::string text;
+    for (const auto& p : open) text += p.transactionId + '\t' + p.productId + '\t' + p.receipt + '\n';
+    return text;
+}
+
+// Written whole and synced, so a kill leaves the last state or the one before.
+void WriteStoreState(const std::string& file, const std::string& text) {
+    const std::string temp = file + ".tmp";
+    std::FILE* f = std::fopen(temp.c_str(), "w");
+    if (!f) std::_Exit(4);
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fflush(f);
+    ::fsync(::fileno(f));
+    std::fclose(f);
+    std::rename(temp.c_str(), file.c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 6) {
+        std::cerr << "usage: shop_payment_run <prefs-file> <store-state> <server-url> <ca-file> buy|resume\n";
+        return 2;
+    }
+    const std::string prefs = argv[1], state = argv[2], url = argv[3], ca = argv[4], mode = argv[5];
+    testing::FramePump pump;
+    engine::PlayerPrefs::Open(prefs);
+    engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Skerry::QX_AppSettings settings;
+    settings.serverKind = 0;
+    settings.serverUrls = {url, "https://qa.invalid", "https://live.invalid"};
+    settings.networkMode = Skerry::QX_Enum::eNetworkMode::All_Connect;
+    settings.caFile = ca;
+    Skerry::QX_App::Instance()->ApplySettings(settings);
+    Rivercast::NetworkService::Screens screens;
+    screens.resultPopup = [](int code, std::function<void()>) {
+        std::cout << "POPUP " << code << std::endl;
+        auto task = std::make_shared<Skerry::WaitForTask<int>>(true);
+        task->Finish(1);
+        return task;
+    };
+    Rivercast::NetworkService::SetScreens(screens);
+    Skerry::QX_PoolManager::Instance()->bLoaded = true;
+
+    std::string row;
+    for (const auto name : tb_ProductList::ColumnNames()) {
+        if (!row.empty()) row += '\t';
+        row += name == "Index" ? "15001" : name == "InappId" ? "gem_10" : name == "EventName" ? "gem_10_buy" : "0";
+    }
+    TableData::Instance().ParseTableText("ProductList", "ProductList", "header\n" + row);
+
+    auto store = std::make_shared<engine::HeadlessStore>();
+    store->AddCatalogueProduct({"gem_10", "", engine::StoreProductType::Consumable, "10 Gems", "", "₩1,200", 1200,
+                                "KRW", true});
+    for (auto& p : ReadStoreState(state)) store->AddUnfinishedPurchase(p);
+    engine::PlatformServices::SetStore(store);
+
+    Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& c) {
+        c.Register<ShopViewModel>();
+        c.Register<InventoryViewModel>();
+        c.Register<PartnerViewModel>();
+        c.Register<PlayerViewModel>();
+        c.Register<SupplyBoxViewModel>();
+    });
+    Rivercast::GameIoc::InstallViewModel();
+    Skerry::QX_DataManager::Instance().playerData = std::make_shared<PlayerData>();
+    auto shop = Rivercast::GameIoc::ViewModel().GetInstance<ShopViewModel>();
+
+    Skerry::PlatformService::Instance()->Iap().ConnectBilling({"gem_10"}, nullptr);
+    pump.Frames(2);
+    std::string written = StoreText(store->pendingPurchases());
+    const auto frame = [&] {
+        pump.Frame();
+        const std::string now = StoreText(store->pendingPurchases());
+        if (now != written) WriteStoreState(state, written = now);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+
+    if (mode == "buy") {
+        shop->PurchaseCurrencyShop(*tb_ProductList::Manager.GetItemByIndex(15001),
+                                   [] { std::cout << "CALLBACK" << std::endl; });
+        for (;;) frame(); // killed while a request is out
+    }
+    shop->ResumePendingPayments();
+    const auto quietSince = std::chrono::steady_clock::now();
+    for (;;) {
+        frame();
+        const bool settled = ShopViewModel::PaymentRecords().empty() && store->pendingPurchases().empty() &&
+                             engine::HttpClient::Instance().inFlight() == 0;
+        if (settled && std::chrono::steady_clock::now() - quietSince > std::chrono::milliseconds(300)) break;
+        if (std::chrono::steady_clock::now() - quietSince > std::chrono::seconds(2) &&
+            engine::HttpClient::Instance().inFlight() == 0)
+            break;
+    }
+    WriteStoreState(state, StoreText(store->pendingPurchases()));
+    std::cout << "DONE " << ShopViewModel::PaymentRecords().size() << " " << store->pendingPurchases().size()
+              << std::endl;
+    engine::PlayerPrefs::Close();
+    return 0;
+}
