@@ -1,5 +1,7 @@
 #include "testing/StubServer.h"
 
+#include "testing/PaymentLedger.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -79,6 +81,11 @@ const std::vector<StubServerOption>& StubServerOptions() {
              c.caOut = v;
              return true;
          }},
+        {"--payments", "", "answer payments per receipt (a repeated validate 1191, a repeated paid 1193)",
+         [](StubServerConfig& c, const std::string&, std::string&) {
+             c.payments = true;
+             return true;
+         }},
     };
     return options;
 }
@@ -124,6 +131,12 @@ void InstallStubRoutes(FakeHttpServer& server, const StubServerConfig& config) {
         if (!std::filesystem::is_directory(config.contentFolder))
             throw std::runtime_error("content folder " + config.contentFolder.string() + " is not a folder");
         server.RoutePrefix("GET", config.contentPrefix, FolderHandler(config.contentFolder, config.contentPrefix));
+    }
+    if (config.payments) {
+        // The ledger lives as long as the routes that hold it.
+        auto ledger = std::make_shared<PaymentLedger>();
+        server.Route("POST", "/payment/validate", [ledger](const RecordedRequest& r) { return ledger->Validate(r); });
+        server.Route("POST", "/payment/paid", [ledger](const RecordedRequest& r) { return ledger->Paid(r); });
     }
 }
 

@@ -25,6 +25,9 @@ struct StubServerConfig {
     std::string contentPrefix = "/";
     // Where the program copies the certificate clients must trust.
     std::filesystem::path caOut;
+    // "/payment/validate" and "/payment/paid" answered per payment by a
+    // PaymentLedger: a repeated validate 1191, a repeated paid 1193.
+    bool payments = false;
 };
 
 struct StubServerOption {
