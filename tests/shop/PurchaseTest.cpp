@@ -198,5 +198,57 @@ TEST_P(RealMoneyTable, FromTheBuyAnswerToTheDelivery) {
 INSTANTIATE_TEST_SUITE_P(Rows, RealMoneyTable, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// How the server's answers to the validation and the delivery end a paid
+// purchase: settled (the store consumes it, the record goes) or left
+// pending for the next start; goods only with a delivery.
+struct Ending {
+    const char* name;
+    std::vector<FakeResponse> validate; // empty: accepted
+    std::vector<FakeResponse> paid;     // empty: not asked
+    std::vector<int> popupAnswers = {}; // the player's answers (1: back key)
+    // expected
+    std::vector<std::string> popups;
+    bool settled;
+};
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
+
+FakeResponse Code(int code) { return FakeResponse::Text(200, "{\"code\":" + std::to_string(code) + "}"); }
+
+const Ending kEndings[] = {
+    {"InvalidReceiptAtValidation", {Code(1192)}, {}, {}, {"ProtocolResult_1192"}, true},
+    {"AlreadyValidatedGoesOn", {Code(1191)}, {Code(1193)}, {}, {}, true},
+    {"CancelledAtDelivery", {}, {Code(1194)}, {}, {"ProtocolResult_1194"}, true},
+    {"RefundedAtDelivery", {}, {Code(1195)}, {}, {"ProtocolResult_1195"}, true},
+    {"DeliveredBefore", {}, {Code(1193)}, {}, {}, true},
+    {"DatabaseErrorAtDelivery", {}, {Code(1003)}, {}, {"ProtocolResult_1003"}, false},
+    {"TransactionErrorAtValidation", {Code(1005)}, {}, {}, {"ProtocolResult_1005"}, false},
+    {"ServerFaultAtDeliveryGivenUp", {}, {FakeResponse::Text(503, "busy")}, {1}, {"ProtocolResult_0"}, false},
+};
+
+class PaymentEndings : public PurchaseTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(PaymentEndings, SettleOrStayPending) {
+    const Ending& e = GetParam();
+    server.Route("POST", "/shop/v2/buy",
+                 FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":80,"buy_count":0})"));
+    server.RouteSequence("POST", "/payment/validate", e.validate.empty() ? std::vector<FakeResponse>{Code(1000)} : e.validate);
+    if (!e.paid.empty()) server.RouteSequence("POST", "/payment/paid", e.paid);
+    screens.answers.assign(e.popupAnswers.begin(), e.popupAnswers.end());
+    int callbacks = 0;
+    Model<ShopViewModel>()->PurchaseCurrencyShop(*tb_ProductList::Manager.GetItemByIndex(kGem), [&] { ++callbacks; });
+    Run(e.paid.empty() ? 2 : 3);
+    EXPECT_EQ(screens.popups, e.popups);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_TRUE(Goods().empty());
+    EXPECT_EQ(Coin(), 0);
+    EXPECT_EQ(store->record().consumed.size(), e.settled ? 1u : 0u);
+    EXPECT_EQ(store->pendingPurchases().size(), e.settled ? 0u : 1u);
+    EXPECT_EQ(ShopViewModel::PaymentRecords().size(), e.settled ? 0u : 1u);
+    EXPECT_EQ(Skerry::PlatformService::Instance()->Iap().PendingPurchases().empty(), e.settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PaymentEndings, ::testing::ValuesIn(kEndings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace shop_test
