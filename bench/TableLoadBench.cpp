@@ -104,7 +104,7 @@ struct TableText {
 const std::vector<TableText>& SampleContent() {
     static const std::vector<TableText> content = [] {
         const char* root = std::getenv("RC_SOURCE_DIR");
-        const std::filesystem::path folder = (root ? std::filesystem::path(root) : std::filesystem::path(__FILE__).parent_path().parent_path()) / "content/new_table";
+        const std::filesystem::path folder = std::filesystem::path(root ? root : RC_SOURCE_DIR_DEFAULT) / "content/new_table";
         std::vector<TableText> tables;
         for (const auto& table : TsvTableData::Tables()) {
             std::ifstream in(folder / (std::string(table.name) + ".txt"), std::ios::binary);

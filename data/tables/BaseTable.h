@@ -19,10 +19,26 @@ public:
     virtual bool PostProcess(std::span<const std::string_view> rawData);
 
     // The ability kinds whose values are whole numbers and are not divided.
-    static bool CheckIntegerValueForAbility(int abilityType);           // eAbilityType
-    static bool CheckIntegerValueForFishAbility(int abilityType);       // eFishAbilityType
-    static bool CheckIntegerValueForAutoBuffAbility(int abilityType);   // eAutoBuffAbilityType
-    static bool CheckIntegerValueForActiveBuffAbility(int abilityType); // eActiveBuffAbilityType
+    // (In the header, so that the ability readers' calls through them inline.)
+    static bool CheckIntegerValueForAbility(int abilityType) { // eAbilityType
+        // Atk, Str, AddDamage, LineLength
+        return abilityType == 1 || abilityType == 2 || abilityType == 5 || abilityType == 11;
+    }
+    static bool CheckIntegerValueForFishAbility(int abilityType) { // eFishAbilityType
+        // Dp, Str, Dex, Hp, HpRecovery, MoveSpeed
+        switch (abilityType) {
+        case 1: case 3: case 4: case 5: case 24: case 28: return true;
+        default: return false;
+        }
+    }
+    static bool CheckIntegerValueForAutoBuffAbility(int abilityType) { // eAutoBuffAbilityType
+        // min_time_de, max_time_de, statuseffect_damage_inc, statuseffect_damage_time_inc
+        return abilityType == 1 || abilityType == 2 || abilityType == 4 || abilityType == 6;
+    }
+    static bool CheckIntegerValueForActiveBuffAbility(int abilityType) { // eActiveBuffAbilityType
+        // statuseffect_damage_inc, statuseffect_damage_time_inc
+        return abilityType == 2 || abilityType == 4;
+    }
 
 protected:
     using IntegerKindTest = bool (*)(int);
@@ -31,7 +47,7 @@ protected:
     // as a real number, divided by `divisor` unless `isInteger(t)` holds (a
     // null test divides every entry).
     template <std::size_t L>
-    static bool ReadAbilityArray(std::span<const std::string_view> cells, std::size_t first,
+    [[gnu::always_inline]] static bool ReadAbilityArray(std::span<const std::string_view> cells, std::size_t first,
                                  IntegerKindTest isInteger, float divisor,
                                  std::array<float, L>& ability) {
         if (first + L - 1 > cells.size()) return false;

@@ -6,6 +6,29 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Digits with at most one point and nothing else, short enough to be read
+// exactly (see TableCell::ExactReal); false leaves the text to the full
+// reading.
+template <class T>
+bool PlainDecimal(std::string_view text, bool negative, T& out) {
+    if (text.size() > 19) return false; // so the mantissa cannot overflow
+    std::uint64_t mantissa = 0;
+    unsigned digits = 0, fraction = 0;
+    bool point = false;
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        const unsigned digit = static_cast<unsigned char>(c) - '0';
+        if (digit > 9) return false;
+        mantissa = mantissa * 10 + digit;
+        ++digits;
+        fraction += point;
+    }
+    return digits != 0 && TableCell::ExactReal(mantissa, fraction, negative, out);
+}
+
 // A real number in the invariant form; a leading "+" is allowed, names such as
 // "inf" or "nan" are not numbers of a table. A value too small for the type
 // reads as zero of its sign, one too large does not read.
@@ -18,6 +41,7 @@ bool ParseReal(std::string_view cell, T& out) {
     }
     const std::size_t lead = (!text.empty() && text.front() == '-') ? 1 : 0;
     if (text.size() <= lead || !(IsDigit(text[lead]) || text[lead] == '.')) return false;
+    if (PlainDecimal(text.substr(lead), lead != 0, out)) return true;
     if (sys::ReadPlainReal(text, out)) return true;
     // Group separators in the whole part are accepted and ignored.
     if (text.find(',') == std::string_view::npos || text.size() > 64) return false;

@@ -84,22 +84,3 @@ struct TableRow : BaseTable {
     struct Row : BaseTable {                                                    \
         RC_TABLE_COLUMNS(Row, COLUMNS)                                          \
     }
-
-// Reads the cells of one line into a row's columns, cell k into column k;
-// stops at the first cell that does not parse. `cells` holds at least
-// `Row::ColumnCount()` entries.
-struct TableColumns {
-    template <class Row>
-    static bool Parse(Row& row, const std::string_view* cells) {
-        constexpr auto columns = Row::Columns();
-        return ParseEach(row, cells, columns,
-                         std::make_index_sequence<std::tuple_size_v<decltype(columns)>>{});
-    }
-
-private:
-    template <class Row, class Tuple, std::size_t... I>
-    static bool ParseEach(Row& row, const std::string_view* cells, const Tuple& columns,
-                          std::index_sequence<I...>) {
-        return (TableCell::Parse(cells[I], row.*std::get<I>(columns)) && ...);
-    }
-};

@@ -1,5 +1,8 @@
 // Every kind of cell a table column can have, read by the loader's rules.
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +12,8 @@
 #include "data/tables/PartnerItemType.h"
 #include "data/TsvTableData.h"
 #include "data/tables/TableCell.h"
+#include "framework/NetFormat.h"
+#include "tests/data/TableFixture.h"
 
 namespace {
 
@@ -167,6 +172,67 @@ TEST(TableCellTest, StoreParsersThrowOnTextsThatDoNotRead) {
     EXPECT_THROW(TsvTableData::ParsingList<int>("", &Loader::Number<int>), std::invalid_argument);
     EXPECT_THROW(TsvTableData::ParsingEnum<PartnerItemType>("hair"), std::invalid_argument);
     EXPECT_THROW(TsvTableData::ParsingDateTime("none"), std::invalid_argument);
+}
+
+// The whole-number rules read the plain way: white space around, one sign,
+// decimal digits, the 32-bit range.
+std::optional<int> PlainInt(std::string_view cell) {
+    cell = TableCell::Trim(cell);
+    if (!cell.empty() && cell.front() == '+') cell.remove_prefix(1);
+    const std::size_t lead = !cell.empty() && cell.front() == '-' ? 1 : 0;
+    if (cell.size() <= lead || cell[lead] < '0' || cell[lead] > '9') return std::nullopt;
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    if (ec != std::errc() || end != cell.data() + cell.size() || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+template <class T>
+auto Bits(T value) {
+    using Word = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+    return std::bit_cast<Word>(value);
+}
+
+template <class T>
+void ExpectSameReal(std::string_view cell, bool expectedOk, T expected, std::string_view what) {
+    T out{};
+    const bool ok = TableCell::Parse(cell, out);
+    ASSERT_EQ(ok, expectedOk) << what << " \"" << cell << '"';
+    if (ok) {
+        ASSERT_EQ(Bits(out), Bits(expected)) << what << " \"" << cell << "\" " << out << " vs " << expected;
+    }
+}
+
+// Number cells are read by quick paths for their usual shapes; whatever the
+// shape, a cell reads as the plain readings read it: the same value to the
+// bit (sign of zero included), the same refusals (a real too large for its
+// type), the same zeros for reals too small.
+TEST(TableCellTest, NumberCellsReadAsThePlainReadingsDo) {
+    data_test::RandomCells random(20261227);
+    for (int round = 0; round < 60000; ++round) {
+        const std::string cell = random.Int();
+        const auto expected = PlainInt(cell);
+        int out = 0;
+        const bool ok = TableCell::Parse(cell, out);
+        ASSERT_EQ(ok, expected.has_value()) << '"' << cell << '"';
+        if (ok) {
+            ASSERT_EQ(out, *expected) << '"' << cell << '"';
+        }
+    }
+    for (int round = 0; round < 60000; ++round) {
+        const std::string cell = random.Real();
+        if (cell.find_first_of(" \r+,") != std::string::npos) continue;
+        float f = 0;
+        double d = 0;
+        const bool okFloat = sys::ReadPlainReal(cell, f);
+        const bool okDouble = sys::ReadPlainReal(cell, d);
+        ExpectSameReal(cell, okFloat, f, "float");
+        ExpectSameReal(cell, okDouble, d, "double");
+        // White space around and a leading plus change nothing.
+        ExpectSameReal(" " + cell + "\r", okFloat, f, "float");
+        if (!cell.starts_with('-')) ExpectSameReal("+" + cell, okDouble, d, "double");
+        if (HasFatalFailure()) return;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // Helpers of the data table tests: warnings caught from the engine log, and
 // row lines built from a row type's own column list.
 #include <map>
+#include <random>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -85,5 +86,65 @@ inline std::string TableText(const std::vector<std::string>& lines) {
     for (const auto& line : lines) text += "\n" + line;
     return text;
 }
+
+// Random cell texts around the shapes the loader reads quickly: plain
+// digits and decimals of every width (leading zeros, signs, points at either
+// end), and the near misses that must go the long way (exponents, group
+// separators, white space, stray characters, empty cells, too many digits).
+class RandomCells {
+public:
+    // One cell in `rare` or so takes an unusual shape.
+    explicit RandomCells(unsigned seed, int rare = 8) : random_(seed), rare_(rare) {}
+
+    std::string Digits(int most) {
+        std::string text;
+        for (int n = Below(most + 1); n > 0; --n) text += static_cast<char>('0' + Below(10));
+        return text;
+    }
+    std::string Int() {
+        if (Pick(rare_)) return (Pick(4) ? "" : "-") + std::to_string(Below(10)) + Digits(6);
+        std::string text = Pick(3) ? "" : Pick(2) ? "-" : "+";
+        text += Pick(2) ? Digits(12) : std::string(static_cast<std::size_t>(Below(12)), '0') + Digits(3);
+        return Spoiled(text);
+    }
+    std::string Real() {
+        if (Pick(rare_)) return (Pick(4) ? "" : "-") + Digits(7) + (Pick(2) ? "." + Digits(7) : "") + "0";
+        std::string text = Pick(3) ? "" : Pick(2) ? "-" : "+";
+        text += Digits(20);
+        if (Pick(2)) text += "." + Digits(25);
+        if (Pick(2)) text += std::string(Pick(2) ? "e" : "E") + (Pick(2) ? "-" : "") + Digits(3);
+        return Spoiled(text);
+    }
+    std::string Text() {
+        static constexpr char kLetters[] = "abcXYZ09 |\r-.";
+        std::string text;
+        for (int n = Below(12); n > 0; --n) text += kLetters[Below(sizeof kLetters - 1)];
+        return text;
+    }
+    std::string IntList() {
+        std::string text = Int();
+        for (int n = Below(5); n > 0; --n) text += "|" + (Pick(rare_ * 4) ? Int() : std::string());
+        return text;
+    }
+    // True but once in `n` times.
+    bool Pick(int n) { return Below(n) != 0; }
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+private:
+    // Now and then: white space around, a group separator, a stray letter.
+    std::string Spoiled(std::string text) {
+        switch (Below(8)) {
+        case 0: return " " + text;
+        case 1: return text + "\r";
+        case 2: return text.empty() ? text : text.insert(static_cast<std::size_t>(Below(static_cast<int>(text.size()))), ",");
+        case 3: return text + "x";
+        case 4: return "";
+        default: return text;
+        }
+    }
+
+    std::mt19937 random_;
+    int rare_;
+};
 
 } // namespace data_test

@@ -1,6 +1,15 @@
 // The rules every table loader follows: lines, cells, skipped rows and their
 // warning, the two homes of a row, file order.
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <span>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -135,6 +144,123 @@ TEST_F(TableLoaderTest, TablesWithoutAFileKeepEmptyManagers) {
     EXPECT_EQ(tb_Contentstutorial::Manager.GetItemByIndex(1), nullptr);
     EXPECT_EQ(tb_ItemReinforceTrans::Manager.GetItemByIndex(1), nullptr);
     EXPECT_EQ(TsvTableData::FindTable("PartnerBuff"), nullptr);
+}
+
+// ---------------------------------------------------------------- random tables
+
+template <class T>
+std::string RandomCell(data_test::RandomCells& random) {
+    if constexpr (std::is_same_v<T, int>) return random.Int();
+    else if constexpr (std::is_same_v<T, float>) return random.Real();
+    else if constexpr (std::is_same_v<T, std::string>) return random.Text();
+    else return random.IntList();
+}
+
+template <class T>
+bool SameValue(const T& a, const T& b) {
+    if constexpr (std::is_same_v<T, float>) return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    else return a == b;
+}
+
+// What the loader's rules give for a text, cell by cell through TableCell:
+// the rows that load, in file order, and the skipped line numbers.
+template <class Row>
+std::pair<std::vector<std::shared_ptr<Row>>, std::vector<int>> ReadByTheRules(std::string_view text) {
+    constexpr auto columns = Row::Columns();
+    std::vector<std::shared_ptr<Row>> rows;
+    std::vector<int> skipped;
+    std::set<int> keys;
+    const auto header = text.find('\n');
+    if (header == std::string_view::npos) return {rows, skipped};
+    std::string_view rest = text.substr(header + 1);
+    for (int line = 2;; ++line) {
+        const auto lineFeed = rest.find('\n');
+        const std::string_view lineText = rest.substr(0, lineFeed);
+        std::vector<std::string_view> cells;
+        for (std::string_view cut = lineText;;) {
+            const auto tab = cut.find('\t');
+            cells.push_back(cut.substr(0, tab));
+            if (tab == std::string_view::npos) break;
+            cut.remove_prefix(tab + 1);
+        }
+        auto row = std::make_shared<Row>();
+        const bool ok = cells.size() == Row::ColumnCount() &&
+                        std::apply([&](auto... member) {
+                            std::size_t k = 0;
+                            return (TableCell::Parse(cells[k++], (*row).*member) && ...);
+                        }, columns) &&
+                        row->PostProcess(std::span<const std::string_view>(cells)) && keys.insert(row->Index).second;
+        if (ok) rows.push_back(row);
+        else skipped.push_back(line);
+        if (lineFeed == std::string_view::npos) break;
+        rest.remove_prefix(lineFeed + 1);
+    }
+    return {rows, skipped};
+}
+
+// Random tables of `Row`: lines of random cells, some with a cell too many
+// or too few, some empty, keys that repeat, short last lines with or without
+// a final line feed; what loads must be what the rules give, to the bit.
+template <class Row>
+void ExpectRandomTablesLoadByTheRules(unsigned seed, int tables, int rare) {
+    data_test::RandomCells random(seed, rare);
+    int loaded = 0;
+    constexpr auto columns = Row::Columns();
+    for (int t = 0; t < tables; ++t) {
+        std::string text = random.Pick(30) ? "header" : "";
+        const int lines = random.Below(random.Pick(4) ? 12 : 200);
+        for (int l = 0; l < lines; ++l) {
+            text += '\n';
+            if (!random.Pick(40)) continue;
+            std::vector<std::string> cells;
+            std::apply([&](auto... member) {
+                (cells.push_back(RandomCell<std::remove_cvref_t<decltype(std::declval<Row&>().*member)>>(random)), ...);
+            }, columns);
+            // Keys from a small range, so that some repeat.
+            if (random.Pick(8)) cells[0] = std::to_string(random.Below(lines + 5));
+            if (!random.Pick(30)) cells.pop_back();
+            if (!random.Pick(30)) cells.push_back(random.Int());
+            for (std::size_t k = 0; k < cells.size(); ++k) {
+                if (k) text += '\t';
+                text += cells[k];
+            }
+        }
+        if (!random.Pick(3)) text += '\n';
+        if (!random.Pick(4)) text += std::to_string(random.Below(100)); // a short last line
+
+        const auto [expected, skipped] = ReadByTheRules<Row>(text);
+        TableRows<Row> dictionary, manager;
+        const TableLoadReport report = TableLoader::Load(text, dictionary, manager);
+        ASSERT_EQ(report.skippedLines, skipped) << text;
+        ASSERT_EQ(report.loadedRows, static_cast<int>(expected.size())) << text;
+        ASSERT_EQ(dictionary.Count(), static_cast<int>(expected.size()));
+        ASSERT_EQ(manager.Count(), static_cast<int>(expected.size()));
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const Row& got = *dictionary.Objects()[i];
+            ASSERT_EQ(manager.Objects()[i].get(), &got);
+            const Row& want = *expected[i];
+            std::size_t k = 0;
+            std::apply([&](auto... member) {
+                auto same = [&](auto m) { EXPECT_TRUE(SameValue(got.*m, want.*m)) << "row " << i << " column " << k++; };
+                (same(member), ...);
+            }, columns);
+            if constexpr (requires { got.Ability; }) {
+                EXPECT_EQ(std::memcmp(got.Ability.data(), want.Ability.data(), sizeof got.Ability), 0) << "row " << i;
+            }
+            if (::testing::Test::HasFailure()) FAIL() << text;
+        }
+        loaded += report.loadedRows;
+    }
+    // Enough rows load for the comparison to mean something.
+    EXPECT_GT(loaded, tables);
+}
+
+TEST(TableLoaderRandomTest, RandomTablesLoadAsTheirCellsReadOneByOne) {
+    // Whole numbers, texts and lists (with the derived ability array, read
+    // from the cells again); reals.
+    ExpectRandomTablesLoadByTheRules<tb_FishEx>(1, 150, 400);
+    ExpectRandomTablesLoadByTheRules<tb_FishEventListEx>(2, 300, 60);
+    ExpectRandomTablesLoadByTheRules<tb_FishEventConditionEx>(3, 300, 20);
 }
 
 } // namespace
