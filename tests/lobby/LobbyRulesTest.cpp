@@ -1,0 +1,67 @@
+// The lobby page's choices: menu sounds, the entry decision and the special
+// package bands.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "lobby/LobbyViewController.h"
+
+namespace {
+
+using Menu = LobbyViewController::eLobbyMenuType;
+using Entry = LobbyViewController::EntryKind;
+using Sound = Skerry::QX_Enum::eSound;
+
+TEST(LobbyRulesTest, MenuPressSounds) {
+    struct Case {
+        Menu menu;
+        Sound sound;
+    };
+    const Case cases[] = {
+        {Menu::FishingTour, Sound::FX_BT_Start}, {Menu::Menu, Sound::FX_BT_Main},
+        {Menu::MasterCup, Sound::FX_BT_Main},    {Menu::PartnerFishing, Sound::FX_BT_Main},
+        {Menu::Option, Sound::FX_BT_Sub},        {Menu::CoinPackage, Sound::FX_BT_Sub},
+        {Menu::Friends, Sound::FX_BT_Sub},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.menu));
+        EXPECT_EQ(LobbyViewController::MenuSound(c.menu), c.sound);
+    }
+    EXPECT_EQ(engine::EnumName(Menu::AdRewrad), "AdRewrad");
+    EXPECT_EQ(engine::ParseEnum<Menu>("ItemPackageShop"), Menu::ItemPackageShop);
+}
+
+TEST(LobbyRulesTest, EntryDecision) {
+    struct Case {
+        bool prologue;
+        int lastChapter, unlocked;
+        Entry entry;
+    };
+    const Case cases[] = {
+        {true, 0, 0, Entry::None},          {true, 5, 3, Entry::None},
+        {false, 0, 3, Entry::ChapterCheck}, {false, 1, 0, Entry::ChapterCheck},
+        {false, 2, 0, Entry::PopupChain},   {false, 6, -1, Entry::PopupChain},
+        {false, 6, 4, Entry::PopupChain},   {false, 6, 3, Entry::ContentsGuide},
+        {false, 6, 1, Entry::ContentsGuide},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.prologue << " " << c.lastChapter << " " << c.unlocked);
+        EXPECT_EQ(LobbyViewController::DecideEntry(c.prologue, c.lastChapter, c.unlocked), c.entry);
+    }
+}
+
+TEST(LobbyRulesTest, SpecialPackageBands) {
+    struct Case {
+        int level;
+        std::optional<int> band;
+    };
+    const Case cases[] = {{1, std::nullopt}, {8, std::nullopt}, {9, 1},  {17, 1}, {18, 2},
+                          {26, 2},           {27, 3},           {36, 4}, {44, 4}, {45, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(LobbyViewController::SpecialPackageBand(c.level), c.band);
+    }
+    EXPECT_EQ(LobbyViewController::SpecialPackagePreference(3), "CheckSpecialPackagePopup_3");
+}
+
+} // namespace
