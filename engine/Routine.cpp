@@ -6,9 +6,9 @@
 namespace engine {
 
 namespace detail {
-void BeginWait(RoutineRecord* record, Wait&& wait) {
-    if (!record) return;
-    World& w = TheWorld();
+namespace {
+// When the wait began, and for the timed waits when it ends.
+inline void Stamp(const World& w, Wait& wait) {
     switch (wait.kind) {
     case WaitKind::Seconds:
         wait.until = w.Now() + wait.seconds;
@@ -28,8 +28,25 @@ void BeginWait(RoutineRecord* record, Wait&& wait) {
         wait.stamp = static_cast<unsigned long long>(w.frameCount);
         break;
     }
-    w.waiting[static_cast<int>(wait.kind)]++;
+}
+} // namespace
+
+void BeginWait(RoutineRecord* record, Wait&& wait) {
+    if (!record) return;
+    World& w = *record->world;
     record->wait.Assign(std::move(wait));
+    Stamp(w, record->wait);
+    w.waiting[static_cast<int>(record->wait.kind)]++;
+}
+
+void BeginSimpleWait(RoutineRecord* record, WaitKind kind, float seconds) {
+    if (!record) return;
+    World& w = *record->world;
+    Wait& wait = record->wait;
+    wait.kind = kind;
+    wait.seconds = seconds;
+    Stamp(w, wait);
+    w.waiting[static_cast<int>(kind)]++;
 }
 } // namespace detail
 
@@ -39,6 +56,9 @@ bool RoutineHandle::IsRunning() const {
 }
 
 void Routine::WaitAwaiter::await_suspend(Handle h) { detail::BeginWait(h.promise().record, std::move(wait)); }
+void Routine::SimpleWaitAwaiter::await_suspend(Handle h) const {
+    detail::BeginSimpleWait(h.promise().record, kind, seconds);
+}
 
 Routine::promise_type::~promise_type() {
     if (counted) detail::World::ForgetFrame(*self);

@@ -88,6 +88,7 @@ enum class WaitKind : unsigned char {
 
 struct Wait {
     WaitKind kind = WaitKind::None;
+    bool holds = false;           // a predicate, condition, operation or routine is held
     unsigned long long stamp = 0; // frame or stage epoch at which the wait began
     double until = 0;             // resume time for the timed waits
     float seconds = 0;
@@ -97,32 +98,38 @@ struct Wait {
     std::shared_ptr<AsyncOperation> operation;
     std::weak_ptr<RoutineRecord> other;
 
-    // Takes over another wait; only the members in use are moved, since this
-    // runs at every wait of every routine.
+    // Takes over another wait (this one ended, holding nothing); only the
+    // members in use are moved.
     void Assign(Wait&& w) {
         kind = w.kind;
         stamp = w.stamp;
         until = w.until;
         seconds = w.seconds;
         custom = w.custom;
-        if (w.predicate) predicate = std::move(w.predicate);
-        if (w.keepAlive) keepAlive = std::move(w.keepAlive);
-        if (w.operation) operation = std::move(w.operation);
-        if (!w.other.expired()) other = std::move(w.other);
+        if (w.predicate) predicate = std::move(w.predicate), holds = true;
+        if (w.keepAlive) keepAlive = std::move(w.keepAlive), holds = true;
+        if (w.operation) operation = std::move(w.operation), holds = true;
+        if (!w.other.expired()) other = std::move(w.other), holds = true;
     }
     // Ends the wait, releasing what it holds.
     void Clear() {
         kind = WaitKind::None;
         custom = nullptr;
-        if (predicate) predicate = nullptr;
-        if (keepAlive) keepAlive.reset();
-        if (operation) operation.reset();
+        if (!holds) return;
+        holds = false;
+        predicate = nullptr;
+        keepAlive.reset();
+        operation.reset();
         other.reset();
     }
 };
 
 // Records the wait on the routine's record (implemented by the scheduler).
 void BeginWait(RoutineRecord* record, Wait&& wait);
+// The same for the waits that are only a kind and a number of seconds
+// (next frame, end of frame, fixed step, scaled and real seconds): nothing
+// to move, which is most waits of most routines.
+void BeginSimpleWait(RoutineRecord* record, WaitKind kind, float seconds);
 
 // The component a routine's first parameter (a member function's object)
 // is, or null.
@@ -160,6 +167,14 @@ public:
         detail::Wait wait;
         bool await_ready() const noexcept { return false; }
         void await_suspend(Handle h);
+        void await_resume() const noexcept {}
+    };
+
+    struct SimpleWaitAwaiter {
+        detail::WaitKind kind;
+        float seconds;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(Handle h) const;
         void await_resume() const noexcept {}
     };
 
@@ -210,18 +225,18 @@ public:
         void return_void() const noexcept {}
         void unhandled_exception() noexcept { exception = std::current_exception(); }
 
-        WaitAwaiter await_transform(NextFrame) const { return {MakeWait(detail::WaitKind::NextFrame)}; }
-        WaitAwaiter await_transform(WaitForEndOfFrame) const { return {MakeWait(detail::WaitKind::EndOfFrame)}; }
-        WaitAwaiter await_transform(WaitForFixedUpdate) const { return {MakeWait(detail::WaitKind::FixedUpdate)}; }
-        WaitAwaiter await_transform(WaitForSeconds w) const {
-            detail::Wait wait = MakeWait(detail::WaitKind::Seconds);
-            wait.seconds = w.seconds;
-            return {std::move(wait)};
+        SimpleWaitAwaiter await_transform(NextFrame) const noexcept { return {detail::WaitKind::NextFrame, 0}; }
+        SimpleWaitAwaiter await_transform(WaitForEndOfFrame) const noexcept {
+            return {detail::WaitKind::EndOfFrame, 0};
         }
-        WaitAwaiter await_transform(WaitForSecondsRealtime w) const {
-            detail::Wait wait = MakeWait(detail::WaitKind::Realtime);
-            wait.seconds = w.seconds;
-            return {std::move(wait)};
+        SimpleWaitAwaiter await_transform(WaitForFixedUpdate) const noexcept {
+            return {detail::WaitKind::FixedUpdate, 0};
+        }
+        SimpleWaitAwaiter await_transform(WaitForSeconds w) const noexcept {
+            return {detail::WaitKind::Seconds, w.seconds};
+        }
+        SimpleWaitAwaiter await_transform(WaitForSecondsRealtime w) const noexcept {
+            return {detail::WaitKind::Realtime, w.seconds};
         }
         WaitAwaiter await_transform(WaitUntil w) const {
             detail::Wait wait = MakeWait(detail::WaitKind::Until);

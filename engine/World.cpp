@@ -14,12 +14,15 @@ namespace engine::detail {
 namespace {
 // Rounding slack for comparisons of accumulated times (a microsecond).
 constexpr double kTimeSlack = 1e-6;
+// How far ahead the per-frame loops ask for the memory of the next entries.
+constexpr std::size_t kPrefetchAhead = 8;
 // More fixed steps than this in one frame are dropped rather than run.
 constexpr int kMaxFixedSteps = 1000;
 
 enum Stage { kFixedStage = 0, kUpdateStage = 1, kLateStage = 2 };
 constexpr unsigned char kStageBits[3] = {kFixedUpdate, kUpdate, kLateUpdate};
 constexpr const char* kStageNames[3] = {"FixedUpdate", "Update", "LateUpdate"};
+constexpr void (Component::*kStageCalls[3])() = {&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
 
 std::string Demangle(const char* name) {
     int status = 0;
@@ -111,13 +114,13 @@ void World::Frame() {
     RunFixedSteps();
     // 4. Start and Update.
     RunStarts();
-    RunUpdates(kUpdateStage, &Component::Update);
+    RunUpdates<kUpdateStage>();
     // 5. Routines.
     RunRoutines();
     // 6. Timed calls.
     RunTimedCalls();
     // 7. Late update.
-    RunUpdates(kLateStage, &Component::LateUpdate);
+    RunUpdates<kLateStage>();
     // 8. End of frame.
     ++endEpoch;
     RunWaits(WaitKind::EndOfFrame, endEpoch);
@@ -156,7 +159,7 @@ void World::RunFixedSteps() {
         }
         fixedTime += fixedDelta;
         inFixed = true;
-        RunUpdates(kFixedStage, &Component::FixedUpdate);
+        RunUpdates<kFixedStage>();
         ++fixedEpoch;
         RunWaits(WaitKind::FixedUpdate, fixedEpoch);
         inFixed = false;
@@ -194,22 +197,64 @@ bool World::Doomed(const Component& c) {
     return false;
 }
 
-void World::RunUpdates(int stage, void (Component::*call)()) {
-    // By index up to the count at the start: the list may grow meanwhile.
+template <int stage>
+void World::RunUpdates() {
+    // By index up to the count at the start: the list may grow (and move)
+    // meanwhile. The calls are direct virtual calls in one try block per
+    // stage: a call that throws is reported and the loop goes on after it.
+    constexpr void (Component::*call)() = kStageCalls[stage];
     std::vector<Component*>& list = stageLists[stage];
     const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c && c->updatable_) CallSafely(*c, call, kStageNames[stage]);
+    std::size_t i = 0;
+    Component* current = nullptr;
+    while (i < count) {
+        try {
+            for (; i < count; ++i) {
+                // Components lie apart in memory: ask early for the header
+                // (flags and virtual table pointer) of one a few places on.
+                if (i + kPrefetchAhead < count) __builtin_prefetch(list[i + kPrefetchAhead]);
+                current = list[i];
+                if (current && current->updatable_) (current->*call)();
+            }
+        } catch (...) {
+            // The component's memory stays until the end of the frame, even
+            // if the call removed it.
+            Log::Error(std::string(kStageNames[stage]) + " of " + DescribeComponent(*current) +
+                       " failed: " + WhatOf(std::current_exception()));
+            ++i;
+        }
     }
 }
 
 void World::RunRoutines() {
     const std::size_t count = routines.size();
+    const auto frame = static_cast<unsigned long long>(frameCount);
     for (std::size_t i = 0; i < count; ++i) {
+        // The records lie apart in memory: ask for the next ones early, and
+        // for the frame a close one will resume.
+        if (i + kPrefetchAhead < count) __builtin_prefetch(routines[i + kPrefetchAhead].get());
+        if (i + kPrefetchAhead / 2 < count)
+            if (const RoutineRecord* next = routines[i + kPrefetchAhead / 2].get())
+                __builtin_prefetch(next->leaf.address());
         RoutineRecord* rec = routines[i].get();
         if (!rec || rec->running || rec->ending || rec->stopped) continue;
-        if (Ready(*rec)) Resume(*rec);
+        // The plain waits are decided here; the others by Ready.
+        const Wait& w = rec->wait;
+        if (frame <= w.stamp) continue;
+        bool ready;
+        switch (w.kind) {
+        case WaitKind::NextFrame:
+        case WaitKind::ChildGone:
+            ready = true;
+            break;
+        case WaitKind::Seconds:
+            ready = time + kTimeSlack >= w.until;
+            break;
+        default:
+            ready = Ready(*rec);
+            break;
+        }
+        if (ready) Resume(*rec);
     }
 }
 
@@ -768,6 +813,7 @@ RoutineHandle World::Start(Component& owner, Routine routine, std::string name) 
         return {};
     }
     auto rec = std::make_shared<RoutineRecord>();
+    rec->world = this;
     rec->owner = &owner;
     rec->name = std::move(name);
     rec->root = rec->leaf = RoutineAccess::Release(routine);

@@ -19,18 +19,23 @@
 
 namespace engine::detail {
 
-struct RoutineRecord {
-    Component* owner = nullptr;
-    std::string name; // set when started by name
-    Routine::Handle root;
-    Routine::Handle leaf; // the frame that is waiting
-    Wait wait;
-    std::size_t slot = 0;
+class World;
+
+// What the routine stage reads of every routine comes first (the flags, the
+// waiting frame, the wait's kind, stamp and time), on one cache line.
+struct alignas(64) RoutineRecord {
     bool running = false;
     bool finished = false;
     bool stopped = false;
     bool ending = false;
     bool cutPending = false; // a frame's component was removed while it ran
+    Routine::Handle leaf;    // the frame that is waiting
+    Wait wait;
+    World* world = nullptr;
+    Component* owner = nullptr;
+    Routine::Handle root;
+    std::size_t slot = 0;
+    std::string name; // set when started by name
 };
 
 struct TimedCall {
@@ -193,7 +198,8 @@ private:
     static void SnapshotComponents(const GameObject& go, std::vector<Component*>& out);
     void RunStarts();
     static bool Doomed(const Component& c);
-    void RunUpdates(int stage, void (Component::*call)());
+    template <int stage>
+    void RunUpdates();
     void RunFixedSteps();
     void RunRoutines();
     void RunWaits(WaitKind kind, unsigned long long epoch);
