@@ -21,17 +21,18 @@ namespace engine::detail {
 
 class World;
 
-// What the routine stage reads of every routine comes first (the flags, the
-// waiting frame, the wait's kind, stamp and time), on one cache line.
+// What the routine stage reads and writes of every routine comes first (the
+// flags, the world, the waiting frame, the wait's kind, stamp and times), on
+// one cache line.
 struct alignas(64) RoutineRecord {
     bool running = false;
     bool finished = false;
     bool stopped = false;
     bool ending = false;
     bool cutPending = false; // a frame's component was removed while it ran
-    Routine::Handle leaf;    // the frame that is waiting
-    Wait wait;
     World* world = nullptr;
+    Routine::Handle leaf; // the frame that is waiting
+    Wait wait;
     Component* owner = nullptr;
     Routine::Handle root;
     std::size_t slot = 0;
