@@ -10,9 +10,20 @@
 #include <string>
 
 #include "data/tables/tb_Tier.h"
+#include "engine/Component.h"
 #include "engine/EnumText.h"
+#include "engine/Ref.h"
+#include "engine/reactive/Disposable.h"
+#include "engine/reactive/ReactiveCommand.h"
+#include "engine/reactive/ReactiveProperty.h"
 
-class ListUnitTierLocked {
+namespace engine {
+class Button;
+class Image;
+class Text;
+} // namespace engine
+
+class ListUnitTierLocked : public engine::Component {
 public:
     static constexpr int UNLOCK_BAN_OK = 1;
 
@@ -38,6 +49,36 @@ public:
     // the price is the full one below the next tier's level and nothing from
     // it, instead of a division by nothing.
     static Quotation Quote(int playerTier, int playerLevel, int nextTier);
+
+    engine::Ref<engine::Image> _currencyIcon;
+    engine::Ref<engine::Text> _currencyAmount;
+    engine::Ref<engine::Text> _needLv;
+    engine::Ref<engine::Text> _needTier;
+    engine::Ref<engine::Button> _unlockButton;
+    int _nextTier = 0;
+    OwnerType _ownerType = OwnerType::Shop;
+    engine::ReactiveProperty<State> _state{State::Unlocked};
+    std::shared_ptr<tb_Tier> _nextTierRecord;
+    int _currencyAmountValue = 0;
+    // Executable only while the state is Unlocked; the owning cell binds its
+    // select button to it, so a locked cell cannot be used.
+    std::unique_ptr<engine::ReactiveCommand<>> UnlockCommand;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Called by the owning cell when it is filled.
+    void Setup(int nextTier, OwnerType ownerType);
+    // State and price again from the player's tier, level and currencies.
+    void Refresh();
+    // The unlock button: the confirmation when the next tier can be bought,
+    // the reason in a message when it cannot.
+    void OnUnlockPress();
+    // "/tierup", run by the confirmation's OK.
+    void RequestUnlock();
+
+private:
+    engine::Disposable tierUps_;
 };
 
 RC_ENUM_TEXT(ListUnitTierLocked::OwnerType,
