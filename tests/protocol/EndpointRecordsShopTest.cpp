@@ -1,0 +1,88 @@
+// The request and answer records of the shop, payment, grade shop and supply
+// box endpoints: what a request writes when nothing is set (exact keys, order
+// and nulls), and an answer fixture with every key (the base's three first)
+// that reads and writes back unchanged. One file per endpoint group, each
+// with its group's header only, keeps each compile small.
+#include "protocol/services/ShopServices.h"
+#include "tests/protocol/WireGolden.h"
+
+#include <gtest/gtest.h>
+
+using namespace Rivercast::Service;
+
+TEST(EndpointRecords, ShopPaymentGradeShopSupplyBoxes) {
+    rc_test::ExpectGolden({
+        RC_GOLDEN(ShopInfomaitionService::RequestContext, R"({})",
+                  R"({})"),
+        RC_GOLDEN(ShopInfomaitionService::ResponseContext, R"({"code":0,"message":null,"perform_missions":null,"events":null,"shop_idxes":null,"shop_tab_idxes":null,"products":null})",
+                  R"({"code":1000,"message":"t1001","perform_missions":[{"type":0,"group_idx":0,"mission_idx":0,"state":0,"count":0},null],"events":[{"event_id":null,"event_start_date":null,"event_end_date":null},null],"shop_idxes":[7,-8],"shop_tab_idxes":[7,-8],"products":[{"index":0,"buy_count":0},null]})"),
+        RC_GOLDEN(ShopBuyService::RequestContext, R"({"shop_product_idx":0})",
+                  R"({"shop_product_idx":1})"),
+        RC_GOLDEN(ShopBuyService::ResponseContext, R"({"code":0,"message":null,"perform_missions":null,"player":null,"payment_flag":0,"user_payment_idx":0,"buy_count":0,"item":null,"partner_inven":null,"supply_box":null})",
+                  R"({"code":1000,"message":"t1001","perform_missions":[{"type":0,"group_idx":0,"mission_idx":0,"state":0,"count":0},null],"player":{"level":0,"exp":0,"grade":0,"grade_exp":0,"bag_size":0,"bag_count":0,"friend_count":0,"coin":0,"pearl":0,"coral":0,"hook":0,"tier":0,"hook_charged_time":null,"hook_charge_remain":0,"nickname":null,"name_check":false},"payment_flag":1002,"user_payment_idx":1003,"buy_count":1004,"item":{"idx":0,"item_type":0,"item_idx":0,"is_equip":false,"reinforce":0,"durability":0,"count":0,"tier":0},"partner_inven":{"idx":0,"user_idx":0,"item_idx":0,"item_type":0,"count":0,"deleted":false},"supply_box":{"idx":0,"item_idx":0,"count":0}})"),
+        RC_GOLDEN(PaymentValidateService::RequestContext, R"({"user_payment_idx":0,"store":null,"receipt":null})",
+                  R"({"user_payment_idx":1,"store":"t2","receipt":"t3"})"),
+        RC_GOLDEN(PaymentValidateService::ResponseContext, R"({"code":0,"message":null,"perform_missions":null})",
+                  R"({"code":1000,"message":"t1001","perform_missions":[{"type":0,"group_idx":0,"mission_idx":0,"state":0,"count":0},null]})"),
+        RC_GOLDEN(PaymentPaidService::RequestContext, R"({"user_payment_idx":0,"shop_item_idx":0})",
+                  R"({"user_payment_idx":1,"shop_item_idx":2})"),
+        RC_GOLDEN(PaymentPaidService::ResponseContext, R"({"code":0,"message":null,"perform_missions":null,"player":null,"payment_flag":0,"buy_count":0,"item":null,"partner_inven":null,"supply_box":null})",
+                  R"({"code":1000,"message":"t1001","perform_missions":[{"type":0,"group_idx":0,"mission_idx":0,"state":0,"count":0},null],"player":{"level":0,"exp":0,"grade":0,"grade_exp":0,"bag_size":0,"bag_count":0,"friend_count":0,"coin":0,"pearl":0,"coral":0,"hook":0,"tier":0,"hook_charged_time":null,"hook_charge_remain":0,"nickname":null,"name_check":false},"payment_flag":1002,"buy_count":1003,"item":{"idx":0,"item_type":0,"item_idx":0,"is_equip":false,"reinforce":0,"durability":0,"count":0,"tier":0},"partner_inven":{"idx":0,"user_idx":0,"item_idx":0,"item_type":0,"count":0,"deleted":false},"supply_box":{"idx":0,"item_idx":0,"count":0}})"),
+        RC_GOLDEN(ShopDailySupplyInfoService::RequestContext, R"({})",
+                  R"({})"),
+        RC_GOLDEN(ShopDailySupplyInfoService::ResponseContext, R"({"code":0,"message":null,"perform_missions":null,"active_ds_prdcts":null})",
+                  R"({"code":1000,"message":"t1001","perform_missions":[{"type":0,"group_idx":0,"mission_idx":0,"state":0,"count":0},null],"active_ds_prdcts":[{"daily_supply_idx":0,"supply_begin_date":null,"supply_end_date":null,"remain_day":0},null]})"),
+        RC_GOLDEN(ShopGrowInfoService::RequestContext, R"({})",
+                  R"({})"),
+        RC_GOLDEN(ShopGrowInfoService::ResponseContext, R"({"code":0,"message":null,"perform_missions":null,"active_items":null})",
+                  R"({"code":1000,"message":"t1001","perform_missions":[{"type":0,"group_idx":0,"mission_idx":0,"state":0,"count":0},null],"active_items":[{"supply_flags":null},null]})"),
+        RC_GOLDEN(ShopDailySupplyBuyService::RequestContext, R"({"daily_supply_idx":0})",
+                  R"({"daily_supply_idx":1})"),
+        RC_GOLDEN(ShopDailySupplyBuyService::ResponseContext, R"({"code":0,"message":null,"perform_missions":null,"player":null,"payment_flag":0,"user_payment_idx":0,"buy_count":0,"item":null,"partner_inven":null,"supply_box":null})",
+                  R"({"code":1000,"message":"t1001","perform_missions":[{"type":0,"group_idx":0,"mission_idx":0,"state":0,"count":0},null],"player":{"level":0,"exp":0,"grade":0,"grade_exp":0,"bag_size":0,"bag_count":0,"friend_count":0,"coin":0,"pearl":0,"coral":0,"hook":0,"tier":0,"hook_charged_time":null,"hook_charge_remain":0,"nickname":null,"name_check":false},"payment_flag":1002,"user_payment_idx":1003,"buy_count":1004,"item":{"idx":0,"item_type":0,"item_idx":0,"is_equip":false,"reinforce":0,"durability":0,"count":0,"tier":0},"partner_inven":{"idx":0,"user_idx":0,"item_idx":0,"item_type":0,"count":0,"deleted":false},"supply_box":{"idx":0,"item_idx":0,"count":0}})"),
+        RC_GOLDEN(BuyCurrencyService::RequestContext, R"({"shop_item_idx":0})",
+                  R"({"shop_item_idx":1})"),
+        RC_GOLDEN(BuyCurrencyService::ResponseContext, R"({"code":0,"message":null,"perform_missions":null,"player":null,"payment_flag":0,"user_payment_idx":0})",
+                  R"({"code":1000,"message":"t1001","perform_missions":[{"type":0,"group_idx":0,"mission_idx":0,"state":0,"count":0},null],"player":{"level":0,"exp":0,"grade":0,"grade_exp":0,"bag_size":0,"bag_count":0,"friend_count":0,"coin":0,"pearl":0,"coral":0,"hook":0,"tier":0,"hook_charged_time":null,"hook_charge_remain":0,"nickname":null,"name_check":false},"payment_flag":1002,"user_payment_idx":1003})"),
+        RC_GOLDEN(BuyItemService::RequestContext, R"({"shop_item_idx":0})",
+                  R"({"shop_item_idx":1})"),
+        RC_GOLDEN(BuyItemService::ResponseContext, R"({"code":0,"message":null,"perform_missions":null,"player":null,"payment_flag":0,"user_payment_idx":0,"item":null})",
+                  R"({"code":1000,"message":"t1001","perform_missions":[{"type":0,"group_idx":0,"mission_idx":0,"state":0,"count":0},null],"player":{"level":0,"exp":0,"grade":0,"grade_exp":0,"bag_size":0,"bag_count":0,"friend_count":0,"coin":0,"pearl":0,"coral":0,"hook":0,"tier":0,"hook_charged_time":null,"hook_charge_remain":0,"nickname":null,"name_check":false},"payment_flag":1002,"user_payment_idx":1003,"item":{"idx":0,"item_type":0,"item_idx":0,"is_equip":false,"reinforce":0,"durability":0,"count":0,"tier":0}})"),
+        RC_GOLDEN(BuyboxItemService::RequestContext, R"({"box_index":0})",
+                  R"({"box_index":1})"),
+        RC_GOLDEN(BuyboxItemService::ResponseContext, R"({"code":0,"message":null,"perform_missions":null,"player":null,"payment_flag":0,"user_payment_idx":0,"supply_box":null})",
+                  R"({"code":1000,"message":"t1001","perform_missions":[{"type":0,"group_idx":0,"mission_idx":0,"state":0,"count":0},null],"player":{"level":0,"exp":0,"grade":0,"grade_exp":0,"bag_size":0,"bag_count":0,"friend_count":0,"coin":0,"pearl":0,"coral":0,"hook":0,"tier":0,"hook_charged_time":null,"hook_charge_remain":0,"nickname":null,"name_check":false},"payment_flag":1002,"user_payment_idx":1003,"supply_box":{"idx":0,"item_idx":0,"count":0}})"),
+        RC_GOLDEN(ReadGradeItemService::RequestContext, R"({})",
+                  R"({})"),
+        RC_GOLDEN(ReadGradeItemService::ResponseContext, R"({"code":0,"message":null,"perform_missions":null,"user_grade_item_list":null,"reset_count":0,"time":null})",
+                  R"({"code":1000,"message":"t1001","perform_missions":[{"type":0,"group_idx":0,"mission_idx":0,"state":0,"count":0},null],"user_grade_item_list":[{"gs_purchase_key":0,"grade_shop_idx":0,"allow_min_grade":0,"is_soldout":false},null],"reset_count":1002,"time":"t1003"})"),
+        RC_GOLDEN(GradeShopRefreshService::RequestContext, R"({})",
+                  R"({})"),
+        RC_GOLDEN(GradeShopRefreshService::ResponseContext, R"({"code":0,"message":null,"perform_missions":null,"user_grade_item_list":null,"reset_count":0,"player":null,"time":null})",
+                  R"({"code":1000,"message":"t1001","perform_missions":[{"type":0,"group_idx":0,"mission_idx":0,"state":0,"count":0},null],"user_grade_item_list":[{"gs_purchase_key":0,"grade_shop_idx":0,"allow_min_grade":0,"is_soldout":false},null],"reset_count":1002,"player":{"level":0,"exp":0,"grade":0,"grade_exp":0,"bag_size":0,"bag_count":0,"friend_count":0,"coin":0,"pearl":0,"coral":0,"hook":0,"tier":0,"hook_charged_time":null,"hook_charge_remain":0,"nickname":null,"name_check":false},"time":"t1003"})"),
+        RC_GOLDEN(BuyGradeCurrencyItemService::RequestContext, R"({"gs_purchase_key":0,"grade_shop_idx":0})",
+                  R"({"gs_purchase_key":1,"grade_shop_idx":2})"),
+        RC_GOLDEN(BuyGradeCurrencyItemService::ResponseContext, R"({"code":0,"message":null,"perform_missions":null,"player":null,"payment_flag":0,"user_payment_idx":0})",
+                  R"({"code":1000,"message":"t1001","perform_missions":[{"type":0,"group_idx":0,"mission_idx":0,"state":0,"count":0},null],"player":{"level":0,"exp":0,"grade":0,"grade_exp":0,"bag_size":0,"bag_count":0,"friend_count":0,"coin":0,"pearl":0,"coral":0,"hook":0,"tier":0,"hook_charged_time":null,"hook_charge_remain":0,"nickname":null,"name_check":false},"payment_flag":1002,"user_payment_idx":1003})"),
+        RC_GOLDEN(BuyGradeItemService::RequestContext, R"({"gs_purchase_key":0,"grade_shop_idx":0})",
+                  R"({"gs_purchase_key":1,"grade_shop_idx":2})"),
+        RC_GOLDEN(BuyGradeItemService::ResponseContext, R"({"code":0,"message":null,"perform_missions":null,"player":null,"payment_flag":0,"user_payment_idx":0,"item":null})",
+                  R"({"code":1000,"message":"t1001","perform_missions":[{"type":0,"group_idx":0,"mission_idx":0,"state":0,"count":0},null],"player":{"level":0,"exp":0,"grade":0,"grade_exp":0,"bag_size":0,"bag_count":0,"friend_count":0,"coin":0,"pearl":0,"coral":0,"hook":0,"tier":0,"hook_charged_time":null,"hook_charge_remain":0,"nickname":null,"name_check":false},"payment_flag":1002,"user_payment_idx":1003,"item":{"idx":0,"item_type":0,"item_idx":0,"is_equip":false,"reinforce":0,"durability":0,"count":0,"tier":0}})"),
+        RC_GOLDEN(BuyGradePartnerItemService::RequestContext, R"({"gs_purchase_key":0,"grade_shop_idx":0})",
+                  R"({"gs_purchase_key":1,"grade_shop_idx":2})"),
+        RC_GOLDEN(BuyGradePartnerItemService::ResponseContext, R"({"code":0,"message":null,"perform_missions":null,"player":null,"payment_flag":0,"user_payment_idx":0,"partner_inven":null})",
+                  R"({"code":1000,"message":"t1001","perform_missions":[{"type":0,"group_idx":0,"mission_idx":0,"state":0,"count":0},null],"player":{"level":0,"exp":0,"grade":0,"grade_exp":0,"bag_size":0,"bag_count":0,"friend_count":0,"coin":0,"pearl":0,"coral":0,"hook":0,"tier":0,"hook_charged_time":null,"hook_charge_remain":0,"nickname":null,"name_check":false},"payment_flag":1002,"user_payment_idx":1003,"partner_inven":{"idx":0,"user_idx":0,"item_idx":0,"item_type":0,"count":0,"deleted":false}})"),
+        RC_GOLDEN(ReadBoxService::RequestContext, R"({})",
+                  R"({})"),
+        RC_GOLDEN(ReadBoxService::ResponseContext, R"({"code":0,"message":null,"perform_missions":null,"supply_box":null})",
+                  R"({"code":1000,"message":"t1001","perform_missions":[{"type":0,"group_idx":0,"mission_idx":0,"state":0,"count":0},null],"supply_box":[{"idx":0,"item_idx":0,"count":0},null]})"),
+        RC_GOLDEN(ReadboxesService::RequestContext, R"({})",
+                  R"({})"),
+        RC_GOLDEN(ReadboxesService::ResponseContext, R"({"code":0,"message":null,"perform_missions":null,"supply_box_filled_size":0,"supply_box":null})",
+                  R"({"code":1000,"message":"t1001","perform_missions":[{"type":0,"group_idx":0,"mission_idx":0,"state":0,"count":0},null],"supply_box_filled_size":1002,"supply_box":[{"idx":0,"item_idx":0,"count":0},null]})"),
+        RC_GOLDEN(BuyboxRealeaseService::RequestContext, R"({"idx":0})",
+                  R"({"idx":1})"),
+        RC_GOLDEN(BuyboxRealeaseService::ResponseContext, R"({"code":0,"message":null,"perform_missions":null,"player":null,"currencies":null,"supply_box":null,"item":null,"partner_inven":null,"reward_view_items":null})",
+                  R"({"code":1000,"message":"t1001","perform_missions":[{"type":0,"group_idx":0,"mission_idx":0,"state":0,"count":0},null],"player":{"level":0,"exp":0,"grade":0,"grade_exp":0,"bag_size":0,"bag_count":0,"friend_count":0,"coin":0,"pearl":0,"coral":0,"hook":0,"tier":0,"hook_charged_time":null,"hook_charge_remain":0,"nickname":null,"name_check":false},"currencies":{"coin":0,"coral":0,"pearl":0,"hook":0},"supply_box":[{"idx":0,"item_idx":0,"count":0},null],"item":[{"idx":0,"item_type":0,"item_idx":0,"is_equip":false,"reinforce":0,"durability":0,"count":0,"tier":0},null],"partner_inven":[{"idx":0,"user_idx":0,"item_idx":0,"item_type":0,"count":0,"deleted":false},null],"reward_view_items":[{"type":0,"index":0,"count":0,"reward_type":false},null]})"),
+    });
+}
