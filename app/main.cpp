@@ -24,7 +24,6 @@
 #include <thread>
 
 #include "app/DemoScreens.h"
-#include "app/PipelineScreens.h"
 #include "app/GameViewModels.h"
 #include "app/ProtocolHooks.h"
 #include "engine/Engine.h"
@@ -74,7 +73,6 @@ void Start(std::unique_ptr<engine::Clock> clock, bool demo) {
     rivercast_app::InstallProtocolHooks();
     Skerry::ScreenTemplates::RegisterFrameworkScreens();
     Skerry::ScreenHooks::Install();
-    rivercast_app::InstallPipelineScreens();
     if (demo) rivercast_app::RegisterDemoTemplates();
     engine::SceneManager::LoadScene("Entry");
     if (demo) rivercast_app::OpenDemoScreen();

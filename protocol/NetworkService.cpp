@@ -4,7 +4,11 @@
 #include "engine/Statics.h"
 #include "framework/QX_App.h"
 #include "framework/QX_Util.h"
+#include "framework/screens/BasePopup.h"
+#include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PoolManager.h"
+#include "framework/screens/QX_PopupManager.h"
+#include "framework/screens/QX_UiManager.h"
 #include "protocol/AES.h"
 #include "protocol/ProtocolResultCode.h"
 
@@ -20,8 +24,22 @@ namespace {
 using Skerry::QX_App;
 using Code = Data::ProtocolResultCode;
 
-struct Installed {
+// The overlay's shared loading indicator and the one-button system message
+// popup "Popup" with the text of the result code.
+NetworkService::Screens OverlayScreens() {
     NetworkService::Screens screens;
+    screens.setLoading = [](bool visible) { Skerry::QX_UiManager::Instance()->SetLoading(visible); };
+    screens.resultPopup = [](int code, std::function<void()> onOk) -> std::shared_ptr<Skerry::WaitForTask<int>> {
+        Skerry::BasePopup* popup = Skerry::QX_PopupManager::Open(
+            Skerry::ePopupType::ButtonType1, Skerry::QX_Localization::Instance().GetProtocolResult(code), "",
+            std::move(onOk), false);
+        return popup ? popup->WaitForRun() : nullptr;
+    };
+    return screens;
+}
+
+struct Installed {
+    NetworkService::Screens screens = OverlayScreens();
     NetworkService::BadgeReceiver badges;
 };
 
@@ -74,7 +92,12 @@ std::string_view SchemeOf(std::string_view url) {
 
 } // namespace
 
-void NetworkService::SetScreens(Screens screens) { Hooks().screens = std::move(screens); }
+void NetworkService::SetScreens(Screens screens) {
+    Screens overlay = OverlayScreens();
+    if (!screens.setLoading) screens.setLoading = std::move(overlay.setLoading);
+    if (!screens.resultPopup) screens.resultPopup = std::move(overlay.resultPopup);
+    Hooks().screens = std::move(screens);
+}
 
 void NetworkService::SetBadgeReceiver(BadgeReceiver receiver) { Hooks().badges = std::move(receiver); }
 
@@ -119,22 +142,14 @@ std::shared_ptr<Skerry::WaitForTask<int>> NetworkService::SetServerResult(int re
     } else if (resultCode == static_cast<int>(Code::ErrConnectionRefusedCauseOtherDevice)) {
         onOk = [] { QX_App::Instance()->GameQuit(); };
     }
-    const auto& popup = Hooks().screens.resultPopup;
-    if (!popup) {
-        engine::Log::Warning("Server result " + std::to_string(resultCode) + " has no popup installed");
-        return FinishedTask(1);
-    }
-    auto task = popup(resultCode, std::move(onOk));
+    // A popup that cannot be made (logged by the screens) answers as the back
+    // key would: nobody can be asked.
+    auto task = Hooks().screens.resultPopup(resultCode, std::move(onOk));
     return task ? task : FinishedTask(1);
 }
 
 void NetworkService::DefaultErrorHandler(int resCode, std::function<void()> callBack) {
-    const auto& popup = Hooks().screens.resultPopup;
-    if (!popup) {
-        engine::Log::Warning("Server result " + std::to_string(resCode) + " has no popup installed");
-        return;
-    }
-    popup(resCode, std::move(callBack));
+    Hooks().screens.resultPopup(resCode, std::move(callBack));
 }
 
 void NetworkService::FillHeader(engine::HttpRequestOptions& request, bool skipToken) const {
@@ -175,9 +190,7 @@ std::string NetworkService::GetUrl(std::string_view path) const {
     return base + std::string(path);
 }
 
-void NetworkService::SetIndicator(bool visible) {
-    if (const auto& loading = Hooks().screens.setLoading) loading(visible);
-}
+void NetworkService::SetIndicator(bool visible) { Hooks().screens.setLoading(visible); }
 
 bool NetworkService::IsInvalidResponse(const engine::HttpRequest& request) {
     const engine::HttpResult& result = request.result();

@@ -39,9 +39,10 @@
 // kind is Develop; the address learnt from "/status" (host and port) gets
 // the scheme of the configured address of the server kind, https by default.
 //
-// The screen side (loading indicator, result popups)
-// and the player's badge counts belong to other layers, which install them
-// (SetScreens, SetBadgeReceiver).
+// The screen side is the overlay's shared loading indicator and the
+// one-button system message popup "Popup" (QX_UiManager, QX_PopupManager);
+// SetScreens can put other forms in their place. The player's badge counts
+// belong to a layer above, which installs them (SetBadgeReceiver).
 #include "engine/Event.h"
 #include "engine/HttpClient.h"
 #include "engine/Json.h"
@@ -89,6 +90,8 @@ public:
         // key).
         std::function<std::shared_ptr<Skerry::WaitForTask<int>>(int code, std::function<void()> onOk)> resultPopup;
     };
+    // Replaces the overlay's forms; an empty member keeps the overlay's. The
+    // statics reset puts the overlay's back.
     static void SetScreens(Screens screens);
 
     // The player's badge counts that the answer headers update.

@@ -1,10 +1,12 @@
 #include "framework/screens/ScreenHooks.h"
 
 #include "data/TableData.h"
-#include "framework/screens/QX_Localization.h"
+#include "framework/QX_App.h"
 #include "framework/QX_Util.h"
 #include "framework/screens/BasePopup.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/QX_Localization.h"
+#include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_UiManager.h"
 
 namespace Skerry {
@@ -23,10 +25,20 @@ std::shared_ptr<WaitForTask<int>> ShowNetworkError() {
     return popup->WaitForRun();
 }
 
+// The store-update notice: one button, the back key locked, so the only way
+// on is the store page.
+void ShowUpdateNotice() {
+    QX_PopupManager::Open(ePopupType::ButtonType1,
+                          QX_Localization::Instance().GetText("Update_Go_Market", eTextCategory::Update),
+                          QX_Localization::Instance().GetTextCommon("Common_Notify"),
+                          [] { QX_App::Instance()->GoUpdate(); }, true);
+}
+
 } // namespace
 
 void ScreenHooks::Install() {
     QX_Util::SetNetworkErrorPopup(ShowNetworkError);
+    QX_App::SetUpdateNotice(ShowUpdateNotice);
     TableData::IsScreenManagerAvailable = [] { return QX_UiManager::Instance() != nullptr; };
 }
 
