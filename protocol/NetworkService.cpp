@@ -57,6 +57,9 @@ std::shared_ptr<Skerry::WaitForTask<int>> FinishedTask(int result) {
     return task;
 }
 
+// How long the offline loop waits when no popup could ask the player.
+constexpr float kOfflineRecheckSeconds = 1.0f;
+
 bool IsPipelineCode(int code) {
     return code == static_cast<int>(Code::ErrUnauthorized) ||
            code == static_cast<int>(Code::ErrConnectionRefusedCauseOtherDevice) ||
@@ -234,10 +237,23 @@ engine::Routine NetworkService::CoFailLocally(std::shared_ptr<Call> call) {
 
 engine::Routine NetworkService::CoRequest(std::shared_ptr<Call> call) {
     bool forceSend = false;
+    bool warnedOffline = false;
     for (;;) {
         // The send step.
         while (!forceSend && !QX_Util::CheckConnectNetwork()) {
             auto popup = QX_Util::SetNetworkErrorResult(); // state 1
+            if (!popup->keepWaiting() && popup->ReturnValue == 0) {
+                // Finished before anyone could see it: no popup could be
+                // shown. Look at the network again after a pause of real
+                // time (it runs while the game is paused), not every frame.
+                if (!warnedOffline) {
+                    engine::Log::Warning("No network and no popup for " + call->path +
+                                         "; the network is checked again every second");
+                    warnedOffline = true;
+                }
+                co_await engine::WaitForSecondsRealtime(kOfflineRecheckSeconds);
+                continue;
+            }
             co_await popup;
             if (popup->ReturnValue == 1) forceSend = true; // the back key sends at once
         }

@@ -372,5 +372,26 @@ TEST_F(PipelineTest, RestartCodesSetTheFlagWithoutTestingIt) {
     EXPECT_TRUE(Skerry::QX_App::Instance()->isAppRestart);
 }
 
+TEST_F(PipelineTest, OfflineWithoutAPopupChecksTheNetworkOnceASecond) {
+    server.Route("POST", "/fishing/succ", Answer(200, 1000));
+    engine::Device::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    int asked = 0;
+    QX_Util::SetNetworkErrorPopup([&asked] {
+        ++asked;
+        return std::shared_ptr<Skerry::WaitForTask<int>>(); // the popup could not be made
+    });
+    auto handle = EchoService::Spawn()->Request(true);
+    EXPECT_EQ(asked, 1);
+    pump.Frames(90); // two seconds
+    EXPECT_GE(asked, 2);
+    EXPECT_LE(asked, 3);
+    EXPECT_EQ(server.requestCount(), 0u);
+
+    engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_TRUE(Finish(handle));
+    EXPECT_TRUE(handle->IsSuccess());
+    EXPECT_EQ(server.requestCount(), 1u);
+}
+
 } // namespace
 } // namespace pipeline_test
