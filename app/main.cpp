@@ -23,6 +23,7 @@
 #include <string_view>
 #include <thread>
 
+#include "app/DataRequests.h"
 #include "app/DemoScreens.h"
 #include "app/GameViewModels.h"
 #include "app/ProtocolHooks.h"
@@ -71,6 +72,7 @@ void Start(std::unique_ptr<engine::Clock> clock, bool demo) {
     RegisterScenes();
     rivercast_app::InstallGameViewModels();
     rivercast_app::InstallProtocolHooks();
+    rivercast_app::InstallDataRequests();
     Skerry::ScreenTemplates::RegisterFrameworkScreens();
     Skerry::ScreenHooks::Install();
     if (demo) rivercast_app::RegisterDemoTemplates();
