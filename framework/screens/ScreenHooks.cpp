@@ -29,16 +29,20 @@ std::shared_ptr<WaitForTask<int>> ShowNetworkError() {
 // on is the store page.
 void ShowUpdateNotice() {
     QX_PopupManager::Open(ePopupType::ButtonType1,
-                          QX_Localization::Instance().GetText("Update_Go_Market", eTextCategory::Update),
-                          QX_Localization::Instance().GetTextCommon("Common_Notify"),
+                          QX_Localization::Instance().GetText("Update_Go_Market", eTextCategory::Update), "",
                           [] { QX_App::Instance()->GoUpdate(); }, true);
 }
+
+// A restart of the game flow is the navigator's change to the title scene
+// (blind, every screen closed, loading indicator).
+void ChangeToTitle() { Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::Title); }
 
 } // namespace
 
 void ScreenHooks::Install() {
     QX_Util::SetNetworkErrorPopup(ShowNetworkError);
     QX_App::SetUpdateNotice(ShowUpdateNotice);
+    QX_App::SetRestartFlow(ChangeToTitle);
     TableData::IsScreenManagerAvailable = [] { return QX_UiManager::Instance() != nullptr; };
 }
 

@@ -4,6 +4,8 @@
 
 #include "data/tables/tb_Pool.h"
 #include "engine/LocalizationStore.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/ui/Text.h"
 #include "framework/QX_Define.h"
 #include "framework/screens/BasePopup.h"
@@ -130,6 +132,26 @@ TEST_F(PipelineScreensTest, UpdateDemandOpensTheLockedStoreNotice) {
     EXPECT_EQ(engine::Device::openedUrls(), std::vector<std::string>{"market://details?id=rivercast"});
     EXPECT_FALSE(ran);
     Skerry::QX_Define::ANDROID_REVIEW = storePage;
+}
+
+TEST_F(PipelineScreensTest, RestartCodeOkChangesToTheTitleThroughTheNavigator) {
+    engine::SceneManager::Register("Title", 2, [](engine::Scene) {});
+    engine::LocalizationStore::SetTranslation("English", "ProtocolResult/ProtocolResult_401", "Signed out");
+    server.Route("POST", "/fishing/succ", Answer(200, 401));
+    auto handle = EchoService::Spawn()->Request(true);
+    ASSERT_TRUE(Finish(handle));
+    ASSERT_TRUE(PumpUntil([&] { return PopupShown(); }));
+    EXPECT_EQ(OpenPopup()->textInfo->text, "Signed out");
+    EXPECT_TRUE(Skerry::QX_App::Instance()->isAppRestart);
+    engine::Time::SetTimeScale(0.0f); // paused when the player answers
+
+    OpenPopup()->BtnOk();
+    EXPECT_FALSE(Skerry::QX_App::Instance()->isAppRestart);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(Rivercast::FlowNavigationHelper::Navigator()->IsWorking()) << "the navigator's scene change";
+    ASSERT_TRUE(PumpUntil([&] { return engine::SceneManager::GetActiveScene().name() == "Title"; }));
+    ASSERT_TRUE(PumpUntil([&] { return !Rivercast::FlowNavigationHelper::Navigator()->IsWorking(); }));
+    EXPECT_EQ(OpenPopup(), nullptr) << "the scene change closed the popup";
 }
 
 } // namespace
