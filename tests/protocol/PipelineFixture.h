@@ -3,6 +3,7 @@
 // the loopback HTTPS server, the application's settings pointing at it, and
 // a scripted screen side that records the popups the pipeline opens and
 // answers them as the player would (OK or the back key).
+#include "data/tables/tb_Pool.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/HttpClient.h"
@@ -90,6 +91,18 @@ struct ScriptedScreens {
         return a;
     }
 };
+
+// A pool-table row of the "Ui" category: the screen `name`, made from the
+// template in `folder`.
+inline void AddUiPoolRow(int index, const std::string& name, const std::string& folder) {
+    auto row = std::make_shared<tb_Pool>();
+    row->Index = index;
+    row->Category = "Ui";
+    row->Path = folder;
+    row->BlueprintName = name;
+    row->LimitAmount = 5;
+    tb_Pool::Manager.TryAdd(row);
+}
 
 class PipelineTest : public ::testing::Test {
 protected:

@@ -2,7 +2,6 @@
 // system message popups the player sees, and what their buttons do.
 #include "tests/protocol/PipelineFixture.h"
 
-#include "data/tables/tb_Pool.h"
 #include "engine/LocalizationStore.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -31,13 +30,7 @@ protected:
         Skerry::ScreenHooks::Install(); // the overlay's no-network popup and update notice
         Skerry::ScreenTemplates::RegisterFrameworkScreens();
         tb_Pool::Manager.Clear();
-        auto row = std::make_shared<tb_Pool>();
-        row->Index = 1;
-        row->Category = "Ui";
-        row->Path = "Blueprints/0_Pool/Ui/Popup/";
-        row->BlueprintName = "Popup";
-        row->LimitAmount = 5;
-        tb_Pool::Manager.TryAdd(row);
+        AddUiPoolRow(1, "Popup", "Blueprints/0_Pool/Ui/Popup/");
         engine::LocalizationStore::SetCurrentLanguage("English");
         engine::LocalizationStore::SetTranslation("English", "ProtocolResult/ProtocolResult_0", "Try again");
         engine::LocalizationStore::SetTranslation("English", "ProtocolResult/ProtocolResult_1215", "Not enough gold");

@@ -6,7 +6,6 @@
 
 #include "app/DataRequests.h"
 #include "app/GameViewModels.h"
-#include "data/tables/tb_Pool.h"
 #include "engine/LocalizationStore.h"
 #include "engine/Resources.h"
 #include "engine/ui/Text.h"
@@ -46,15 +45,7 @@ protected:
         PipelineTest::TearDown();
     }
 
-    void AddPoolRow(const std::string& name, const std::string& folder) {
-        auto row = std::make_shared<tb_Pool>();
-        row->Index = ++rowCount;
-        row->Category = "Ui";
-        row->Path = folder;
-        row->BlueprintName = name;
-        row->LimitAmount = 5;
-        tb_Pool::Manager.TryAdd(row);
-    }
+    void AddPoolRow(const std::string& name, const std::string& folder) { AddUiPoolRow(++rowCount, name, folder); }
     // A plain popup view of that name.
     void AddScreen(const std::string& name) {
         const std::string folder = "Blueprints/0_Pool/Ui/Test/";
