@@ -202,25 +202,27 @@ void PartnerViewModel::UpdateSkill(const PtrList<UserPartnerSkill>& skills) {
     }
 }
 
-void PartnerViewModel::ApplyCommonSkill(PartnerCommonSkillDesc& skill, bool active, int partnerIndex, int level) const {
+namespace {
+
+template <class Rows>
+void ApplyRows(PartnerCommonSkillDesc& skill, const Rows& table, int partnerIndex, int level) {
+    const auto current = table.GetItem(partnerIndex, skill.SkillId, level);
+    const auto next = table.GetItem(partnerIndex, skill.SkillId, level + 1);
     skill.Level = level;
-    skill.Item = {};
+    skill.Item = current ? PartnerSkillDetailDesc::From(*current) : PartnerSkillDetailDesc{};
     skill.NextItem.reset();
-    if (active) {
-        const auto current = tb_PartnerSkillActive::Manager.GetItem(partnerIndex, skill.SkillId, level);
-        const auto next = tb_PartnerSkillActive::Manager.GetItem(partnerIndex, skill.SkillId, level + 1);
-        if (current) skill.Item = PartnerSkillDetailDesc::From(*current);
-        if (next) skill.NextItem = PartnerSkillDetailDesc::From(*next);
-        if (current) skill.SkillIndex = current->Index;
-        skill.Materials = MaterialsOf(next);
-    } else {
-        const auto current = tb_PartnerSkillAuto::Manager.GetItem(partnerIndex, skill.SkillId, level);
-        const auto next = tb_PartnerSkillAuto::Manager.GetItem(partnerIndex, skill.SkillId, level + 1);
-        if (current) skill.Item = PartnerSkillDetailDesc::From(*current);
-        if (next) skill.NextItem = PartnerSkillDetailDesc::From(*next);
-        if (current) skill.SkillIndex = current->Index;
-        skill.Materials = MaterialsOf(next);
-    }
+    if (next) skill.NextItem = PartnerSkillDetailDesc::From(*next);
+    if (current) skill.SkillIndex = current->Index;
+    skill.Materials = MaterialsOf(next);
+}
+
+} // namespace
+
+void PartnerViewModel::ApplyCommonSkill(PartnerCommonSkillDesc& skill, bool active, int partnerIndex, int level) const {
+    if (active)
+        ApplyRows(skill, tb_PartnerSkillActive::Manager, partnerIndex, level);
+    else
+        ApplyRows(skill, tb_PartnerSkillAuto::Manager, partnerIndex, level);
 }
 
 ReleasePassiveSkillService::Handle PartnerViewModel::RequestPassiveSkillEnhance(int skillIndex) {
