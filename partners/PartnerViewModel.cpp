@@ -12,16 +12,6 @@
 
 using namespace Rivercast::Service;
 
-PartnerViewModel::PartnerViewModel() {
-    using T = PartnerItemType;
-    _partnerItemFilters[PartnerInventoryCategory::Clothes] = {T::Clothes,      T::AccHead, T::AccFace,
-                                                              T::AccUpperBody, T::AccArm,  T::Hair};
-    _partnerItemFilters[PartnerInventoryCategory::Gift] = {T::Gift};
-    _partnerItemFilters[PartnerInventoryCategory::Etc] = {T::PartnerUnlock, T::BuffUnlock, T::SkillUnlock,
-                                                          T::Coupling};
-    _partnerDressTypes = {T::Clothes, T::Hair, T::AccArm, T::AccFace, T::AccHead, T::AccUpperBody};
-}
-
 std::shared_ptr<PartnerDesc> PartnerViewModel::MakePartnerDesc(const Partner& partner, bool isNew) const {
     auto row = tb_Partner::Manager.GetItemByIndex(partner.partner_idx);
     auto status = tb_PartnerStatus::Manager.GetItem(partner.partner_idx, partner.level);

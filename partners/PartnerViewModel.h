@@ -51,7 +51,16 @@ public:
     using Abilities = std::array<float, 33>; // by eAbilityType, slot 0 unused
     using BuffSprite = std::pair<std::shared_ptr<const SpriteAtlas>, std::string>;
 
-    PartnerViewModel();
+    // Inline: the features that only hold the model need not link it.
+    PartnerViewModel() {
+        using T = PartnerItemType;
+        _partnerItemFilters[PartnerInventoryCategory::Clothes] = {T::Clothes,      T::AccHead, T::AccFace,
+                                                                  T::AccUpperBody, T::AccArm,  T::Hair};
+        _partnerItemFilters[PartnerInventoryCategory::Gift] = {T::Gift};
+        _partnerItemFilters[PartnerInventoryCategory::Etc] = {T::PartnerUnlock, T::BuffUnlock, T::SkillUnlock,
+                                                              T::Coupling};
+        _partnerDressTypes = {T::Clothes, T::Hair, T::AccArm, T::AccFace, T::AccHead, T::AccUpperBody};
+    }
 
     // ---- reactive values (read-only views; a subscriber gets the value at once)
     engine::ReadOnlyReactiveProperty<float> SelectedPartnerExp() const { return _selectedPartnerExp.AsReadOnly(); }
