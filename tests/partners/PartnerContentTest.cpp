@@ -58,9 +58,10 @@ TEST_F(PartnerContentTest, TablesHoldWhatTheModelNeeds) {
     const std::vector<PartnerItemType> dress{PartnerItemType::Clothes, PartnerItemType::Hair,
                                              PartnerItemType::AccArm,  PartnerItemType::AccFace,
                                              PartnerItemType::AccHead, PartnerItemType::AccUpperBody};
-    for (const auto& r : tb_PartnerItem::Objects())
-        if (std::find(dress.begin(), dress.end(), r->ItemType) != dress.end())
-            EXPECT_EQ(r->ResourceId, r->Index);
+    for (const auto& r : tb_PartnerItem::Objects()) {
+        if (std::find(dress.begin(), dress.end(), r->ItemType) == dress.end()) continue;
+        EXPECT_EQ(r->ResourceId, r->Index);
+    }
 }
 
 } // namespace
