@@ -402,6 +402,8 @@ TEST_F(SupplyBoxTest, MergesAndMarksAcrossListReplies) {
 }
 
 TEST_F(SupplyBoxTest, AnOpeningAppliesItsGoodsAndThePlayerOnlyWithCurrencies) {
+    // The partner bag takes only items with a partner item row.
+    LoadTable("PartnerItem", {Line<tb_PartnerItem>({{"Index", "7003"}, {"ItemType", "33"}})});
     auto boxes = Boxes();
     boxes->AddSupplyBox(Box(1, 21001, 1), true);
     const std::string goods = R"("player":{"coin":900},"item":[{"idx":3,"item_type":1,"item_idx":1002,"count":1}],)"
