@@ -1,5 +1,7 @@
 #include "data/ResourceHelper.h"
 
+#include "framework/QX_App.h"
+
 #include <stdexcept>
 
 #include "data/TableExtension.h"
@@ -88,15 +90,21 @@ std::shared_ptr<const engine::Texture2D> ResourceHelper::GetPartnerTexture(ePart
 }
 
 ResourceHelper::RewardItem ResourceHelper::GetRewardItemTuple(int dropItemIndex) {
+    RewardItem item = RewardItemOf(dropItemIndex);
+    item.rarityBackground = Skerry::QX_App::GetTextureIcon(Skerry::QX_Enum::eIconType::ItemRarity_Bg, item.rarity);
+    return item;
+}
+
+ResourceHelper::RewardItem ResourceHelper::RewardItemOf(int dropItemIndex) {
     auto& atlases = *AtlasManager::Instance();
     if (tb_MissionItem::Manager.GetItemByIndex(dropItemIndex))
-        return {atlases.GetAtlas(AtlasManager::AtlasType::Item), ItemSpriteName(dropItemIndex), 0};
+        return {atlases.GetAtlas(AtlasManager::AtlasType::Item), ItemSpriteName(dropItemIndex), 0, nullptr};
     const bool currency = dropItemIndex == 6001 || dropItemIndex == 6101 || dropItemIndex == 6201 || dropItemIndex == 6301;
     if (!currency && IsPartnerItemFromIndex(dropItemIndex))
         return {atlases.GetAtlas(AtlasManager::AtlasType::PartnerItem), PartnerItemSpriteName(dropItemIndex),
-                RequireRow(tb_PartnerItem::Manager, dropItemIndex, "PartnerItem")->Rarity};
+                RequireRow(tb_PartnerItem::Manager, dropItemIndex, "PartnerItem")->Rarity, nullptr};
     return {atlases.GetAtlas(AtlasManager::AtlasType::Item), ItemSpriteName(dropItemIndex),
-            RequireRow(tb_Item::Manager, dropItemIndex, "Item")->Rarity};
+            RequireRow(tb_Item::Manager, dropItemIndex, "Item")->Rarity, nullptr};
 }
 
 ShopType ResourceHelper::ItemTypeToShopType(eItemType itemType) {

@@ -47,12 +47,14 @@ public:
     static std::string GetPartnerTexturePath(ePartnerTexture type, int index, int emotion);
     static std::shared_ptr<const engine::Texture2D> GetPartnerTexture(ePartnerTexture type, int index, int emotion);
 
-    // What a reward icon shows: the atlas, the sprite name and the rarity
-    // whose background goes behind it (the application's rarity icon).
+    // What a reward icon shows: the atlas, the sprite name, the rarity and
+    // the rarity's background texture (the application's rarity icon; null
+    // when the resources lack it).
     struct RewardItem {
         std::shared_ptr<const SpriteAtlas> atlas;
         std::string spriteName;
         int rarity = 0;
+        std::shared_ptr<const engine::Texture2D> rarityBackground;
     };
     static RewardItem GetRewardItemTuple(int dropItemIndex);
 
@@ -64,6 +66,7 @@ public:
     static bool IsPartnerItemFromIndex(int itemIndex);
 
 private:
+    static RewardItem RewardItemOf(int dropItemIndex);
     // Types the sprite, atlas and name operations treat as items.
     static bool IsItemSpriteType(int itemType) { return itemType < 12 || itemType == 21; }
 };

@@ -121,6 +121,62 @@ std::optional<QX_AppSettings> QX_AppSettings::Parse(std::string_view text, std::
         if (!CheckSecret(settings.cryptoIV, "cryptoIV", false, error)) return std::nullopt;
     }
     if (!ReadText(root, "caFile", false, settings.caFile, error)) return std::nullopt;
+
+    if (const auto mode = root.find("fileAccessMode"); mode != root.end() && !mode->is_null()) {
+        if (!mode->is_number_integer() || mode->get<long long>() < 0 || mode->get<long long>() > 3) {
+            error = "settings entry \"fileAccessMode\" must be an integer from 0 to 3";
+            return std::nullopt;
+        }
+        settings.fileAccessMode = static_cast<int>(mode->get<long long>());
+    }
+    for (const auto& [key, field] : {std::pair<const char*, std::string*>{"contentServerUrl", &settings.contentServerUrl},
+                                     {"storeUrl", &settings.storeUrl},
+                                     {"termsUrl", &settings.termsUrl}}) {
+        if (!ReadText(root, key, false, *field, error)) return std::nullopt;
+        if (!field->empty() && field->rfind("https://", 0) != 0 && field->rfind("http://", 0) != 0) {
+            error = std::string("settings entry \"") + key + "\" must begin with https:// or http://";
+            return std::nullopt;
+        }
+    }
+
+    if (const auto developer = root.find("developer"); developer != root.end() && !developer->is_null()) {
+        if (!developer->is_object()) {
+            error = "settings entry \"developer\" must be an object";
+            return std::nullopt;
+        }
+        const std::pair<const char*, bool*> switches[] = {
+            {"isViewFPS", &settings.isViewFPS},
+            {"isObt", &settings.isObt},
+            {"isNewFishCatchCamera", &settings.isNewFishCatchCamera},
+            {"isLockContentsOpen", &settings.isLockContentsOpen},
+            {"CheatUseLocalMissionData", &settings.cheatUseLocalMissionData},
+            {"isTutorialTest", &settings.isTutorialTest},
+            {"isServiceVersionDisplay", &settings.isServiceVersionDisplay},
+        };
+        for (auto it = developer->begin(); it != developer->end(); ++it) {
+            const std::string& key = it.key();
+            if (key == "StartMissionStoryMissionIndex") {
+                if (!it->is_number_integer()) {
+                    error = "settings entry \"developer.StartMissionStoryMissionIndex\" must be an integer";
+                    return std::nullopt;
+                }
+                settings.startMissionStoryMissionIndex = it->get<int>();
+                continue;
+            }
+            bool* target = nullptr;
+            for (const auto& [name, field] : switches)
+                if (key == name) target = field;
+            if (!target) {
+                error = "settings entry \"developer." + key + "\" is not a known switch";
+                return std::nullopt;
+            }
+            if (!it->is_boolean()) {
+                error = "settings entry \"developer." + key + "\" must be true or false";
+                return std::nullopt;
+            }
+            *target = it->get<bool>();
+        }
+    }
     error.clear();
     return settings;
 }

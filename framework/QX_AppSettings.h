@@ -29,6 +29,22 @@ struct QX_AppSettings {
     std::string cryptoIV;                   // "cryptoIV": Base64 of 16 bytes (needed when isEncrypt)
     std::string caFile;                     // "caFile": optional; empty trusts the system's CAs
 
+    // Optional entries (defaults in brackets).
+    int fileAccessMode = 1;                 // "fileAccessMode": 0..3 [1, the built-in tables]
+    std::string contentServerUrl;           // "contentServerUrl": content-server base [""]
+    std::string storeUrl;                   // "storeUrl": the game's store page [""]
+    std::string termsUrl;                   // "termsUrl": the terms-of-use web page [""]
+    // "developer": an object of switches, each true/false [false] except the
+    // mission index (an integer [0]).
+    bool isViewFPS = false;
+    bool isObt = false;
+    bool isNewFishCatchCamera = false;
+    bool isLockContentsOpen = false;
+    bool cheatUseLocalMissionData = false;
+    int startMissionStoryMissionIndex = 0;
+    bool isTutorialTest = false;
+    bool isServiceVersionDisplay = false;
+
     // The settings read from `text`, or nullopt with `error` naming the entry.
     static std::optional<QX_AppSettings> Parse(std::string_view text, std::string& error);
     // The settings read from the file at `path` (its error also names the file).

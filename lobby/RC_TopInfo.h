@@ -2,13 +2,23 @@
 // The top bar above the pages: the status bar with one layout per kind of
 // page (lobby, contents, in-game) and a blind image that dims the bar while a
 // popup is open. The overlay holds it and the navigation facade sets its
-// layout for the page on top.
+// layout for the page on top. The lobby layer adds the status bar into the
+// status bar object (StatusBarViewController::Of) and the player picture.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 
+#include <string>
+
+namespace engine {
+class RawImage;
+class Text;
+} // namespace engine
+
 namespace Rivercast {
+
+class StatusBarViewController;
 
 enum class eTopInfoMode { None = 0, Lobby = 1, Contents = 2, InGame = 3 };
 
@@ -34,6 +44,16 @@ public:
         if (imgBackText) imgBackText->SetActive(isVisible);
     }
 
+    // Keeps the title and shows it.
+    void SetTopMenuTitle(const std::string& title);
+    // The profile's player picture in white; fully transparent without one.
+    void SetPlayerImage();
+    StatusBarViewController* StatusBar() const { return _statusBar.get(); }
+
+    std::string nowTopMenuTitle;
+    engine::Ref<engine::Text> _titleLabel;
+    engine::Ref<engine::RawImage> _playerImage;
+    engine::Ref<StatusBarViewController> _statusBar;
     engine::Ref<engine::GameObject> objLobby;
     engine::Ref<engine::GameObject> objContents;
     engine::Ref<engine::GameObject> objInGame;

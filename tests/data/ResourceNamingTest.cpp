@@ -11,6 +11,7 @@
 
 #include "data/AtlasImage.h"
 #include "data/ResourceHelper.h"
+#include "engine/Resources.h"
 #include "data/TableExtension.h"
 #include "data/TsvTableData.h"
 #include "engine/GameObject.h"
@@ -120,6 +121,7 @@ TEST_F(ResourceNamingTest, RewardIconsByIndex) {
                   .loadedRows,
               1);
     ASSERT_TRUE(warnings.empty());
+    engine::Resources::RegisterImage("Icon/itemRarity/bg/bg_3", engine::Texture2D{"bg_3", 1, 1, {0, 0, 0, 255}});
     const auto mission = ResourceHelper::GetRewardItemTuple(9001);
     EXPECT_EQ(mission.atlas, Atlas(Type::Item));
     EXPECT_EQ(mission.spriteName, "Item_9001");
@@ -128,9 +130,12 @@ TEST_F(ResourceNamingTest, RewardIconsByIndex) {
     EXPECT_EQ(partner.atlas, Atlas(Type::PartnerItem));
     EXPECT_EQ(partner.spriteName, "Partner_Item_7005");
     EXPECT_EQ(partner.rarity, 3);
+    ASSERT_NE(partner.rarityBackground, nullptr);
+    EXPECT_EQ(partner.rarityBackground->name, "bg_3");
     const auto coin = ResourceHelper::GetRewardItemTuple(6101);
     EXPECT_EQ(coin.atlas, Atlas(Type::Item));
     EXPECT_EQ(coin.rarity, 2);
+    EXPECT_EQ(coin.rarityBackground, nullptr) << "the resources have no bg_2";
     EXPECT_THROW(ResourceHelper::GetRewardItemTuple(1234), std::out_of_range);
 }
 

@@ -1,0 +1,217 @@
+#include "lobby/StatusBarViewController.h"
+
+#include "data/TableData.h"
+#include "data/TableExtension.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/reactive/Observables.h"
+#include "engine/ui/ViewNode.h"
+#include "framework/NetFormat.h"
+#include "framework/QX_DataManager.h"
+#include "framework/QX_Define.h"
+#include "framework/screens/DisposableManager.h"
+#include "framework/screens/GameIoc.h"
+#include "lobby/MyProfileViewModel.h"
+#include "lobby/PlayerData.h"
+#include "lobby/PlayerViewModel.h"
+#include "lobby/RC_TopInfo.h"
+
+#include <cmath>
+
+namespace Rivercast {
+
+namespace {
+
+using engine::ImageNode;
+using engine::TextNode;
+using engine::ViewNode;
+
+void SetLabel(engine::Ref<engine::Text>& label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+} // namespace
+
+StatusBarViewController* StatusBarViewController::Of(RC_TopInfo& topInfo) {
+    if (topInfo._statusBar) return topInfo._statusBar.get();
+    engine::GameObject* bar = topInfo.objStatusBar.get();
+    if (!bar) return nullptr;
+    if (auto* existing = bar->GetComponent<StatusBarViewController>()) {
+        topInfo._statusBar = existing;
+        return existing;
+    }
+    // The bar's default layout: a caption before each value.
+    const ViewNode layout = ViewNode("StatusBar").Children({
+        TextNode("captionLevel", "Lv."), TextNode("_playerLevelLabel", "1"),
+        ImageNode("_expGaugeImage", "expGauge"), TextNode("_expLabel", "0.0%"),
+        TextNode("captionPearl", "Pearl"), TextNode("_pearlLabel", "0"),
+        TextNode("captionCoin", "Coin"), TextNode("_coinLabel", "0"),
+        TextNode("captionCoral", "Coral"), TextNode("_coralLabel", "0"),
+        TextNode("captionHook", "Hook"), TextNode("_hookMeLabel", "0"), TextNode("_hookLimitLabel", "/0"),
+        TextNode("_hookTimeLabel", "MAX"),
+        TextNode("captionGrade", "Grade"), TextNode("_vipLevelLabel", ""), ImageNode("_vipImage"),
+    });
+    layout.BuildInto(*bar);
+    auto* status = bar->AddComponent<StatusBarViewController>();
+    status->_playerLevelLabel = engine::FindWidget<engine::Text>(*bar, "_playerLevelLabel");
+    status->_expGaugeImage = engine::FindWidget<engine::Image>(*bar, "_expGaugeImage");
+    status->_expLabel = engine::FindWidget<engine::Text>(*bar, "_expLabel");
+    status->_pearlLabel = engine::FindWidget<engine::Text>(*bar, "_pearlLabel");
+    status->_coinLabel = engine::FindWidget<engine::Text>(*bar, "_coinLabel");
+    status->_coralLabel = engine::FindWidget<engine::Text>(*bar, "_coralLabel");
+    status->_hookMeLabel = engine::FindWidget<engine::Text>(*bar, "_hookMeLabel");
+    status->_hookLimitLabel = engine::FindWidget<engine::Text>(*bar, "_hookLimitLabel");
+    status->_hookTimeLabel = engine::FindWidget<engine::Text>(*bar, "_hookTimeLabel");
+    status->_vipLevelLabel = engine::FindWidget<engine::Text>(*bar, "_vipLevelLabel");
+    status->_vipImage = engine::FindWidget<engine::Image>(*bar, "_vipImage");
+    topInfo._statusBar = status;
+    return status;
+}
+
+void StatusBarViewController::OnDestroy() {
+    Skerry::DisposableManager::Dispose(this);
+    _disposableHookCharge.Dispose();
+}
+
+void StatusBarViewController::BindingReactive() {
+    Skerry::DisposableManager::Dispose(this);
+    const auto player = GameIoc::PlayerViewModel();
+    const auto profile = GameIoc::ViewModel().GetInstance<MyProfileViewModel>();
+    const auto& data = Skerry::QX_DataManager::Instance().playerData;
+    const engine::Ref<StatusBarViewController> self(this);
+    auto keep = [this](engine::Disposable d) { Skerry::DisposableManager::Add(this, std::move(d)); };
+    if (data) {
+        keep(data->PlayerLevel().Subscribe([self](const int& level) {
+            if (self) SetLabel(self->_playerLevelLabel, std::to_string(level));
+        }));
+    }
+    using eConsumeItem = Skerry::QX_Enum::eConsumeItem;
+    const std::pair<eConsumeItem, engine::Ref<engine::Text> StatusBarViewController::*> counters[] = {
+        {eConsumeItem::Pearl, &StatusBarViewController::_pearlLabel},
+        {eConsumeItem::Coin, &StatusBarViewController::_coinLabel},
+        {eConsumeItem::Coral, &StatusBarViewController::_coralLabel},
+    };
+    for (const auto& [item, label] : counters) {
+        int StatusBarViewController::*previous = item == eConsumeItem::Pearl  ? &StatusBarViewController::_previousPearl
+                                                 : item == eConsumeItem::Coin ? &StatusBarViewController::_previousCoin
+                                                                              : &StatusBarViewController::_previousCoral;
+        if (auto value = player->GetConsumeItemReactive(item))
+            keep(value->Subscribe([self, label, previous](const int& amount) {
+                if (self) self->SetAnimatingNumber((self.get()->*label).get(), amount, self.get()->*previous);
+            }));
+    }
+    if (auto hook = player->GetConsumeItemReactive(eConsumeItem::Hook))
+        keep(hook->Subscribe([self](const int&) {
+            if (self) self->RefreshHook();
+        }));
+    keep(player->MaxHook.Subscribe([self](const int&) {
+        if (self) self->RefreshHook();
+    }));
+    if (data) {
+        keep(data->PlayerExp().Subscribe([self](const int&) {
+            if (self) self->RefreshPlayerExp();
+        }));
+        keep(data->PlayerMaxExp().Subscribe([self](const int&) {
+            if (self) self->RefreshPlayerExp();
+        }));
+    }
+    keep(profile->Level().Subscribe([self](const int& grade) {
+        if (self) self->RefreshVip(grade);
+    }));
+}
+
+void StatusBarViewController::RefreshHook() {
+    const auto player = GameIoc::PlayerViewModel();
+    SetLabel(_hookMeLabel, std::to_string(player->GetHook()));
+    SetLabel(_hookLimitLabel, sys::Format("/{0}", player->MaxHook.Value()));
+    TryHookAutoCharge();
+}
+
+void StatusBarViewController::RefreshPlayerExp() {
+    const auto& data = Skerry::QX_DataManager::Instance().playerData;
+    if (!data) return;
+    const int needed = data->PlayerMaxExp().Value();
+    if (needed == 0) return;
+    const float fill = static_cast<float>(data->GetNowPlayerExp()) / static_cast<float>(needed);
+    if (_expGaugeImage) _expGaugeImage->SetFillAmount(fill);
+    SetLabel(_expLabel, sys::Format("{0:F1}%", fill * 100.0f));
+}
+
+void StatusBarViewController::RefreshVip(int gradeLevel) {
+    const auto row = tb_UserGradeLevel::Manager.GetItemByGradeLevel(gradeLevel);
+    SetLabel(_vipLevelLabel, row ? TableExtension::GetUserGradeNumber(*row) : std::string());
+    if (_vipImage) {
+        const auto profile = GameIoc::ViewModel().GetInstance<MyProfileViewModel>();
+        const auto picture = MyProfileViewModel::GetGradeTextThumbnail(profile->GetUserGradeTitleIndex());
+        _vipImage->sprite = picture ? picture->name : std::string();
+    }
+}
+
+void StatusBarViewController::SetAnimatingNumber(engine::Text* label, int amount, int& previous) {
+    if (label) {
+        if (gameObject().activeInHierarchy()) StartCoroutine(CountUp(engine::Ref<engine::Text>(label), previous, amount - previous));
+        else label->text = std::to_string(amount);
+    }
+    previous = amount;
+}
+
+engine::Routine StatusBarViewController::CountUp(engine::Ref<engine::Text> label, int start, int change) {
+    const int target = start + change;
+    if (target == 0) {
+        if (label) label->text = "0";
+        co_return;
+    }
+    if (change <= 60) {
+        if (label) label->text = std::to_string(target);
+        co_await engine::NextFrame();
+        co_return;
+    }
+    double shown = start;
+    float elapsed = 0.0f;
+    while (true) {
+        const float dt = engine::Time::deltaTime();
+        shown = std::trunc(shown + static_cast<double>(change) * dt);
+        if (label) label->text = std::to_string(static_cast<long long>(shown));
+        elapsed += dt;
+        if (elapsed >= 1.0f) break;
+        co_await engine::NextFrame();
+    }
+    if (label) label->text = std::to_string(target);
+    co_await engine::NextFrame();
+}
+
+void StatusBarViewController::TryHookAutoCharge() {
+    const auto player = GameIoc::PlayerViewModel();
+    if (player->IsMaxHook()) {
+        SetHookChargeTime(0);
+        return;
+    }
+    _hookChargeDeltaTime = player->hookChargeRemainTime;
+    SetHookChargeTime(_hookChargeDeltaTime);
+    _disposableHookCharge.Dispose();
+    const engine::Ref<StatusBarViewController> self(this);
+    _disposableHookCharge = engine::Observables::Interval(1.0).Subscribe([self](const std::int64_t&) {
+        if (self) self->UpdateHookCharge();
+    });
+}
+
+void StatusBarViewController::UpdateHookCharge() {
+    const auto player = GameIoc::PlayerViewModel();
+    --_hookChargeDeltaTime;
+    --player->hookChargeRemainTime;
+    SetHookChargeTime(_hookChargeDeltaTime);
+    if (_hookChargeDeltaTime > 0) return;
+    player->hookChargeRemainTime = Skerry::QX_Define::HOOK_CHARGE_TIME - 1;
+    _disposableHookCharge.Dispose();
+    if (!player->IsMaxHook()) player->AddHook(1);
+}
+
+void StatusBarViewController::SetHookChargeTime(int seconds) {
+    if (GameIoc::PlayerViewModel()->IsMaxHook()) {
+        SetLabel(_hookTimeLabel, "MAX");
+        return;
+    }
+    SetLabel(_hookTimeLabel, sys::Format("{0}:{1:D2}", seconds / 60, seconds % 60));
+}
+
+} // namespace Rivercast

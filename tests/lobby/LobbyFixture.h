@@ -1,0 +1,97 @@
+#pragma once
+// A fresh engine on the virtual clock for each test, preferences in a file
+// of the test's own, the bundled content as the resources, the player's view
+// models in the container, the application's services installed and the
+// engine log's lines caught.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Statics.h"
+#include "framework/QX_App.h"
+#include "framework/screens/GameIoc.h"
+#include "lobby/AppServices.h"
+#include "lobby/MyProfileViewModel.h"
+#include "lobby/OptionViewModel.h"
+#include "lobby/PlayerViewModel.h"
+#include "testing/FramePump.h"
+
+namespace lobby_test {
+
+inline std::filesystem::path SourceRoot() {
+    const char* root = std::getenv("RC_SOURCE_DIR");
+    return root != nullptr ? std::filesystem::path(root) : std::filesystem::path(RC_SOURCE_DIR_DEFAULT);
+}
+
+struct LogLine {
+    engine::LogLevel level;
+    std::string text;
+};
+
+class LobbyTest : public ::testing::Test {
+protected:
+    LobbyTest() {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+        name += std::string("-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        prefsFile = std::filesystem::temp_directory_path() /
+                    ("rc-lobby-" + std::to_string(::getpid()) + "-" + name + ".sqlite");
+        std::filesystem::remove(prefsFile);
+        engine::PlayerPrefs::Open(prefsFile);
+        engine::Resources::SetContentFolder(SourceRoot() / "content");
+        CatchLog();
+        Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& container) {
+            container.Register<PlayerViewModel>();
+            container.Register<OptionViewModel>();
+            container.Register<MyProfileViewModel>();
+        });
+        Rivercast::GameIoc::InstallViewModel();
+        Rivercast::AppServices::Install();
+        for (const auto& [scene, index] : std::vector<std::pair<std::string, int>>{
+                 {"Entry", 0}, {"Gdpr", 1}, {"Title", 2}, {"Lobby", 3}, {"InGame", 4}, {"FishTank", 5}})
+            engine::SceneManager::Register(scene, index, [](engine::Scene) {});
+    }
+    ~LobbyTest() override {
+        engine::PlayerPrefs::Close();
+        std::filesystem::remove(prefsFile);
+        engine::Statics::ResetAll();
+    }
+
+    // The application object started (its start switches the log off; the
+    // tests switch it on again to read the reports).
+    Skerry::QX_App* StartApp() {
+        Skerry::QX_App* app = Skerry::QX_App::Instance();
+        pump.Frame();
+        CatchLog();
+        return app;
+    }
+
+    void CatchLog() {
+        engine::Log::SetEnabled(true);
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
+            lines.push_back({level, std::string(text)});
+        });
+    }
+
+    bool Logged(engine::LogLevel level, std::string_view part) const {
+        for (const auto& line : lines)
+            if (line.level == level && line.text.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    testing::FramePump pump; // renews the engine and every static
+    std::vector<LogLine> lines;
+    std::filesystem::path prefsFile;
+};
+
+} // namespace lobby_test
