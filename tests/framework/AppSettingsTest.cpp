@@ -57,6 +57,14 @@ TEST(AppSettings, ABadOrMissingEntryIsNamedWithoutItsSecretValue) {
          "\"cryptoKey\" must be Base64 of 16, 24 or 32 bytes"},
         {R"({"serverKind":"Live","serverUrls":{"Live":"https://x"},"networkMode":"All_Connect","isEncrypt":true,"cryptoKey":"AAECAwQFBgcICQoLDA0ODw==","cryptoIV":"c2VjcmV0LXNlY3JldA=="})",
          "\"cryptoIV\" must be Base64 of 16 bytes"},
+        {R"({"serverKind":"Live","serverUrls":{"Live":"https://x"},"networkMode":"All_Connect","isEncrypt":false,"fileAccessMode":4})", "\"fileAccessMode\" must be an integer from 0 to 3"},
+        {R"({"serverKind":"Live","serverUrls":{"Live":"https://x"},"networkMode":"All_Connect","isEncrypt":false,"fileAccessMode":"1"})", "\"fileAccessMode\""},
+        {R"({"serverKind":"Live","serverUrls":{"Live":"https://x"},"networkMode":"All_Connect","isEncrypt":false,"storeUrl":"market://x"})", "\"storeUrl\" must begin"},
+        {R"({"serverKind":"Live","serverUrls":{"Live":"https://x"},"networkMode":"All_Connect","isEncrypt":false,"contentServerUrl":7})", "\"contentServerUrl\" must be a text"},
+        {R"({"serverKind":"Live","serverUrls":{"Live":"https://x"},"networkMode":"All_Connect","isEncrypt":false,"developer":[]})", "\"developer\" must be an object"},
+        {R"({"serverKind":"Live","serverUrls":{"Live":"https://x"},"networkMode":"All_Connect","isEncrypt":false,"developer":{"isObt":1}})", "\"developer.isObt\" must be true or false"},
+        {R"({"serverKind":"Live","serverUrls":{"Live":"https://x"},"networkMode":"All_Connect","isEncrypt":false,"developer":{"isCheat":true}})", "\"developer.isCheat\" is not a known switch"},
+        {R"({"serverKind":"Live","serverUrls":{"Live":"https://x"},"networkMode":"All_Connect","isEncrypt":false,"developer":{"StartMissionStoryMissionIndex":true}})", "\"developer.StartMissionStoryMissionIndex\" must be an integer"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -74,6 +82,31 @@ TEST(AppSettings, WithTheCipherOffKeyAndIvMayBeAbsent) {
     ASSERT_TRUE(s) << error;
     EXPECT_FALSE(s->isEncrypt);
     EXPECT_TRUE(s->cryptoKey.empty());
+}
+
+TEST(AppSettings, OptionalEntriesHaveDefaultsAndAreRead) {
+    std::string error;
+    const auto defaults = QX_AppSettings::Parse(
+        R"({"serverKind":"Develop","serverUrls":{"Develop":"http://127.0.0.1:1"},"networkMode":"Only_Server","isEncrypt":false})",
+        error);
+    ASSERT_TRUE(defaults) << error;
+    EXPECT_EQ(defaults->fileAccessMode, 1);
+    EXPECT_FALSE(defaults->isObt);
+    EXPECT_EQ(defaults->storeUrl, "");
+    const auto set = QX_AppSettings::Parse(
+        R"({"serverKind":"Develop","serverUrls":{"Develop":"http://127.0.0.1:1"},"networkMode":"Only_Server","isEncrypt":false,
+            "fileAccessMode":3,"contentServerUrl":"https://cdn.example","storeUrl":"https://store.example/app",
+            "termsUrl":"https://example/terms","developer":{"isObt":true,"isServiceVersionDisplay":true,"StartMissionStoryMissionIndex":12}})",
+        error);
+    ASSERT_TRUE(set) << error;
+    EXPECT_EQ(set->fileAccessMode, 3);
+    EXPECT_EQ(set->contentServerUrl, "https://cdn.example");
+    EXPECT_EQ(set->storeUrl, "https://store.example/app");
+    EXPECT_EQ(set->termsUrl, "https://example/terms");
+    EXPECT_TRUE(set->isObt);
+    EXPECT_TRUE(set->isServiceVersionDisplay);
+    EXPECT_FALSE(set->isTutorialTest);
+    EXPECT_EQ(set->startMissionStoryMissionIndex, 12);
 }
 
 TEST(AppSettings, AMissingFileIsNamed) {
