@@ -185,11 +185,21 @@ std::string ConsoleFront::Render() {
     for (std::size_t i = 0; i < screens.size(); ++i) s << (i ? " > " : " ") << screens[i].name;
     s << "\n";
     tappables_.clear();
-    if (!screens.empty()) {
-        const ScreenEntry& top = screens.back();
-        s << "\n== " << top.name << " (" << top.layer << ") ==\n";
+    // The top screen, then the bars that stay above every screen.
+    const ScreenEntry* top = nullptr;
+    for (const ScreenEntry& e : screens)
+        if (e.layer != ScreenMarker::kBarLayer) top = &e;
+    if (top) {
+        s << "\n== " << top->name << " (" << top->layer << ") ==\n";
         Writer writer(s, tappables_);
-        writer.Walk(*top.root);
+        writer.Walk(*top->root);
+        if (writer.empty()) s << "  (nothing shown)\n";
+    }
+    for (const ScreenEntry& e : screens) {
+        if (e.layer != ScreenMarker::kBarLayer) continue;
+        s << "\n== " << e.name << " (" << e.layer << ") ==\n";
+        Writer writer(s, tappables_);
+        writer.Walk(*e.root);
         if (writer.empty()) s << "  (nothing shown)\n";
     }
     return s.str();

@@ -16,8 +16,11 @@ namespace engine {
 class GameObject;
 
 // Marks an object as one screen; `layer` says what kind ("page", "popup", ...).
+// A screen of the layer "bar" (the top bar) stays above the others: the
+// console front shows it besides the top screen.
 class ScreenMarker : public Component {
 public:
+    static constexpr const char* kBarLayer = "bar";
     std::string layer = "screen";
 };
 

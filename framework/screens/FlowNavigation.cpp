@@ -90,6 +90,11 @@ void FlowNavigation::Awake() {
 
 std::vector<engine::ScreenEntry> FlowNavigation::OpenScreens() const {
     std::vector<engine::ScreenEntry> screens;
+    // Screens that belong to a scene or to the overlay (the title page, the
+    // consent panels, the top bar) lie below the history.
+    for (engine::ScreenMarker* marker : engine::FindObjectsOfType<engine::ScreenMarker>())
+        if (marker->gameObject().activeInHierarchy())
+            screens.push_back({marker->gameObject().name(), marker->layer, &marker->gameObject()});
     for (const PathPtr& e : _history)
         if (e->type == PathType::Ui && e->uiEntity)
             screens.push_back({e->name, LayerName(e->layer), &e->uiEntity->gameObject()});
