@@ -1,0 +1,129 @@
+#include "testing/GameScenario.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace testing {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::optional<FakeResponse> ReadAnswer(const Json& entry, const std::string& where, std::string& error) {
+    if (!entry.is_object()) {
+        error = where + " must be an object";
+        return std::nullopt;
+    }
+    FakeResponse response;
+    const auto answer = entry.find("answer");
+    if (answer == entry.end()) {
+        error = where + " has no \"answer\"";
+        return std::nullopt;
+    }
+    response.body = answer->dump();
+    if (const auto status = entry.find("status"); status != entry.end()) {
+        if (!status->is_number_integer() || status->get<int>() < 100 || status->get<int>() > 599) {
+            error = where + ".status must be an HTTP status";
+            return std::nullopt;
+        }
+        response.status = status->get<int>();
+    }
+    response.headers.emplace_back("Content-Type", "application/json");
+    if (const auto headers = entry.find("headers"); headers != entry.end()) {
+        if (!headers->is_object()) {
+            error = where + ".headers must be an object";
+            return std::nullopt;
+        }
+        for (auto it = headers->begin(); it != headers->end(); ++it) {
+            if (!it->is_string()) {
+                error = where + ".headers." + it.key() + " must be a text";
+                return std::nullopt;
+            }
+            response.headers.emplace_back(it.key(), it->get<std::string>());
+        }
+    }
+    return response;
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+std::optional<GameScenario> GameScenario::Parse(const std::string& text, std::string& error) {
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::exception&) {
+        error = "the scenario is not valid JSON";
+        return std::nullopt;
+    }
+    const auto routes = root.is_object() ? root.find("routes") : root.end();
+    if (!root.is_object() || routes == root.end() || !routes->is_object()) {
+        error = "the scenario must be an object with a \"routes\" object";
+        return std::nullopt;
+    }
+    GameScenario scenario;
+    for (auto it = routes->begin(); it != routes->end(); ++it) {
+        const std::string& path = it.key();
+        if (path.empty() || path[0] != '/') {
+            error = "the route \"" + path + "\" must begin with /";
+            return std::nullopt;
+        }
+        Route route{path, {}};
+        if (it->is_array()) {
+            if (it->empty()) {
+                error = "the route " + path + " has an empty sequence";
+                return std::nullopt;
+            }
+            for (std::size_t i = 0; i < it->size(); ++i) {
+                auto answer = ReadAnswer((*it)[i], path + "[" + std::to_string(i) + "]", error);
+                if (!answer) return std::nullopt;
+                route.answers.push_back(std::move(*answer));
+            }
+        } else {
+            auto answer = ReadAnswer(*it, path, error);
+            if (!answer) return std::nullopt;
+            route.answers.push_back(std::move(*answer));
+        }
+        scenario.routes.push_back(std::move(route));
+    }
+    return scenario;
+}
+
+std::optional<GameScenario> GameScenario::Load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "the scenario file " + file.string() + " cannot be read";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto scenario = Parse(text.str(), error);
+    if (!scenario) error = "the scenario file " + file.string() + ": " + error;
+    return scenario;
+}
+
+void InstallGameScenario(FakeHttpServer& server, const GameScenario& scenario) {
+    const std::string port = std::to_string(server.port());
+    for (const auto& route : scenario.routes) {
+        std::vector<FakeResponse> answers = route.answers;
+        for (auto& answer : answers) {
+            ReplaceAll(answer.body, "\"$PORT\"", port);
+            ReplaceAll(answer.body, "$PORT", port);
+            ReplaceAll(answer.body, "$HOST", "127.0.0.1");
+        }
+        if (answers.size() == 1) server.Route("POST", route.path, answers.front());
+        else server.RouteSequence("POST", route.path, std::move(answers));
+    }
+}
+
+std::filesystem::path BundledNewPlayerScenario(const std::filesystem::path& sourceRoot) {
+    return sourceRoot / "testing" / "scenarios" / "new-player.json";
+}
+
+} // namespace testing

@@ -1,0 +1,39 @@
+#pragma once
+// Game-server answers for the loopback stub server, from a scenario file: a
+// JSON object whose "routes" map an endpoint path to its answer, or to a list
+// of answers taken one per request (the last one repeats). An answer is an
+// object with the record to send under "answer" (sent as JSON text) and,
+// optionally, the HTTP "status" (200) and "headers" (an object of texts).
+// Every game endpoint is a POST.
+//
+// In answer texts "$HOST" and "$PORT" stand for the server's own host and
+// port, so a scenario can name the server for "/status" and the content
+// base without knowing the port it runs on.
+#include "testing/FakeHttpServer.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testing {
+
+struct GameScenario {
+    struct Route {
+        std::string path;
+        std::vector<FakeResponse> answers; // one, or a sequence
+    };
+    std::vector<Route> routes;
+
+    // The scenario of a text / a file, or nullopt with `error` naming what is wrong.
+    static std::optional<GameScenario> Parse(const std::string& text, std::string& error);
+    static std::optional<GameScenario> Load(const std::filesystem::path& file, std::string& error);
+};
+
+// Installs the scenario's routes on the server ("$HOST" and "$PORT" filled in).
+void InstallGameScenario(FakeHttpServer& server, const GameScenario& scenario);
+
+// The bundled scenario of a new player from "/status" to the lobby.
+std::filesystem::path BundledNewPlayerScenario(const std::filesystem::path& sourceRoot);
+
+} // namespace testing
