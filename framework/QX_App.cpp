@@ -71,6 +71,7 @@ void QX_App::ApplySettings(const QX_AppSettings& settings) {
     StartMissionStoryMissionIndex = settings.startMissionStoryMissionIndex;
     isTutorialTest = settings.isTutorialTest;
     isServiceVersionDisplay = settings.isServiceVersionDisplay;
+    keepEngineLog = settings.keepEngineLog;
     if (!settings.storeUrl.empty()) QX_Define::ANDROID_REVIEW = settings.storeUrl;
 }
 
@@ -89,7 +90,7 @@ void QX_App::Start() {
     if (_started) return;
     _started = true;
     engine::Engine::Instance().SetTargetFrameRate(45);
-    engine::Log::SetEnabled(false);
+    if (!keepEngineLog) engine::Log::SetEnabled(false);
     engine::Device::SetSleepTimeout(-1);
     SetLanguage();
     loadDistanceUnitType();

@@ -89,6 +89,9 @@ public:
     bool isNetworkConnectForEditor = true;
     bool isServiceVersionDisplay = false;
     bool useObb = false;
+    // Developer switch: the engine log stays on after the start (a build
+    // with diagnostics); otherwise the start switches it off.
+    bool keepEngineLog = false;
 
     // ---- state ----
     inline static bool isMoregame = false;

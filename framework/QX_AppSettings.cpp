@@ -152,6 +152,7 @@ std::optional<QX_AppSettings> QX_AppSettings::Parse(std::string_view text, std::
             {"CheatUseLocalMissionData", &settings.cheatUseLocalMissionData},
             {"isTutorialTest", &settings.isTutorialTest},
             {"isServiceVersionDisplay", &settings.isServiceVersionDisplay},
+            {"keepEngineLog", &settings.keepEngineLog},
         };
         for (auto it = developer->begin(); it != developer->end(); ++it) {
             const std::string& key = it.key();

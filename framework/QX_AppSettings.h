@@ -44,6 +44,7 @@ struct QX_AppSettings {
     int startMissionStoryMissionIndex = 0;
     bool isTutorialTest = false;
     bool isServiceVersionDisplay = false;
+    bool keepEngineLog = false;
 
     // The settings read from `text`, or nullopt with `error` naming the entry.
     static std::optional<QX_AppSettings> Parse(std::string_view text, std::string& error);

@@ -91,6 +91,7 @@ protected:
         XUpdateSettings::SetCurrent({3, true, server.url("/")});
         UpdateWidgets::RegisterTemplates();
         Skerry::QX_App::Instance()->isStartUpdateData = true;
+        Skerry::QX_App::Instance()->keepEngineLog = true; // the tests read the warnings
     }
     void TearDown() override {
         engine::Engine::Reset();
