@@ -7,9 +7,16 @@
 //                              virtual clock (time passes only by commands)
 //   rivercast --script FILE    the same from a file, each command echoed
 //                              after a prompt, as a transcript
-//   rivercast --demo ...       also opens the demonstration screen
+//   rivercast --settings FILE  the application's settings file (docs/settings.md);
+//                              without it the client starts offline. When the
+//                              settings talk to a server, commands from a pipe
+//                              or a script run on the real clock, so that
+//                              `wait` leaves the answers time to arrive
 //   rivercast --frames N       no front: N frames on a virtual clock, printing
 //                              each frame's number and time
+//
+// When the game asks to relaunch itself (its first run does), the process
+// starts its own executable again with the same arguments.
 #include <poll.h>
 #include <unistd.h>
 
@@ -23,25 +30,28 @@
 #include <string_view>
 #include <thread>
 
-#include "app/DataRequests.h"
-#include "app/DemoScreens.h"
-#include "app/GameViewModels.h"
-#include "app/ProtocolHooks.h"
+#include "app/ClientSetup.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
+#include "engine/services/HeadlessDeviceServices.h"
+#include "engine/services/PlatformServices.h"
 #include "engine/ui/ConsoleFront.h"
-#include "framework/screens/ScreenHooks.h"
-#include "framework/screens/ScreenTemplates.h"
+#include "framework/QX_AppSettings.h"
 
 namespace {
 
 struct Options {
     int frames = -1; // --frames N
     std::string script;
-    bool demo = false;
+    std::string settingsFile;
 };
+
+// The settings of this run (offline defaults without a settings file).
+Skerry::QX_AppSettings g_settings = [] {
+    Skerry::QX_AppSettings offline;
+    offline.serverUrls[0] = "http://127.0.0.1:1";
+    return offline;
+}();
 
 bool ParseFrames(std::string_view text, int& out) {
     if (text.empty() || text.size() > 9) return false;
@@ -55,35 +65,25 @@ bool ParseFrames(std::string_view text, int& out) {
 }
 
 int Usage() {
-    std::cerr << "usage: rivercast [--demo] [--script FILE] | rivercast --frames N\n";
+    std::cerr << "usage: rivercast [--settings FILE] [--script FILE] | rivercast [--settings FILE] --frames N\n";
     return 2;
 }
 
-void RegisterScenes() {
-    // The scenes in build order; their contents come with the game's code.
-    const std::pair<const char*, int> scenes[] = {{"Entry", 0},   {"Gdpr", 1},     {"Title", 2},    {"Lobby", 3},
-                                                  {"InGame", 4},  {"FishTank", 5}, {"Bootstrap", 6}};
-    for (const auto& [name, index] : scenes) engine::SceneManager::Register(name, index, [](engine::Scene) {});
+void Start(std::unique_ptr<engine::Clock> clock) {
+    engine::Engine::Reset(std::move(clock));
+    rivercast_app::StartClient(std::string(RC_SOURCE_DIR) + "/content", g_settings);
 }
 
-void Start(std::unique_ptr<engine::Clock> clock, bool demo) {
-    engine::Engine::Reset(std::move(clock));
-    engine::Resources::SetContentFolder(std::string(RC_SOURCE_DIR) + "/content");
-    RegisterScenes();
-    rivercast_app::InstallGameViewModels();
-    rivercast_app::InstallProtocolHooks();
-    rivercast_app::InstallDataRequests();
-    Skerry::ScreenTemplates::RegisterFrameworkScreens();
-    Skerry::ScreenHooks::Install();
-    if (demo) rivercast_app::RegisterDemoTemplates();
-    engine::SceneManager::LoadScene("Entry");
-    if (demo) rivercast_app::OpenDemoScreen();
+// The game asked to start anew (its device service relaunches it).
+bool RelaunchRequested() {
+    auto* device = dynamic_cast<engine::HeadlessDeviceServices*>(&engine::PlatformServices::DeviceServices());
+    return device && device->relaunches() > 0;
 }
 
 int RunFrames(int frames) {
     auto clock = std::make_unique<engine::VirtualClock>();
     engine::VirtualClock* virtualClock = clock.get();
-    Start(std::move(clock), false);
+    Start(std::move(clock));
     engine::Engine& engine = engine::Engine::Instance();
     for (int frame = 0; frame < frames && !engine.quitRequested(); ++frame) {
         const int rate = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : 45;
@@ -96,8 +96,9 @@ int RunFrames(int frames) {
 }
 
 // Commands in order on a virtual clock.
-int RunCommands(std::istream& in, bool echo, bool demo) {
-    Start(std::make_unique<engine::VirtualClock>(), demo);
+int RunCommands(std::istream& in, bool echo) {
+    if (g_settings.networkMode == Skerry::QX_Enum::eNetworkMode::Off_Line) Start(std::make_unique<engine::VirtualClock>());
+    else Start(std::make_unique<engine::SteadyClock>());
     engine::ConsoleFront front(std::cout);
     engine::ConsoleFront::Advance(engine::ConsoleFront::kFrameSeconds);
     front.Show(true);
@@ -107,8 +108,8 @@ int RunCommands(std::istream& in, bool echo, bool demo) {
 }
 
 // At a terminal: frames keep running while the person types.
-int RunInteractive(bool demo) {
-    Start(std::make_unique<engine::SteadyClock>(), demo);
+int RunInteractive() {
+    Start(std::make_unique<engine::SteadyClock>());
     engine::Engine& engine = engine::Engine::Instance();
     engine::ConsoleFront front(std::cout);
     engine.Frame();
@@ -163,6 +164,20 @@ int RunInteractive(bool demo) {
 
 } // namespace
 
+int Run(const Options& options) {
+    if (options.frames >= 0) return RunFrames(options.frames);
+    if (!options.script.empty()) {
+        std::ifstream file(options.script);
+        if (!file) {
+            std::cerr << "rivercast: cannot read the script " << options.script << "\n";
+            return 1;
+        }
+        return RunCommands(file, true);
+    }
+    if (!isatty(STDIN_FILENO)) return RunCommands(std::cin, false);
+    return RunInteractive();
+}
+
 int main(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -171,21 +186,27 @@ int main(int argc, char** argv) {
             if (!ParseFrames(argv[++i], options.frames)) return Usage();
         } else if (arg == "--script" && i + 1 < argc) {
             options.script = argv[++i];
-        } else if (arg == "--demo") {
-            options.demo = true;
+        } else if (arg == "--settings" && i + 1 < argc) {
+            options.settingsFile = argv[++i];
         } else {
             return Usage();
         }
     }
-    if (options.frames >= 0) return RunFrames(options.frames);
-    if (!options.script.empty()) {
-        std::ifstream file(options.script);
-        if (!file) {
-            std::cerr << "rivercast: cannot read the script " << options.script << "\n";
-            return 1;
+    if (!options.settingsFile.empty()) {
+        std::string error;
+        const auto settings = Skerry::QX_AppSettings::Load(options.settingsFile, error);
+        if (!settings) {
+            std::cerr << "rivercast: " << error << "\n";
+            return 2;
         }
-        return RunCommands(file, true, options.demo);
+        g_settings = *settings;
     }
-    if (!isatty(STDIN_FILENO)) return RunCommands(std::cin, false, options.demo);
-    return RunInteractive(options.demo);
+    const int status = Run(options);
+    if (status == 0 && RelaunchRequested()) {
+        std::cout << "\n(the game starts anew)\n" << std::flush;
+        execv("/proc/self/exe", argv);
+        std::cerr << "rivercast: the relaunch failed\n";
+        return 1;
+    }
+    return status;
 }

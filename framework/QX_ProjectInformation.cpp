@@ -14,3 +14,10 @@ std::shared_ptr<const QX_ProjectInformation> QX_ProjectInformation::Load() {
     }
     return info;
 }
+
+std::string QX_ProjectInformation::GetDisplayVersion() const { return "Ver " + BundleVersion; }
+
+std::string QX_ProjectInformation::GetDisplayBuildVersion() const {
+    const char* letter = ServerType == 0 ? "D" : ServerType == 1 ? "Q" : ServerType == 2 ? "L" : "";
+    return "Ver " + BundleVersion + "." + std::to_string(BundleCode) + "." + letter;
+}

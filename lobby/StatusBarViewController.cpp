@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/reactive/Observables.h"
+#include "engine/ui/ScreenStack.h"
 #include "engine/ui/ViewNode.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_DataManager.h"
@@ -34,6 +35,8 @@ void SetLabel(engine::Ref<engine::Text>& label, std::string text) {
 
 StatusBarViewController* StatusBarViewController::Of(RC_TopInfo& topInfo) {
     if (topInfo._statusBar) return topInfo._statusBar.get();
+    // The top bar stays above the screens (the console front shows it beside the top one).
+    topInfo.gameObject().GetOrAddComponent<engine::ScreenMarker>()->layer = engine::ScreenMarker::kBarLayer;
     engine::GameObject* bar = topInfo.objStatusBar.get();
     if (!bar) return nullptr;
     if (auto* existing = bar->GetComponent<StatusBarViewController>()) {
@@ -123,7 +126,7 @@ void StatusBarViewController::BindingReactive() {
 void StatusBarViewController::RefreshHook() {
     const auto player = GameIoc::PlayerViewModel();
     SetLabel(_hookMeLabel, std::to_string(player->GetHook()));
-    SetLabel(_hookLimitLabel, sys::Format("/{0}", player->MaxHook.Value()));
+    SetLabel(_hookLimitLabel, "/" + std::to_string(player->MaxHook.Value()));
     TryHookAutoCharge();
 }
 

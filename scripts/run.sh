@@ -1,8 +1,43 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the client and runs it in its console front.
+# Installs what is missing, builds the client and the loopback stub server,
+# starts the stub server (game server and content server over HTTPS, the
+# bundled new-player scenario, the bundled content published for the content
+# update) and runs the client against it in its console front. The stub
+# server stops when the client ends. Arguments go to the client.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root="$PWD"
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target rivercast
-exec build/app/rivercast "$@"
+cmake --build build -j "$(nproc)" --target rivercast rc_stub_server rc_sample_content >/dev/null
+
+run="$root/build/run"
+mkdir -p "$run"
+port="${RC_STUB_PORT:-0}"
+build/testing/rc_stub_server --port "$port" --scenario testing/scenarios/new-player.json \
+    --content build/content-server --content-prefix /cdn/ --ca-out "$run/stub-ca.pem" >"$run/stub.log" 2>&1 &
+stub=$!
+trap 'kill "$stub" 2>/dev/null; wait "$stub" 2>/dev/null || true' EXIT
+# The server prints its address once it listens.
+for _ in $(seq 1 100); do
+    address="$(grep -o 'https://127.0.0.1:[0-9]*' "$run/stub.log" || true)"
+    [ -n "$address" ] && break
+    if ! kill -0 "$stub" 2>/dev/null; then cat "$run/stub.log" >&2; exit 1; fi
+    sleep 0.1
+done
+[ -n "$address" ] || { echo "run.sh: the stub server did not start" >&2; exit 1; }
+
+cat >"$run/settings.json" <<JSON
+{
+  "serverKind": "Live",
+  "serverUrls": {"Develop": "", "QA": "", "Live": "$address"},
+  "networkMode": "All_Connect",
+  "isEncrypt": false,
+  "caFile": "$run/stub-ca.pem",
+  "fileAccessMode": 3,
+  "contentServerUrl": "$address/cdn/"
+}
+JSON
+export XDG_DATA_HOME="$run/data" XDG_CACHE_HOME="$run/cache"
+cd "$run"
+"$root/build/app/rivercast" --settings "$run/settings.json" "$@"

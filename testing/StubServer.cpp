@@ -1,6 +1,7 @@
 #include "testing/StubServer.h"
 
 #include "testing/PaymentLedger.h"
+#include "testing/GameScenario.h"
 
 #include <algorithm>
 #include <cctype>
@@ -86,6 +87,16 @@ const std::vector<StubServerOption>& StubServerOptions() {
              c.payments = true;
              return true;
          }},
+        {"--scenario", "<file>", "answer the game endpoints from this scenario file (POST, JSON)",
+         [](StubServerConfig& c, const std::string& v, std::string& error) {
+             std::string why;
+             if (!GameScenario::Load(v, why)) {
+                 error = why;
+                 return false;
+             }
+             c.scenarioFile = v;
+             return true;
+         }},
     };
     return options;
 }
@@ -137,6 +148,12 @@ void InstallStubRoutes(FakeHttpServer& server, const StubServerConfig& config) {
         auto ledger = std::make_shared<PaymentLedger>();
         server.Route("POST", "/payment/validate", [ledger](const RecordedRequest& r) { return ledger->Validate(r); });
         server.Route("POST", "/payment/paid", [ledger](const RecordedRequest& r) { return ledger->Paid(r); });
+    }
+    if (!config.scenarioFile.empty()) {
+        std::string error;
+        const auto scenario = GameScenario::Load(config.scenarioFile, error);
+        if (!scenario) throw std::runtime_error(error);
+        InstallGameScenario(server, *scenario);
     }
 }
 

@@ -28,6 +28,8 @@ struct StubServerConfig {
     // "/payment/validate" and "/payment/paid" answered per payment by a
     // PaymentLedger: a repeated validate 1191, a repeated paid 1193.
     bool payments = false;
+    // Game-server answers (GameScenario.h); empty answers no game endpoint.
+    std::filesystem::path scenarioFile;
 };
 
 struct StubServerOption {

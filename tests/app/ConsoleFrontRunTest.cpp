@@ -1,5 +1,5 @@
-// The client executable driven from a script file and from a pipe, the way a
-// demonstration or an end-to-end run drives it.
+// The client executable driven from a script file and from a pipe, offline
+// and against the loopback stub server program, the way scripts/run.sh runs it.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -35,72 +35,59 @@ std::size_t Count(const std::string& text, const std::string& part) {
     return n;
 }
 
-TEST(ConsoleFrontRun, ScriptOpensAnswersAndCancelsThePopup) {
-    const std::string script = WriteScript(
-        "tap btnOpen\n"
-        "tap 3\n"
-        "tap btnOpen\n"
-        "back\n"
-        "tap 99\n"
-        "quit\n"
-        "show\n");
-    const std::string out = Capture(std::string(RIVERCAST_EXE) + " --demo --script " + script);
-    std::remove(script.c_str());
-
-    // The first screen, then a transcript of the commands.
-    EXPECT_EQ(out.rfind("Scene: Entry\nScreens: DemoScreen\n", 0), 0u) << out;
-    EXPECT_NE(out.find("> tap btnOpen\nScene: Entry\nScreens: DemoScreen > DemoPopup\n\n== DemoPopup (popup) ==\n"
-                       "  [1] btnBlindCancel\n  \"Is this a fine day for fishing?\"\n  [2] Cancel  (btnCancel)\n"
-                       "  [3] OK  (btnOk)\n"),
-              std::string::npos)
-        << out;
-    EXPECT_NE(out.find("> tap 3\nScene: Entry\nScreens: DemoScreen\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("\"Last answer: OK\""), std::string::npos) << out;
-    EXPECT_NE(out.find("> back\nScene: Entry\nScreens: DemoScreen\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("\"Last answer: Cancel\""), std::string::npos) << out;
-    EXPECT_NE(out.find("> tap 99\n! nothing to tap as 99\n"), std::string::npos) << out;
-    EXPECT_EQ(Count(out, "\n> "), 6u) << "nothing runs after quit:\n" << out;
-}
-
-TEST(ConsoleFrontRun, TheMessagePopupOpensOverThePageAndTheBackKeyClosesIt) {
-    const std::string script = WriteScript("tap btnMessage\nback\ntap btnMessage\ntap btnOk\n");
-    const std::string out = Capture(std::string(RIVERCAST_EXE) + " --demo --script " + script);
-    std::remove(script.c_str());
-
-    // The navigation's history is what the front lists: the page, then the
-    // system popup over it with its buttons.
-    EXPECT_EQ(out.rfind("Scene: Entry\nScreens: DemoScreen\n\n== DemoScreen (page) ==\n", 0), 0u) << out;
-    EXPECT_NE(out.find("> tap btnMessage\nScene: Entry\nScreens: DemoScreen > Popup_2did\n\n== Popup_2did (system) ==\n"
-                       "  [1] btnBlindCancel\n  \"Cast the line again?\"\n  [2] Cancel  (btnCancel)\n"),
-              std::string::npos)
-        << out;
-    EXPECT_EQ(Count(out, "(btnOk)\n"), 2u) << out;
-    // The back key is Cancel and closes it; OK closes it the next time.
-    EXPECT_NE(out.find("> back\nScene: Entry\nScreens: DemoScreen\n\n== DemoScreen (page) ==\n"
-                       "  \"Rivercast console front\"\n  \"Last answer: Cancel\"\n"),
-              std::string::npos)
-        << out;
-    EXPECT_NE(out.find("> tap btnOk\nScene: Entry\nScreens: DemoScreen\n\n== DemoScreen (page) ==\n"
-                       "  \"Rivercast console front\"\n  \"Last answer: OK\"\n"),
-              std::string::npos)
-        << out;
+TEST(ConsoleFrontRun, OfflineTheTitleShowsTheMessageOfTheFailedHandshake) {
+    const std::string script = WriteScript("wait 3\n");
+    const std::string out = Capture(std::string(RIVERCAST_EXE) + " --script " + script);
+    EXPECT_EQ(out.rfind("Scene: Entry\nScreens: (none)\n", 0), 0u) << out;
+    EXPECT_NE(out.find("> wait 3\nScene: Title\nScreens: Title_Ui > Popup_UpdateData\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("[1] Ok  (btnOk)"), std::string::npos) << out;
 }
 
 TEST(ConsoleFrontRun, PipeRunsCommandsWithoutEcho) {
-    const std::string out =
-        Capture("printf 'tap btnLouder\\ntap toggleSound\\nwait 0.5\\nhelp\\n' | " + std::string(RIVERCAST_EXE) + " --demo");
-    EXPECT_NE(out.find("slider sliderVolume: 0.75 (0 to 1)"), std::string::npos) << out;
-    EXPECT_NE(out.find("[1] [ ] Sound  (toggleSound)"), std::string::npos) << out;
+    const std::string out = Capture("printf 'wait 3\\nhelp\\n' | " + std::string(RIVERCAST_EXE));
     EXPECT_NE(out.find("Commands:\n  tap N | tap NAME"), std::string::npos) << out;
     EXPECT_EQ(out.find("\n> "), std::string::npos) << "no prompts on a pipe:\n" << out;
-    EXPECT_EQ(Count(out, "Scene: Entry"), 3u) << "the screen is shown at the start and after each change, and wait "
-                                               "changed nothing:\n"
-                                            << out;
+    EXPECT_EQ(Count(out, "Scene: Entry"), 1u) << out;
+    EXPECT_EQ(Count(out, "Scene: Title"), 1u) << "shown again only when it changed:\n" << out;
 }
 
-TEST(ConsoleFrontRun, WithoutScreensTheFrontSaysSo) {
-    const std::string out = Capture("printf 'down 10 10\\nhold 0.2\\nup\\n' | " + std::string(RIVERCAST_EXE));
+TEST(ConsoleFrontRun, WithoutCommandsTheFirstSceneIsShownOnce) {
+    const std::string out = Capture("printf '' | " + std::string(RIVERCAST_EXE));
     EXPECT_EQ(out, "Scene: Entry\nScreens: (none)\n") << out;
+}
+
+TEST(ConsoleFrontRun, ABadSettingsFileIsNamedAtStart) {
+    const std::string settings = WriteScript(R"({"serverKind":"Live","serverUrls":{},"networkMode":"All_Connect","isEncrypt":false})");
+    const std::string out = Capture(std::string(RIVERCAST_EXE) + " --settings " + settings + " 2>&1 < /dev/null");
+    EXPECT_NE(out.find("serverUrls.Live"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Scene:"), std::string::npos) << out;
+}
+
+// What scripts/run.sh does, without building: the stub server with the
+// bundled scenario and the published content, the client against it.
+TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
+    const std::string dir = ::testing::TempDir() + "rc_run_" + std::to_string(getpid());
+    const std::string script = WriteScript("wait 15\ntap 1\nwait 12\nshow\nquit\n");
+    const std::string command = "set -e; d=" + dir + "; rm -rf $d; mkdir -p $d; " + RC_STUB_EXE +
+                                " --scenario " + RC_SOURCE + "/testing/scenarios/new-player.json --content " +
+                                RC_CONTENT_SERVER + " --content-prefix /cdn/ --ca-out $d/ca.pem > $d/stub.log 2>&1 & s=$!; "
+                                "trap 'kill $s' EXIT; "
+                                "for i in $(seq 1 100); do a=$(grep -o 'https://127.0.0.1:[0-9]*' $d/stub.log || true); "
+                                "[ -n \"$a\" ] && break; sleep 0.1; done; "
+                                "printf '{\"serverKind\":\"Live\",\"serverUrls\":{\"Live\":\"%s\"},\"networkMode\":\"All_Connect\","
+                                "\"isEncrypt\":false,\"caFile\":\"%s\",\"fileAccessMode\":3,\"contentServerUrl\":\"%s/cdn/\"}' "
+                                "$a $d/ca.pem $a > $d/settings.json; "
+                                "XDG_DATA_HOME=$d/data XDG_CACHE_HOME=$d/cache " +
+                                std::string(RIVERCAST_EXE) + " --settings $d/settings.json --script " + script;
+    const std::string out = Capture(command);
+    EXPECT_NE(out.find("(the game starts anew)"), std::string::npos) << out;
+    const std::size_t lobby = out.rfind("== TopInfo (bar) ==");
+    ASSERT_NE(lobby, std::string::npos) << out;
+    const std::string bar = out.substr(lobby);
+    EXPECT_NE(bar.find("\"Coin\"\n  \"1500\""), std::string::npos) << bar;
+    EXPECT_NE(bar.find("\"Pearl\"\n  \"30\""), std::string::npos) << bar;
+    EXPECT_NE(bar.find("\"Hook\"\n  \"18\"\n  \"/20\""), std::string::npos) << bar;
+    EXPECT_NE(out.rfind("Scene: Lobby"), std::string::npos) << out;
 }
 
 } // namespace

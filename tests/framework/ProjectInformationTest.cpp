@@ -58,3 +58,18 @@ TEST_F(ProjectInformationTest, AResourceThatDoesNotReadIsReportedAndGivesNone) {
 }
 
 } // namespace
+
+TEST(ProjectInformationText, DisplayVersions) {
+    QX_ProjectInformation info;
+    info.BundleVersion = "1.2.3";
+    info.BundleCode = 45;
+    const std::pair<int, const char*> kinds[] = {{0, "Ver 1.2.3.45.D"}, {1, "Ver 1.2.3.45.Q"}, {2, "Ver 1.2.3.45.L"},
+                                                 {7, "Ver 1.2.3.45."}};
+    for (const auto& [kind, text] : kinds) {
+        info.ServerType = kind;
+        EXPECT_EQ(info.GetDisplayBuildVersion(), text) << kind;
+    }
+    EXPECT_EQ(info.GetDisplayVersion(), "Ver 1.2.3");
+    EXPECT_EQ(info.CompanyName, "Velmora");
+    EXPECT_EQ(info.ProductName, "Empty ProductName");
+}
