@@ -16,6 +16,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Statics.h"
 #include "engine/Time.h"
+#include "engine/services/PlatformServices.h"
 #include "framework/QX_AppLanguage.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
@@ -315,8 +316,8 @@ void QX_App::SaveDistanceUnitType() {
                            static_cast<int>(QX_DataManager::Instance().distanceUnitType));
 }
 
-void QX_App::AnalyseTracklet(const std::string& name) {
-    if (const auto& send = AppHooks().services.attribution) send(name);
+void QX_App::AnalyseTracklet(const std::string& eventName) {
+    engine::PlatformServices::Attribution().LogEvent(eventName);
 }
 
 void QX_App::SetServices(Services services) { AppHooks().services = std::move(services); }

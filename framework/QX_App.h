@@ -66,8 +66,6 @@ public:
         std::function<int()> hookChargeRemainTime;
         std::function<void(int seconds)> setHookChargeRemainTime;
         std::function<void()> refreshStatusBarHook;
-        // Sends an install-attribution event without values.
-        std::function<void(const std::string& name)> attribution;
         // The player picture download's end: stores the texture in the
         // profile (none when the address was empty) and shows it on the top bar.
         std::function<void(Texture picture)> showPlayerImage;
@@ -223,8 +221,6 @@ public:
     QX_Enum::eUnitType loadDistanceUnitType();
     void SaveDistanceUnitType();
 
-    // Sends the install-attribution event `name` without values.
-    static void AnalyseTracklet(const std::string& name);
 
     // ---- hooks of the layers above ----
     static void SetServices(Services services);

@@ -92,9 +92,6 @@ void AppServices::Install() {
     services.refreshStatusBarHook = [] {
         if (auto* bar = OverlayStatusBar()) bar->RefreshHook();
     };
-    services.attribution = [](const std::string& name) {
-        engine::PlatformServices::Attribution().LogEvent(name);
-    };
     services.showPlayerImage = [](QX_App::Texture picture) {
         if (picture) GameIoc::ViewModel().GetInstance<MyProfileViewModel>()->SetPlayerThumbnail(std::move(picture));
         auto* ui = Skerry::QX_UiManager::Instance();
