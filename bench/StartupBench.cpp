@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSourceRoot = fs::path(__FILE__).parent_path().parent_path();
+const fs::path kSourceRoot = RC_SOURCE_DIR;
 
 bool InScene(const char* name) { return engine::SceneManager::GetActiveScene().name() == name; }
 
