@@ -112,6 +112,7 @@ protected:
         settings.serverUrls = {server.url(), "https://qa.invalid", "https://live.invalid"};
         settings.networkMode = Skerry::QX_Enum::eNetworkMode::All_Connect;
         settings.caFile = server.caFile().string();
+        settings.keepEngineLog = true; // the tests read the log
         Skerry::QX_App::Instance()->ApplySettings(settings);
         Skerry::QX_App::SetRestartFlow([this] { ++screens.restarts; });
         Skerry::QX_App::SetUpdateNotice([this] { screens.popups.push_back("Update_Go_Market"); });
