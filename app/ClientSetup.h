@@ -14,6 +14,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "fishing/InGameScene.h"
 #include "framework/QX_App.h"
 #include "framework/QX_AppSettings.h"
 #include "framework/screens/FlowNavigationHelper.h"
@@ -25,10 +26,11 @@
 namespace rivercast_app {
 
 inline void RegisterScenes() {
-    // The start-up scenes and the lobby come with their controllers; the
-    // others are not built yet.
+    // The start-up scenes, the lobby and the fishing scene come with their
+    // controllers; the others are not built yet.
     Rivercast::StartupScenes::Register();
-    const std::pair<const char*, int> scenes[] = {{"InGame", 4}, {"FishTank", 5}, {"Bootstrap", 6}};
+    Rivercast::InGameScene::Register();
+    const std::pair<const char*, int> scenes[] = {{"FishTank", 5}, {"Bootstrap", 6}};
     for (const auto& [name, index] : scenes) engine::SceneManager::Register(name, index, [](engine::Scene) {});
 }
 

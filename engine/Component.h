@@ -74,6 +74,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Whether Start has run (a component's Update never runs before it).
+    bool started() const { return started_; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -1,0 +1,264 @@
+#pragma once
+// The fishing page: the head-up display of one fishing attempt (one cast to
+// its result) and the driver of the fight. Every widget, actor and fight data
+// object gets a back pointer to it when bound and calls back into it.
+//
+// The page owns the attempt's state machine (SetStatus, the timed steps), the
+// cast start, the bite and the strike; the reel input and the fighting events
+// live in RC_InGame_UiFight.cpp. Its per-frame work runs the fight's actors in
+// one fixed order first (fishing/InGameFrame.h).
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Vector4.h"
+#include "engine/reactive/Disposable.h"
+#include "fishing/InGameFrame.h"
+#include "fishing/eFightingEvent.h"
+#include "fishing/eInGameStatus.h"
+#include "framework/QX_Enum.h"
+#include "framework/screens/PopupViewController.h"
+
+class tb_Stage;
+class tb_PartnerSkillAutoEx;
+class ItemInfo;
+
+namespace engine {
+class CanvasGroup;
+class Camera;
+class GameObject;
+class Image;
+class LineRenderer;
+class RawImage;
+class Transform;
+} // namespace engine
+
+namespace Rivercast {
+
+class PartnerSkillDesc;
+class RC_Fish;
+class RC_Rod;
+class RC_NPC;
+class RC_InGameCast;
+class RC_InGameBiteTime;
+class RC_InGameBrake;
+class RC_InGameTension;
+class RC_InGame_FishInfo;
+class RC_InGameTouch;
+class RC_InGameNotice_CastResult;
+class RC_InGameNotice_BrakeResult;
+class RC_InGameNotice_Strike;
+class RC_InGameNotice_Predator;
+class RC_CastingDistanceInfo;
+class RC_InGame_FishingResult;
+class RC_InGame_PartnerInfo;
+class RC_InGame_MasterCupInfo;
+class RC_InGame_MasterCupRankingInfo;
+class RC_InGame_TutorialInfo;
+class RC_InGame_FxReadyButtons;
+class InGame_HighComboEffect;
+class RC_InGame_PartnerViewController;
+class RC_InGameRetryFishContainer;
+class RC_InGame_PartnerNotice_Small;
+
+// What the scene hands to the page at set-up (InGame_SceneMain's fields).
+struct InGameSceneObjects {
+    engine::Ref<engine::GameObject> waterRenderer;
+    engine::Ref<engine::GameObject> waterSplashOnCamera;
+    engine::Ref<engine::Transform> boat;
+    engine::Ref<RC_Rod> rod;
+    engine::Ref<RC_NPC> npc;
+    engine::Ref<RC_InGameRetryFishContainer> retryFishContainer;
+    engine::Ref<engine::Transform> brakeArrow;
+    engine::Ref<engine::Transform> brakeArrow2;
+    engine::Ref<engine::Transform> fishMoveDatumPoint;
+    float feverTouchTime = 0.0f;
+};
+
+class RC_InGame_Ui : public Skerry::IBaseUi {
+public:
+    RC_InGame_Ui();
+    RC_InGame_Ui(const RC_InGame_Ui& other);
+
+    static constexpr float MOVE_CAMERA_TO_PARTNER_DURATION = 0.7f;
+
+    // ---- widgets set in the layout
+    engine::Ref<RC_InGame_FishingResult> popupResult;
+    engine::Ref<RC_InGameCast> castBar;
+    engine::Ref<RC_InGameBiteTime> BiteTimeBar;
+    engine::Ref<RC_InGameTension> tensionBar;
+    engine::Ref<RC_InGameBrake> brakeBar;
+    engine::Ref<RC_InGameNotice_CastResult> noticeCastResult;
+    engine::Ref<RC_InGameNotice_BrakeResult> noticeBrakeResult;
+    engine::Ref<RC_InGameNotice_Strike> noticeStrike;
+    engine::Ref<RC_InGameNotice_Predator> noticePredator;
+    engine::Ref<RC_InGame_FishInfo> fishInfo;
+    engine::Ref<RC_CastingDistanceInfo> castingDistanceInfo;
+    engine::Ref<RC_InGame_PartnerInfo> partnerInfo;
+    engine::Ref<RC_InGame_MasterCupInfo> masterCupInfo;
+    engine::Ref<RC_InGame_MasterCupRankingInfo> masterCupRankingInfo;
+    engine::Ref<RC_InGame_TutorialInfo> tutorialInfo;
+    engine::Ref<RC_InGame_FxReadyButtons> fxReadyButtons;
+    engine::Ref<InGame_HighComboEffect> highComboEffect;
+    engine::Ref<RC_InGameTouch> inGameTouch;
+    engine::Ref<RC_InGame_PartnerViewController> _partnerViewController;
+
+    // ---- screen groups set in the layout
+    engine::Ref<engine::GameObject> uiPlaceInfo, uiPartnerInfo, uiStartInfo, uiNeedHookInfo, uiButtons_Ready,
+        uiButtons_Fishing, uiButton_Reel, whiteFadeEffect, warningEffect, barInfoObj, newMarkMission, newMarkMainMenu,
+        radarOnBgObj;
+    engine::Ref<engine::CanvasGroup> runAwayEffectCanvasGroup;
+    std::array<engine::Ref<engine::Image>, 8> _equipIcons;
+    std::vector<engine::Ref<engine::RawImage>> _equipBgs;
+    engine::Ref<engine::Image> iconRadar, iconRadarCost;
+    engine::Ref<engine::Transform> equipItemObjTrans;
+    std::vector<engine::Color> durabilityColor;
+
+    // ---- scene objects handed over by the scene
+    engine::Ref<engine::GameObject> waterRenderer;
+    engine::Ref<engine::GameObject> waterSplashOnCamera;
+    engine::Ref<engine::Transform> boat;
+    engine::Ref<RC_Rod> rod;
+    engine::Ref<RC_NPC> npc;
+    engine::Ref<RC_InGameRetryFishContainer> retryFishContainer;
+    engine::Ref<engine::Transform> brakeArrow, brakeArrow2;
+    engine::Ref<engine::Transform> fishMoveDatumPoint;
+    float feverTouchTime = 0.0f;
+
+    // ---- scene objects found by name (when the layout left them empty)
+    engine::Ref<engine::Transform> originFishParent;      // "fishParent"
+    engine::Ref<engine::Transform> predatorParent;        // "predatorParent"
+    engine::Ref<engine::Transform> CameraFightingTarget;  // "CameraFightingTarget"
+    engine::Ref<engine::LineRenderer> landingLine;         // on "LandingLine"
+    engine::Ref<engine::Transform> cameraPosForFishLimitX; // "CameraPosForFishLimitX"
+
+    // ---- attempt state
+    eInGameStatus nowStatus = eInGameStatus::None;
+    eFightingEvent nowFightingEvent = eFightingEvent::None;
+    bool isReelPress = false;
+    eInGamePartnerViewStatus partnerViewStatus = eInGamePartnerViewStatus::Cast_Ready;
+    bool isRetrySameFish = false;
+    bool isFromResult = false;
+    bool isFromResultFail = false;
+    int retryCount = 0;
+    int fishId = 0;
+    std::shared_ptr<tb_Stage> tbStage;
+
+    // ---- fish
+    engine::Ref<RC_Fish> fish;
+    engine::Ref<engine::Transform> fishTransform;
+    engine::Ref<engine::Transform> fishParent;
+    engine::Ref<RC_Fish> predatorFish;
+    engine::Ref<engine::Transform> predatorFishTransform;
+    engine::Ref<engine::Transform> fishMoveWaterEffect;
+    engine::Ref<engine::Transform> LurePlop;
+    engine::Ref<engine::Transform> sunGlasses;
+
+    // ---- fight values
+    float totalFishDamage = 0.0f;
+    float fightingTime = 0.0f;
+    std::array<float, 33> totalPlayerAbility{};
+    std::vector<float> tensionDamageLinePosionRate;
+    std::vector<int> checkedTensionDamageArr;
+    std::vector<int> nextTensionDamageArr;
+    float shakePlusDistanceTime = 0.0f;
+
+    // ---- partner
+    std::shared_ptr<PartnerSkillDesc> partnerSkillDesc;
+    std::shared_ptr<tb_PartnerSkillAutoEx> tbPartnerSkillAutoEx;
+    float partnerAutoSkillCoolTime = 0.0f;
+    float partnerAutoSkillFlowTime = 0.0f;
+    engine::Ref<engine::Transform> partnerNoticeParent, partnerNoticeSmallParent, partnerRadarNoticeParent;
+    engine::Ref<engine::GameObject> inGamePartnerNotice;
+    engine::Ref<RC_InGame_PartnerNotice_Small> partnerNoticeSmall;
+
+    // ---- water: the material's "WaveSpeed" outside and during the runaway
+    engine::Vector4 initWaterWaveSpeed;
+    engine::Vector4 runAwayWaterWaveSpeed;
+
+    // ---- layout tunables
+    engine::Vector3 cameraFightingTargetLocalPos;
+    float cameraFightingTargetMoveSpeed = 0.0f;
+    float fishGroggyCameraFishRemainHpRate = 0.0f;
+    float fishGroggyCameraTime = 0.0f;
+
+    // ---- other
+    engine::Ref<engine::Camera> targetCamera;
+    double suspendTime = 0.0;
+    engine::Disposable missionRewardCountDispose;
+    engine::Disposable stageTierLockDispose;
+    std::vector<std::shared_ptr<ItemInfo>> equipItemList;
+    bool isDeviceCheat = false;
+    engine::Ref<engine::GameObject> pop;
+
+    // Takes the layout's groups by name where the fields are empty.
+    void Awake() override;
+
+    // ---- set-up and tear-down
+    void InitSetting(const InGameSceneObjects& objects);
+    void Init(eInGameStatus status);
+    void StartCastReady();
+    void Restart(eInGameStatus status, bool fromFail, bool isRetrySameFish);
+    void StopGame(bool isGoLobby);
+    void AllDeSpawn();
+
+    // ---- view lifetime and keys
+    void Show(const Skerry::ParametersReader& parameters) override;
+    void Hide() override;
+    void OnDestroy() override;
+    bool IsCloseableAsBackKey() override;
+    void OnBackKey() override;
+    void OnForeground(const std::string& closedName) override;
+    void OnBackground(const std::string& foregroundName) override;
+
+    // ---- state machine
+    void SetStatus(eInGameStatus status);
+    void SetFightingStatus();
+    void SetStepTask(eStepTaskType type, float waitTime);
+    void SetInvoke(eStepTaskType type, float waitTime) { SetStepTask(type, waitTime); }
+    eInGameStatus GetStatus() const { return nowStatus; }
+    bool IsGameStatus(eInGameStatus status) const { return nowStatus == status; }
+    eFightingEvent GetFightingEvent() const { return nowFightingEvent; }
+
+    // ---- reel and fighting events (RC_InGame_UiFight.cpp)
+    void SetReelPress(bool isPress);
+    void SetFightingEvent(eFightingEvent event);
+
+    // ---- the frame order
+    // Gives an actor its place in the page's frame (replacing the previous
+    // one of that place). T is a component implementing IInGameFrameActor.
+    template <class T>
+    void SetFrameActor(eInGameFrameOrder slot, T& actor) {
+        frameActors_[static_cast<std::size_t>(slot)] = FrameActor{engine::Ref<engine::Component>(&actor), &actor};
+    }
+    void ClearFrameActor(eInGameFrameOrder slot) { frameActors_[static_cast<std::size_t>(slot)] = FrameActor{}; }
+    void Update() override;
+
+    // ---- buttons and navigation
+    void OnBtnMenu();
+    void OnBtnPause();
+    void DidCallBack_Pause();
+    void CallBackPopupMenu();
+    void ResetTopInfoMode();
+    void StopAllSound();
+
+private:
+    struct FrameActor {
+        engine::Ref<engine::Component> owner;
+        IInGameFrameActor* step = nullptr; // valid while owner is
+    };
+
+    void RunFrameActors();
+    void UpdateController();
+    void RunStepTask(eStepTaskType type);
+    engine::Routine StepTask(eStepTaskType type, float waitTime);
+    void InitFindScene();
+
+    std::array<FrameActor, static_cast<std::size_t>(eInGameFrameOrder::Count)> frameActors_{};
+};
+
+} // namespace Rivercast

@@ -1,0 +1,120 @@
+#pragma once
+// A fresh engine on the virtual clock for each test, with the fishing scene
+// and its page registered, the pool rows the page needs, a small stage list
+// and the engine log's lines caught.
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "data/TableData.h"
+#include "data/tables/tb_Pool.h"
+#include "data/tables/tb_Stage.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Statics.h"
+#include "engine/ui/ViewNode.h"
+#include "fishing/InGameScene.h"
+#include "fishing/RC_InGame_Ui.h"
+#include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/ScreenTemplates.h"
+#include "testing/FramePump.h"
+
+namespace fishing_test {
+
+struct LogLine {
+    engine::LogLevel level;
+    std::string text;
+};
+
+class FishingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Statics::ResetAll();
+        pump = std::make_unique<testing::FramePump>();
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+        name += std::string("-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        prefsFile = std::filesystem::temp_directory_path() /
+                    ("rc-fishing-" + std::to_string(::getpid()) + "-" + name + ".sqlite");
+        std::filesystem::remove(prefsFile);
+        engine::PlayerPrefs::Open(prefsFile);
+        tb_Pool::Manager.Clear();
+        tb_Stage::Manager.Clear();
+        engine::Log::SetEnabled(true);
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
+            lines.push_back({level, std::string(text)});
+        });
+        Skerry::ScreenTemplates::RegisterFrameworkScreens();
+        for (const char* popup : {"Popup", "Popup_2did", "Popup_Lobby"}) AddPoolRow(popup, "Blueprints/0_Pool/Ui/Popup/");
+        AddPoolRow("InGame_Ui", Rivercast::InGameScene::kPageFolder);
+        Rivercast::InGameScene::Register();
+        engine::SceneManager::Register("Lobby", 3, [](engine::Scene) {});
+        engine::SceneManager::Register("Bootstrap", 6, [](engine::Scene) {});
+        for (int index : {101, 102}) AddStage(index);
+    }
+    void TearDown() override {
+        engine::Log::SetSink(nullptr);
+        tb_Stage::Manager.Clear();
+        tb_Pool::Manager.Clear();
+        engine::PlayerPrefs::Close();
+        std::filesystem::remove(prefsFile);
+        engine::Statics::ResetAll();
+    }
+
+    void AddPoolRow(const std::string& name, const std::string& folder) {
+        auto row = std::make_shared<tb_Pool>();
+        row->Index = ++poolRows;
+        row->Category = "Ui";
+        row->Path = folder;
+        row->BlueprintName = name;
+        row->LimitAmount = 5;
+        tb_Pool::Manager.TryAdd(row);
+    }
+    // A stage row and its map template "World_<index>".
+    void AddStage(int index) {
+        auto row = std::make_shared<tb_Stage>();
+        row->Index = index;
+        row->CostHook = 1;
+        row->EventName = "stage" + std::to_string(index);
+        tb_Stage::Manager.TryAdd(row);
+        TableData::Instance().Stage.TryAdd(row);
+        engine::Resources::RegisterTemplate("Blueprints/0_Pool/Map/World_" + std::to_string(index),
+                                            [index](engine::GameObject& root) {
+                                                engine::ViewNode("World_" + std::to_string(index)).BuildRoot(root);
+                                            });
+    }
+
+    // Changes to the fishing scene and waits for its page.
+    Rivercast::RC_InGame_Ui* EnterFishing() {
+        Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::InGame);
+        Rivercast::RC_InGame_Ui* page = nullptr;
+        pump->Until([&] {
+            page = Rivercast::FlowNavigationHelper::GetPageViewController<Rivercast::RC_InGame_Ui>(
+                Rivercast::ePageUi::InGame_Ui);
+            return page != nullptr;
+        });
+        return page;
+    }
+
+    bool Logged(engine::LogLevel level, std::string_view part) const {
+        for (const auto& line : lines)
+            if (line.level == level && line.text.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    std::unique_ptr<testing::FramePump> pump;
+    std::vector<LogLine> lines;
+    int poolRows = 0;
+    std::filesystem::path prefsFile;
+};
+
+} // namespace fishing_test
