@@ -163,8 +163,10 @@ public:
     float fightingTime = 0.0f;
     std::array<float, 33> totalPlayerAbility{};
     std::vector<float> tensionDamageLinePosionRate;
-    std::vector<int> checkedTensionDamageArr;
-    std::vector<int> nextTensionDamageArr;
+    // The tension gauge's damage lines: the last line that hit (-1 while
+    // none), the next line above the tension.
+    int checkedTensionDamageArr = -1;
+    int nextTensionDamageArr = 0;
     float shakePlusDistanceTime = 0.0f;
 
     // ---- partner
