@@ -17,6 +17,15 @@
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/RC_NPC.h"
 #include "fishing/RC_Rod.h"
+#include "fishing/hud/RC_InGameBiteTime.h"
+#include "fishing/hud/RC_InGameBrake.h"
+#include "fishing/hud/RC_InGameCast.h"
+#include "fishing/hud/RC_InGameNotice_CastResult.h"
+#include "fishing/hud/RC_InGameNotice_Strike.h"
+#include "fishing/hud/RC_InGameTouch.h"
+#include "fishing/hud/RC_InGame_FxReadyButtons.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace Rivercast {
 
@@ -97,6 +106,67 @@ void BuildInGame(engine::Scene) {
     main->objects.fishMoveDatumPoint = &Child(*root, "FishMoveDatumPoint")->transform();
 }
 
+// A banner's name, boss mark and rows of icons (five of each).
+std::vector<ViewNode> BannerChildrenList() {
+    std::vector<ViewNode> children{TextNode("fishName"), ViewNode("mark_0").Inactive()};
+    for (const char* row : {"rarityIcon_", "hpIcon_", "strIcon_", "dexIcon_"})
+        for (int i = 0; i < 5; ++i) children.push_back(ViewNode(row + std::to_string(i)).Inactive());
+    return children;
+}
+
+template <class T>
+ViewNode BannerNode(const char* name) {
+    ViewNode node(name);
+    node.Inactive().Add<T>();
+    for (ViewNode& child : BannerChildrenList()) node.Child(std::move(child));
+    return node;
+}
+
+void WireBanner(RC_InGameNotice_FishBanner& banner) {
+    GameObject& go = banner.gameObject();
+    banner.fishName = engine::FindWidget<engine::Text>(go, "fishName");
+    banner.mark = {engine::FindChild(go, "mark_0")};
+    auto row = [&go](const char* prefix) {
+        std::vector<engine::Ref<GameObject>> icons;
+        for (int i = 0; i < 5; ++i) icons.emplace_back(engine::FindChild(go, prefix + std::to_string(i)));
+        return icons;
+    };
+    banner.rarityIcon = row("rarityIcon_");
+    banner.hpIcon = row("hpIcon_");
+    banner.strIcon = row("strIcon_");
+    banner.dexIcon = row("dexIcon_");
+}
+
+void Bind(GameObject& root, const char* button, void (RC_InGame_Ui::*handler)()) {
+    auto* page = root.GetComponent<RC_InGame_Ui>();
+    auto* widget = engine::FindWidget<engine::Button>(root, button);
+    if (!page || !widget) return;
+    const engine::Ref<RC_InGame_Ui> self(page);
+    widget->onClick.AddListener([self, handler] {
+        if (self) (self.get()->*handler)();
+    });
+}
+
+void WirePageWidgets(GameObject& root) {
+    if (auto* cast = engine::FindWidget<RC_InGameCast>(root, "castBar")) {
+        cast->insidePin = engine::FindChild(cast->gameObject(), "insidePin");
+        cast->outsidePin = engine::FindChild(cast->gameObject(), "outsidePin");
+        cast->castingEffect = engine::FindWidget<engine::Animator>(cast->gameObject(), "castingEffect");
+    }
+    if (auto* bite = engine::FindWidget<RC_InGameBiteTime>(root, "BiteTimeBar"))
+        for (int i = 0; i < 4; ++i) bite->checkCount.emplace_back(engine::FindChild(bite->gameObject(), "check_" + std::to_string(i)));
+    if (auto* brake = engine::FindWidget<RC_InGameBrake>(root, "brakeBar")) brake->pin = engine::FindChild(brake->gameObject(), "pin");
+    if (auto* notice = engine::FindWidget<RC_InGameNotice_CastResult>(root, "noticeCastResult")) {
+        notice->textResult = engine::FindWidget<engine::Text>(notice->gameObject(), "textResult");
+        notice->textBuffInfo = engine::FindWidget<engine::Text>(notice->gameObject(), "textBuffInfo");
+    }
+    if (auto* strike = engine::FindWidget<RC_InGameNotice_Strike>(root, "noticeStrike")) WireBanner(*strike);
+    if (auto* predator = engine::FindWidget<RC_InGameNotice_Predator>(root, "noticePredator")) WireBanner(*predator);
+    Bind(root, "Button_Start", &RC_InGame_Ui::OnBtnStartFishing);
+    Bind(root, "Button_Menu", &RC_InGame_Ui::OnBtnMenu);
+    Bind(root, "Button_Pause", &RC_InGame_Ui::OnBtnPause);
+}
+
 } // namespace
 
 void InGameScene::RegisterPageTemplate() {
@@ -129,7 +199,24 @@ void InGameScene::RegisterPageTemplate() {
                 ViewNode("newMarkMainMenu").Inactive(),
                 ViewNode("radarOnBgObj").Inactive(),
                 ViewNode("runAwayEffect").Group().Inactive(),
+                ViewNode("castBar").Inactive().Add<RC_InGameCast>().Children({
+                    ViewNode("insidePin"), ViewNode("outsidePin"), ViewNode("castingEffect").Add<engine::Animator>(),
+                }),
+                ViewNode("BiteTimeBar").Inactive().Add<RC_InGameBiteTime>().Children({
+                    ViewNode("check_0").Inactive(), ViewNode("check_1").Inactive(), ViewNode("check_2").Inactive(),
+                    ViewNode("check_3").Inactive(),
+                }),
+                ViewNode("brakeBar").Inactive().Add<RC_InGameBrake>().Children({ViewNode("pin")}),
+                ViewNode("noticeCastResult").Inactive().Add<RC_InGameNotice_CastResult>().Children({
+                    TextNode("textResult"), TextNode("textBuffInfo"),
+                }),
+                BannerNode<RC_InGameNotice_Strike>("noticeStrike"),
+                BannerNode<RC_InGameNotice_Predator>("noticePredator"),
+                ViewNode("fxReadyButtons").Inactive().Add<RC_InGame_FxReadyButtons>(),
+                ViewNode("inGameTouch").Group(0.0f).Add<RC_InGameTouch>(),
+                ViewNode("fishDamageParent"),
             })
+            .Then([](GameObject& root) { WirePageWidgets(root); })
             .BuildRoot(page);
     });
 }

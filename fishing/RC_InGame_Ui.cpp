@@ -12,6 +12,14 @@
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_NPC.h"
 #include "fishing/RC_Rod.h"
+#include "fishing/hud/RC_InGameBiteTime.h"
+#include "fishing/hud/RC_InGameBrake.h"
+#include "fishing/hud/RC_InGameCast.h"
+#include "fishing/hud/RC_InGameNotice_CastResult.h"
+#include "fishing/hud/RC_InGameNotice_Strike.h"
+#include "fishing/hud/RC_InGameRetryFishContainer.h"
+#include "fishing/hud/RC_InGameTouch.h"
+#include "fishing/hud/RC_InGame_FxReadyButtons.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/FlowNavigationHelper.h"
@@ -38,8 +46,10 @@ engine::Transform* FindTransform(const char* name) {
 
 } // namespace
 
-RC_InGame_Ui::RC_InGame_Ui() = default;
+RC_InGame_Ui::RC_InGame_Ui() { RegisterStatusMethods(); }
 RC_InGame_Ui::RC_InGame_Ui(const RC_InGame_Ui& other) : Skerry::IBaseUi(other) {}
+
+void RC_InGame_Ui::RegisterStatusMethods() { RegisterMethod("SetActiveReadyButtons", &RC_InGame_Ui::SetActiveReadyButtons); }
 
 // ---------------------------------------------------------------- set-up
 
@@ -61,6 +71,16 @@ void RC_InGame_Ui::Awake() {
     take(newMarkMission, "newMarkMission");
     take(newMarkMainMenu, "newMarkMainMenu");
     take(radarOnBgObj, "radarOnBgObj");
+    if (!castBar) castBar = engine::FindWidget<RC_InGameCast>(root, "castBar");
+    if (!BiteTimeBar) BiteTimeBar = engine::FindWidget<RC_InGameBiteTime>(root, "BiteTimeBar");
+    if (!brakeBar) brakeBar = engine::FindWidget<RC_InGameBrake>(root, "brakeBar");
+    if (!noticeCastResult) noticeCastResult = engine::FindWidget<RC_InGameNotice_CastResult>(root, "noticeCastResult");
+    if (!noticeStrike) noticeStrike = engine::FindWidget<RC_InGameNotice_Strike>(root, "noticeStrike");
+    if (!noticePredator) noticePredator = engine::FindWidget<RC_InGameNotice_Predator>(root, "noticePredator");
+    if (!inGameTouch) inGameTouch = engine::FindWidget<RC_InGameTouch>(root, "inGameTouch");
+    if (!fxReadyButtons) fxReadyButtons = engine::FindWidget<RC_InGame_FxReadyButtons>(root, "fxReadyButtons");
+    if (!fishDamageParent)
+        if (auto* go = engine::FindChild(root, "fishDamageParent")) fishDamageParent = &go->transform();
     if (!runAwayEffectCanvasGroup) runAwayEffectCanvasGroup = engine::FindWidget<engine::CanvasGroup>(root, "runAwayEffect");
 }
 
@@ -74,6 +94,7 @@ void RC_InGame_Ui::InitSetting(const InGameSceneObjects& objects) {
     npc = objects.npc;
     if (npc) npc->Init(*this);
     retryFishContainer = objects.retryFishContainer;
+    if (retryFishContainer) retryFishContainer->Init(*this);
 
     tbStage = Skerry::QX_DataManager::Instance().playerData ? Skerry::QX_DataManager::Instance().playerData->tbStage
                                                              : nullptr;
@@ -110,8 +131,14 @@ void RC_InGame_Ui::InitFindScene() {
 
 void RC_InGame_Ui::Init(eInGameStatus status) {
     SetShown(whiteFadeEffect, false);
+    if (castBar) castBar->Init(*this);
+    if (BiteTimeBar) BiteTimeBar->Init(*this);
+    if (brakeBar) brakeBar->Init(*this);
     SetStatus(status);
     SetFightingEvent(eFightingEvent::None);
+    if (noticeCastResult) noticeCastResult->Init();
+    if (noticeStrike) noticeStrike->Init(*this);
+    if (noticePredator) noticePredator->Init(*this);
     SetReelPress(false);
     if (status == eInGameStatus::Fishing_Prepare_Delay) isRetrySameFish = false;
 }
@@ -119,6 +146,10 @@ void RC_InGame_Ui::Init(eInGameStatus status) {
 void RC_InGame_Ui::StartCastReady() {
     isFromResult = false;
     if (auto* camera = QX_Camera::Instance()) camera->CameraControllerMotos(eCameraAni::CastReady, false, 0.0f);
+    if (castBar) castBar->SetActive(false);
+    if (BiteTimeBar) BiteTimeBar->SetActive(false);
+    ShowTensionBar(false);
+    if (brakeBar) brakeBar->SetActive(false);
     SetShown(warningEffect, false);
     Init(eInGameStatus::Cast_ready);
     auto& data = Skerry::QX_DataManager::Instance();
@@ -212,113 +243,6 @@ void RC_InGame_Ui::ResetTopInfoMode() {
 }
 
 void RC_InGame_Ui::StopAllSound() { Skerry::QX_Sound::Instance().StopEverything(); }
-
-// ---------------------------------------------------------------- state machine
-
-void RC_InGame_Ui::SetStatus(eInGameStatus status) {
-    nowStatus = status;
-    auto* camera = QX_Camera::Instance();
-    switch (status) {
-    case eInGameStatus::Fishing_Prepare_Delay:
-        SetStepTask(eStepTaskType::InvokeFishingPrepareDelay, 1.0f);
-        break;
-    case eInGameStatus::Fishing_Sunglasses_Give:
-        SetStepTask(eStepTaskType::InvokeFishing_Sunglasses_Give, 1.2f);
-        break;
-    case eInGameStatus::Fishing_Sunglasses:
-        SetStepTask(eStepTaskType::InvokeFishing_Sunglasses, 1.0f);
-        break;
-    case eInGameStatus::Fishing_Sunglasses_Info:
-        SetShown(uiPartnerInfo, true);
-        SetShown(uiStartInfo, true);
-        SetStepTask(eStepTaskType::InvokeFishing_Sunglasses_Info, 1.3f);
-        break;
-    case eInGameStatus::Fishing_Hifive:
-        SetStepTask(eStepTaskType::InvokeFishingHiFive_1, 0.8f);
-        break;
-    case eInGameStatus::Fishing_Hifive_1:
-        SetShown(uiPartnerInfo, false);
-        if (camera) camera->CameraControllerMotos(eCameraAni::HiFive_1, true, 0.5f);
-        SetStepTask(eStepTaskType::InvokeFishingHiFive_2, 0.5f);
-        break;
-    case eInGameStatus::Fishing_Hifive_2:
-        if (camera) camera->CameraControllerMotos(eCameraAni::HiFive_2, true, 1.5f);
-        SetStepTask(eStepTaskType::InvokeFishingHiFive_3, 1.5f);
-        break;
-    case eInGameStatus::Fishing_Hifive_3:
-        if (camera) camera->CameraControllerMotos(eCameraAni::HiFive_end, true, 0.8f);
-        SetStepTask(eStepTaskType::InvokeFishingHiFive_end, 0.8f);
-        break;
-    case eInGameStatus::Fishing_Hifive_end:
-        if (camera) camera->CameraControllerMotos(eCameraAni::CastReady, true, 0.8f);
-        break;
-    default:
-        break;
-    }
-    if (npc) npc->SetStatus(status);
-    if (rod) rod->SetStatus(status);
-    SetReelPress(false);
-}
-
-void RC_InGame_Ui::SetFightingStatus() {
-    engine::Time::SetTimeScale(1.0f);
-    SetStatus(eInGameStatus::Fighting);
-}
-
-void RC_InGame_Ui::SetStepTask(eStepTaskType type, float waitTime) { StartCoroutine(StepTask(type, waitTime)); }
-
-engine::Routine RC_InGame_Ui::StepTask(eStepTaskType type, float waitTime) {
-    co_await engine::WaitForSeconds(waitTime);
-    // A step that falls due after the attempt ended does nothing; no status
-    // change cancels one.
-    if (nowStatus >= eInGameStatus::Fish_catch && nowStatus <= eInGameStatus::Landing) co_return;
-    RunStepTask(type);
-}
-
-void RC_InGame_Ui::RunStepTask(eStepTaskType type) {
-    switch (type) {
-    case eStepTaskType::InvokeFishingPrepareDelay: SetStatus(eInGameStatus::Fishing_Sunglasses_Give); break;
-    case eStepTaskType::InvokeFishing_Sunglasses_Give: SetStatus(eInGameStatus::Fishing_Sunglasses); break;
-    case eStepTaskType::InvokeFishing_Sunglasses: SetStatus(eInGameStatus::Fishing_Sunglasses_Info); break;
-    case eStepTaskType::InvokeFishing_Sunglasses_Info: SetStatus(eInGameStatus::Fishing_Hifive); break;
-    case eStepTaskType::InvokeFishingHiFive_1: SetStatus(eInGameStatus::Fishing_Hifive_1); break;
-    case eStepTaskType::InvokeFishingHiFive_2: SetStatus(eInGameStatus::Fishing_Hifive_2); break;
-    case eStepTaskType::InvokeFishingHiFive_3: SetStatus(eInGameStatus::Fishing_Hifive_3); break;
-    case eStepTaskType::InvokeFishingHiFive_end: SetStatus(eInGameStatus::Fishing_Hifive_end); break;
-    case eStepTaskType::InvokeCastReady: SetStatus(eInGameStatus::Cast_ready); break;
-    case eStepTaskType::InvokeSetBiteReady: SetStatus(eInGameStatus::Bite_ready); break;
-    case eStepTaskType::InvokeSetBiteAction:
-        SetStatus(eInGameStatus::Bite_action);
-        SetStepTask(eStepTaskType::InvokeSetBiting, 0.3f);
-        break;
-    case eStepTaskType::InvokeCameraStrikeMoveComplete:
-        engine::Time::SetTimeScale(0.1f);
-        if (auto* camera = QX_Camera::Instance()) camera->SetCameraControllerAnchor(static_cast<int>(eCameraAni::Biting), nullptr);
-        break;
-    case eStepTaskType::InvokeCompleteFeverResult: SetFightingEvent(eFightingEvent::Fever_end); break;
-    case eStepTaskType::InvokeCompleteRunAwayWarning:
-        if (nowFightingEvent == eFightingEvent::RunAway_warning) SetFightingEvent(eFightingEvent::RunAway_start);
-        break;
-    case eStepTaskType::InvokeCompleteRunAwayStart:
-    case eStepTaskType::InvokeCompleteRunAwayPinStop:
-    case eStepTaskType::InvokeCompleteRunAwayBrakeNpcAni: SetFightingEvent(eFightingEvent::RunAway_brake_arrow); break;
-    case eStepTaskType::InvokeHideWhiteFadeEffect: SetShown(whiteFadeEffect, false); break;
-    case eStepTaskType::InvokeSetBiting: SetStatus(eInGameStatus::Biting); break;
-    case eStepTaskType::InvokeCameraPredationMoveComplete: {
-        engine::Time::SetTimeScale(0.1f);
-        auto& sound = Skerry::QX_Sound::Instance();
-        sound.StopEffect(Skerry::QX_Enum::eSound::FX_Rod_Spool);
-        sound.StopEffect(Skerry::QX_Enum::eSound::FX_Rod_Unwind);
-        if (auto* camera = QX_Camera::Instance()) {
-            const bool rightActive = camera->IsActiveCameraControllerMotos(static_cast<int>(eCameraAni::Predation_topViewR));
-            camera->CameraControllerMotos(rightActive ? eCameraAni::Predation_topViewL : eCameraAni::Predation_topViewR,
-                                          true, 0.5f);
-        }
-        break;
-    }
-    case eStepTaskType::InvokeCompletePredationAni: break;
-    }
-}
 
 // ---------------------------------------------------------------- the frame
 

@@ -24,6 +24,7 @@
 #include "framework/screens/PopupViewController.h"
 
 class tb_Stage;
+class tb_Fish;
 class tb_PartnerSkillAutoEx;
 class ItemInfo;
 
@@ -196,6 +197,8 @@ public:
     std::vector<std::shared_ptr<ItemInfo>> equipItemList;
     bool isDeviceCheat = false;
     engine::Ref<engine::GameObject> pop;
+    // Where the floating damage numbers gather (moved to the fish panel).
+    engine::Ref<engine::Transform> fishDamageParent;
 
     // Takes the layout's groups by name where the fields are empty.
     void Awake() override;
@@ -230,6 +233,15 @@ public:
     void SetReelPress(bool isPress);
     void SetFightingEvent(eFightingEvent event);
 
+    // ---- the banners
+    // The fish row a banner shows: the hooked fish, or the predator.
+    const tb_Fish* BannerFishRow(bool isPredator) const;
+    // The predator banner's end: the white fade, the fight camera at once,
+    // the predator becomes the fought fish and the fight begins.
+    void OnPredatorNoticeEnd();
+    // The ready buttons (by name after a failure, 1 s into the cast).
+    void SetActiveReadyButtons();
+
     // ---- the frame order
     // Gives an actor its place in the page's frame (replacing the previous
     // one of that place). T is a component implementing IInGameFrameActor.
@@ -240,6 +252,11 @@ public:
     void ClearFrameActor(eInGameFrameOrder slot) { frameActors_[static_cast<std::size_t>(slot)] = FrameActor{}; }
     void Update() override;
 
+    // ---- cast start and bite
+    void OnBtnStartFishing();
+    bool CheckStartFishing();
+    void StartBiteTimeBar();
+
     // ---- buttons and navigation
     void OnBtnMenu();
     void OnBtnPause();
@@ -247,12 +264,36 @@ public:
     void CallBackPopupMenu();
     void ResetTopInfoMode();
     void StopAllSound();
+    void OpenPopupHookShop();
+    void OpenPopupInventory();
 
 private:
     struct FrameActor {
         engine::Ref<engine::Component> owner;
         IInGameFrameActor* step = nullptr; // valid while owner is
     };
+
+    void RegisterStatusMethods();
+    void EnterCastReady();
+    void HideGauges();
+    void ShowTensionBar(bool shown);
+    void SetStrikeCamera(int motor);
+    void SetCatchCamera();
+    // What the status entries ask of the fish (fishing/RC_InGame_UiFish.cpp).
+    int BiteFishIndex() const;
+    void SpawnBiteFish();
+    void SpawnPredatorFish();
+    void ReturnFishModels();
+    void TellFish(eInGameStatus status);
+    bool IsBossFish() const;
+    bool IsPredatorFight() const;
+    bool IsFishDie() const;
+    int FishRarity() const;
+    float FishScale() const;
+    // The cast's checks and the bite (fishing/RC_InGame_UiCast.cpp).
+    int HookCost() const;
+    void ReadyCheck();
+    void DecideBite();
 
     void RunFrameActors();
     void UpdateController();

@@ -23,6 +23,10 @@
 #include "engine/Statics.h"
 #include "engine/ui/ViewNode.h"
 #include "fishing/InGameScene.h"
+#include "fishtank/FishTankViewModel.h"
+#include "framework/screens/GameIoc.h"
+#include "items/InventoryViewModel.h"
+#include "lobby/PlayerViewModel.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/ScreenTemplates.h"
@@ -53,6 +57,12 @@ protected:
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
             lines.push_back({level, std::string(text)});
         });
+        Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& container) {
+            container.Register<PlayerViewModel>();
+            container.Register<InventoryViewModel>();
+            container.Register<FishTankViewModel>();
+        });
+        Rivercast::GameIoc::InstallViewModel();
         Skerry::ScreenTemplates::RegisterFrameworkScreens();
         for (const char* popup : {"Popup", "Popup_2did", "Popup_Lobby"}) AddPoolRow(popup, "Blueprints/0_Pool/Ui/Popup/");
         AddPoolRow("InGame_Ui", Rivercast::InGameScene::kPageFolder);
