@@ -3,11 +3,11 @@
 // next run, over the real preferences file the killed run wrote and a store
 // that hands the unconsumed purchase over again, delivers it exactly once; a
 // further run delivers nothing.
+#include "testing/ChildProcess.h"
+
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,10 +17,7 @@
 
 namespace {
 
-struct ChildRun {
-    std::string output;
-    int status = 0;
-};
+using testing::ChildRun;
 
 class PurchaseKillTest : public ::testing::Test {
 protected:
@@ -38,35 +35,14 @@ protected:
     // Starts the helper; with `killAfterPaid` it is killed as soon as it
     // reports the purchase paid.
     ChildRun Start(const std::string& mode, bool killAfterPaid) {
-        int pipeFds[2];
-        EXPECT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::dup2(pipeFds[1], STDOUT_FILENO);
-            ::close(pipeFds[0]);
-            ::close(pipeFds[1]);
-            // The child gets its own data folder, away from the user's.
-            ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-            ::execl(RC_PURCHASE_RUN, RC_PURCHASE_RUN, prefs.c_str(), state.c_str(), ledger.c_str(), mode.c_str(),
-                    static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(pipeFds[1]);
-        ChildRun run;
-        char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            run.output.append(buffer, static_cast<size_t>(n));
-            if (killAfterPaid && run.output.find('\n') != std::string::npos) {
-                ::kill(child, SIGKILL);
-                break;
-            }
-        }
-        ::close(pipeFds[0]);
-        ::waitpid(child, &run.status, 0);
-        return run;
+        testing::ChildLaunch launch;
+        launch.program = RC_PURCHASE_RUN;
+        launch.arguments = {prefs, state, ledger, mode};
+        // The child gets its own data folder, away from the user's.
+        launch.environment = {{"XDG_DATA_HOME", folder.string()}};
+        if (killAfterPaid)
+            launch.killWhen = [](const std::string& output) { return output.find('\n') != std::string::npos; };
+        return testing::RunChild(launch);
     }
 
     std::vector<std::string> Ledger() const {

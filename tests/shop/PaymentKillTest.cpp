@@ -4,31 +4,22 @@
 // per payment: the runs over the same preferences file, with a store that
 // hands the unconsumed purchase back, deliver it exactly once, and a further
 // run sends nothing.
+#include "testing/ChildProcess.h"
 #include "testing/FakeHttpServer.h"
 #include "testing/PaymentLedger.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
+using testing::ChildRun;
 using testing::FakeResponse;
-
-struct ChildRun {
-    std::string output;
-    int status = 0;
-};
 
 class PaymentKillTest : public ::testing::Test {
 protected:
@@ -48,36 +39,12 @@ protected:
 
     // Runs the helper; with `killWhen` it is killed as soon as that holds.
     ChildRun Start(const std::string& mode, std::function<bool()> killWhen = nullptr) {
-        int pipeFds[2];
-        EXPECT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::dup2(pipeFds[1], STDOUT_FILENO);
-            ::close(pipeFds[0]);
-            ::close(pipeFds[1]);
-            ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-            const std::string url = server.url(), ca = server.caFile().string();
-            ::execl(RC_SHOP_PAYMENT_RUN, RC_SHOP_PAYMENT_RUN, prefs.c_str(), state.c_str(), url.c_str(), ca.c_str(),
-                    mode.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(pipeFds[1]);
-        ChildRun run;
-        if (killWhen) {
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (!killWhen() && std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            ::kill(child, SIGKILL);
-        }
-        char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            run.output.append(buffer, static_cast<size_t>(n));
-        }
-        ::close(pipeFds[0]);
-        ::waitpid(child, &run.status, 0);
+        testing::ChildLaunch launch;
+        launch.program = RC_SHOP_PAYMENT_RUN;
+        launch.arguments = {prefs, state, server.url(), server.caFile().string(), mode};
+        launch.environment = {{"XDG_DATA_HOME", folder.string()}};
+        if (killWhen) launch.killWhen = [killWhen](const std::string&) { return killWhen(); };
+        ChildRun run = testing::RunChild(launch);
         server.ReleaseSilent();
         return run;
     }
@@ -92,8 +59,6 @@ protected:
         std::string line;
         return static_cast<bool>(std::getline(in, line)) && !line.empty();
     }
-    static bool Killed(const ChildRun& run) { return WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL; }
-    static bool Ended(const ChildRun& run) { return WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0; }
 
     testing::FakeHttpServer server{testing::FakeHttpServer::Scheme::Https};
     testing::PaymentLedger ledger;
@@ -105,7 +70,7 @@ TEST_F(PaymentKillTest, APurchaseKilledAtEachStepIsDeliveredExactlyOnce) {
     // Killed while the validation is out: the server took the receipt.
     ledger.HoldValidate(true);
     const ChildRun first = Start("buy", [&] { return Requests("/payment/validate") == 1 && StoreHoldsAPurchase(); });
-    ASSERT_TRUE(Killed(first)) << first.output;
+    ASSERT_TRUE(first.Killed()) << first.output;
     EXPECT_EQ(ledger.Receipts().count(901), 1u);
     EXPECT_EQ(ledger.TotalDeliveries(), 0);
     ledger.HoldValidate(false);
@@ -114,7 +79,7 @@ TEST_F(PaymentKillTest, APurchaseKilledAtEachStepIsDeliveredExactlyOnce) {
     // delivery is out: the server delivered, the game never heard it.
     ledger.HoldPaid(true);
     const ChildRun second = Start("resume", [&] { return Requests("/payment/paid") == 1; });
-    ASSERT_TRUE(Killed(second)) << second.output;
+    ASSERT_TRUE(second.Killed()) << second.output;
     EXPECT_EQ(Requests("/payment/validate"), 2u);
     EXPECT_EQ(ledger.Deliveries(901), 1);
     ledger.HoldPaid(false);
@@ -122,7 +87,7 @@ TEST_F(PaymentKillTest, APurchaseKilledAtEachStepIsDeliveredExactlyOnce) {
     // The next run asks for the delivery again: 1193, the purchase is
     // confirmed to the store and its record goes; no second delivery.
     const ChildRun third = Start("resume");
-    ASSERT_TRUE(Ended(third)) << third.output;
+    ASSERT_TRUE(third.Ended()) << third.output;
     EXPECT_EQ(third.output, "DONE 0 0\n");
     EXPECT_EQ(Requests("/payment/validate"), 2u);
     EXPECT_EQ(Requests("/payment/paid"), 2u);
@@ -132,7 +97,7 @@ TEST_F(PaymentKillTest, APurchaseKilledAtEachStepIsDeliveredExactlyOnce) {
     // A further run sends nothing.
     const std::size_t before = server.requestCount();
     const ChildRun fourth = Start("resume");
-    ASSERT_TRUE(Ended(fourth)) << fourth.output;
+    ASSERT_TRUE(fourth.Ended()) << fourth.output;
     EXPECT_EQ(fourth.output, "DONE 0 0\n");
     EXPECT_EQ(server.requestCount(), before);
     EXPECT_EQ(ledger.TotalDeliveries(), 1);

@@ -16,36 +16,16 @@
 #include "engine/services/PlatformServices.h"
 #include "platform/PlatformService.h"
 #include "testing/FramePump.h"
+#include "testing/StoreStateFile.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-std::vector<engine::StorePurchase> ReadStoreState(const std::string& file) {
-    std::vector<engine::StorePurchase> open;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        engine::StorePurchase p;
-        if (std::getline(fields, p.transactionId, '\t') && std::getline(fields, p.productId, '\t') &&
-            std::getline(fields, p.receipt))
-            open.push_back(p);
-    }
-    return open;
-}
-
-void WriteStoreState(const std::string& file, const std::vector<engine::StorePurchase>& open) {
-    std::ofstream out(file, std::ios::trunc);
-    for (const auto& p : open) out << p.transactionId << '\t' << p.productId << '\t' << p.receipt << '\n';
-}
 
 void Deliver(const std::string& ledger, const std::string& transactionId) {
     std::FILE* f = std::fopen(ledger.c_str(), "a");
@@ -69,7 +49,7 @@ int main(int argc, char** argv) {
     auto store = std::make_shared<engine::HeadlessStore>();
     store->AddCatalogueProduct({"gem_10", "", engine::StoreProductType::Consumable, "10 Gems", "", "₩1,200", 1200,
                                 "KRW", true});
-    for (auto& p : ReadStoreState(state)) store->AddUnfinishedPurchase(p);
+    for (auto& p : testing::ReadStoreState(state)) store->AddUnfinishedPurchase(p);
     engine::PlatformServices::SetStore(store);
 
     auto& iap = Skerry::PlatformService::Instance()->Iap();
@@ -95,7 +75,7 @@ int main(int argc, char** argv) {
         return 6; // the store never answered
     }
     pump.Frames(5);
-    WriteStoreState(state, store->pendingPurchases());
+    if (!testing::WriteStoreState(state, store->pendingPurchases())) return 4;
     engine::PlayerPrefs::Close();
     std::cout << "DONE " << delivered << std::endl;
     return 0;

@@ -28,52 +28,14 @@
 #include "shop/ShopViewModel.h"
 #include "shop/SupplyBoxViewModel.h"
 #include "testing/FramePump.h"
+#include "testing/StoreStateFile.h"
 
 #include <chrono>
-#include <cstdio>
-#include <fstream>
+#include <cstdlib>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
-
-namespace {
-
-std::vector<engine::StorePurchase> ReadStoreState(const std::string& file) {
-    std::vector<engine::StorePurchase> open;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        engine::StorePurchase p;
-        if (std::getline(fields, p.transactionId, '\t') && std::getline(fields, p.productId, '\t') &&
-            std::getline(fields, p.receipt))
-            open.push_back(p);
-    }
-    return open;
-}
-
-std::string StoreText(const std::vector<engine::StorePurchase>& open) {
-    std::string text;
-    for (const auto& p : open) text += p.transactionId + '\t' + p.productId + '\t' + p.receipt + '\n';
-    return text;
-}
-
-// Written whole and synced, so a kill leaves the last state or the one before.
-void WriteStoreState(const std::string& file, const std::string& text) {
-    const std::string temp = file + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "w");
-    if (!f) std::_Exit(4);
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fflush(f);
-    ::fsync(::fileno(f));
-    std::fclose(f);
-    std::rename(temp.c_str(), file.c_str());
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 6) {
@@ -110,7 +72,7 @@ int main(int argc, char** argv) {
     auto store = std::make_shared<engine::HeadlessStore>();
     store->AddCatalogueProduct({"gem_10", "", engine::StoreProductType::Consumable, "10 Gems", "", "₩1,200", 1200,
                                 "KRW", true});
-    for (auto& p : ReadStoreState(state)) store->AddUnfinishedPurchase(p);
+    for (auto& p : testing::ReadStoreState(state)) store->AddUnfinishedPurchase(p);
     engine::PlatformServices::SetStore(store);
 
     Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& c) {
@@ -126,11 +88,12 @@ int main(int argc, char** argv) {
 
     Skerry::PlatformService::Instance()->Iap().ConnectBilling({"gem_10"}, nullptr);
     pump.Frames(2);
-    std::string written = StoreText(store->pendingPurchases());
+    // Written after every frame that changed it, so a kill finds it current.
+    std::string written = testing::StoreStateText(store->pendingPurchases());
     const auto frame = [&] {
         pump.Frame();
-        const std::string now = StoreText(store->pendingPurchases());
-        if (now != written) WriteStoreState(state, written = now);
+        const std::string now = testing::StoreStateText(store->pendingPurchases());
+        if (now != written && !testing::WriteStoreState(state, written = now)) std::_Exit(4);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
 
@@ -150,7 +113,7 @@ int main(int argc, char** argv) {
             engine::HttpClient::Instance().inFlight() == 0)
             break;
     }
-    WriteStoreState(state, StoreText(store->pendingPurchases()));
+    if (!testing::WriteStoreState(state, store->pendingPurchases())) return 4;
     std::cout << "DONE " << ShopViewModel::PaymentRecords().size() << " " << store->pendingPurchases().size()
               << std::endl;
     engine::PlayerPrefs::Close();
