@@ -3,7 +3,6 @@
 // of the test's own, the bundled content as the resources, the player's view
 // models in the container, the application's services installed and the
 // engine log's lines caught.
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,10 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Statics.h"
@@ -24,7 +20,9 @@
 #include "lobby/MyProfileViewModel.h"
 #include "lobby/OptionViewModel.h"
 #include "lobby/PlayerViewModel.h"
+#include "testing/CaughtLog.h"
 #include "testing/FramePump.h"
+#include "testing/TestPrefsFile.h"
 
 namespace lobby_test {
 
@@ -33,21 +31,10 @@ inline std::filesystem::path SourceRoot() {
     return root != nullptr ? std::filesystem::path(root) : std::filesystem::path(RC_SOURCE_DIR_DEFAULT);
 }
 
-struct LogLine {
-    engine::LogLevel level;
-    std::string text;
-};
-
 class LobbyTest : public ::testing::Test {
 protected:
     LobbyTest() {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
-        name += std::string("-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        prefsFile = std::filesystem::temp_directory_path() /
-                    ("rc-lobby-" + std::to_string(::getpid()) + "-" + name + ".sqlite");
-        std::filesystem::remove(prefsFile);
-        engine::PlayerPrefs::Open(prefsFile);
+        prefsFile = testing::OpenTestPrefs("rc-lobby");
         engine::Resources::SetContentFolder(SourceRoot() / "content");
         CatchLog();
         Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& container) {
@@ -62,8 +49,7 @@ protected:
             engine::SceneManager::Register(scene, index, [](engine::Scene) {});
     }
     ~LobbyTest() override {
-        engine::PlayerPrefs::Close();
-        std::filesystem::remove(prefsFile);
+        testing::CloseTestPrefs(prefsFile);
         engine::Statics::ResetAll();
     }
 
@@ -76,21 +62,11 @@ protected:
         return app;
     }
 
-    void CatchLog() {
-        engine::Log::SetEnabled(true);
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
-            lines.push_back({level, std::string(text)});
-        });
-    }
-
-    bool Logged(engine::LogLevel level, std::string_view part) const {
-        for (const auto& line : lines)
-            if (line.level == level && line.text.find(part) != std::string::npos) return true;
-        return false;
-    }
+    void CatchLog() { log.Catch(); }
+    bool Logged(engine::LogLevel level, std::string_view part) const { return log.Logged(level, part); }
 
     testing::FramePump pump; // renews the engine and every static
-    std::vector<LogLine> lines;
+    testing::CaughtLog log;
     std::filesystem::path prefsFile;
 };
 

@@ -20,7 +20,7 @@ class DeveloperToolsTest : public screens_test::ScreensTest {
 protected:
     std::vector<std::string> Infos() const {
         std::vector<std::string> out;
-        for (const auto& line : lines)
+        for (const auto& line : log.lines)
             if (line.level == engine::LogLevel::Info) out.push_back(line.text);
         return out;
     }
@@ -55,7 +55,7 @@ TEST_F(DeveloperToolsTest, TheConsoleListsTheLogWhileEnabled) {
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[1].text, "slack line");
     EXPECT_EQ(shown[2].color, engine::Color::red());
-    EXPECT_FALSE(lines.empty()); // the engine's own sink still gets every line
+    EXPECT_FALSE(log.lines.empty()); // the engine's own sink still gets every line
 
     console->SetEnabled(false);
     engine::Log::Info("not seen");

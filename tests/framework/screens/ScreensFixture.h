@@ -2,7 +2,6 @@
 // Helpers of the screen machinery tests: a fresh engine on the virtual clock
 // for each test, preferences in a file of the test's own, the engine log's
 // lines caught, pool-table rows and templates made in code.
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,53 +9,34 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "data/tables/tb_Pool.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/Statics.h"
 #include "framework/screens/ILoadingStepper.h"
+#include "testing/CaughtLog.h"
 #include "testing/FramePump.h"
+#include "testing/TestPrefsFile.h"
 
 namespace screens_test {
-
-struct LogLine {
-    engine::LogLevel level;
-    std::string text;
-};
 
 class ScreensTest : public ::testing::Test {
 protected:
     ScreensTest() {
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
-            lines.push_back({level, std::string(text)});
-        });
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
-        name += std::string("-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        prefsFile = std::filesystem::temp_directory_path() /
-                    ("rc-screens-" + std::to_string(::getpid()) + "-" + name + ".sqlite");
-        std::filesystem::remove(prefsFile);
-        engine::PlayerPrefs::Open(prefsFile);
+        log.Catch();
+        prefsFile = testing::OpenTestPrefs("rc-screens");
     }
     ~ScreensTest() override {
-        engine::PlayerPrefs::Close();
-        std::filesystem::remove(prefsFile);
+        testing::CloseTestPrefs(prefsFile);
         engine::Statics::ResetAll();
     }
 
-    bool Logged(engine::LogLevel level, std::string_view part) const {
-        for (const auto& line : lines)
-            if (line.level == level && line.text.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(engine::LogLevel level, std::string_view part) const { return log.Logged(level, part); }
 
     testing::FramePump pump; // renews the engine and every static
-    std::vector<LogLine> lines;
+    testing::CaughtLog log;
     std::filesystem::path prefsFile;
 };
 
