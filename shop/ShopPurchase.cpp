@@ -66,42 +66,47 @@ ShopViewModel::BuyHandle ShopViewModel::RequestBuy(const tb_ProductList& product
 
 // ---- purchases for in-game currencies
 
-void ShopViewModel::PurchaseItemShop(const tb_ProductList& product, Callback successCallback, Callback) {
+ShopViewModel::BuyHandle ShopViewModel::BuyForCurrency(
+    const tb_ProductList& product, std::function<void(const ShopBuyService::ResponseContext&)> deliver,
+    Callback successCallback) {
     const int index = product.Index;
     const std::string eventName = product.EventName;
     const std::shared_ptr<ShopViewModel> keep = weak_from_this().lock();
-    RequestBuy(product)->OnSuccess([this, keep, index, eventName, successCallback](const ShopBuyService::ResponseContext& answer) {
+    return RequestBuy(product)->OnSuccess([this, keep, index, eventName, deliver = std::move(deliver),
+                                           successCallback](const ShopBuyService::ResponseContext& answer) {
         SetBuyValidCount(index, answer.buy_count);
         ApplyPlayer(answer.player);
-        if (answer.item) Rivercast::GameIoc::InventoryViewModel()->AddItem(*answer.item, 1);
+        deliver(answer);
         if (successCallback) successCallback();
         LogShopEvent(eventName, "Success");
     });
+}
+
+void ShopViewModel::PurchaseItemShop(const tb_ProductList& product, Callback successCallback, Callback) {
+    BuyForCurrency(
+        product,
+        [](const ShopBuyService::ResponseContext& answer) {
+            if (answer.item) Rivercast::GameIoc::InventoryViewModel()->AddItem(*answer.item, 1);
+        },
+        std::move(successCallback));
 }
 
 void ShopViewModel::PurchasePartnerItemShop(const tb_ProductList& product, Callback successCallback, Callback) {
-    const int index = product.Index;
-    const std::string eventName = product.EventName;
-    const std::shared_ptr<ShopViewModel> keep = weak_from_this().lock();
-    RequestBuy(product)->OnSuccess([this, keep, index, eventName, successCallback](const ShopBuyService::ResponseContext& answer) {
-        SetBuyValidCount(index, answer.buy_count);
-        ApplyPlayer(answer.player);
-        if (answer.partner_inven) AddPartnerItem(*answer.partner_inven);
-        if (successCallback) successCallback();
-        LogShopEvent(eventName, "Success");
-    });
+    BuyForCurrency(
+        product,
+        [this](const ShopBuyService::ResponseContext& answer) {
+            if (answer.partner_inven) AddPartnerItem(*answer.partner_inven);
+        },
+        std::move(successCallback));
 }
 
 ShopViewModel::BuyHandle ShopViewModel::PurchaseSupplyBox(const tb_ProductList& product) {
-    const int index = product.Index;
-    const std::string eventName = product.EventName;
-    const std::shared_ptr<ShopViewModel> keep = weak_from_this().lock();
-    return RequestBuy(product)->OnSuccess([this, keep, index, eventName](const ShopBuyService::ResponseContext& answer) {
-        SetBuyValidCount(index, answer.buy_count);
-        ApplyPlayer(answer.player);
-        if (answer.supply_box) AddSupplyBox(*answer.supply_box);
-        LogShopEvent(eventName, "Success");
-    });
+    return BuyForCurrency(
+        product,
+        [this](const ShopBuyService::ResponseContext& answer) {
+            if (answer.supply_box) AddSupplyBox(*answer.supply_box);
+        },
+        nullptr);
 }
 
 // ---- the real-money sequence

@@ -134,6 +134,12 @@ public:
 
 private:
     BuyHandle RequestBuy(const tb_ProductList& product);
+    // A purchase for in-game currency: on the buy answer the product's buy
+    // count and the player are taken, `deliver` adds the goods, then the
+    // success callback runs and the purchase is logged.
+    BuyHandle BuyForCurrency(const tb_ProductList& product,
+                             std::function<void(const Rivercast::Service::ShopBuyService::ResponseContext&)> deliver,
+                             Callback successCallback);
     // The real-money sequence after the buy answer; static so that a
     // purchase finishes whatever became of the view model that began it.
     static void OnStorePurchase(PaymentRecord record, Callback successCallback, bool success, const std::string& receipt);
