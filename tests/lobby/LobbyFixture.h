@@ -35,6 +35,9 @@ class LobbyTest : public ::testing::Test {
 protected:
     LobbyTest() {
         prefsFile = testing::OpenTestPrefs("rc-lobby");
+        // The content folder outlives the engine's reset: the previous one
+        // comes back at the end, so that later tests see what they expect.
+        previousContentFolder = engine::Resources::contentFolder();
         engine::Resources::SetContentFolder(SourceRoot() / "content");
         CatchLog();
         Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& container) {
@@ -51,6 +54,7 @@ protected:
     ~LobbyTest() override {
         testing::CloseTestPrefs(prefsFile);
         engine::Statics::ResetAll();
+        engine::Resources::SetContentFolder(previousContentFolder);
     }
 
     // The application object started (its start switches the log off; the
@@ -68,6 +72,7 @@ protected:
     testing::FramePump pump; // renews the engine and every static
     testing::CaughtLog log;
     std::filesystem::path prefsFile;
+    std::filesystem::path previousContentFolder;
 };
 
 } // namespace lobby_test
