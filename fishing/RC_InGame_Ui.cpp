@@ -26,6 +26,7 @@
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/QX_UiManager.h"
 #include "lobby/PlayerData.h"
+#include "missions/TutorialManager.h"
 #include "lobby/RC_TopInfo.h"
 
 namespace Rivercast {
@@ -203,7 +204,23 @@ void RC_InGame_Ui::OnDestroy() { Skerry::IBaseUi::OnDestroy(); }
 
 bool RC_InGame_Ui::IsCloseableAsBackKey() { return !Skerry::QX_App::Instance()->isLockBackKey; }
 
-void RC_InGame_Ui::OnBackKey() {}
+void RC_InGame_Ui::OnBackKey() {
+    auto* tutorial = TutorialManager::Instance();
+    if (!tutorial || !tutorial->isTutorial) {
+        if (partnerViewStatus != eInGamePartnerViewStatus::Cast_Ready) return; // moving to or in the partner view
+        if (nowStatus == eInGameStatus::Cast_ready) {
+            OnBtnMenu();
+            return;
+        }
+        // The result page owns the keys of Fail and Landing.
+        if (nowStatus == eInGameStatus::Fail || nowStatus == eInGameStatus::Landing) return;
+        if (Skerry::QX_DataManager::Instance().inGameType == Skerry::QX_Enum::eInGameType::MasterCup) return;
+    } else if (tutorial->nowChapterIndex <= 1) {
+        return;
+    }
+    auto* pause = engine::FindChild(gameObject(), "Button_Pause");
+    if (uiButtons_Fishing && uiButtons_Fishing->activeInHierarchy() && pause && pause->activeInHierarchy()) OnBtnPause();
+}
 
 void RC_InGame_Ui::OnForeground(const std::string& closedName) { (void)closedName; }
 

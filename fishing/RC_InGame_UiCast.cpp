@@ -14,6 +14,7 @@
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Sound.h"
+#include "fishtank/FishTankViewModel.h"
 #include "items/ItemData.h"
 #include "lobby/PlayerViewModel.h"
 #include "missions/TutorialManager.h"
@@ -67,6 +68,19 @@ bool RC_InGame_Ui::CheckStartFishing() {
                                               sys::Format(Text("InGame_Warning_CantUseItem", Skerry::eTextCategory::InGame), item),
                                               "", nullptr, [self] {
                                                   if (self) self->OpenPopupInventory();
+                                              });
+            return refuse();
+        }
+    }
+    if (data.inGameType == QX_Enum::eInGameType::Stage) {
+        auto tanks = GameIoc::ViewModel().GetInstance<FishTankViewModel>();
+        if (tanks && !tanks->CheckExistEmptyFishTank()) {
+            Skerry::QX_PopupManager::Open2did(Skerry::ePopupType::ButtonType2,
+                                              Text("InGame_Warning_FullFishTank", Skerry::eTextCategory::InGame), "",
+                                              nullptr, [self] {
+                                                  if (!self) return;
+                                                  self->StopAllSound();
+                                                  FlowNavigationHelper::ChangeScene(eScene::FishTank);
                                               });
             return refuse();
         }

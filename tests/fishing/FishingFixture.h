@@ -89,6 +89,14 @@ protected:
         row->LimitAmount = 5;
         tb_Pool::Manager.TryAdd(row);
     }
+    // A popup the page opens, as a plain popup view.
+    void AddTestPopup(const std::string& name) {
+        const std::string folder = "Blueprints/0_Pool/Ui/Test/";
+        AddPoolRow(name, folder);
+        engine::Resources::RegisterTemplate(folder + name, [name](engine::GameObject& root) {
+            engine::ViewNode(name).Group().Add<Rivercast::PopupViewController>().BuildRoot(root);
+        });
+    }
     // A stage row and its map template "World_<index>".
     void AddStage(int index) {
         auto row = std::make_shared<tb_Stage>();

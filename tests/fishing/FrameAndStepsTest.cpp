@@ -9,6 +9,7 @@
 #include "fishing/QX_Camera.h"
 #include "framework/QX_DataManager.h"
 #include "lobby/PlayerData.h"
+#include "missions/TutorialManager.h"
 
 namespace fishing_test {
 namespace {
@@ -216,6 +217,64 @@ TEST_F(SceneEntryTest, ASavedListIndexOutsideTheStageListPlaysTheFirstStage) {
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(main->map);
     EXPECT_EQ(main->map->gameObject().name().rfind("World_101", 0), 0u) << main->map->gameObject().name();
+}
+
+} // namespace
+} // namespace fishing_test
+
+namespace fishing_test {
+namespace {
+
+class BackKeyTest : public FishingTest {};
+
+TEST_F(BackKeyTest, TheBackKeyByStatusAndType) {
+    using Rivercast::ePopupUi;
+    using Rivercast::FlowNavigationHelper;
+    using Type = Skerry::QX_Enum::eInGameType;
+    enum class Opens { Nothing, Menu, Pause };
+    struct Case {
+        const char* name;
+        eInGameStatus status;
+        Type type;
+        bool fishingButtons;
+        Rivercast::eInGamePartnerViewStatus view;
+        int tutorialChapter; // 0: no tutorial
+        Opens opens;
+    };
+    using View = Rivercast::eInGamePartnerViewStatus;
+    const Case cases[] = {
+        {"cast", eInGameStatus::Cast_ready, Type::Stage, false, View::Cast_Ready, 0, Opens::Menu},
+        {"fight", eInGameStatus::Fighting, Type::Stage, true, View::Cast_Ready, 0, Opens::Pause},
+        {"fight, no buttons", eInGameStatus::Fighting, Type::Stage, false, View::Cast_Ready, 0, Opens::Nothing},
+        {"cup fight", eInGameStatus::Fighting, Type::MasterCup, true, View::Cast_Ready, 0, Opens::Nothing},
+        {"cup cast", eInGameStatus::Cast_ready, Type::MasterCup, false, View::Cast_Ready, 0, Opens::Menu},
+        {"moving view", eInGameStatus::Cast_ready, Type::Stage, false, View::Moving_View, 0, Opens::Nothing},
+        {"failure", eInGameStatus::Fail, Type::Stage, true, View::Cast_Ready, 0, Opens::Nothing},
+        {"tutorial chapter 1", eInGameStatus::Fighting, Type::Tutorial, true, View::Cast_Ready, 1, Opens::Nothing},
+        {"tutorial chapter 2", eInGameStatus::Fighting, Type::Tutorial, true, View::Cast_Ready, 2, Opens::Pause},
+        {"secret fight", eInGameStatus::Fighting, Type::Secret, true, View::Cast_Ready, 0, Opens::Pause},
+    };
+    AddTestPopup("InGame_PopupMenu");
+    AddTestPopup("InGame_PopupPause");
+    Skerry::QX_DataManager::Instance().isInGameStartSunglasses = false;
+    RC_InGame_Ui* page = EnterFishing();
+    ASSERT_NE(page, nullptr);
+    for (const Case& c : cases) {
+        Skerry::QX_DataManager::Instance().inGameType = c.type;
+        TutorialManager::Instance()->isTutorial = c.tutorialChapter > 0;
+        TutorialManager::Instance()->nowChapterIndex = c.tutorialChapter;
+        page->nowStatus = c.status;
+        page->partnerViewStatus = c.view;
+        page->uiButtons_Fishing->SetActive(c.fishingButtons);
+        engine::FindChild(page->gameObject(), "Button_Pause")->SetActive(true);
+        page->OnBackKey();
+        pump->Frames(3);
+        EXPECT_EQ(FlowNavigationHelper::HasPopup(ePopupUi::InGame_PopupMenu), c.opens == Opens::Menu) << c.name;
+        EXPECT_EQ(FlowNavigationHelper::HasPopup(ePopupUi::InGame_PopupPause), c.opens == Opens::Pause) << c.name;
+        FlowNavigationHelper::Pop(FlowNavigationHelper::UiLayer::Popup);
+        FlowNavigationHelper::Pop(FlowNavigationHelper::UiLayer::Popup);
+        pump->Frames(10);
+    }
 }
 
 } // namespace
