@@ -124,7 +124,14 @@ private:
         }
         if (auto* t = go.GetComponent<Text>(); Shown(t) && !t->text.empty())
             Line("\"" + Indented(t->text, "   ") + "\"");
-        if (auto* i = go.GetComponent<Image>(); Shown(i) && !i->sprite.empty()) Line("image " + i->sprite);
+        if (auto* i = go.GetComponent<Image>(); Shown(i)) {
+            // A filled image is a gauge or a bar: its fill is what it shows.
+            if (i->type == Image::Type::Filled)
+                Line("image " + (i->sprite.empty() ? name : i->sprite) + " " +
+                     std::to_string(static_cast<int>(std::lround(i->fillAmount() * 100.0f))) + "%");
+            else if (!i->sprite.empty())
+                Line("image " + i->sprite);
+        }
         if (auto* r = go.GetComponent<RawImage>(); Shown(r) && r->texture)
             Line("picture " + (r->texture->name.empty() ? name : r->texture->name));
         return false;

@@ -187,3 +187,43 @@ TEST_F(StrikeBannerTest, TheStrikeHoldsTheGameAtATenthUntilItsRealTimeWaitEnds) 
 
 } // namespace
 } // namespace fishing_test
+
+#include <sstream>
+
+#include "engine/ui/ConsoleFront.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenStack.h"
+
+namespace fishing_test {
+namespace {
+
+class ConsoleGaugeTest : public FishingTest {};
+
+TEST_F(ConsoleGaugeTest, TheConsoleFrontPrintsAFilledImagesFillAsAPercentage) {
+    auto* screen = engine::GameObject::Create("Gauges");
+    screen->AddComponent<engine::ScreenMarker>()->layer = "page";
+    auto child = [screen](const char* name) {
+        auto* go = engine::GameObject::Create(name);
+        go->transform().SetParent(&screen->transform(), false);
+        return go->AddComponent<engine::Image>();
+    };
+    auto* tension = child("tensionFill");
+    tension->type = engine::Image::Type::Filled;
+    tension->SetFillAmount(0.374f);
+    auto* hp = child("hpBar");
+    hp->type = engine::Image::Type::Filled;
+    hp->sprite = "hp_bar";
+    hp->SetFillAmount(1.0f);
+    auto* plain = child("icon");
+    plain->sprite = "fish_icon";
+    std::ostringstream out;
+    engine::ConsoleFront front(out);
+    const std::string shown = front.Render();
+    EXPECT_NE(shown.find("image tensionFill 37%"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("image hp_bar 100%"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("image fish_icon"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("image fish_icon "), std::string::npos) << shown;
+}
+
+} // namespace
+} // namespace fishing_test
