@@ -20,6 +20,7 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/ScreenHooks.h"
 #include "framework/screens/ScreenTemplates.h"
+#include "fishing/FishData.h"
 #include "lobby/AppServices.h"
 #include "lobby/StartupScenes.h"
 
@@ -49,6 +50,7 @@ inline void StartClient(const std::string& contentFolder, const Skerry::QX_AppSe
     Skerry::ScreenHooks::Install();
     InstallDataRequests();
     Rivercast::AppServices::Install();
+    Rivercast::FishData::InstallDataObjects();
     engine::SceneManager::LoadScene("Entry");
     Skerry::QX_App::Instance()->ApplySettings(settings);
 }

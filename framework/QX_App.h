@@ -32,6 +32,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace engine {
+struct AnimatorController;
+} // namespace engine
 
 namespace Skerry {
 
@@ -90,6 +95,9 @@ public:
     // Developer switch: the engine log stays on after the start (a build
     // with diagnostics); otherwise the start switches it off.
     bool keepEngineLog = false;
+    // The fish models' animator controllers by the Fish row's FishType; the
+    // fishing scene sets them.
+    std::vector<std::shared_ptr<const engine::AnimatorController>> fishAniList;
 
     // ---- state ----
     inline static bool isMoregame = false;

@@ -1,5 +1,7 @@
 #include "framework/QX_DataManager.h"
 
+#include <vector>
+
 #include "engine/Statics.h"
 #include "framework/QX_PlayerPrefs.h"
 
@@ -16,13 +18,24 @@ QX_DataManager::DataFactory& Factory() {
 
 constexpr const char* kHookChangeTime = "KEY_CHANGE_HOOK_TIME";
 
+std::vector<QX_DataManager::DataFactory>& AddedFactories() {
+    static std::vector<QX_DataManager::DataFactory> factories;
+    static const bool registered = (engine::Statics::Register([] { factories.clear(); }), true);
+    (void)registered;
+    return factories;
+}
+
 } // namespace
 
 void QX_DataManager::SetDataFactory(DataFactory factory) { Factory() = std::move(factory); }
 
+void QX_DataManager::AddDataFactory(DataFactory factory) { AddedFactories().push_back(std::move(factory)); }
+
 void QX_DataManager::Init() {
     if (bInit) return;
     if (const auto& make = Factory()) make(*this);
+    for (const auto& make : AddedFactories())
+        if (make) make(*this);
     bInit = true;
 }
 

@@ -20,6 +20,11 @@
 
 class PlayerData;
 class ItemData;
+namespace Rivercast {
+class FishData;
+class FishEventData;
+class FishStatusData;
+} // namespace Rivercast
 
 namespace Skerry {
 
@@ -30,12 +35,18 @@ public:
     // setting and connects the answers' mission lists. Runs inside Init.
     using DataFactory = std::function<void(QX_DataManager&)>;
     static void SetDataFactory(DataFactory factory);
+    // A feature's own data objects, made after those of the installed
+    // factory, in the order added (a feature the installer cannot link).
+    static void AddDataFactory(DataFactory factory);
 
     bool bInit = false;
     QX_Enum::eInGameType inGameType = static_cast<QX_Enum::eInGameType>(0);
     QX_Enum::eMasterCupType masterCupType = static_cast<QX_Enum::eMasterCupType>(0);
     std::shared_ptr<PlayerData> playerData;
     std::shared_ptr<ItemData> itemData; // the item rules
+    std::shared_ptr<Rivercast::FishData> fishData; // the fish of the current fight
+    std::shared_ptr<Rivercast::FishEventData> fishEventData;
+    std::shared_ptr<Rivercast::FishStatusData> fishStatusData;
     QX_Enum::eUnitType distanceUnitType = QX_Enum::eUnitType::cm;
     int unlockContentsType = 0;
     int selectInventoryListType = 0;
