@@ -78,4 +78,23 @@ float NormalDamage(float atk, float dp, float dpPer, float damageInc, float dama
 
 float HitThreshold(float accuracyRate, float evasionRate) { return (accuracyRate - evasionRate + 1.0f) * 100.0f; }
 
+LineStep StepDamageLines(bool pressing, float fill, const std::vector<float>& rates, int& next, int& checked) {
+    const int lines = static_cast<int>(rates.size());
+    if (!pressing) {
+        if (next >= 1 && next <= lines && fill < rates[static_cast<std::size_t>(next - 1)]) {
+            --next;
+            return LineStep::SteppedDown;
+        }
+        return LineStep::None;
+    }
+    if (next < 0 || next >= lines || fill < rates[static_cast<std::size_t>(next)]) return LineStep::None;
+    if (next == checked) {
+        ++next;
+        return LineStep::SteppedOver;
+    }
+    checked = next;
+    ++next;
+    return LineStep::Hit;
+}
+
 } // namespace Rivercast::FishRules

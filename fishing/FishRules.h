@@ -5,6 +5,7 @@
 // component gathers the inputs each frame and applies the results; kept here
 // as plain functions so that every band and guard can be checked on its own.
 #include <array>
+#include <vector>
 
 namespace Rivercast::FishRules {
 
@@ -55,5 +56,14 @@ float NormalDamage(float atk, float fishDp, float fishDpPer, float damageInc, fl
 
 // The hit chance threshold on 0..100: (accuracy - evasion + 1) x 100.
 float HitThreshold(float accuracyRate, float evasionRate);
+
+// One frame of the damage lines against the tension gauge's fill. `next` is
+// the next line above the tension, `checked` the last line that hit (-1 when
+// none); both are updated. Pressed: the line at `next` is crossed when the
+// fill reaches its rate; the line that hit last is stepped over without a hit
+// (no line hits twice in a row). Released: `next` steps down one line per
+// frame while the fill is below the line under it; `checked` stays.
+enum class LineStep { None, SteppedDown, SteppedOver, Hit };
+LineStep StepDamageLines(bool pressing, float fill, const std::vector<float>& rates, int& next, int& checked);
 
 } // namespace Rivercast::FishRules

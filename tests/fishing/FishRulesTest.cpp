@@ -100,3 +100,60 @@ TEST(FishRulesTest, BaseDamageAndHitThreshold) {
 }
 
 } // namespace
+
+namespace {
+
+// Presses or releases at a fill and tells what the lines did.
+struct Lines {
+    std::vector<float> rates{0.2f, 0.4f, 0.6f, 0.8f};
+    int next = 0;
+    int checked = -1;
+    std::vector<int> hits;
+    void Frame(bool pressing, float fill) {
+        if (StepDamageLines(pressing, fill, rates, next, checked) == LineStep::Hit) hits.push_back(checked);
+    }
+};
+
+TEST(FishRulesTest, ALineHitsOnceUntilAnotherHits) {
+    Lines lines;
+    // Pressing across lines 0, 1, 2: one line per frame, three hits.
+    for (int i = 0; i < 4; ++i) lines.Frame(true, 0.65f);
+    EXPECT_EQ(lines.hits, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(lines.next, 3);
+    // Released below line 2: one step down; the mark of the last hit stays.
+    lines.Frame(false, 0.5f);
+    lines.Frame(false, 0.5f);
+    EXPECT_EQ(lines.next, 2);
+    EXPECT_EQ(lines.checked, 2);
+    // Over line 2 again: no hit.
+    lines.Frame(true, 0.65f);
+    lines.Frame(true, 0.65f);
+    EXPECT_EQ(lines.hits.size(), 3u);
+    EXPECT_EQ(lines.next, 3);
+    // Below lines 2 and 1 (two frames), then over 1 and over 2: both hit.
+    lines.Frame(false, 0.3f);
+    lines.Frame(false, 0.3f);
+    EXPECT_EQ(lines.next, 1);
+    lines.Frame(true, 0.45f);
+    lines.Frame(true, 0.65f);
+    EXPECT_EQ(lines.hits, (std::vector<int>{0, 1, 2, 1, 2}));
+}
+
+TEST(FishRulesTest, DamageLineEdges) {
+    Lines lines;
+    lines.Frame(true, 0.19f); // below the first line
+    EXPECT_TRUE(lines.hits.empty());
+    lines.Frame(true, 0.2f); // exactly on it
+    EXPECT_EQ(lines.hits, (std::vector<int>{0}));
+    for (int i = 0; i < 6; ++i) lines.Frame(true, 1.0f);
+    EXPECT_EQ(lines.next, 4); // past the last line nothing more happens
+    EXPECT_EQ(lines.hits.size(), 4u);
+    Lines none;
+    none.rates.clear();
+    none.Frame(true, 1.0f);
+    none.Frame(false, 0.0f);
+    EXPECT_EQ(none.next, 0);
+    EXPECT_TRUE(none.hits.empty());
+}
+
+} // namespace
