@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Transform.h"
 #include "fishing/FishData.h"
 #include "fishing/FishEventData.h"
 #include "fishing/FishRules.h"
@@ -12,6 +13,7 @@
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_Fish.h"
 #include "fishing/RC_InGame_Ui.h"
+#include "fishing/hud/RC_InGame_EffectDamage.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/QX_PoolManager.h"
@@ -70,7 +72,8 @@ void RC_Fish::ApplyDamageLines(float fill) {
         addHp = -std::min(total, maxHp * Global(GlobalKey::LIMIT_MAX_FISH_DAMAGE));
         AddFishHpNew();
     } else if (auto* pools = Skerry::QX_PoolManager::Instance()) {
-        pools->Spawn(Skerry::QX_PoolManager::ePoolMgrCategory::Effect, "Effect_Damage", true);
+        engine::Transform* mark = pools->Spawn(Skerry::QX_PoolManager::ePoolMgrCategory::Effect, "Effect_Damage", true);
+        if (auto* miss = mark ? mark->gameObject().GetComponent<RC_InGame_EffectDamage>() : nullptr) miss->SetMiss(*page);
     }
 }
 
