@@ -30,6 +30,26 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     return {(nx + 1.0f) / 2.0f * w, (ny + 1.0f) / 2.0f * h, local.z};
 }
 
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 screen = WorldToScreenPoint(world);
+    const float w = static_cast<float>(Device::screenWidth());
+    const float h = static_cast<float>(Device::screenHeight());
+    return {w > 0 ? screen.x / w : 0.0f, h > 0 ? screen.y / h : 0.0f, screen.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    const float nx = viewport.x * 2.0f - 1.0f;
+    const float ny = viewport.y * 2.0f - 1.0f;
+    Vector3 local;
+    if (orthographic) {
+        local = {nx * orthographicSize * aspect(), ny * orthographicSize, viewport.z};
+    } else {
+        const float f = 1.0f / std::tan(fieldOfView * Mathf::Deg2Rad / 2.0f);
+        local = {nx * viewport.z * aspect() / f, ny * viewport.z / f, viewport.z};
+    }
+    return transform().position() + transform().rotation() * local;
+}
+
 Camera* Camera::main() {
     for (Camera* c : FindObjectsOfType<Camera>())
         if (c->enabled() && c->CompareTag("MainCamera")) return c;

@@ -25,6 +25,10 @@ public:
     // Screen pixels (x, y) and the distance in front of the camera (z); z <= 0
     // for points behind it.
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The same in viewport units: (0, 0) bottom left to (1, 1) top right.
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    // The world point at viewport (x, y) and distance z in front of the camera.
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
 
     // The enabled camera tagged "MainCamera" (the first made), else null.
     static Camera* main();
