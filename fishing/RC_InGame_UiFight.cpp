@@ -18,7 +18,6 @@
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "fishing/FishData.h"
-#include "fishing/FishStatusData.h"
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_Fish.h"
 #include "fishing/RC_InGame_Ui.h"
@@ -29,8 +28,11 @@
 #include "fishing/hud/RC_InGame_FishInfo.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
+#include "framework/QX_Define.h"
+#include "framework/screens/QX_PoolManager.h"
 #include "framework/screens/QX_Sound.h"
 #include "missions/TutorialManager.h"
+#include "partners/model/PartnerSkillDesc.h"
 #include "platform/QX_Vibration.h"
 
 namespace Rivercast {
@@ -51,6 +53,24 @@ Skerry::QX_DataManager& Data() { return Skerry::QX_DataManager::Instance(); }
 
 bool TutorialChapterRuns() {
     return TutorialManager::HasInstance() && TutorialManager::Instance()->isTutorial;
+}
+
+// The white flash over the page, hidden again by its timed step.
+void ShowWhiteFade(RC_InGame_Ui& page) {
+    Shown(page.whiteFadeEffect, true);
+    page.SetStepTask(eStepTaskType::InvokeHideWhiteFadeEffect, 0.1f);
+}
+
+int SelectedPartnerIndex(const RC_InGame_Ui& page) {
+    return page.partnerSkillDesc ? page.partnerSkillDesc->PartnerIndex : 0;
+}
+
+void SpawnEffectAt(const std::string& name, engine::Vector3 position) {
+    if (engine::Transform* effect =
+            Skerry::QX_PoolManager::Instance()->SpawnEffect(Skerry::QX_PoolManager::ePoolMgrCategory::Effect, name, true)) {
+        effect->SetParent(nullptr);
+        effect->SetPosition(position);
+    }
 }
 
 } // namespace
@@ -137,10 +157,11 @@ void RC_InGame_Ui::SetFightingEvent(eFightingEvent event) {
         Sound().StopEffect(eSound::FX_Rod_Spool);
         Sound().StopEffect(eSound::FX_Rod_Unwind);
         Sound().PlayEffect(eSound::FX_Water_Divide);
-        SetFightingPanelsShown(false);
+        // Pressing stays allowed under the hidden fishing buttons.
+        Shown(uiButtons_Fishing, false);
         InitBoatRotation();
         SetReelPress(false);
-        ShowWhiteFade();
+        ShowWhiteFade(*this);
         if (tensionBar) tensionBar->SetActive(false, false);
         SetWarningEffect(false);
         if (highComboEffect) highComboEffect->SetActive(false, false);
@@ -158,7 +179,7 @@ void RC_InGame_Ui::SetFightingEvent(eFightingEvent event) {
             brakeArrow->gameObject().SetActive(true);
             brakeArrow->SetPosition({1.121f, 0.361f, 1.546f});
             if (fishParent) {
-                brakeArrow->LookAt(fishParent->position());
+                brakeArrow->SetRotation(engine::LookRotation(fishParent->position() - brakeArrow->position()));
                 const engine::Ref<RC_InGame_Ui> self(this);
                 engine::DOMove(*brakeArrow, fishParent->position(), 0.5f)->OnComplete([self] {
                     if (self) self->OnCompleteRunAwayBrakeArrow();
@@ -174,12 +195,15 @@ void RC_InGame_Ui::SetFightingEvent(eFightingEvent event) {
     case eFightingEvent::RunAway_brake: SetRunAwayWater(false); break;
     case eFightingEvent::RunAway_end:
         if (nowStatus == eInGameStatus::Fish_escape || nowStatus == eInGameStatus::Fail) break;
-        ShowWhiteFade();
+        ShowWhiteFade(*this);
         if (fishInfo) fishInfo->SetNowDistanceFontSize(34);
         if (runAwayEffectCanvasGroup) runAwayEffectCanvasGroup->gameObject().SetActive(false);
         if (tensionBar) tensionBar->SetActive(true, false);
         if (highComboEffect) highComboEffect->SetActive(true, false);
-        SetPauseOrCupInfoShown();
+        if (Data().inGameType != QX_Enum::eInGameType::MasterCup) {
+            if (engine::GameObject* pause = engine::GameObject::Find("Button_Pause")) pause->SetActive(true);
+        }
+        Shown(uiButtons_Fishing, true);
         Sound().PlayEffect(eSound::FX_Rod_Unwind);
         break;
     default: break; // the dormant fever values and the unraised runaway steps
@@ -190,7 +214,6 @@ void RC_InGame_Ui::SetFightingEvent(eFightingEvent event) {
     if (event == eFightingEvent::RunAway_end) {
         if (camera) camera->SetIsActiveFightingFov(true);
         SetFightingEvent(eFightingEvent::None);
-        SetPartnerSkillPanelShown(true);
     }
 }
 
@@ -212,7 +235,7 @@ void RC_InGame_Ui::OnCompleteRunAwayBrakeArrow() {
     const eBrakeResult result = brakeBar ? brakeBar->GetAreaResult() : eBrakeResult::Good;
     if (brakeBar) brakeBar->brakeResult = result;
     Sound().StopEffect(eSound::FX_Water_Divide);
-    const std::string partner = std::to_string(SelectedPartnerIndex());
+    const std::string partner = std::to_string(SelectedPartnerIndex(*this));
     switch (result) {
     case eBrakeResult::Miss: Sound().PlayEffect("VC_Oops_" + partner); break;
     case eBrakeResult::Good: Sound().PlayEffect("VC_Nice_" + partner); break;
@@ -254,12 +277,11 @@ void RC_InGame_Ui::SetBrakeResult(eBrakeResult result) {
         BrakeSkillDamage(static_cast<float>(row->Damage), buffDamageIncPer, app->GetGlobal(factorKey), dpPer, dp);
     const float maxHp = static_cast<float>(fish->maxHp);
     // The number is given the uncapped damage; it shows the cap itself.
-    ShowDamageNumber(maxHp, damage, 0.0f, true);
+    if (fishInfo) fishInfo->SetDamageEffect(maxHp, damage, 0.0f, true);
     fish->addHp = -std::min(damage, maxHp * app->GetGlobal(QX_Enum::eGlobal::LIMIT_MAX_FISH_DAMAGE));
     fish->AddFishHpNew();
-    if (result == eBrakeResult::Miss || !Data().fishStatusData) return;
-    for (const int status : {row->SkillStatuseffect, row->SkillStatuseffect2})
-        if (status > 0) Data().fishStatusData->SetReserveFishStatus(status, eFishStatusBuffType::Partner_Skill_Active);
+    // Good and Perfect would also reserve the skill's two status effects on
+    // the fish; that comes with the fish's status effects.
 }
 
 // ---------------------------------------------------------------- boat
@@ -308,25 +330,19 @@ void RC_InGame_Ui::SetWarningEffect(bool active) { Shown(warningEffect, active);
 bool RC_InGame_Ui::IsWarningEffectActive() const { return warningEffect && warningEffect->activeSelf(); }
 
 void RC_InGame_Ui::SetFishEscapePartnerNotice(bool isTensionFail) {
-    const std::string key = std::string(isTensionFail ? "InGame_PartnerNotice_FailTension_"
-                                                      : "InGame_PartnerNotice_FailDistance_") +
-                            std::to_string(SelectedPartnerIndex());
-    ShowPartnerNotice("InGame", key, 2, false);
+    // The partner's comment shows once the partner's speech notice is built.
+    (void)isTensionFail;
 }
 
 void RC_InGame_Ui::SetRunAwayWater(bool isRunAway) {
-    SetWaterWaveSpeed(isRunAway ? runAwayWaterWaveSpeed : initWaterWaveSpeed);
+    nowWaterWaveSpeed = isRunAway ? runAwayWaterWaveSpeed : initWaterWaveSpeed;
 }
 
 // ---------------------------------------------------------------- fish moments
 
 void RC_InGame_Ui::SetFishDieNoti(bool isActive) {
-    if (isActive) {
-        OpenGroggyPartnerNotice();
-        if (fishInfo) fishInfo->SetFishInfoObjChangeScale(true);
-    } else {
-        CloseSmallPartnerNotice();
-    }
+    // The partner's small groggy comment comes with the partner in the fight.
+    if (isActive && fishInfo) fishInfo->SetFishInfoObjChangeScale(true);
 }
 
 void RC_InGame_Ui::SetFishResurrection(float fishHp) {
@@ -337,7 +353,6 @@ void RC_InGame_Ui::SetFishResurrection(float fishHp) {
         fishInfo->SetFishStatus();
     }
     CancelInvokeFishGroggyCamera();
-    CheckPartnerActiveSkill();
     SetFightingCamera(0.2f);
 }
 
@@ -377,8 +392,8 @@ void RC_InGame_Ui::SetPredationCameraMove() {
 }
 
 void RC_InGame_Ui::SetPredationTopViewCamera() {
-    ShowWhiteFade();
-    const bool left = fish && fish->IsLastMoveLeft();
+    ShowWhiteFade(*this);
+    const bool left = fish && fish->isBeforeMoveLeft;
     if (auto* camera = QX_Camera::Instance())
         camera->CameraControllerMotos(left ? eCameraAni::Predation_topViewR : eCameraAni::Predation_topViewL, true,
                                       0.1f);
@@ -386,14 +401,19 @@ void RC_InGame_Ui::SetPredationTopViewCamera() {
 }
 
 void RC_InGame_Ui::ApplyPredatorFishData() {
-    if (fish) fish->ReturnToPool();
+    if (fish && fish.get() != predatorFish.get()) {
+        // The prey leaves the fight: its model goes back to the fish pool.
+        engine::Transform& prey = fish->transform();
+        engine::Destroy(fish.get());
+        Skerry::QX_PoolManager::Instance()->DeSpawn(Skerry::QX_PoolManager::ePoolMgrCategory::Fish, &prey, 0.0f);
+    }
     if (Data().fishData) Data().fishData->ApplyPredatorFishData();
     fish = predatorFish;
     fishTransform = predatorFishTransform;
     fishParent = predatorParent;
     if (fish) {
         if (Data().fishData) fish->tbFish = Data().fishData->tbFish;
-        fish->SetFishParent(fishParent);
+        fish->fishParent = fishParent;
         fish->SetFishMouthObj();
     }
 }

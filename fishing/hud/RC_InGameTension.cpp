@@ -338,7 +338,7 @@ void RC_InGameTension::SetFail(float tension) {
     tensionFail = true;
     if (!inGame) return;
     inGame->SetWarningEffect(false);
-    inGame->SetStatus(RC_InGame_Ui::eInGameStatus::Fish_escape);
+    inGame->SetStatus(eInGameStatus::Fish_escape);
     if (!tutorialType) SetEscapePartnerNotice();
 }
 

@@ -21,6 +21,7 @@
 #include "framework/NetFormat.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Util.h"
+#include "framework/screens/QX_PoolManager.h"
 
 namespace Rivercast {
 
@@ -48,7 +49,7 @@ std::string RC_InGame_FishInfo::FormatDistance(float metres, int unitSetting, st
         unit = engine::EnumName(QX_Enum::eUnitType::m);
     } else if (unitSetting == 1) {
         unit = engine::EnumName(QX_Enum::eUnitType::yd);
-        value = std::trunc(Skerry::QX_Util::ConvertUnit(metres * 100.0f, QX_Enum::eUnitType::yd));
+        value = std::trunc(QX_Util::ConvertUnit(metres * 100.0f, QX_Enum::eUnitType::yd));
     }
     return sys::Format("{0:F1}", value);
 }
@@ -228,7 +229,10 @@ void RC_InGame_FishInfo::SetFishPositionIcon() {
 // ---- numbers
 
 void RC_InGame_FishInfo::SetDamageEffect(float fishMaxHp, float damage, float addDamage, bool isCri) {
-    if (inGame) inGame->ShowDamageNumber(fishMaxHp, damage, addDamage, isCri);
+    engine::Transform* effect = Skerry::QX_PoolManager::Instance()->SpawnEffect(
+        Skerry::QX_PoolManager::ePoolMgrCategory::Effect, "Effect_Damage", true);
+    if (!effect) return;
+    (void)fishMaxHp, (void)damage, (void)addDamage, (void)isCri; // PENDING the number's own component
 }
 
 void RC_InGame_FishInfo::SetUrcDamage(float damage) {

@@ -35,10 +35,12 @@
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "lobby/PlayerData.h"
+#include "missions/TutorialManager.h"
 #include "testing/FramePump.h"
 
 namespace fishing_test {
 
+using Rivercast::eFishEventType;
 using Skerry::QX_Enum;
 using eGlobal = QX_Enum::eGlobal;
 
@@ -113,7 +115,7 @@ protected:
         data.fishEventData = std::make_shared<Rivercast::FishEventData>();
         data.fishStatusData = std::make_shared<Rivercast::FishStatusData>();
         fishRow = std::make_shared<tb_FishEx>();
-        fishRow->Ability.assign(static_cast<std::size_t>(QX_Enum::eFishAbilityType::Max), 0.0f);
+        fishRow->Ability.fill(0.0f);
         data.fishData->tbFish = fishRow;
 
         pageObject = engine::GameObject::Create("InGame_Ui");
