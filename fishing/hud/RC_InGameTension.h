@@ -7,8 +7,8 @@
 // bands (`CheckFinalPin`): consecutive Perfects build the combo that moves the
 // damage lines and raises the pin's damage.
 //
-// The fish reads `GetTensionBarFillAmount()` and `addTensionUpValue` in the
-// same frame, after the gauge's own per-frame work (the page keeps that order).
+// The fish reads `GetTensionBarFillAmount()` and `addTensionUpValue`; it runs
+// just before the gauge in the page's frame, so it sees the previous frame's.
 #include <array>
 #include <memory>
 #include <string>
