@@ -47,7 +47,10 @@ engine::Transform* FindTransform(const char* name) {
 
 } // namespace
 
-RC_InGame_Ui::RC_InGame_Ui() { RegisterStatusMethods(); }
+RC_InGame_Ui::RC_InGame_Ui() {
+    RegisterStatusMethods();
+    RegisterFightMethods();
+}
 RC_InGame_Ui::RC_InGame_Ui(const RC_InGame_Ui& other) : Skerry::IBaseUi(other) {}
 
 void RC_InGame_Ui::RegisterStatusMethods() { RegisterMethod("SetActiveReadyButtons", &RC_InGame_Ui::SetActiveReadyButtons); }
@@ -281,6 +284,6 @@ void RC_InGame_Ui::RunFrameActors() {
     }
 }
 
-void RC_InGame_Ui::UpdateController() {}
+void RC_InGame_Ui::UpdateController() { UpdateFight(engine::Time::deltaTime()); }
 
 } // namespace Rivercast

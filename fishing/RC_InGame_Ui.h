@@ -38,9 +38,10 @@ class RawImage;
 class Transform;
 } // namespace engine
 
+struct PartnerSkillDesc;
+
 namespace Rivercast {
 
-class PartnerSkillDesc;
 class RC_Fish;
 class RC_Rod;
 class RC_NPC;
@@ -163,6 +164,11 @@ public:
     float totalFishDamage = 0.0f;
     float fightingTime = 0.0f;
     std::array<float, 33> totalPlayerAbility{};
+    // The player's total of that ability for this attempt (0 outside the kinds).
+    float GetTotalPlayerAbility(Skerry::QX_Enum::eAbilityType type) const {
+        const auto i = static_cast<std::size_t>(type);
+        return i < totalPlayerAbility.size() ? totalPlayerAbility[i] : 0.0f;
+    }
     std::vector<float> tensionDamageLinePosionRate;
     // The tension gauge's damage lines: the last line that hit (-1 while
     // none), the next line above the tension.
@@ -182,6 +188,7 @@ public:
     // ---- water: the material's "WaveSpeed" outside and during the runaway
     engine::Vector4 initWaterWaveSpeed;
     engine::Vector4 runAwayWaterWaveSpeed;
+    engine::Vector4 nowWaterWaveSpeed; // the speed the water shows now
 
     // ---- layout tunables
     engine::Vector3 cameraFightingTargetLocalPos;
@@ -230,8 +237,50 @@ public:
     eFightingEvent GetFightingEvent() const { return nowFightingEvent; }
 
     // ---- reel and fighting events (RC_InGame_UiFight.cpp)
+    void OnReelPress();
+    void OnReelRelease();
     void SetReelPress(bool isPress);
+    // The tug: while the reel is held in the fight with no event, past its
+    // time every frame enlarges the distance text and shakes the camera.
+    void UpdateTug(float dt);
     void SetFightingEvent(eFightingEvent event);
+    // The runaway effect fades after the brake; at alpha 0 the runaway ends.
+    void UpdateRunAwayFade(float dt);
+    // The fight's share of the page's frame: the tug and the runaway's fade.
+    void UpdateFight(float dt);
+    void OnCompleteRunAwayBrakeArrow();
+    // The partner's active-skill damage by brake result.
+    void SetBrakeResult(eBrakeResult result);
+    void SetBoatRotation(float angle);
+    void InitBoatRotation();
+    void SetPredationCameraMove();
+    void SetPredationTopViewCamera();
+    void ApplyPredatorFishData();
+    void SetFishDieNoti(bool isActive);
+    void SetFishResurrection(float fishHp);
+    void SetFightingFishGroggyCamera();
+    void StopFishGroggyCamera();
+    void CancelInvokeFishGroggyCamera();
+    void SetFightingCamera(float speed);
+    void SetFishEscapePartnerNotice(bool isTensionFail);
+    void SetWarningEffect(bool active);
+    bool IsWarningEffectActive() const;
+    // The line rates of a combo step (PositionRate / 100), as many as group 0 has lines.
+    void SetMovingTensionDamageLine(int perfectTensionCount);
+    // Scanning from the last line down, the 1-based number of the first line
+    // at or below that tension; 0 when none.
+    int GetNextTensionDamageArr(float nowTension) const;
+    void SetRunAwayWater(bool isRunAway);
+    // The fight's timed calls by name (the groggy camera's end, the predation's top view).
+    void RegisterFightMethods();
+    // The active skill's damage: the row's damage raised by the unlocked
+    // buffs' percent, times the result's factor, less the fish's Dp and its
+    // DpPer share; at least 1.
+    static float BrakeSkillDamage(float skillDamage, float buffDamageIncPer, float resultFactor, float fishDpPer,
+                                  float fishDp);
+    // The boat's roll after one frame: 5 degrees a second towards -4/35 of a
+    // steep line's angle (8 degrees or more) while reeling, else towards level.
+    static float NextBoatRoll(float roll, float lineAngle, bool reelHeld, float dt);
 
     // ---- the banners
     // The fish row a banner shows: the hooked fish, or the predator.

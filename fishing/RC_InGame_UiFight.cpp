@@ -73,6 +73,15 @@ void SpawnEffectAt(const std::string& name, engine::Vector3 position) {
     }
 }
 
+// What the reel and the brake ask of the cast gauge, the touch mark, the
+// rod's meshes, the brake gauge and its notice: those widgets are not built
+// yet (see the fishing notes); until they are, a brake result is a Good.
+void StopCastPin(RC_InGame_Ui&) {}
+void ShowTouchMark(RC_InGame_Ui&, bool) {}
+void ShowRodMeshes(RC_InGame_Ui&) {}
+eBrakeResult DrawBrakeResult(RC_InGame_Ui&) { return eBrakeResult::Good; }
+void ShowBrakeResultNotice(RC_InGame_Ui&, eBrakeResult) {}
+
 } // namespace
 
 // ---------------------------------------------------------------- rules
@@ -100,6 +109,11 @@ float RC_InGame_Ui::NextBoatRoll(float roll, float lineAngle, bool reelHeld, flo
     return roll;
 }
 
+void RC_InGame_Ui::RegisterFightMethods() {
+    RegisterMethod("StopFishGroggyCamera", &RC_InGame_Ui::StopFishGroggyCamera);
+    RegisterMethod("SetPredationTopViewCamera", &RC_InGame_Ui::SetPredationTopViewCamera);
+}
+
 // ---------------------------------------------------------------- reel
 
 void RC_InGame_Ui::OnReelPress() {
@@ -113,7 +127,7 @@ void RC_InGame_Ui::OnReelPress() {
         if (auto* camera = QX_Camera::Instance()) camera->SetIsUpFightingFov(true);
     } else if (nowStatus == eInGameStatus::Cast_pinMove) {
         Sound().PlayEffect(eSound::FX_UI_Pin_Stop);
-        if (castBar) castBar->StopMovePin();
+        StopCastPin(*this);
     }
 }
 
@@ -132,10 +146,7 @@ void RC_InGame_Ui::OnReelRelease() {
 
 void RC_InGame_Ui::SetReelPress(bool isPress) {
     isReelPress = isPress;
-    if (inGameTouch) {
-        inGameTouch->SetActive(isPress);
-        if (isPress) inGameTouch->SetPointerPosition();
-    }
+    ShowTouchMark(*this, isPress);
 }
 
 void RC_InGame_Ui::UpdateTug(float dt) {
@@ -173,7 +184,7 @@ void RC_InGame_Ui::SetFightingEvent(eFightingEvent event) {
         SetStepTask(eStepTaskType::InvokeCompleteRunAwayStart, 0.0f);
         break;
     case eFightingEvent::RunAway_brake_arrow:
-        if (rod) rod->SetActiveMeshes(true);
+        ShowRodMeshes(*this);
         if (camera) camera->CameraControllerMotos(eCameraAni::Fighting, false, 0.0f);
         if (brakeArrow) {
             brakeArrow->gameObject().SetActive(true);
@@ -217,6 +228,11 @@ void RC_InGame_Ui::SetFightingEvent(eFightingEvent event) {
     }
 }
 
+void RC_InGame_Ui::UpdateFight(float dt) {
+    UpdateTug(dt);
+    UpdateRunAwayFade(dt);
+}
+
 void RC_InGame_Ui::UpdateRunAwayFade(float dt) {
     if (nowFightingEvent != eFightingEvent::RunAway_brake || !runAwayEffectCanvasGroup) return;
     runAwayEffectCanvasGroup->alpha -= dt;
@@ -232,8 +248,7 @@ void RC_InGame_Ui::OnCompleteRunAwayBrakeArrow() {
         SpawnEffectAt("Water_BrakeEffect", brakeArrow->position());
         brakeArrow->gameObject().SetActive(false);
     }
-    const eBrakeResult result = brakeBar ? brakeBar->GetAreaResult() : eBrakeResult::Good;
-    if (brakeBar) brakeBar->brakeResult = result;
+    const eBrakeResult result = DrawBrakeResult(*this);
     Sound().StopEffect(eSound::FX_Water_Divide);
     const std::string partner = std::to_string(SelectedPartnerIndex(*this));
     switch (result) {
@@ -250,7 +265,7 @@ void RC_InGame_Ui::OnCompleteRunAwayBrakeArrow() {
 }
 
 void RC_InGame_Ui::SetBrakeResult(eBrakeResult result) {
-    if (noticeBrakeResult) noticeBrakeResult->SetActive(true, static_cast<int>(result));
+    ShowBrakeResultNotice(*this, result);
     if (!fish) return;
     auto& tables = TableData::Instance();
     const auto& skills = partnerSkillDesc;
