@@ -182,6 +182,7 @@ void RC_InGameTension::SetActive(bool active, bool isFeverReset) {
         totalHighTensionUpValue = 0.0f;
         isFeverReady = false;
     }
+    if (finalPinEffect) finalPinEffect->Init();
     if (!active) return;
     barMoveDirect = -1;
     nowTensionValue = G_MAX_TENSION * 0.5f;
@@ -196,7 +197,6 @@ void RC_InGameTension::SetActive(bool active, bool isFeverReset) {
         if (const auto& mark = i == 0 ? imageHigh : imageLow) mark->color = clear;
     }
     SetTensionBar();
-    if (finalPinEffect) finalPinEffect->Init();
     if (inGame) {
         inGame->checkedTensionDamageArr = -1;
         inGame->nextTensionDamageArr = inGame->GetNextTensionDamageArr(nowTensionValue);
@@ -217,7 +217,6 @@ void RC_InGameTension::FrameUpdate() { UpdateTension(engine::Time::deltaTime());
 void RC_InGameTension::UpdateTension(float dt) {
     if (!isActive) return;
     const bool fishDie = IsFishDie();
-    addTensionUpValue = 0.0f;
     if (barMoveDirect == 1) {
         float speed = ReelRiseSpeed(tuning_.upSpeed, FishAbility(eFishAbilityType::Str),
                                     PlayerAbility(eAbilityType::Str), tuning_.minUpSpeed, tuning_.maxUpSpeed);

@@ -59,8 +59,9 @@ TEST_F(TensionGaugeTest, ReelingRaisesByTheSpeedAndRecordsTheLastRise) {
     Run(true, 1, 0.25f);
     EXPECT_FLOAT_EQ(gauge->addTensionUpValue, 100.0f);
     EXPECT_FLOAT_EQ(gauge->nowTensionValue, 500.0f + 2.0f + 100.0f);
+    // Released, the last rise is still what the fish reads.
     Run(false, 1, 0.25f);
-    EXPECT_EQ(gauge->addTensionUpValue, 0.0f);
+    EXPECT_FLOAT_EQ(gauge->addTensionUpValue, 100.0f);
     EXPECT_FLOAT_EQ(gauge->nowTensionValue, 602.0f - 50.0f);
 }
 
@@ -151,7 +152,7 @@ TEST_F(TensionGaugeTest, ADeadFishDoesNotRaiseTheTensionAndFallsSlower) {
     KillFish();
     Run(true, 1, 0.25f);
     EXPECT_FLOAT_EQ(gauge->nowTensionValue, 500.0f + 50.0f); // only the die shake
-    EXPECT_EQ(gauge->addTensionUpValue, 0.0f);
+    EXPECT_EQ(gauge->addTensionUpValue, 0.0f);                // nothing risen since the show
     gauge->SetActive(true, false);
     Run(false, 1, 0.25f);
     EXPECT_FLOAT_EQ(gauge->nowTensionValue, 500.0f - 200.0f * 0.7f * 0.25f);
