@@ -26,6 +26,7 @@
 #include "fishing/hud/RC_InGame_FxReadyButtons.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "fishing/hud/FightHudLayout.h"
 
 namespace Rivercast {
 
@@ -215,6 +216,11 @@ void InGameScene::RegisterPageTemplate() {
                 ViewNode("fxReadyButtons").Inactive().Add<RC_InGame_FxReadyButtons>(),
                 ViewNode("inGameTouch").Group(0.0f).Add<RC_InGameTouch>(),
                 ViewNode("fishDamageParent"),
+                TensionGaugeNode(),
+                FishInfoNode(),
+            })
+            .Then([](GameObject& go) {
+                if (auto* ui = go.GetComponent<RC_InGame_Ui>()) BindFightHud(*ui);
             })
             .Then([](GameObject& root) { WirePageWidgets(root); })
             .BuildRoot(page);

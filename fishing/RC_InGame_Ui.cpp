@@ -20,6 +20,8 @@
 #include "fishing/hud/RC_InGameRetryFishContainer.h"
 #include "fishing/hud/RC_InGameTouch.h"
 #include "fishing/hud/RC_InGame_FxReadyButtons.h"
+#include "fishing/hud/RC_InGameTension.h"
+#include "fishing/hud/RC_InGame_FishInfo.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/FlowNavigationHelper.h"
@@ -138,6 +140,8 @@ void RC_InGame_Ui::Init(eInGameStatus status) {
     if (castBar) castBar->Init(*this);
     if (BiteTimeBar) BiteTimeBar->Init(*this);
     if (brakeBar) brakeBar->Init(*this);
+    if (tensionBar) tensionBar->Init(*this);
+    if (fishInfo) fishInfo->Init(*this);
     SetStatus(status);
     SetFightingEvent(eFightingEvent::None);
     if (noticeCastResult) noticeCastResult->Init();

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "fishing/RC_InGame_Ui.h"
@@ -181,6 +182,17 @@ ViewNode FishInfoNode() {
 
 void BindFightHud(RC_InGame_Ui& page) {
     GameObject& root = page.gameObject();
+    // The reel is held, not tapped: its press and release are the pointer's.
+    if (GameObject* reel = engine::FindChild(root, "Button_Reel")) {
+        auto* trigger = reel->GetOrAddComponent<engine::EventTrigger>();
+        const engine::Ref<RC_InGame_Ui> self(&page);
+        trigger->AddListener(engine::EventTriggerType::PointerDown, [self](engine::PointerEventData&) {
+            if (self) self->OnReelPress();
+        });
+        trigger->AddListener(engine::EventTriggerType::PointerUp, [self](engine::PointerEventData&) {
+            if (self) self->OnReelRelease();
+        });
+    }
     if (!page.tensionBar) page.tensionBar = Find<RC_InGameTension>(root, "TensionGauge");
     if (!page.fishInfo) page.fishInfo = Find<RC_InGame_FishInfo>(root, "FishInfo");
     if (!page.highComboEffect) page.highComboEffect = Find<InGame_HighComboEffect>(root, "HighComboEffect");

@@ -153,6 +153,7 @@ void RC_InGameTension::Init(engine::Ref<RC_InGame_Ui> page) {
     if (!bound_) {
         bound_ = true;
         inGame = page;
+        if (inGame) inGame->SetFrameActor(eInGameFrameOrder::Tension, *this);
         G_MAX_TENSION = Global(eGlobal::MAX_TENSION);
         const int lineCount = TableData::Instance().GetTbTensionDamageLineCount();
         for (std::size_t i = 0; i < tensionDamageBaseLine.size(); ++i)
