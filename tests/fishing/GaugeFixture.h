@@ -47,7 +47,13 @@ using eGlobal = QX_Enum::eGlobal;
 // Replaces a table's rows with the text's lines (a header line first).
 inline int LoadTableText(const char* table, const std::string& rows) {
     TsvTableData::FindTable(table)->clearManager();
-    return TableData::Instance().ParseTableText(table, table, "header\n" + rows).loadedRows;
+    TableData& store = TableData::Instance();
+    // The store keeps rows by index: the table's old rows go first.
+#define RC_RESET_TABLE(Name, Loaded) \
+    if (std::string_view(table) == #Name) store.Name = TableRows<Loaded>{};
+    RC_TABLE_LIST(RC_RESET_TABLE)
+#undef RC_RESET_TABLE
+    return store.ParseTableText(table, table, "header\n" + rows).loadedRows;
 }
 
 class GaugeFixture : public ::testing::Test {
@@ -162,6 +168,7 @@ protected:
         page->fishInfo = info;
 
         fish = engine::GameObject::Create("Fish")->AddComponent<Rivercast::RC_Fish>();
+        fish->Init(*page, false);
         fish->maxHp = 1000.0f;
         fish->nowHp = 1000.0f;
         page->fish = fish;

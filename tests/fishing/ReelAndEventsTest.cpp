@@ -84,9 +84,10 @@ TEST_F(ReelTest, AnEventRunningIgnoresTheReel) {
 TEST_F(ReelTest, TheTugStartsOnlyAfterHoldingLongerThanItsTime) {
     info->nowDistance->fontSize = 30;
     page->OnReelPress();
-    for (int i = 0; i < 13; ++i) page->UpdateTug(0.1f);
+    page->UpdateTug(0.65f);
+    page->UpdateTug(0.65f); // exactly 1.3 s
     EXPECT_EQ(info->nowDistance->fontSize, 30);
-    page->UpdateTug(0.1f);
+    page->UpdateTug(0.01f);
     EXPECT_EQ(info->nowDistance->fontSize, 34);
     page->OnReelRelease();
     EXPECT_EQ(page->shakePlusDistanceTime, 0.0f);
