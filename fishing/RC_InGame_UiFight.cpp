@@ -24,6 +24,9 @@
 #include "fishing/RC_NPC.h"
 #include "fishing/RC_Rod.h"
 #include "fishing/hud/InGame_HighComboEffect.h"
+#include "fishing/hud/RC_InGameBrake.h"
+#include "fishing/hud/RC_InGameCast.h"
+#include "fishing/hud/RC_InGameTouch.h"
 #include "fishing/hud/RC_InGameTension.h"
 #include "fishing/hud/RC_InGame_FishInfo.h"
 #include "framework/QX_App.h"
@@ -73,14 +76,23 @@ void SpawnEffectAt(const std::string& name, engine::Vector3 position) {
     }
 }
 
-// What the reel and the brake ask of the cast gauge, the touch mark, the
-// rod's meshes, the brake gauge and its notice: those widgets are not built
-// yet (see the fishing notes); until they are, a brake result is a Good.
-void StopCastPin(RC_InGame_Ui&) {}
-void ShowTouchMark(RC_InGame_Ui&, bool) {}
+void StopCastPin(RC_InGame_Ui& page) {
+    if (page.castBar) page.castBar->StopMovePin();
+}
+
+void ShowTouchMark(RC_InGame_Ui& page, bool isPress) {
+    if (page.inGameTouch) page.inGameTouch->SetActive(isPress);
+}
+
+// The rod's meshes and the brake result's notice have no widget yet (see the
+// fishing notes): the arrow flies without them.
 void ShowRodMeshes(RC_InGame_Ui&) {}
-eBrakeResult DrawBrakeResult(RC_InGame_Ui&) { return eBrakeResult::Good; }
 void ShowBrakeResultNotice(RC_InGame_Ui&, eBrakeResult) {}
+
+// The brake gauge draws the result (Perfect or Good); without one, Good.
+eBrakeResult DrawBrakeResult(RC_InGame_Ui& page) {
+    return page.brakeBar ? page.brakeBar->GetAreaResult() : eBrakeResult::Good;
+}
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "fishing/FishEventData.h"
 #include "fishing/RC_Fish.h"
 #include "fishing/RC_InGame_Ui.h"
+#include "fishing/hud/RC_InGame_EffectDamage.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Util.h"
@@ -231,8 +232,9 @@ void RC_InGame_FishInfo::SetFishPositionIcon() {
 void RC_InGame_FishInfo::SetDamageEffect(float fishMaxHp, float damage, float addDamage, bool isCri) {
     engine::Transform* effect = Skerry::QX_PoolManager::Instance()->SpawnEffect(
         Skerry::QX_PoolManager::ePoolMgrCategory::Effect, "Effect_Damage", true);
-    if (!effect) return;
-    (void)fishMaxHp, (void)damage, (void)addDamage, (void)isCri; // PENDING the number's own component
+    if (!effect || !inGame) return;
+    if (auto* number = effect->GetComponent<RC_InGame_EffectDamage>())
+        number->Init(*inGame, fishMaxHp, damage, addDamage, isCri);
 }
 
 void RC_InGame_FishInfo::SetUrcDamage(float damage) {
