@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_InGame_Ui.h"
+#include "fishing/hud/RC_InGameTension.h"
 
 namespace Rivercast {
 
@@ -30,7 +31,12 @@ int RC_InGame_Ui::FishRarity() const { return 0; }
 
 float RC_InGame_Ui::FishScale() const { return 1.0f; }
 
-void RC_InGame_Ui::ShowTensionBar(bool shown) { (void)shown; }
+// Shown when the fight starts; hidden at the catch and the escape with the
+// fever cleared, at the predation with the fever kept for the predator.
+void RC_InGame_Ui::ShowTensionBar(bool shown) {
+    if (!tensionBar) return;
+    tensionBar->SetActive(shown, !shown && nowStatus != eInGameStatus::Predation);
+}
 
 const tb_Fish* RC_InGame_Ui::BannerFishRow(bool isPredator) const {
     (void)isPredator;
