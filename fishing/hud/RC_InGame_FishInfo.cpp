@@ -233,7 +233,7 @@ void RC_InGame_FishInfo::SetDamageEffect(float fishMaxHp, float damage, float ad
     engine::Transform* effect = Skerry::QX_PoolManager::Instance()->SpawnEffect(
         Skerry::QX_PoolManager::ePoolMgrCategory::Effect, "Effect_Damage", true);
     if (!effect || !inGame) return;
-    if (auto* number = effect->GetComponent<RC_InGame_EffectDamage>())
+    if (auto* number = effect->gameObject().GetComponent<RC_InGame_EffectDamage>())
         number->Init(*inGame, fishMaxHp, damage, addDamage, isCri);
 }
 
