@@ -113,7 +113,7 @@ TEST_F(ReelTest, DamageLineRatesFollowTheStepAndKeepTheirCount) {
     EXPECT_FALSE(logged.empty());
 }
 
-class BrakeTest : public GaugeFixture {
+class BrakeDamageTest : public GaugeFixture {
 protected:
     void SetUp() override {
         GaugeFixture::SetUp();
@@ -154,7 +154,7 @@ protected:
     }
 };
 
-TEST_F(BrakeTest, TheResultScalesTheSkillsDamage) {
+TEST_F(BrakeDamageTest, TheResultScalesTheSkillsDamage) {
     struct Case {
         eBrakeResult result;
         float damage; // 200 x 1.5 x factor
@@ -170,7 +170,7 @@ TEST_F(BrakeTest, TheResultScalesTheSkillsDamage) {
     }
 }
 
-TEST_F(BrakeTest, AFishTougherThanTheSkillTakesExactlyOne) {
+TEST_F(BrakeDamageTest, AFishTougherThanTheSkillTakesExactlyOne) {
     SetFishAbility(QX_Enum::eFishAbilityType::Dp, 5000.0f);
     page->SetBrakeResult(eBrakeResult::Good);
     EXPECT_FLOAT_EQ(fish->nowHp, 999.0f);
