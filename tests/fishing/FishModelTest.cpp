@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/TableData.h"
+#include "data/tables/tb_PredationInfo.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -312,6 +313,39 @@ TEST_F(FishModelTest, TheCatchEndsTwoRealSecondsAfterItsTop) {
     ASSERT_TRUE(pump.Until([this] { return page->nowStatus == Status::Landing; }, 400));
     EXPECT_NEAR(engine::Time::unscaledTime() - top, 2.0, 1.5 / 45.0);
     engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(FishModelTest, APredatorTakesTheFishBelowItsHpShare) {
+    auto row = std::make_shared<tb_PredationInfo>();
+    row->Index = 1;
+    row->StageIndex = 0;
+    row->RadarType = 0;
+    row->HpCondition = 50;
+    TableData::Instance().PredationInfo.TryAdd(row);
+    Data().IsReservePredator = true;
+    RC_Fish* fish = Hook(60.0f);
+    fish->nowHp = 60.0f;
+    pump.Frames(10);
+    EXPECT_EQ(page->nowStatus, Status::Fighting);
+    fish->nowHp = 50.0f; // exactly the share
+    pump.Frame();
+    EXPECT_EQ(page->nowStatus, Status::Predation);
+    EXPECT_EQ(fish->jumpType, RC_Fish::eJumpType::Predation_prey);
+    EXPECT_EQ(fish->moveDirect, RC_Fish::eFishMoveDirect::Jump);
+}
+
+TEST_F(FishModelTest, AfterTheBiteJumpTheFishSwimsOffAtRandomAfterOthersItKeepsItsSide) {
+    RC_Fish* fish = Hook(60.0f); // the bite jump has ended
+    EXPECT_TRUE(fish->moveDirect == RC_Fish::eFishMoveDirect::Left || fish->moveDirect == RC_Fish::eFishMoveDirect::Right);
+    // An event jump: the fish goes on to the side it swam before.
+    fish->isBeforeMoveLeft = true;
+    fish->jumpType = RC_Fish::eJumpType::Normal;
+    fish->moveDirect = RC_Fish::eFishMoveDirect::Jump;
+    fish->maxEventTime = 1.0f;
+    fish->ChangeDirect();
+    pump.Seconds(1.2);
+    EXPECT_EQ(fish->jumpType, RC_Fish::eJumpType::None);
+    EXPECT_NEAR(fish->fishParent->localEulerAngles().y, 270.0f, 0.5f); // facing left
 }
 
 } // namespace
