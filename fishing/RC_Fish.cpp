@@ -79,8 +79,7 @@ void RC_Fish::Init(RC_InGame_Ui& page, bool predator) {
 
 float RC_Fish::PlayerAbility(Ability kind) const {
     const RC_InGame_Ui* page = inGame.get();
-    const auto slot = static_cast<std::size_t>(kind);
-    return page && slot < page->totalPlayerAbility.size() ? page->totalPlayerAbility[slot] : 0.0f;
+    return page ? page->GetTotalPlayerAbility(kind) : 0.0f;
 }
 
 float RC_Fish::FishAbility(FishKind kind) const {
