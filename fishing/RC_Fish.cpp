@@ -25,6 +25,7 @@
 #include "fishing/RC_FishAni.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/RC_Rod.h"
+#include "fishing/hud/RC_InGameTension.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
@@ -305,6 +306,8 @@ void RC_Fish::FrameUpdate() {
                     }
                 }
             }
+            if (const RC_InGameTension* gauge = page ? page->tensionBar.get() : nullptr)
+                ApplyDamageLines(gauge->GetTensionBarFillAmount());
             UpdateDistance();
         }
         holder->SetPosition({fishPos.x, fightingFishPosY, fishPos.z});
@@ -426,6 +429,7 @@ void RC_Fish::UpdateDistance() {
         in.elasticity = PlayerAbility(Ability::Elasticity);
         in.globalDrag = Global(GlobalKey::DRAG_LENGTH);
         in.globalTensionDrag = Global(GlobalKey::TENSION_VALUE_FOR_FISH_DRAG);
+        in.tensionUp = page && page->tensionBar ? page->tensionBar->addTensionUpValue : 0.0f;
         if (in.fixedRun && !in.pressing) {
             const GlobalKey keys[] = {GlobalKey::URC_1, GlobalKey::URC_2, GlobalKey::URC_3, GlobalKey::URC_4, GlobalKey::URC_5, GlobalKey::URC_6};
             for (std::size_t i = 0; i < 6; ++i) in.urc[i] = Global(keys[i]);

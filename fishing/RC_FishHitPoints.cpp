@@ -13,6 +13,7 @@
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_Fish.h"
 #include "fishing/RC_InGame_Ui.h"
+#include "fishing/hud/RC_InGameTension.h"
 #include "fishing/hud/RC_InGame_EffectDamage.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
@@ -61,6 +62,7 @@ void RC_Fish::ApplyDamageLines(float fill) {
     if (step != FishRules::LineStep::Hit) return;
 
     float damage = GetNormalDamage();
+    if (RC_InGameTension* gauge = page->tensionBar.get()) gauge->CheckedDamageLineEffect(page->checkedTensionDamageArr);
     if (engine::Random::value() <= PlayerAbility(Ability::CriRate) - FishAbility(FishKind::CriRateDec))
         damage *= Global(GlobalKey::CRI_MULTIPLE) + (PlayerAbility(Ability::CriDamage) - FishAbility(FishKind::CriDamageDec));
     if (!IsApplyDamage()) damage = 0.0f;
@@ -68,6 +70,7 @@ void RC_Fish::ApplyDamageLines(float fill) {
     if (damage > 0.0f) {
         Skerry::QX_Vibration::DamageTensionLine();
         Skerry::QX_Sound::Instance().PlayEffect("FX_UI_Pin_On");
+        if (RC_InGameTension* gauge = page->tensionBar.get()) gauge->AddDamageLineStackCount();
         const float total = damage + PlayerAbility(Ability::AddDamage);
         addHp = -std::min(total, maxHp * Global(GlobalKey::LIMIT_MAX_FISH_DAMAGE));
         AddFishHpNew();
