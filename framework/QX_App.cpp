@@ -74,6 +74,9 @@ void QX_App::ApplySettings(const QX_AppSettings& settings) {
     isServiceVersionDisplay = settings.isServiceVersionDisplay;
     keepEngineLog = settings.keepEngineLog;
     if (!settings.storeUrl.empty()) QX_Define::ANDROID_REVIEW = settings.storeUrl;
+    if (!settings.fanPageUrl.empty()) QX_Define::ZANTREL_FACEBOOK_FAN_PAGE = settings.fanPageUrl;
+    if (!settings.supportUrlKr.empty()) QX_Define::ZANTREL_SUPPORT_URL_KR = settings.supportUrlKr;
+    if (!settings.supportUrlGl.empty()) QX_Define::ZANTREL_SUPPORT_URL_GL = settings.supportUrlGl;
 }
 
 void QX_App::Awake() {

@@ -131,7 +131,11 @@ std::optional<QX_AppSettings> QX_AppSettings::Parse(std::string_view text, std::
     }
     for (const auto& [key, field] : {std::pair<const char*, std::string*>{"contentServerUrl", &settings.contentServerUrl},
                                      {"storeUrl", &settings.storeUrl},
-                                     {"termsUrl", &settings.termsUrl}}) {
+                                     {"termsUrl", &settings.termsUrl},
+                                     {"privacyUrl", &settings.privacyUrl},
+                                     {"fanPageUrl", &settings.fanPageUrl},
+                                     {"supportUrlKr", &settings.supportUrlKr},
+                                     {"supportUrlGl", &settings.supportUrlGl}}) {
         if (!ReadText(root, key, false, *field, error)) return std::nullopt;
         if (!field->empty() && field->rfind("https://", 0) != 0 && field->rfind("http://", 0) != 0) {
             error = std::string("settings entry \"") + key + "\" must begin with https:// or http://";

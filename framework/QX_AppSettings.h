@@ -34,6 +34,10 @@ struct QX_AppSettings {
     std::string contentServerUrl;           // "contentServerUrl": content-server base [""]
     std::string storeUrl;                   // "storeUrl": the game's store page [""]
     std::string termsUrl;                   // "termsUrl": the terms-of-use web page [""]
+    std::string privacyUrl;                 // "privacyUrl": the privacy-policy web page [""]
+    std::string fanPageUrl;                 // "fanPageUrl": the publisher's fan page [""]
+    std::string supportUrlKr;               // "supportUrlKr": the support site for Korean players [""]
+    std::string supportUrlGl;               // "supportUrlGl": the support site for the others [""]
     // "developer": an object of switches, each true/false [false] except the
     // mission index (an integer [0]).
     bool isViewFPS = false;

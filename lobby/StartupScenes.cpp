@@ -10,9 +10,12 @@
 #include "engine/ui/ViewTemplates.h"
 #include "framework/QX_App.h"
 #include "lobby/CertificationViewController.h"
+#include "lobby/CsViewController.h"
 #include "lobby/EntrySceneController.h"
 #include "lobby/GDPRManager.h"
 #include "lobby/LobbySceneController.h"
+#include "lobby/OptionViewController.h"
+#include "lobby/Popup_LanguageViewController.h"
 #include "lobby/Popup_InputNickName.h"
 #include "lobby/TitleViewController.h"
 
@@ -206,6 +209,9 @@ void BuildLobby(engine::Scene) { GameObject::Create("LobbyScene")->AddComponent<
 void StartupScenes::Register() {
     UpdateWidgets::RegisterTemplates();
     Popup_InputNickName::RegisterTemplate();
+    OptionViewController::RegisterTemplate();
+    Popup_LanguageViewController::RegisterTemplate();
+    CsViewController::RegisterTemplate();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);
