@@ -10,9 +10,12 @@
 // (a UserGradeModelMatch row's Index, kept in the encrypted preferences).
 #include "engine/Texture2D.h"
 #include "engine/reactive/ReactiveProperty.h"
+#include "protocol/services/AccountLobbyServices.h"
 
 #include <memory>
 #include <string>
+
+struct tb_UserGradeLevel;
 
 class MyProfileViewModel {
 public:
@@ -32,10 +35,33 @@ public:
     void SetGradeLevel(int level);
     void SetGradeTargetExp(int level);
     // The total points; the points within the grade are counted from the
-    // current level's start (the total itself without its row).
+    // current level's start. A level the UserGradeLevel table lacks, or one
+    // that needs no points, has 0 points within it (reported once per level).
     void SetGradeTotalExp(int total);
     int GetGradeLevel() const { return _level.Value(); }
+    // The UserGradeLevel row of a level; none when the table lacks it (or
+    // holds it twice): bad content, which the screens show as 0 points.
+    static std::shared_ptr<tb_UserGradeLevel> FindGradeRow(int level);
+    // The grade's name text; empty without the level's row.
+    std::string GetUserGradeName() const;
+    // "{0}/{1}": points within the grade and points it needs (the max text while isMaxExp).
     std::string GetUserGradeExp() const;
+    // The grade bar's fill: 0 when the grade needs no points.
+    float GetUserGradeExpPercent() const;
+    // The title's name text; empty for an index without a row.
+    static std::string GetUserGradeTitleName(int index);
+    // The grade does not reach the title (an index without a row is locked).
+    bool IsUserGradeLock(int index) const;
+
+    // The player's nickname, "Lv.{0}" level, "{0}/{1}" experience within
+    // the level and its share of what the level needs (0 when none).
+    std::string GetPlayerNickName() const;
+    std::string GetPlayerLevel() const;
+    std::string GetPlayerExp() const;
+    float GetPlayerExpPercent() const;
+
+    // "/user/nick/chng" with the loading indicator.
+    Rivercast::Service::NicknameChangeService::Handle RequestChangeNickname(const std::string& nickname);
 
     // The chosen title: the stored index when the grade reaches it, else the
     // first row's (a stored index without a row gives the first row's too).

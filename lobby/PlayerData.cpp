@@ -1,9 +1,12 @@
 #include "lobby/PlayerData.h"
 
 #include "data/TableData.h"
+#include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
 #include "framework/QX_PlayerPrefs.h"
 #include "framework/screens/GameIoc.h"
+#include "items/InventoryViewModel.h"
+#include "items/ItemData.h"
 #include "lobby/PlayerViewModel.h"
 
 PlayerData::PlayerData() {
@@ -112,4 +115,14 @@ void PlayerData::ResetPredatorRadarOnOff() {
 
 bool PlayerData::IsMaxInventorySlot() const {
     return inventorySlotCount >= Skerry::QX_Define::MAX_INVENTORY_SLOT_COUNT;
+}
+
+float PlayerData::GetTotalAbility(int abilityType) const {
+    if (abilityType < 0 || abilityType >= 33) return 0.0f;
+    float total = tbCharacterInfo ? tbCharacterInfo->Ability[static_cast<std::size_t>(abilityType)] : 0.0f;
+    if (Rivercast::GameIoc::ViewModel().IsRegistered<InventoryViewModel>())
+        if (const auto inventory = Rivercast::GameIoc::InventoryViewModel())
+            total += inventory->GetEquipItemAbility(abilityType);
+    if (const auto items = Skerry::QX_DataManager::Instance().itemData) total += items->GetItemSetAbility(abilityType);
+    return total;
 }

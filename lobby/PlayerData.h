@@ -60,6 +60,9 @@ public:
     int GetTotalPlayerExp() const { return totalPlayerExp; }
     int GetNowPlayerExp() const { return _playerExp.Value(); }
     std::shared_ptr<tb_CharacterInfoEx> GetTbCharacterInfo() const { return tbCharacterInfo; }
+    // An ability of the player: the level row's, the equipped items' and the
+    // item-set bonus; 0 for a type outside the 33 abilities.
+    float GetTotalAbility(int abilityType) const;
     std::shared_ptr<tb_Stage> GetTbStage() const { return tbStage; }
 
     static void SaveLastPlayStageListIndex(int index);

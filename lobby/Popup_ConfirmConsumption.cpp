@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/ui/ViewNode.h"
+#include "framework/screens/ScreenTemplates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,6 +29,41 @@ void SetCaption(engine::Button* button, const std::string& text) {
 }
 
 } // namespace
+
+void Popup_ConfirmConsumption::RegisterTemplate() {
+    using engine::ButtonNode;
+    using engine::TextNode;
+    engine::Resources::RegisterTemplate(
+        std::string(Skerry::ScreenTemplates::kPopupFolder) + "Popup_ConfirmConsumption", [](engine::GameObject& root) {
+            engine::ViewNode("Popup_ConfirmConsumption")
+                .Stretch()
+                .Group()
+                .Add<Popup_ConfirmConsumption>()
+                .Children({
+                    ButtonNode("_blindCancelButton").Stretch(),
+                    TextNode("_titleLabel"),
+                    TextNode("_explain"),
+                    engine::ViewNode("_currecyRoot").Children({engine::ImageNode("_currencyIcon"), TextNode("_currencyAmount")}),
+                    ButtonNode("_okButton", "OK"),
+                    ButtonNode("_cancelButton", "Cancel"),
+                })
+                .BuildRoot(root);
+        });
+}
+
+// A layout that names its widgets: they are found by name.
+void Popup_ConfirmConsumption::Awake() {
+    PopupViewController::Awake();
+    engine::GameObject& go = gameObject();
+    if (!_titleLabel) _titleLabel = engine::FindWidget<engine::Text>(go, "_titleLabel");
+    if (!_explain) _explain = engine::FindWidget<engine::Text>(go, "_explain");
+    if (!_currencyIcon) _currencyIcon = engine::FindWidget<engine::Image>(go, "_currencyIcon");
+    if (!_currencyAmount) _currencyAmount = engine::FindWidget<engine::Text>(go, "_currencyAmount");
+    if (!_okButton) _okButton = engine::FindWidget<engine::Button>(go, "_okButton");
+    if (!_cancelButton) _cancelButton = engine::FindWidget<engine::Button>(go, "_cancelButton");
+    if (!_blindCancelButton) _blindCancelButton = engine::FindWidget<engine::Button>(go, "_blindCancelButton");
+    if (!_currecyRoot) _currecyRoot = engine::FindChild(go, "_currecyRoot");
+}
 
 void Popup_ConfirmConsumption::Start() {
     if (auto* ok = _okButton.get()) ok->onClick.AddListener([this] { OnClickOk(); });

@@ -22,6 +22,9 @@ class Text;
 
 class Popup_ConfirmConsumption : public Rivercast::PopupViewController {
 public:
+    // Its view template, "Blueprints/0_Pool/Ui/Popup/Popup_ConfirmConsumption".
+    static void RegisterTemplate();
+
     engine::Ref<engine::Text> _titleLabel;
     engine::Ref<engine::Text> _explain;
     engine::Ref<engine::Image> _currencyIcon;
@@ -32,6 +35,7 @@ public:
     engine::Ref<engine::GameObject> _currecyRoot;
     std::function<void()> _didOk;
 
+    void Awake() override;
     void Start() override;
     void Show(const Skerry::ParametersReader& parameters) override;
     using Rivercast::PopupViewController::Show;

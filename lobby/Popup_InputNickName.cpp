@@ -1,6 +1,12 @@
 #include "lobby/Popup_InputNickName.h"
 
+#include "data/TableData.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
+#include "framework/QX_DataManager.h"
+#include "framework/screens/GameIoc.h"
+#include "lobby/PlayerData.h"
+#include "lobby/PlayerViewModel.h"
 #include "engine/ui/ViewNode.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_Define.h"
@@ -43,6 +49,8 @@ void Popup_InputNickName::RegisterTemplate() {
                                                     engine::ButtonNode("_okButton", "OK"),
                                                     engine::ButtonNode("_changeButton", "Change"),
                                                     engine::ButtonNode("_closeButton", "Close"),
+                                                    engine::ImageNode("_costIcon"),
+                                                    engine::TextNode("_costText"),
                                                 })
                                                 .BuildRoot(root);
                                         });
@@ -58,6 +66,8 @@ void Popup_InputNickName::Awake() {
     if (!_changeButton) _changeButton = engine::FindWidget<engine::Button>(go, "_changeButton");
     if (!_closeButton) _closeButton = engine::FindWidget<engine::Button>(go, "_closeButton");
     if (!_backCloseButton) _backCloseButton = engine::FindWidget<engine::Button>(go, "_backCloseButton");
+    if (!_costIcon) _costIcon = engine::FindWidget<engine::Image>(go, "_costIcon");
+    if (!_costText) _costText = engine::FindWidget<engine::Text>(go, "_costText");
     const engine::Ref<Popup_InputNickName> self(this);
     if (_okButton) _okButton->onClick.AddListener([self] { if (self) self->OnBtnOk(); });
     if (_changeButton) _changeButton->onClick.AddListener([self] { if (self) self->OnBtnOk(); });
@@ -75,8 +85,35 @@ void Popup_InputNickName::Open(bool isActiveCancel, std::function<void(const std
     if (_guideText)
         _guideText->text = sys::Format(PopupText("Popup_InputNickName_Guide"), Skerry::QX_Define::PLAYER_NAME_MIN_CHAR,
                                        Skerry::QX_Define::PLAYER_NAME_MAX_CHAR);
-    if (_inputField && !isActiveCancel) _inputField->SetText("");
+    if (_costIcon) _costIcon->gameObject().SetActive(isActiveCancel);
+    if (_costText) _costText->gameObject().SetActive(isActiveCancel);
+    if (isActiveCancel) {
+        const auto [currency, amount] = RenameCost();
+        const auto player = GameIoc::PlayerViewModel();
+        const bool enough = player && player->GetConsumeItemCount(currency) >= amount;
+        if (_costIcon) _costIcon->sprite = sys::Format("Item_{0}", currency);
+        if (_costText) {
+            _costText->text = std::to_string(amount);
+            _costText->color = enough ? costColor : engine::Color::red();
+        }
+        if (_changeButton) _changeButton->SetInteractable(enough || amount <= 0);
+        const auto data = Skerry::QX_DataManager::Instance().playerData;
+        if (_inputField) _inputField->SetText(data ? data->nickName : std::string());
+    } else if (_inputField) {
+        _inputField->SetText("");
+    }
     _didOk = std::move(did);
+}
+
+std::pair<int, int> Popup_InputNickName::RenameCost() {
+    const auto row = tb_Definedvalue::Manager.GetItemByIndex(16);
+    if (!row) {
+        engine::Log::Warning("Definedvalue row 16 (the rename cost) is missing: renaming costs nothing");
+        return {0, 0};
+    }
+    const auto data = Skerry::QX_DataManager::Instance().playerData;
+    const bool renamedBefore = data && data->GetPlayerNameCheck();
+    return {row->Field1, renamedBefore ? row->Field2 : 0};
 }
 
 std::optional<std::string> Popup_InputNickName::RefusalOf(const std::string& name) {

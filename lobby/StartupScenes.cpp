@@ -14,8 +14,10 @@
 #include "lobby/EntrySceneController.h"
 #include "lobby/GDPRManager.h"
 #include "lobby/LobbySceneController.h"
+#include "lobby/MyProfileViewController.h"
 #include "lobby/OptionViewController.h"
 #include "lobby/Popup_LanguageViewController.h"
+#include "lobby/Popup_ConfirmConsumption.h"
 #include "lobby/Popup_InputNickName.h"
 #include "lobby/TitleViewController.h"
 
@@ -212,6 +214,8 @@ void StartupScenes::Register() {
     OptionViewController::RegisterTemplate();
     Popup_LanguageViewController::RegisterTemplate();
     CsViewController::RegisterTemplate();
+    MyProfileViewController::RegisterTemplate();
+    Popup_ConfirmConsumption::RegisterTemplate();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);

@@ -141,7 +141,7 @@ void StatusBarViewController::RefreshPlayerExp() {
 }
 
 void StatusBarViewController::RefreshVip(int gradeLevel) {
-    const auto row = tb_UserGradeLevel::Manager.GetItemByGradeLevel(gradeLevel);
+    const auto row = MyProfileViewModel::FindGradeRow(gradeLevel);
     SetLabel(_vipLevelLabel, row ? TableExtension::GetUserGradeNumber(*row) : std::string());
     if (_vipImage) {
         const auto profile = GameIoc::ViewModel().GetInstance<MyProfileViewModel>();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/LocalizationStore.h"
 #include "engine/Statics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -95,8 +96,11 @@ TEST_F(ConfirmConsumptionTest, OkFollowsTheBalanceUnlessTheRowIsHidden) {
 
 TEST_F(ConfirmConsumptionTest, DefaultTitleAndTheCallersAction) {
     int ran = 0;
+    // The translation set here, whatever an earlier test left loaded.
+    engine::LocalizationStore::SetCurrentLanguage("English");
+    engine::LocalizationStore::SetTranslation("English", "Common/Common_Notify", "Notice!");
     Show(10, 5, true, false, [&ran] { ++ran; });
-    EXPECT_EQ(popup->_titleLabel->text, "Common_Notify"); // the key, with no translation loaded
+    EXPECT_EQ(popup->_titleLabel->text, "Notice!");
     popup->OnClickCancel();
     EXPECT_EQ(ran, 0);
     popup->OnClickOk();

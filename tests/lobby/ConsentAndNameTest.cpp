@@ -80,4 +80,24 @@ TEST_F(NicknameRulesTest, LengthLoneHangulLettersAndRefusedCharacters) {
         EXPECT_EQ(!Popup_InputNickName::RefusalOf(c.name).has_value(), c.passes) << c.name;
 }
 
+TEST_F(NicknameRulesTest, EachRefusedCharacterAndTextUnitsOutsideTheBasicPlane) {
+    const std::string notAllowed = Popup_InputNickName::RefusalOf("ab_").value_or("");
+    ASSERT_FALSE(notAllowed.empty());
+    const char* refused[] = {"\\", "|", "~", "`", "@", ",", "!", "#", "$", "%", "&", "*", "+", "/", "(", ")",
+                             "=", "?", "»", "«", "£", "§", "€", "{", "}", ".", "-", ";", "'", "<", ">", "_"};
+    ASSERT_EQ(std::size(refused), 32u);
+    for (const char* c : refused) EXPECT_EQ(Popup_InputNickName::RefusalOf(std::string("ab") + c + "cd"), notAllowed) << c;
+    for (const char* c : {"^", "[", "]", ":", "\"", "°"}) EXPECT_FALSE(Popup_InputNickName::RefusalOf(std::string("ab") + c + "cd")) << c;
+
+    // A character outside the basic plane counts two text units.
+    EXPECT_FALSE(Popup_InputNickName::RefusalOf("🎣"));                   // 2 units: long enough
+    EXPECT_FALSE(Popup_InputNickName::RefusalOf("🎣🎣🎣🎣🎣🎣"));           // 12 units
+    EXPECT_TRUE(Popup_InputNickName::RefusalOf("🎣🎣🎣🎣🎣🎣a").has_value()); // 13 units: too long
+    // Hangul: a compatibility letter is refused, a syllable (or a conjoining jamo) is not.
+    EXPECT_EQ(Popup_InputNickName::RefusalOf("ㅎㅎ"), notAllowed);
+    EXPECT_EQ(Popup_InputNickName::RefusalOf("한ㆎ"), notAllowed); // U+318E, the block's last letter
+    EXPECT_FALSE(Popup_InputNickName::RefusalOf("한글"));
+    EXPECT_FALSE(Popup_InputNickName::RefusalOf("한\u3190")); // U+3190, just past the block
+}
+
 } // namespace

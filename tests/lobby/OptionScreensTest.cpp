@@ -224,7 +224,10 @@ TEST_F(OptionScreensTest, GuestAndLinkedAccounts) {
     pump.Frames(20);
 
     auto& signIn = dynamic_cast<engine::HeadlessGameSignIn&>(engine::PlatformServices::GameSignIn());
-    signIn.SetUser({"G-777", "Fisher"});
+    engine::GameSignInUser user;
+    user.id = "G-777";
+    user.userName = "Fisher";
+    signIn.SetUser(user);
     bool signedIn = false;
     game.Login([&](bool ok) { signedIn = ok; });
     pump.Frames(2);
