@@ -96,13 +96,24 @@ TEST(AppSettings, OptionalEntriesHaveDefaultsAndAreRead) {
     const auto set = QX_AppSettings::Parse(
         R"({"serverKind":"Develop","serverUrls":{"Develop":"http://127.0.0.1:1"},"networkMode":"Only_Server","isEncrypt":false,
             "fileAccessMode":3,"contentServerUrl":"https://cdn.example","storeUrl":"https://store.example/app",
-            "termsUrl":"https://example/terms","developer":{"isObt":true,"isServiceVersionDisplay":true,"StartMissionStoryMissionIndex":12}})",
+            "termsUrl":"https://example/terms","privacyUrl":"https://example/privacy","fanPageUrl":"https://fans.example",
+            "supportUrlKr":"https://help.example/kr","supportUrlGl":"http://help.example/gl","developer":{"isObt":true,"isServiceVersionDisplay":true,"StartMissionStoryMissionIndex":12}})",
         error);
     ASSERT_TRUE(set) << error;
     EXPECT_EQ(set->fileAccessMode, 3);
     EXPECT_EQ(set->contentServerUrl, "https://cdn.example");
     EXPECT_EQ(set->storeUrl, "https://store.example/app");
     EXPECT_EQ(set->termsUrl, "https://example/terms");
+    EXPECT_EQ(set->privacyUrl, "https://example/privacy");
+    EXPECT_EQ(set->fanPageUrl, "https://fans.example");
+    EXPECT_EQ(set->supportUrlKr, "https://help.example/kr");
+    EXPECT_EQ(set->supportUrlGl, "http://help.example/gl");
+    const auto refused = QX_AppSettings::Parse(
+        R"({"serverKind":"Develop","serverUrls":{"Develop":"http://127.0.0.1:1"},"networkMode":"Only_Server","isEncrypt":false,
+            "supportUrlGl":"javascript:alert(1)"})",
+        error);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(error.find("supportUrlGl"), std::string::npos) << error;
     EXPECT_TRUE(set->isObt);
     EXPECT_TRUE(set->isServiceVersionDisplay);
     EXPECT_FALSE(set->isTutorialTest);

@@ -3,6 +3,7 @@
 // of the test's own, the bundled content as the resources, the player's view
 // models in the container, the application's services installed and the
 // engine log's lines caught.
+#include <initializer_list>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/tables/tb_Pool.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Statics.h"
@@ -40,12 +42,7 @@ protected:
         previousContentFolder = engine::Resources::contentFolder();
         engine::Resources::SetContentFolder(SourceRoot() / "content");
         CatchLog();
-        Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& container) {
-            container.Register<PlayerViewModel>();
-            container.Register<OptionViewModel>();
-            container.Register<MyProfileViewModel>();
-        });
-        Rivercast::GameIoc::InstallViewModel();
+        InstallViewModels();
         Rivercast::AppServices::Install();
         for (const auto& [scene, index] : std::vector<std::pair<std::string, int>>{
                  {"Entry", 0}, {"Gdpr", 1}, {"Title", 2}, {"Lobby", 3}, {"InGame", 4}, {"FishTank", 5}})
@@ -55,6 +52,30 @@ protected:
         testing::CloseTestPrefs(prefsFile);
         engine::Statics::ResetAll();
         engine::Resources::SetContentFolder(previousContentFolder);
+    }
+
+    // The player's, option and profile view models in a fresh container.
+    static void InstallViewModels() {
+        Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& container) {
+            container.Register<PlayerViewModel>();
+            container.Register<OptionViewModel>();
+            container.Register<MyProfileViewModel>();
+        });
+        Rivercast::GameIoc::InstallViewModel();
+    }
+
+    // Pool-table rows (category "Ui") for popups made from templates in the popup folder.
+    static void AddPopupRows(std::initializer_list<const char*> names) {
+        int index = static_cast<int>(tb_Pool::Manager.Objects().size());
+        for (const char* name : names) {
+            auto row = std::make_shared<tb_Pool>();
+            row->Index = ++index;
+            row->Category = "Ui";
+            row->Path = "Blueprints/0_Pool/Ui/Popup/";
+            row->BlueprintName = name;
+            row->LimitAmount = 2;
+            tb_Pool::Manager.TryAdd(row);
+        }
     }
 
     // The application object started (its start switches the log off; the

@@ -7,6 +7,7 @@
 #include "data/tables/tb_Pool.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/LocalizationStore.h"
 #include "engine/services/HeadlessDeviceServices.h"
 #include "engine/services/HeadlessGameSignIn.h"
@@ -49,16 +50,7 @@ protected:
         Popup_LanguageViewController::RegisterTemplate();
         CsViewController::RegisterTemplate();
         tb_Pool::Manager.Clear();
-        int index = 0;
-        for (const char* name : {"Popup", "Popup_2did", "Popup_Lobby", "Popup_Option", "Popup_Language", "Popup_Cs"}) {
-            auto row = std::make_shared<tb_Pool>();
-            row->Index = ++index;
-            row->Category = "Ui";
-            row->Path = "Blueprints/0_Pool/Ui/Popup/";
-            row->BlueprintName = name;
-            row->LimitAmount = 2;
-            tb_Pool::Manager.TryAdd(row);
-        }
+        AddPopupRows({"Popup", "Popup_2did", "Popup_Lobby", "Popup_Option", "Popup_Language", "Popup_Cs"});
         StartApp();
     }
     // A new process on the same preferences file.
@@ -68,12 +60,7 @@ protected:
         engine::PlayerPrefs::Open(prefsFile);
         engine::Resources::SetContentFolder(lobby_test::SourceRoot() / "content");
         CatchLog();
-        Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& container) {
-            container.Register<PlayerViewModel>();
-            container.Register<OptionViewModel>();
-            container.Register<MyProfileViewModel>();
-        });
-        Rivercast::GameIoc::InstallViewModel();
+        InstallViewModels();
         Rivercast::AppServices::Install();
         Screens();
     }

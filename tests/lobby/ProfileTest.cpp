@@ -10,6 +10,7 @@
 #include "data/tables/tb_UserGradeLevel.h"
 #include "data/tables/tb_UserGradeModelMatch.h"
 #include "engine/HttpClient.h"
+#include "engine/Log.h"
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -47,16 +48,7 @@ protected:
         Popup_InputNickName::RegisterTemplate();
         MyProfileViewController::RegisterTemplate();
         ClearTables();
-        int index = 0;
-        for (const char* name : {"Popup", "Popup_2did", "Popup_Lobby", "Popup_MyProfile", "Popup_InputNickName"}) {
-            auto row = std::make_shared<tb_Pool>();
-            row->Index = ++index;
-            row->Category = "Ui";
-            row->Path = "Blueprints/0_Pool/Ui/Popup/";
-            row->BlueprintName = name;
-            row->LimitAmount = 2;
-            tb_Pool::Manager.TryAdd(row);
-        }
+        AddPopupRows({"Popup", "Popup_2did", "Popup_Lobby", "Popup_MyProfile", "Popup_InputNickName"});
         StartApp();
         player = std::make_shared<PlayerData>();
         player->nickName = "Angler";
