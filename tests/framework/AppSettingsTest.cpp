@@ -110,7 +110,7 @@ TEST(AppSettings, OptionalEntriesHaveDefaultsAndAreRead) {
     EXPECT_EQ(set->supportUrlGl, "http://help.example/gl");
     const auto refused = QX_AppSettings::Parse(
         R"({"serverKind":"Develop","serverUrls":{"Develop":"http://127.0.0.1:1"},"networkMode":"Only_Server","isEncrypt":false,
-            "supportUrlGl":"javascript:alert(1)"})",
+            "supportUrlGl":"ftp://help.example"})",
         error);
     EXPECT_FALSE(refused);
     EXPECT_NE(error.find("supportUrlGl"), std::string::npos) << error;
