@@ -22,6 +22,7 @@
 #include "fishing/eInGameStatus.h"
 #include "framework/QX_Enum.h"
 #include "framework/screens/PopupViewController.h"
+#include "protocol/services/FishingServices.h"
 
 class tb_Stage;
 class tb_Fish;
@@ -305,6 +306,7 @@ public:
     void OnBtnStartFishing();
     bool CheckStartFishing();
     void StartBiteTimeBar();
+    void CallBackServerBiteFishInfo(const Service::BitingFishService::ResponseContext& res);
 
     // ---- buttons and navigation
     void OnBtnMenu();
@@ -343,6 +345,11 @@ private:
     int HookCost() const;
     void ReadyCheck();
     void DecideBite();
+    void RequestBite();
+    void OnBiteFailed(int code);
+    // The bite into the fight's fish data (fishing/RC_InGame_UiFish.cpp).
+    void ApplyServerBite(const Service::Param::BiteFish* biteFish, const Service::Param::RetryInfo* retryInfo);
+    void ApplyLocalBite(int baitFishIndex);
 
     void RunFrameActors();
     void UpdateController();

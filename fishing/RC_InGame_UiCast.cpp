@@ -15,8 +15,12 @@
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Sound.h"
 #include "fishtank/FishTankViewModel.h"
+#include "items/InventoryViewModel.h"
 #include "items/ItemData.h"
+#include "lobby/PlayerData.h"
 #include "lobby/PlayerViewModel.h"
+#include "protocol/NetworkService.h"
+#include "protocol/services/Services.h"
 #include "missions/TutorialManager.h"
 
 namespace Rivercast {
@@ -108,6 +112,63 @@ void RC_InGame_Ui::DecideBite() {
         StartBiteTimeBar();
         return;
     }
+    if (!Skerry::QX_App::Instance()->IsConnectServer()) return;
+    if (TutorialManager::Instance()->isTutorial) {
+        ApplyLocalBite(tbStage && !tbStage->FishIndex.empty() ? tbStage->FishIndex[0] : 0);
+        StartBiteTimeBar();
+    } else {
+        RequestBite();
+    }
+}
+
+void RC_InGame_Ui::RequestBite() {
+    auto& data = Skerry::QX_DataManager::Instance();
+    auto service = Service::BitingFishService::Spawn();
+    auto& request = *service->Context;
+    request.ig_type = static_cast<int>(data.inGameType);
+    request.stage_idx = tbStage ? tbStage->Index : 0;
+    const auto radar = data.playerData && tbStage ? data.playerData->GetPredatorRadar(tbStage->Index) : nullptr;
+    request.radar_use = radar && radar->active ? 1 : 0;
+    request.radar_type = radar ? static_cast<int>(radar->radarType) : 0;
+    const auto typeIndex = radar ? static_cast<std::size_t>(radar->radarType) : 0;
+    request.cost_type = radar && typeIndex < radar->radarCostType.size() ? static_cast<int>(radar->radarCostType[typeIndex]) : 0;
+    const engine::Ref<RC_InGame_Ui> self(this);
+    service->Request(true)
+        ->OnSuccess([self](const Service::BitingFishService::ResponseContext& res) {
+            if (self) self->CallBackServerBiteFishInfo(res);
+        })
+        ->OnError([self](const Service::BitingFishService::ResponseContext& res) {
+            if (self) self->OnBiteFailed(res.code);
+        });
+}
+
+// The game left a failed bite in Bite_ready, where no pause button shows
+// outside Stage: once the error popup closes, the attempt goes back to the
+// cast (1402, the cup's end, leads away to the master cup page instead).
+void RC_InGame_Ui::OnBiteFailed(int code) {
+    const engine::Ref<RC_InGame_Ui> self(this);
+    NetworkService::DefaultErrorHandler(code, [self, code] {
+        if (!self || code == 1402) return;
+        if (self->nowStatus == eInGameStatus::Bite_ready) self->SetStatus(eInGameStatus::Cast_ready);
+    });
+}
+
+void RC_InGame_Ui::CallBackServerBiteFishInfo(const Service::BitingFishService::ResponseContext& res) {
+    if (res.code != 1000) {
+        OnBiteFailed(res.code);
+        return;
+    }
+    auto& data = Skerry::QX_DataManager::Instance();
+    if (auto player = GameIoc::PlayerViewModel(); player && res.player) player->UpdatePlayer(res.player);
+    if (auto inventory = GameIoc::InventoryViewModel(); inventory && res.coupon_item) inventory->UpdateItem(*res.coupon_item, 0);
+    if (!res.retry_info) {
+        if (data.playerData && tbStage) data.playerData->SetRetryCount(tbStage->Index, 0);
+        retryCount = 0;
+    }
+    if (res.predator_rate && data.playerData && tbStage) data.playerData->SetRadarRate(tbStage->Index, res.predator_rate);
+    ApplyServerBite(res.biteFish.get(), res.retry_info.get());
+    if (res.server_time) Skerry::QX_App::Instance()->Parsing_server_time(*res.server_time);
+    if (!isDeviceCheat) StartBiteTimeBar();
 }
 
 void RC_InGame_Ui::StartBiteTimeBar() {

@@ -10,6 +10,13 @@ namespace Rivercast {
 
 int RC_InGame_Ui::BiteFishIndex() const { return fishId; }
 
+void RC_InGame_Ui::ApplyServerBite(const Service::Param::BiteFish* biteFish, const Service::Param::RetryInfo* retryInfo) {
+    if (biteFish) fishId = biteFish->bait_fish_idx;
+    (void)retryInfo;
+}
+
+void RC_InGame_Ui::ApplyLocalBite(int baitFishIndex) { fishId = baitFishIndex; }
+
 void RC_InGame_Ui::SpawnBiteFish() {}
 
 void RC_InGame_Ui::SpawnPredatorFish() {}
