@@ -3,8 +3,9 @@
 // container between two installs (Rivercast::GameIoc), made on its first
 // lookup with the parameterless constructor.
 //
-// So far it keeps what the fishing scene asks of it: the server's tank
-// records and whether one of them has a free slot.
+// So far it keeps what the fishing scene and the lobby ask of it: the
+// server's tank records, whether one of them has a free slot, and whether a
+// kept fish is fully grown (no kept fish is held yet).
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,6 +33,9 @@ public:
             if (tank.cur_count < tank.slot_count) return true;
         return false;
     }
+
+    // A kept fish is fully grown (the lobby's fish tank badge).
+    bool IsExistMaxGrowthFishForFishTank() const { return false; }
 
 private:
     std::optional<std::vector<Aquarium>> fishTanks;

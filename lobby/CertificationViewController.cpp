@@ -15,6 +15,7 @@
 #include "lobby/PlayerViewModel.h"
 #include "lobby/Popup_InputNickName.h"
 #include "lobby/TitleViewController.h"
+#include "missions/TutorialManager.h"
 #include "partners/PartnerViewModel.h"
 #include "platform/AdbrixWrapper.h"
 #include "platform/PlatformService.h"
@@ -199,6 +200,7 @@ void CertificationViewController::DidOnServerLobby(const Service::LobbyService::
     player->UpdatePlayer(res.player);
     player->SetWatchIndex(GameIoc::ViewModel().GetInstance<MyProfileViewModel>()->GetSelectWatchIndex());
     if (!res.tutorial || res.tutorial->current_step <= 1) PlayerData::SaveLastPlayStageListIndex(0);
+    TutorialManager::Instance()->lastChapterIndex = res.tutorial ? res.tutorial->current_step : 0;
     app->isTutorialTest = false;
     app->CheatUseLocalMissionData = false;
     player->SetDaily1ADRemainTime(res.last_daily_ad_reward1);

@@ -2,15 +2,49 @@
 // The lobby page: the hub's menu buttons with their badges, the ranking
 // banner, the partner button and the scene dressing; every display runs the
 // entry checks (tutorial, the guide to a content just unlocked, or the chain
-// of attendance, rewarded-ad shop and special package popups).
+// of attendance, rewarded-ad shop and special package popups), the master
+// cup check and the refreshes of the ranking banner and the package flags.
 //
-// The choices the checks make are plain functions here.
+// Every menu button sends one eLobbyMenuType value to OnBtnMenuType. The
+// master cup button sends MasterCup and opens the master cup page once the
+// player's level has unlocked it; its menu follows the other menus and shows
+// its lock cover below that level.
+//
+// The account link (OnClickGoogle) is the one flow that the options popup
+// runs as well. The choices the checks make are plain functions here.
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/EnumText.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/reactive/Disposable.h"
 #include "framework/QX_Enum.h"
 #include "framework/screens/PopupViewController.h"
+#include "framework/screens/ScreenNames.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+} // namespace engine
+
+namespace Rivercast {
+class LobbySceneController;
+}
+class Lobby_Boat;
+struct PartnerDesc;
+
+// The ranking banner's widgets.
+struct RankingViewInfo {
+    engine::Ref<engine::Text> SeasonName;
+    engine::Ref<engine::Text> RankingText;
+    engine::Ref<engine::Button> RankUiShowBtn;
+};
 
 class LobbyViewController : public Skerry::IBaseUi {
 public:
@@ -35,6 +69,10 @@ public:
     static constexpr int kSpecialPackageBandCount = 4;
     static constexpr int kSpecialPackageFirstLevel = 9;
     static constexpr int kSpecialPackageBandLevels = 9;
+    // The special package menu opens nothing below this level.
+    static constexpr int kItemPackageShopLevel = 9;
+    // The view template's resource path.
+    static constexpr const char* kTemplatePath = "Blueprints/0_Pool/Ui/Page/Lobby_Ui";
 
     // The effect a menu press plays.
     static Skerry::QX_Enum::eSound MenuSound(eLobbyMenuType type);
@@ -45,6 +83,106 @@ public:
     static std::optional<int> SpecialPackageBand(int level);
     // The preference that remembers a band's offer was made.
     static std::string SpecialPackagePreference(int band);
+    // The banner's rank text: "1st", "2nd", "3rd", "4th" ... "21th", and
+    // "-- th" for 0 or less.
+    static std::string RankText(int rank);
+    // The player level of the first content-unlock row of a content code;
+    // none (with a warning in the log) when the table has no such row.
+    static std::optional<int> ContentsUnlockLevel(Skerry::QX_Enum::eContentsUnlockCode code);
+
+    // Registers the page's view template (the executable and tests, after
+    // every engine reset).
+    static void RegisterTemplate();
+
+    // ---- layout
+    engine::Ref<engine::GameObject> RankingObj, MenuObj, SubMenuObj, PartnerMenuObj, MasterCupMenuObj;
+    // The master cup menu's cover while the content is locked.
+    engine::Ref<engine::GameObject> _masterLockObj;
+    engine::Ref<engine::GameObject> partnerMenu; // shown over a touched partner figure
+    engine::Ref<engine::GameObject> partnerSelectedMark;
+    engine::Ref<engine::Image> iconBtnPartner;
+    engine::Ref<engine::Text> textPartnerLevel;
+
+    engine::Ref<engine::Button> _menuButton, _mailButton, _missionButton, _fishTankButton, _tackleButton, _shopButton,
+        _gradeShopButton, _masterButton, _fishingButton, _partnerButton, _partnerFishingButton, _optionButton,
+        _helpButton, _attendanceButton, _fishBookButton, _rankButton, _friendsButton, _googleButton, _appleButton,
+        _itemTradeButton, _supplyBoxButton, _dailyPackageButton, _itemPackageShopButton, _adRewardButton,
+        _growPackageButton, _coinPackageButton, _cafeButton;
+
+    engine::Ref<engine::GameObject> _newMarkMenu, _newMenuFishCollection, _newMarkMail, _newMarkMission,
+        _newMarkFishTank, _newMarkTackle, _newMarkSupplyBox, _newMarkPartnerFishing, _newMarkPartnerRoom,
+        _dailyPackageAniObj, _masterEffectObj;
+    RankingViewInfo _rankingInfo;
+
+    // ---- state
+    int selectedPartnerArrIndex = 0;
+    int touchedPartnerArrIndex = -1;
+    std::vector<std::shared_ptr<PartnerDesc>> partnerList;
+    bool isActiveSubMenu = false;
+    bool isNextPopOn = false;
+    bool isCafe = false;
+
+    engine::Ref<Rivercast::LobbySceneController> sceneMain;
+    engine::Ref<Lobby_Boat> boat;
+    engine::Ref<engine::GameObject> waterRenderer;
+
+    engine::Disposable mailCountDispose, missionRewardCountDispose, supplyBoxDispose, dailyPackageDispose,
+        growPackageDispose, specialPackageDispose;
+
+    // ---- view
+    void Awake() override;
+    void OnEnable() override;
+    void Show(const Skerry::ParametersReader& parameters) override;
+    using Skerry::ViewController::Show;
+    void Hide() override;
+    void OnBackKey() override;
+    void OnForeground(const std::string& closedName) override;
+
+    void OnBtnMenuType(eLobbyMenuType type);
+    void OnBtnNpc(int index);
+    void OnBtnTrans() { OnBtnNpc(touchedPartnerArrIndex); }
+    void SetPartnerSelectedMark(bool isChange);
+    void SetActivePartnerMenu(bool isActive);
+    // The badge refresh that other screens run when they are done ("did_ok").
+    void SetTopInfoMode() { CheckNewMark(); }
+    void SetActiveForOptimize(bool isActive);
+    void CheckNewMark();
+    void SetRankingView();
+    void ButtonRankUiShow();
+
+    // The entry decision, the menus' visibility and the popup chain.
+    void CheckLobbyPopupContents();
+    void CheckSpecialPackagePopup();
+    void TryCrossPromotion() {}
+
+    // The account link for a guest: warning, sign-in, "/user/pf/con", and a
+    // restart once linked. The guest flag is cleared only once the server
+    // has bound the account (1000, or OK on 1133).
+    static void OnClickGoogle();
+    // A rewarded video, then "/user/advetise/reward" and the reward popup.
+    void ShowAd();
+
+private:
+    void InitSetting();
+    void InitLobbyPartner();
+    void SetActiveSubMenu(bool active);
+    void DisposeSubscriptions();
+    std::function<void()> DidOk();
+    void OpenAfterShopInfo(Rivercast::ePopupUi popup);
+    void RequestMail();
+    void RequestMission();
+    void RequestStageSelect();
+
+    engine::Routine PopupChain();
+    engine::Routine MasterCupCheck();
+    engine::Routine SpecialPackageRefresh();
+    engine::Routine RankingRefresh();
+    engine::Routine AdRewardRequest();
+
+    static void LinkAccount();
+    static void CompleteLink();
+
+    bool _wired = false;
 };
 
 RC_ENUM_TEXT(LobbyViewController::eLobbyMenuType,

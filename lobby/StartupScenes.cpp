@@ -14,10 +14,7 @@
 #include "lobby/EntrySceneController.h"
 #include "lobby/GDPRManager.h"
 #include "lobby/LobbySceneController.h"
-#include "lobby/MyProfileViewController.h"
-#include "lobby/OptionViewController.h"
-#include "lobby/Popup_LanguageViewController.h"
-#include "lobby/Popup_ConfirmConsumption.h"
+#include "lobby/LobbyViewController.h"
 #include "lobby/Popup_InputNickName.h"
 #include "lobby/TitleViewController.h"
 
@@ -211,11 +208,7 @@ void BuildLobby(engine::Scene) { GameObject::Create("LobbyScene")->AddComponent<
 void StartupScenes::Register() {
     UpdateWidgets::RegisterTemplates();
     Popup_InputNickName::RegisterTemplate();
-    OptionViewController::RegisterTemplate();
-    Popup_LanguageViewController::RegisterTemplate();
-    CsViewController::RegisterTemplate();
-    MyProfileViewController::RegisterTemplate();
-    Popup_ConfirmConsumption::RegisterTemplate();
+    LobbyViewController::RegisterTemplate();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);

@@ -1,9 +1,10 @@
-// The lobby page's choices: menu sounds, the entry decision and the special
-// package bands.
+// The lobby page's choices: menu sounds, the entry decision, the special
+// package bands, the ranking banner's rank text and the content unlock level.
 #include <gtest/gtest.h>
 
 #include <optional>
 
+#include "data/tables/tb_Contentsunlock.h"
 #include "lobby/LobbyViewController.h"
 
 namespace {
@@ -62,6 +63,33 @@ TEST(LobbyRulesTest, SpecialPackageBands) {
         EXPECT_EQ(LobbyViewController::SpecialPackageBand(c.level), c.band);
     }
     EXPECT_EQ(LobbyViewController::SpecialPackagePreference(3), "CheckSpecialPackagePopup_3");
+}
+
+TEST(LobbyRulesTest, RankTexts) {
+    const std::pair<int, const char*> cases[] = {{-3, "-- th"}, {0, "-- th"}, {1, "1st"},   {2, "2nd"},   {3, "3rd"},
+                                                 {4, "4th"},    {11, "11th"}, {12, "12th"}, {21, "21th"}, {22, "22th"},
+                                                 {103, "103th"}};
+    for (const auto& [rank, text] : cases) EXPECT_EQ(LobbyViewController::RankText(rank), text) << rank;
+}
+
+TEST(LobbyRulesTest, ContentUnlockLevelTakesTheFirstRowOfItsCode) {
+    tb_Contentsunlock::Manager.Clear();
+    auto row = [](int index, int code, int level) {
+        auto r = std::make_shared<tb_Contentsunlock>();
+        r->Index = index;
+        r->ContentsCode = code;
+        r->ContentsUnlockCondType = 1;
+        r->ContentsUnlockCondCount = level;
+        tb_Contentsunlock::Manager.TryAdd(r);
+    };
+    using Code = Skerry::QX_Enum::eContentsUnlockCode;
+    EXPECT_EQ(LobbyViewController::ContentsUnlockLevel(Code::MasterCup), std::nullopt) << "no row: locked, no crash";
+    row(1, 3, 6);
+    row(2, 4, 10);
+    row(3, 4, 20);
+    EXPECT_EQ(LobbyViewController::ContentsUnlockLevel(Code::MasterCup), 10);
+    EXPECT_EQ(LobbyViewController::ContentsUnlockLevel(Code::GradeShop), 6);
+    tb_Contentsunlock::Manager.Clear();
 }
 
 } // namespace

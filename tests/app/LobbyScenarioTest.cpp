@@ -1,0 +1,548 @@
+// The lobby page in the whole client, in-process on the virtual clock,
+// against the loopback game server answering from the bundled scenario: what
+// each entry asks of the server and which screens it opens, in order (a
+// plain entry, a second display, a failed attendance answer, a tutorial
+// chapter still to run, a content just unlocked, below and at the master
+// cup's level), the menu presses and the account link.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/ClientSetup.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Statics.h"
+#include "engine/services/HeadlessGameSignIn.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenStack.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ViewNode.h"
+#include "framework/QX_App.h"
+#include "framework/QX_DataManager.h"
+#include "framework/QX_PlayerPrefs.h"
+#include "framework/screens/BasePopup.h"
+#include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/Popup_Lobby.h"
+#include "framework/screens/PopupViewController.h"
+#include "framework/screens/QX_Localization.h"
+#include "framework/screens/ScreenTemplates.h"
+#include "lobby/CertificationViewController.h"
+#include "lobby/LobbyViewController.h"
+#include "missions/TutorialManager.h"
+#include "platform/PlatformService.h"
+#include "testing/FakeHttpServer.h"
+#include "testing/FramePump.h"
+#include "testing/GameScenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Menu = LobbyViewController::eLobbyMenuType;
+
+fs::path SourceRoot() {
+    const char* root = std::getenv("RC_SOURCE_DIR");
+    return root != nullptr ? fs::path(root) : fs::path(RC_SOURCE_DIR_DEFAULT);
+}
+
+// The popups the entry opens, as plain views, for the screens whose own
+// layouts are not part of the lobby.
+const char* const kStandInPopups[] = {"Popup_Attendance", "Popup_Shop_AD", "Popup_Shop_Special",
+                                      "Popup_LobbyContentsOpen", "Popup_PartnerlReward"};
+
+struct Player {
+    int level = 12;
+    int tutorialStep = 5; // the tutorial's last chapter
+};
+
+class LobbyScenarioTest : public ::testing::Test {
+protected:
+    LobbyScenarioTest() {
+        std::string error;
+        const auto scenario = testing::GameScenario::Load(testing::BundledNewPlayerScenario(SourceRoot()), error);
+        EXPECT_TRUE(scenario) << error;
+        if (scenario) testing::InstallGameScenario(server, *scenario);
+        server.Route("POST", "/gameRun", testing::FakeResponse::Text(200, R"({"code":1000,"nickname":"Fisher"})"));
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        prefsFile = fs::temp_directory_path() / ("rc-lobby-entry-" + std::to_string(::getpid()) + "-" + name + ".sqlite");
+        fs::remove(prefsFile);
+        settings.serverKind = 2;
+        settings.serverUrls[2] = server.url();
+        settings.networkMode = Skerry::QX_Enum::eNetworkMode::All_Connect;
+        settings.caFile = server.caFile().string();
+        settings.keepEngineLog = true;
+    }
+    ~LobbyScenarioTest() override {
+        engine::PlayerPrefs::Close();
+        engine::Statics::ResetAll();
+        fs::remove(prefsFile);
+    }
+
+    static std::string LobbyAnswer(const Player& p) {
+        return R"({"code":1000,"bag_filled":0,"player":{"level":)" + std::to_string(p.level) +
+               R"(,"exp":0,"grade":1,"grade_exp":0,"bag_size":30,"bag_count":0,"friend_count":0,"coin":1500,"pearl":30,)"
+               R"("coral":12,"hook":18,"tier":1,"hook_charged_time":"","hook_charge_remain":240,"nickname":"Fisher",)"
+               R"("name_check":true},"items":[],"fishes":[],"gifts":[],"fishlog":[],"aquariums":[],"missions":[],)"
+               R"("tutorial":{"current_step":)" + std::to_string(p.tutorialStep) +
+               R"(},"contentstutorial":[],"active_ds_prdcts":[],"active_lvlup_prdcts":[],)"
+               R"("last_daily_ad_reward1":null,"last_daily_ad_reward2":null,"server_time":"2026-12-28 09:00:00"})";
+    }
+
+    // A returning player's start, up to the lobby page and its entry
+    // requests answered.
+    void Enter(const Player& player = {}) {
+        server.Route("POST", "/lobby", testing::FakeResponse::Text(200, LobbyAnswer(player)));
+        engine::PlayerPrefs::Close();
+        pump = std::make_unique<testing::FramePump>();
+        engine::PlayerPrefs::Open(prefsFile);
+        Rivercast::CertificationViewController::SaveFirstPlay(); // not the first run: no relaunch
+        engine::Device::SetNetworkCountryCode("us");
+        engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        signIn = std::make_shared<engine::HeadlessGameSignIn>();
+        engine::PlatformServices::SetGameSignIn(signIn);
+        rivercast_app::StartClient((SourceRoot() / "content").string(), settings);
+        for (const char* name : kStandInPopups) RegisterStandIn(name);
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(text);
+        });
+        ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
+        lobbyAt = server.requests().size();
+        Settle();
+    }
+    static void RegisterStandIn(const std::string& name) {
+        const std::string path = std::string(Skerry::ScreenTemplates::kPopupFolder) + name;
+        if (engine::Resources::Load<engine::ObjectTemplate>(path)) return; // the real one has landed
+        engine::Resources::RegisterTemplate(path, [name](engine::GameObject& root) {
+            engine::ViewNode(name).Stretch().Group().Add<Rivercast::PopupViewController>().BuildRoot(root);
+        });
+    }
+
+    static LobbyViewController* Lobby() {
+        return Rivercast::FlowNavigationHelper::GetPageViewController<LobbyViewController>(Rivercast::ePageUi::Lobby_Ui);
+    }
+
+    // Frames (letting real time pass for the loopback server) until done;
+    // every screen that opens is traced.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 20) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (true) {
+            Trace();
+            if (done()) return true;
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            pump->Frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    // Runs until the server has been quiet for a while.
+    void Settle() {
+        std::size_t count = server.requests().size();
+        auto quietSince = std::chrono::steady_clock::now();
+        RunUntil([&] {
+            if (server.requests().size() != count) {
+                count = server.requests().size();
+                quietSince = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - quietSince > std::chrono::milliseconds(300);
+        });
+        for (int i = 0; i < 10; ++i) {
+            pump->Frame();
+            Trace();
+        }
+    }
+    void Trace() {
+        std::vector<std::string> now;
+        for (const auto& entry : engine::ScreenStack::OpenScreens()) now.push_back(entry.name);
+        for (const auto& name : now)
+            if (std::find(open.begin(), open.end(), name) == open.end()) opened.push_back(name);
+        open = now;
+    }
+    // The requests since the lobby page appeared.
+    std::vector<std::string> LobbyPaths() const {
+        std::vector<std::string> paths;
+        const auto all = server.requests();
+        for (std::size_t i = lobbyAt; i < all.size(); ++i) paths.push_back(all[i].path);
+        return paths;
+    }
+    static bool Has(const std::vector<std::string>& list, const std::string& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    }
+    // The screens opened since the mark, in order.
+    std::vector<std::string> OpenedSince(std::size_t mark) const {
+        return std::vector<std::string>(opened.begin() + static_cast<std::ptrdiff_t>(std::min(mark, opened.size())),
+                                        opened.end());
+    }
+    void Close(const std::string& name) {
+        for (const auto& entry : engine::ScreenStack::OpenScreens())
+            if (entry.name == name && entry.root)
+                if (auto* view = entry.root->GetComponent<Skerry::ViewController>()) {
+                    Rivercast::FlowNavigationHelper::Pop(view);
+                    Settle();
+                    return;
+                }
+        ADD_FAILURE() << name << " is not open";
+    }
+    static std::vector<std::string> Only(const std::vector<std::string>& list, std::initializer_list<const char*> keep) {
+        std::vector<std::string> out;
+        for (const auto& item : list)
+            for (const char* k : keep)
+                if (item == k) out.push_back(item);
+        return out;
+    }
+
+    testing::FakeHttpServer server;
+    fs::path prefsFile;
+    Skerry::QX_AppSettings settings;
+    std::unique_ptr<testing::FramePump> pump;
+    std::shared_ptr<engine::HeadlessGameSignIn> signIn;
+    std::size_t lobbyAt = 0;
+    std::vector<std::string> open, opened, errors;
+};
+
+const std::initializer_list<const char*> kChainPopups = {"Popup_Attendance", "Popup_Shop_AD", "Popup_Shop_Special",
+                                                        "Popup_LobbyContentsOpen"};
+const std::initializer_list<const char*> kEntryPaths = {"/atdnc", "/ranking/season", "/mastercup", "/shop/v2/info"};
+
+TEST_F(LobbyScenarioTest, APlainEntryRunsTheChainInOrder) {
+    Enter({12, 5});
+    const auto paths = LobbyPaths();
+    EXPECT_TRUE(Has(paths, "/atdnc"));
+    EXPECT_TRUE(Has(paths, "/ranking/season"));
+    EXPECT_TRUE(Has(paths, "/mastercup")) << "level 12 is past the master cup's level 10";
+    EXPECT_TRUE(Has(paths, "/shop/v2/info")) << "the special package refresh";
+    // Today's attendance is not yet taken: the chain waits on its popup.
+    EXPECT_EQ(Only(opened, kChainPopups), (std::vector<std::string>{"Popup_Attendance"}));
+    Close("Popup_Attendance");
+    // Level 12 is in the first band: the special package once its shop
+    // answer is in, above the rewarded-ad shop.
+    EXPECT_EQ(Only(opened, kChainPopups),
+              (std::vector<std::string>{"Popup_Attendance", "Popup_Shop_AD", "Popup_Shop_Special"}));
+    EXPECT_TRUE(QX_PlayerPrefs::GetBool("CheckSpecialPackagePopup_1", false));
+    EXPECT_EQ(Lobby()->_rankingInfo.RankingText->text, "-- th") << "unranked in the scenario";
+    EXPECT_EQ(Lobby()->_rankingInfo.SeasonName->text,
+              sys::Format(Skerry::QX_Localization::Instance().GetText("Ranking_Name", "Ranking"), 2026, 4));
+    EXPECT_TRUE(Lobby()->MenuObj->activeSelf());
+    EXPECT_TRUE(Lobby()->MasterCupMenuObj->activeSelf()) << "the master cup menu is reachable";
+    EXPECT_FALSE(Lobby()->_masterLockObj->activeSelf()) << "unlocked at level 12";
+}
+
+TEST_F(LobbyScenarioTest, ASecondDisplayOffersNeitherTheAdShopNorTheBandAgain) {
+    server.Route("POST", "/atdnc", testing::FakeResponse::Text(200, R"({"code":1000,"basic":{"id":"b","count":3,"check":true,"data":[]}})"));
+    Enter({12, 5});
+    EXPECT_EQ(Only(opened, kChainPopups), (std::vector<std::string>{"Popup_Shop_AD", "Popup_Shop_Special"}))
+        << "attendance taken: the ad shop comes first";
+    Close("Popup_Shop_Special");
+    Close("Popup_Shop_AD");
+    const std::size_t mark = opened.size();
+    const std::size_t requestsBefore = server.requests().size();
+    // The stage list over the lobby, then back: the page shows again.
+    auto* lobby = Lobby();
+    lobby->Hide();
+    Settle();
+    lobby->Show();
+    Settle();
+    EXPECT_TRUE(Only(OpenedSince(mark), kChainPopups).empty()) << "same page object, band already offered";
+    std::vector<std::string> again;
+    const auto all = server.requests();
+    for (std::size_t i = requestsBefore; i < all.size(); ++i) again.push_back(all[i].path);
+    EXPECT_TRUE(Has(again, "/atdnc")) << "each display runs the checks again";
+}
+
+TEST_F(LobbyScenarioTest, AFailedAttendanceAnswerEndsTheChain) {
+    server.Route("POST", "/atdnc", testing::FakeResponse::Text(200, R"({"code":4001})"));
+    Enter({12, 5});
+    // The pipeline's own error popup shows the code; OK on it.
+    for (auto* popup : engine::FindObjectsOfType<Skerry::MessagePopupBase>())
+        if (popup->gameObject().activeInHierarchy()) popup->BtnOk();
+    Settle();
+    EXPECT_TRUE(Has(LobbyPaths(), "/atdnc"));
+    EXPECT_TRUE(Only(opened, kChainPopups).empty());
+    EXPECT_FALSE(QX_PlayerPrefs::GetBool("CheckSpecialPackagePopup_1", false)) << "the chain never reached the band";
+}
+
+TEST_F(LobbyScenarioTest, ATutorialChapterToRunOpensNoLobbyPopup) {
+    Enter({3, 1});
+    const auto paths = LobbyPaths();
+    EXPECT_FALSE(Has(paths, "/atdnc"));
+    EXPECT_TRUE(Has(paths, "/ranking/season")) << "the banner is refreshed all the same";
+    EXPECT_FALSE(Has(paths, "/mastercup")) << "level 3 is below the master cup";
+    EXPECT_TRUE(Only(opened, kChainPopups).empty());
+    EXPECT_EQ(TutorialManager::Instance()->nowChapterIndex, 1) << "the chapter check ran";
+}
+
+TEST_F(LobbyScenarioTest, AContentJustUnlockedOpensItsGuideExceptTheMasterCup) {
+    struct Case {
+        int unlocked;
+        std::vector<std::string> popups;
+        bool chain;
+    } cases[] = {
+        {3, {"Popup_LobbyContentsOpen"}, false},
+        {4, {"Popup_Attendance"}, true},
+    };
+    for (const auto& c : cases) {
+        opened.clear();
+        open.clear();
+        Enter({12, 5}); // the login leaves nothing unlocked
+        auto* lobby = Lobby();
+        lobby->Hide();
+        Settle();
+        Skerry::QX_DataManager::Instance().unlockContentsType = c.unlocked;
+        const std::size_t mark = opened.size();
+        const std::size_t requestsBefore = server.requests().size();
+        lobby->Show();
+        Settle();
+        EXPECT_EQ(Only(OpenedSince(mark), kChainPopups), c.popups) << c.unlocked;
+        bool attendance = false;
+        const auto all = server.requests();
+        for (std::size_t i = requestsBefore; i < all.size(); ++i) attendance |= all[i].path == "/atdnc";
+        EXPECT_EQ(attendance, c.chain) << c.unlocked;
+    }
+}
+
+TEST_F(LobbyScenarioTest, TheMasterCupIsAskedFromItsUnlockLevel) {
+    for (const auto& [level, asked] : std::vector<std::pair<int, bool>>{{9, false}, {10, true}}) {
+        Enter({level, 5});
+        EXPECT_EQ(Has(LobbyPaths(), "/mastercup"), asked) << level;
+        EXPECT_EQ(Lobby()->_masterLockObj->activeSelf(), !asked) << level;
+        // Its button opens the master cup page once unlocked (its template
+        // comes with the master cup feature: until then the push names it).
+        errors.clear();
+        const std::size_t mark = opened.size();
+        Lobby()->OnBtnMenuType(Menu::MasterCup);
+        Settle();
+        const bool tried = Has(OpenedSince(mark), "MasterCup_Ui") ||
+                           std::any_of(errors.begin(), errors.end(),
+                                       [](const std::string& e) { return e.find("MasterCup_Ui") != std::string::npos; });
+        EXPECT_EQ(tried, asked) << level;
+    }
+}
+
+TEST_F(LobbyScenarioTest, FishingAsksForTheStagesThenOpensTheStageList) {
+    Enter({12, 5});
+    errors.clear();
+    const std::size_t requestsBefore = server.requests().size();
+    const std::size_t mark = opened.size();
+    auto* fishing = Lobby()->_fishingButton.get();
+    ASSERT_NE(fishing, nullptr);
+    engine::EventSystem::Tap(fishing->gameObject());
+    Settle();
+    const auto all = server.requests();
+    ASSERT_GT(all.size(), requestsBefore);
+    EXPECT_EQ(all[requestsBefore].path, "/stage/select");
+    const bool pushed = Has(OpenedSince(mark), "SelectMap_Ui") ||
+                        std::any_of(errors.begin(), errors.end(),
+                                    [](const std::string& e) { return e.find("SelectMap_Ui") != std::string::npos; });
+    EXPECT_TRUE(pushed) << "the stage list is pushed after the answer";
+    const auto& player = Skerry::QX_DataManager::Instance().playerData;
+    ASSERT_TRUE(player);
+    ASSERT_EQ(player->stageExtraInfoList.size(), 1u);
+    EXPECT_EQ(player->stageExtraInfoList[0]->stage_idx, 501);
+}
+
+TEST_F(LobbyScenarioTest, MenuValuesOpenTheirScreens) {
+    Enter({12, 5});
+    struct Case {
+        Menu value;
+        const char* screen; // "" for nothing
+        const char* request; // "" for none
+    } cases[] = {
+        {Menu::Option, "Popup_Option", ""},
+        {Menu::Help, "Popup_Help", ""},
+        {Menu::Attendance, "Popup_Attendance", ""},
+        {Menu::Ranking, "Ranking_Ui", ""},
+        {Menu::Inventory, "Inventory_Ui", ""},
+        {Menu::GradeShop, "Popup_GradeShop", ""},
+        {Menu::SupplyBox, "Popup_SupplyBox", ""},
+        {Menu::ItemTrade, "Popup_ItemTrade", ""},
+        {Menu::AdRewrad, "Popup_Shop_AD", ""},
+        {Menu::CoinPackage, "Popup_Shop_Coin", "/shop/v2/info"},
+        {Menu::DailyPackage, "Popup_Shop_Daily", "/shop/v2/info"},
+        {Menu::Mission, "Popup_Mission", "/mission"},
+        {Menu::Friends, "", ""},
+        {Menu::More, "", ""},
+    };
+    server.Route("POST", "/mission", testing::FakeResponse::Text(200, R"({"code":1000,"missions":[]})"));
+    for (const auto& c : cases) {
+        errors.clear();
+        const std::size_t mark = opened.size();
+        const std::size_t requestsBefore = server.requests().size();
+        Lobby()->OnBtnMenuType(c.value);
+        Settle();
+        std::vector<std::string> paths;
+        const auto all = server.requests();
+        for (std::size_t i = requestsBefore; i < all.size(); ++i) paths.push_back(all[i].path);
+        const std::string name = std::string(engine::EnumName(c.value));
+        if (*c.request) {
+            EXPECT_TRUE(Has(paths, c.request)) << name;
+        }
+        if (*c.screen) {
+            const bool pushed = Has(OpenedSince(mark), c.screen) ||
+                                std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+                                    return e.find(c.screen) != std::string::npos;
+                                });
+            EXPECT_TRUE(pushed) << name << " opens " << c.screen;
+            for (const auto& entry : engine::ScreenStack::OpenScreens())
+                if (entry.name == c.screen) Close(c.screen);
+        } else {
+            EXPECT_TRUE(OpenedSince(mark).empty()) << name;
+            EXPECT_TRUE(paths.empty()) << name;
+        }
+    }
+    // The sub menu toggles, and the back key closes it before asking to quit.
+    EXPECT_FALSE(Lobby()->isActiveSubMenu);
+    Lobby()->OnBtnMenuType(Menu::Menu);
+    EXPECT_TRUE(Lobby()->isActiveSubMenu);
+    EXPECT_TRUE(Lobby()->SubMenuObj->activeSelf());
+    Lobby()->OnBackKey();
+    EXPECT_FALSE(Lobby()->isActiveSubMenu);
+    EXPECT_FALSE(Lobby()->SubMenuObj->activeSelf());
+}
+
+TEST_F(LobbyScenarioTest, ThePackageMenuOpensNothingBelowLevelNine) {
+    for (const auto& [level, opens] : std::vector<std::pair<int, bool>>{{8, false}, {9, true}}) {
+        Enter({level, 5});
+        for (const char* name : {"Popup_Attendance", "Popup_Shop_AD", "Popup_Shop_Special"})
+            for (const auto& entry : engine::ScreenStack::OpenScreens())
+                if (entry.name == name) Close(name);
+        const std::size_t mark = opened.size();
+        const std::size_t requestsBefore = server.requests().size();
+        Lobby()->OnBtnMenuType(Menu::ItemPackageShop);
+        Settle();
+        EXPECT_EQ(Has(OpenedSince(mark), "Popup_Shop_Special"), opens) << level;
+        EXPECT_EQ(server.requests().size() > requestsBefore, opens) << level;
+    }
+}
+
+// ---- the account link
+
+class AccountLinkTest : public LobbyScenarioTest {
+protected:
+    static Skerry::MessagePopupBase* Popup(const std::string& part) {
+        for (auto* popup : engine::FindObjectsOfType<Skerry::MessagePopupBase>()) {
+            if (!popup->gameObject().activeInHierarchy()) continue;
+            const std::string a = popup->textInfo ? popup->textInfo->text : "";
+            const std::string b = popup->textInfoCenter ? popup->textInfoCenter->text : "";
+            if (a.find(part) != std::string::npos || b.find(part) != std::string::npos) return popup;
+        }
+        return nullptr;
+    }
+    static Rivercast::Popup_Lobby* Warning() {
+        const std::string text = Skerry::QX_Localization::Instance().GetText("Option_Login_Warning", "Option");
+        for (auto* popup : engine::FindObjectsOfType<Rivercast::Popup_Lobby>())
+            if (popup->gameObject().activeInHierarchy() && popup->textInfo && popup->textInfo->text.find(text) != std::string::npos)
+                return popup;
+        return nullptr;
+    }
+    // From the Google menu to the answer of "/user/pf/con".
+    void LinkWith(const std::string& answer, bool signInSucceeds = true) {
+        Enter({12, 5});
+        for (const char* name : {"Popup_Attendance", "Popup_Shop_AD", "Popup_Shop_Special"})
+            for (const auto& entry : engine::ScreenStack::OpenScreens())
+                if (entry.name == name) Close(name);
+        server.Route("POST", "/user/pf/con", testing::FakeResponse::Text(200, answer));
+        signIn->SetUser({"player-7", "Fisher", "https://pictures.invalid/7.png", "", "", ""});
+        if (!signInSucceeds) signIn->ScriptSignIn(engine::HeadlessGameSignIn::SignInScript::Fail("cancelled"));
+        Game().SetGuestUser(true);
+        linkMark = server.requests().size();
+        Lobby()->OnBtnMenuType(Menu::Google);
+        Settle();
+        ASSERT_NE(Warning(), nullptr) << "the warning first";
+        Warning()->OnBtnOk();
+        Settle();
+    }
+    bool Linked() const {
+        const auto all = server.requests();
+        for (std::size_t i = linkMark; i < all.size(); ++i)
+            if (all[i].path == "/user/pf/con") return true;
+        return false;
+    }
+    static Skerry::IGameService& Game() { return Skerry::PlatformService::Instance()->Game(); }
+    std::size_t linkMark = 0;
+    static std::string LinkedText() { return Skerry::QX_Localization::Instance().GetText("Option_Login_GooglePlay", "Option"); }
+};
+
+TEST_F(AccountLinkTest, ASignedInPlayerSeesTheAchievements) {
+    Enter({12, 5});
+    Game().SetGuestUser(false);
+    Lobby()->OnBtnMenuType(Menu::Google);
+    Settle();
+    EXPECT_EQ(Warning(), nullptr);
+    EXPECT_EQ(signIn->uiShown(), (std::vector<std::string>{"achievements"}));
+}
+
+TEST_F(AccountLinkTest, CancelOnTheWarningChangesNothing) {
+    Enter({12, 5});
+    Game().SetGuestUser(true);
+    linkMark = server.requests().size();
+    Lobby()->OnBtnMenuType(Menu::Google);
+    Settle();
+    ASSERT_NE(Warning(), nullptr);
+    Warning()->OnBtnCancel();
+    Settle();
+    EXPECT_FALSE(Linked());
+    EXPECT_EQ(signIn->signInRequests(), 0);
+    EXPECT_TRUE(Game().IsGuestUser());
+}
+
+TEST_F(AccountLinkTest, ALinkedAccountRestartsTheGame) {
+    LinkWith(R"({"code":1000})");
+    ASSERT_TRUE(Linked());
+    const auto requests = server.requests();
+    const auto link = std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/user/pf/con"; });
+    EXPECT_NE(link->body.find("\"platform_id\":\"player-7\""), std::string::npos) << link->body;
+    EXPECT_FALSE(Game().IsGuestUser());
+    EXPECT_TRUE(Skerry::QX_App::Instance()->isAppRestart);
+    auto* done = Popup(LinkedText());
+    ASSERT_NE(done, nullptr);
+    done->BtnOk();
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Title"; }));
+}
+
+TEST_F(AccountLinkTest, AnAccountBoundElsewhereAsksWhichToKeep) {
+    for (const bool keepOther : {true, false}) {
+        LinkWith(R"({"code":1133,"level":25,"nickname":"RiverKing"})");
+        EXPECT_TRUE(Game().IsGuestUser()) << "still a guest while the player chooses";
+        const std::string text = sys::Format(
+            Skerry::QX_Localization::Instance().GetText("Option_Login_Warning_Error", "Option"), 25, "RiverKing");
+        auto* choice = dynamic_cast<Skerry::Popup_2did*>(Popup(text));
+        ASSERT_NE(choice, nullptr) << keepOther;
+        if (keepOther) {
+            choice->BtnOk();
+            Settle();
+            EXPECT_FALSE(Game().IsGuestUser());
+            EXPECT_NE(Popup(LinkedText()), nullptr) << "OK goes on to the restart";
+        } else {
+            choice->BtnCancel();
+            Settle();
+            EXPECT_TRUE(Game().IsGuestUser()) << "Cancel keeps the guest";
+            EXPECT_EQ(Popup(LinkedText()), nullptr);
+            EXPECT_TRUE(engine::SceneManager::GetActiveScene().name() == "Lobby");
+        }
+    }
+}
+
+TEST_F(AccountLinkTest, ARefusedLinkOrSignInLeavesTheGuest) {
+    LinkWith(R"({"code":1002})");
+    EXPECT_TRUE(Linked());
+    EXPECT_TRUE(Game().IsGuestUser()) << "the guest flag is kept when the server refuses";
+    EXPECT_EQ(Popup(LinkedText()), nullptr);
+    EXPECT_FALSE(Skerry::QX_App::Instance()->isAppRestart);
+
+    LinkWith(R"({"code":1000})", false);
+    EXPECT_FALSE(Linked()) << "no request after a failed sign-in";
+    EXPECT_TRUE(Game().IsGuestUser());
+}
+
+} // namespace
