@@ -25,6 +25,8 @@ class FishData;
 class FishEventData;
 class FishStatusData;
 } // namespace Rivercast
+class MailData;
+class MissionData;
 
 namespace Skerry {
 
@@ -47,6 +49,8 @@ public:
     std::shared_ptr<Rivercast::FishData> fishData; // the fish of the current fight
     std::shared_ptr<Rivercast::FishEventData> fishEventData;
     std::shared_ptr<Rivercast::FishStatusData> fishStatusData;
+    std::shared_ptr<MissionData> missionData;
+    std::shared_ptr<MailData> mailData;
     QX_Enum::eUnitType distanceUnitType = QX_Enum::eUnitType::cm;
     int unlockContentsType = 0;
     int selectInventoryListType = 0;

@@ -6,6 +6,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Resources.h"
 #include "engine/services/PlatformServices.h"
+#include "events/MailData.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
 #include "framework/QX_Platform.h"
@@ -21,6 +22,7 @@
 #include "lobby/PlayerViewModel.h"
 #include "lobby/RC_TopInfo.h"
 #include "lobby/StatusBarViewController.h"
+#include "missions/MissionData.h"
 #include "platform/JX_AdsManager.h"
 #include "platform/PlatformService.h"
 #include "platform/QX_CombineAds.h"
@@ -104,8 +106,10 @@ void AppServices::Install() {
         Skerry::QX_PopupManager::Open2did(Skerry::ePopupType::ButtonType2, text, "", nullptr, std::move(didOk), false);
     });
     Skerry::QX_DataManager::SetDataFactory([](Skerry::QX_DataManager& manager) {
-        // Items, fish, fish events, fish status, missions, master cup and
-        // mail come with their features; the player record is made here.
+        // Items, fish, fish events, fish status and master cup come with
+        // their features; missions, mail and the player record are made here.
+        manager.missionData = std::make_shared<MissionData>();
+        manager.mailData = std::make_shared<MailData>();
         manager.playerData = std::make_shared<PlayerData>();
     });
 }

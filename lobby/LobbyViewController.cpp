@@ -4,9 +4,11 @@
 #include <cctype>
 
 #include "data/tables/tb_Contentsunlock.h"
+#include "data/tables/tb_MissionSudden.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
 #include "events/AttendanceViewModel.h"
+#include "events/MailData.h"
 #include "events/MasterCupViewModel.h"
 #include "events/NotifyMessage.h"
 #include "events/RankingViewModel.h"
@@ -35,6 +38,7 @@
 #include "lobby/PlayerData.h"
 #include "lobby/PlayerViewModel.h"
 #include "lobby/RC_TopInfo.h"
+#include "missions/MissionData.h"
 #include "missions/TutorialManager.h"
 #include "partners/PartnerViewModel.h"
 #include "platform/JX_AdsManager.h"
@@ -496,12 +500,48 @@ void LobbyViewController::RequestMail() {
         bag->Set("did_ok", self->DidOk());
         FlowNavigationHelper::PushPage(ePageUi::Mail_Ui, bag);
     };
+    const auto mail = Skerry::QX_DataManager::Instance().mailData;
     if (!Skerry::QX_App::Instance()->IsConnectServer()) {
+        if (mail) FillSampleMail(*mail);
         open();
         return;
     }
     Rivercast::Service::GiftListService::Spawn()->Request(true)->OnSuccess(
-        [open](const Rivercast::Service::GiftListService::ResponseContext&) { open(); });
+        [open, mail](const Rivercast::Service::GiftListService::ResponseContext& answer) {
+            if (mail) {
+                mail->ClearMailDataInfoList();
+                if (answer.gifts)
+                    for (const auto& gift : *answer.gifts) mail->AddMailDataInfo(gift);
+            }
+            open();
+        });
+}
+
+void LobbyViewController::FillSampleMail(MailData& mail) {
+    // Item ranges by the count modulo 10: [first, second) drawn at random.
+    static constexpr std::pair<int, int> kRanges[] = {{1001, 1022}, {2001, 2022}, {3001, 3022}, {4001, 4022},
+                                                      {5001, 5002}, {5101, 5102}, {5201, 5202}, {5301, 5302},
+                                                      {6101, 6102}, {5501, 5525}};
+    mail.ClearMailDataInfoList();
+    for (int i = 0; i < 20; ++i) {
+        auto gift = std::make_shared<MailData::Gift>();
+        gift->idx = i + 1;
+        gift->title_code = 1;
+        gift->sender_name = "아무개" + std::to_string(i);
+        gift->item_count = 10;
+        const auto& [first, second] = kRanges[i % 10];
+        gift->item_idx = engine::Random::Range(first, second);
+        mail.AddMailDataInfo(gift);
+    }
+    for (int i = 0; i < 10; ++i) {
+        auto gift = std::make_shared<MailData::Gift>();
+        gift->idx = 21 + i;
+        gift->title_code = 1;
+        gift->sender_name = "바늘" + std::to_string(i);
+        gift->item_idx = 6001;
+        gift->item_count = i + 1;
+        mail.AddMailDataInfo(gift);
+    }
 }
 
 void LobbyViewController::RequestMission() {
@@ -518,7 +558,31 @@ void LobbyViewController::RequestMission() {
     }
     auto service = Rivercast::Service::MissionInfoListService::Spawn();
     service->Context->mission_type = -1;
-    service->Request(true)->OnSuccess([open](const Rivercast::Service::MissionInfoListService::ResponseContext&) { open(); });
+    service->Request(true)->OnSuccess([open](const Rivercast::Service::MissionInfoListService::ResponseContext& answer) {
+        if (const auto missions = Skerry::QX_DataManager::Instance().missionData) StoreMissions(*missions, answer.missions);
+        open();
+    });
+}
+
+void LobbyViewController::StoreMissions(MissionData& store,
+                                        const std::optional<std::vector<std::shared_ptr<Rivercast::Service::Param::Mission>>>& missions) {
+    constexpr int kSudden = 3, kProgress = 1, kReward = 2;
+    store.ClearAllMissionDataInfo();
+    if (!missions) return;
+    for (const auto& mission : *missions) {
+        if (!mission) continue;
+        if (mission->type != kSudden) {
+            store.SetMissionDataInfo(*mission, 0);
+            continue;
+        }
+        if (mission->state != kProgress && mission->state != kReward) continue;
+        const auto row = tb_MissionSudden::Manager.GetItemByIndex(mission->mission_idx);
+        if (!row) {
+            engine::Log::Warning("Lobby: no MissionSudden row " + std::to_string(mission->mission_idx) + ", mission skipped");
+            continue;
+        }
+        store.SetMissionDataInfo(*mission, row->StageIndex);
+    }
 }
 
 void LobbyViewController::RequestStageSelect() {

@@ -25,6 +25,7 @@
 #include "framework/QX_Enum.h"
 #include "framework/screens/PopupViewController.h"
 #include "framework/screens/ScreenNames.h"
+#include "protocol/records/Mission.h"
 
 namespace engine {
 class Button;
@@ -37,6 +38,8 @@ namespace Rivercast {
 class LobbySceneController;
 }
 class Lobby_Boat;
+class MailData;
+class MissionData;
 struct PartnerDesc;
 
 // The ranking banner's widgets.
@@ -172,6 +175,17 @@ private:
     void RequestMail();
     void RequestMission();
     void RequestStageSelect();
+
+public:
+    // Without the server: 20 sample gifts of random items, then 10 of hooks.
+    static void FillSampleMail(MailData& mail);
+    // A "/mission" answer: missions of no stage as they are; sudden ones only
+    // in progress or to be rewarded, with their stage (dropped, with a
+    // warning, when the MissionSudden table has no row for them).
+    static void StoreMissions(MissionData& store,
+                              const std::optional<std::vector<std::shared_ptr<Rivercast::Service::Param::Mission>>>& missions);
+
+private:
 
     engine::Routine PopupChain();
     engine::Routine MasterCupCheck();

@@ -42,6 +42,7 @@
 #include "framework/screens/ScreenTemplates.h"
 #include "lobby/CertificationViewController.h"
 #include "lobby/LobbyViewController.h"
+#include "lobby/PlayerData.h"
 #include "missions/TutorialManager.h"
 #include "platform/PlatformService.h"
 #include "testing/FakeHttpServer.h"
@@ -194,6 +195,20 @@ protected:
                 }
         ADD_FAILURE() << name << " is not open";
     }
+    // Closes what the entry's chain opens, each popup as it comes (closing
+    // the attendance popup lets the chain go on).
+    void CloseChain() {
+        for (bool closed = true; closed;) {
+            closed = false;
+            for (const char* name : {"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance"})
+                for (const auto& entry : engine::ScreenStack::OpenScreens())
+                    if (entry.name == name) {
+                        Close(name);
+                        closed = true;
+                        break;
+                    }
+        }
+    }
     static std::vector<std::string> Only(const std::vector<std::string>& list, std::initializer_list<const char*> keep) {
         std::vector<std::string> out;
         for (const auto& item : list)
@@ -295,6 +310,7 @@ TEST_F(LobbyScenarioTest, AContentJustUnlockedOpensItsGuideExceptTheMasterCup) {
         opened.clear();
         open.clear();
         Enter({12, 5}); // the login leaves nothing unlocked
+        CloseChain();
         auto* lobby = Lobby();
         lobby->Hide();
         Settle();
@@ -353,6 +369,7 @@ TEST_F(LobbyScenarioTest, FishingAsksForTheStagesThenOpensTheStageList) {
 
 TEST_F(LobbyScenarioTest, MenuValuesOpenTheirScreens) {
     Enter({12, 5});
+    CloseChain();
     struct Case {
         Menu value;
         const char* screen; // "" for nothing
@@ -363,7 +380,7 @@ TEST_F(LobbyScenarioTest, MenuValuesOpenTheirScreens) {
         {Menu::Attendance, "Popup_Attendance", ""},
         {Menu::Ranking, "Ranking_Ui", ""},
         {Menu::Inventory, "Inventory_Ui", ""},
-        {Menu::GradeShop, "Popup_GradeShop", ""},
+        {Menu::GradeShop, "Popup_GradeShop", "/shop/readGradeItem"},
         {Menu::SupplyBox, "Popup_SupplyBox", ""},
         {Menu::ItemTrade, "Popup_ItemTrade", ""},
         {Menu::AdRewrad, "Popup_Shop_AD", ""},
@@ -373,6 +390,7 @@ TEST_F(LobbyScenarioTest, MenuValuesOpenTheirScreens) {
         {Menu::Friends, "", ""},
         {Menu::More, "", ""},
     };
+    server.Route("POST", "/shop/readGradeItem", testing::FakeResponse::Text(200, R"({"code":1000})"));
     server.Route("POST", "/mission", testing::FakeResponse::Text(200, R"({"code":1000,"missions":[]})"));
     for (const auto& c : cases) {
         errors.clear();
@@ -413,9 +431,7 @@ TEST_F(LobbyScenarioTest, MenuValuesOpenTheirScreens) {
 TEST_F(LobbyScenarioTest, ThePackageMenuOpensNothingBelowLevelNine) {
     for (const auto& [level, opens] : std::vector<std::pair<int, bool>>{{8, false}, {9, true}}) {
         Enter({level, 5});
-        for (const char* name : {"Popup_Attendance", "Popup_Shop_AD", "Popup_Shop_Special"})
-            for (const auto& entry : engine::ScreenStack::OpenScreens())
-                if (entry.name == name) Close(name);
+        CloseChain();
         const std::size_t mark = opened.size();
         const std::size_t requestsBefore = server.requests().size();
         Lobby()->OnBtnMenuType(Menu::ItemPackageShop);
@@ -448,9 +464,7 @@ protected:
     // From the Google menu to the answer of "/user/pf/con".
     void LinkWith(const std::string& answer, bool signInSucceeds = true) {
         Enter({12, 5});
-        for (const char* name : {"Popup_Attendance", "Popup_Shop_AD", "Popup_Shop_Special"})
-            for (const auto& entry : engine::ScreenStack::OpenScreens())
-                if (entry.name == name) Close(name);
+        CloseChain();
         server.Route("POST", "/user/pf/con", testing::FakeResponse::Text(200, answer));
         signIn->SetUser({"player-7", "Fisher", "https://pictures.invalid/7.png", "", "", ""});
         if (!signInSucceeds) signIn->ScriptSignIn(engine::HeadlessGameSignIn::SignInScript::Fail("cancelled"));

@@ -1,10 +1,16 @@
 // The lobby page's choices: menu sounds, the entry decision, the special
-// package bands, the ranking banner's rank text and the content unlock level.
+// package bands, the ranking banner's rank text, the content unlock level,
+// the missions kept from a mission answer and the offline sample mail.
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "data/tables/tb_Contentsunlock.h"
+#include "data/tables/tb_MissionSudden.h"
+#include "events/MailData.h"
+#include "missions/MissionData.h"
 #include "lobby/LobbyViewController.h"
 
 namespace {
@@ -90,6 +96,61 @@ TEST(LobbyRulesTest, ContentUnlockLevelTakesTheFirstRowOfItsCode) {
     EXPECT_EQ(LobbyViewController::ContentsUnlockLevel(Code::MasterCup), 10);
     EXPECT_EQ(LobbyViewController::ContentsUnlockLevel(Code::GradeShop), 6);
     tb_Contentsunlock::Manager.Clear();
+}
+
+TEST(LobbyRulesTest, MissionAnswerKeepsSuddenMissionsOnlyWhileOpenWithTheirStage) {
+    tb_MissionSudden::Manager.Clear();
+    auto sudden = std::make_shared<tb_MissionSudden>();
+    sudden->Index = 9001;
+    sudden->StageIndex = 503;
+    tb_MissionSudden::Manager.TryAdd(sudden);
+    using Rivercast::Service::Param::Mission;
+    auto mission = [](int type, int index, int state) {
+        auto m = std::make_shared<Mission>();
+        m->type = type;
+        m->mission_idx = index;
+        m->state = state;
+        m->count = 2;
+        return m;
+    };
+    MissionData store;
+    store.SetMissionDataInfo(*mission(1, 77, 1), 0); // an earlier list is emptied first
+    const std::vector<std::shared_ptr<Mission>> answer{
+        mission(0, 101, 0),  mission(1, 201, 3),  mission(2, 301, 2), // no stage, any state
+        mission(3, 9001, 0), mission(3, 9001, 1),                     // sudden: waiting dropped, in progress kept
+        mission(3, 9002, 2),                                          // no MissionSudden row: dropped
+        nullptr,
+    };
+    LobbyViewController::StoreMissions(store, answer);
+    std::vector<std::tuple<int, int, int>> kept; // type, index, stage
+    for (const auto& info : store.missionDataInfoList) kept.emplace_back(info->missionType, info->missionIndex, info->stageIndex);
+    EXPECT_EQ(kept, (std::vector<std::tuple<int, int, int>>{{0, 101, 0}, {1, 201, 0}, {2, 301, 0}, {3, 9001, 503}}));
+    EXPECT_EQ(store.missionDataInfoList.back()->missionStatus, 1);
+    tb_MissionSudden::Manager.Clear();
+}
+
+TEST(LobbyRulesTest, OfflineSampleMail) {
+    MailData mail;
+    LobbyViewController::FillSampleMail(mail);
+    ASSERT_EQ(mail.mailDataInfoList.size(), 30u);
+    const std::pair<int, int> ranges[] = {{1001, 1022}, {2001, 2022}, {3001, 3022}, {4001, 4022}, {5001, 5002},
+                                          {5101, 5102}, {5201, 5202}, {5301, 5302}, {6101, 6102}, {5501, 5525}};
+    for (int i = 0; i < 30; ++i) {
+        const auto& gift = *mail.mailDataInfoList[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(gift.idx, i + 1);
+        EXPECT_EQ(gift.title_code, 1);
+        if (i < 20) {
+            EXPECT_EQ(gift.sender_name, "아무개" + std::to_string(i));
+            EXPECT_EQ(gift.item_count, 10);
+            EXPECT_GE(gift.item_idx, ranges[i % 10].first);
+            EXPECT_LT(gift.item_idx, ranges[i % 10].second);
+        } else {
+            EXPECT_EQ(gift.sender_name, "바늘" + std::to_string(i - 20));
+            EXPECT_EQ(gift.item_idx, 6001);
+            EXPECT_EQ(gift.item_count, i - 19);
+        }
+    }
 }
 
 } // namespace
