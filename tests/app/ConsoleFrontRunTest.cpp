@@ -67,7 +67,7 @@ TEST(ConsoleFrontRun, ABadSettingsFileIsNamedAtStart) {
 // bundled scenario and the published content, the client against it.
 TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
     const std::string dir = ::testing::TempDir() + "rc_run_" + std::to_string(getpid());
-    const std::string script = WriteScript("wait 15\ntap 1\nwait 12\nshow\nquit\n");
+    const std::string script = WriteScript("wait 15\ntap 1\nwait 12\nshow\ntap _fishingButton\nwait 3\nshow\nquit\n");
     const std::string command = "set -e; d=" + dir + "; rm -rf $d; mkdir -p $d; " + RC_STUB_EXE +
                                 " --scenario " + RC_SOURCE + "/testing/scenarios/new-player.json --content " +
                                 RC_CONTENT_SERVER + " --content-prefix /cdn/ --ca-out $d/ca.pem > $d/stub.log 2>&1 & s=$!; "
@@ -88,6 +88,10 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
     EXPECT_NE(bar.find("\"Pearl\"\n  \"30\""), std::string::npos) << bar;
     EXPECT_NE(bar.find("\"Hook\"\n  \"18\"\n  \"/20\""), std::string::npos) << bar;
     EXPECT_NE(out.rfind("Scene: Lobby"), std::string::npos) << out;
+    // The lobby page with its menu, and Fishing tapped as a player would.
+    EXPECT_NE(out.find("Screens: Lobby_Ui"), std::string::npos) << out;
+    EXPECT_NE(out.find("Fishing  (_fishingButton)"), std::string::npos) << out;
+    EXPECT_NE(out.find("> tap _fishingButton"), std::string::npos) << out;
 }
 
 } // namespace
