@@ -36,6 +36,7 @@
 #include "framework/QX_PlayerPrefs.h"
 #include "framework/screens/BasePopup.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/GameIoc.h"
 #include "framework/screens/Popup_Lobby.h"
 #include "framework/screens/PopupViewController.h"
 #include "framework/screens/QX_Localization.h"
@@ -43,6 +44,7 @@
 #include "lobby/CertificationViewController.h"
 #include "lobby/LobbyViewController.h"
 #include "lobby/PlayerData.h"
+#include "lobby/PlayerViewModel.h"
 #include "missions/TutorialManager.h"
 #include "platform/PlatformService.h"
 #include "testing/FakeHttpServer.h"
@@ -439,6 +441,30 @@ TEST_F(LobbyScenarioTest, ThePackageMenuOpensNothingBelowLevelNine) {
         EXPECT_EQ(Has(OpenedSince(mark), "Popup_Shop_Special"), opens) << level;
         EXPECT_EQ(server.requests().size() > requestsBefore, opens) << level;
     }
+}
+
+TEST_F(LobbyScenarioTest, AWatchedAdGrantsTheRewardAndShowsIt) {
+    std::string player = LobbyAnswer({12, 5});
+    player = player.substr(player.find("\"player\":") + 9);
+    player = player.substr(0, player.find('}') + 1);
+    const std::size_t coral = player.find("\"coral\":12");
+    ASSERT_NE(coral, std::string::npos);
+    player.replace(coral, 10, "\"coral\":40");
+    server.Route("POST", "/user/advetise/reward",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"player":)" + player + "}"));
+    Enter({12, 5});
+    CloseChain();
+    const std::size_t mark = opened.size();
+    const std::size_t requestsBefore = server.requests().size();
+    Lobby()->ShowAd();
+    ASSERT_TRUE(RunUntil([&] { return Has(OpenedSince(mark), "Popup_PartnerlReward"); }, 15))
+        << "the reward popup, also without dropped currencies";
+    const auto all = server.requests();
+    std::string body;
+    for (std::size_t i = requestsBefore; i < all.size(); ++i)
+        if (all[i].path == "/user/advetise/reward") body = all[i].body;
+    EXPECT_NE(body.find("\"advertising\":true"), std::string::npos) << body;
+    EXPECT_EQ(Rivercast::GameIoc::PlayerViewModel()->GetCoral(), 40) << "the answer's player record applied";
 }
 
 // ---- the account link
