@@ -89,7 +89,7 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
     EXPECT_NE(bar.find("\"Hook\"\n  \"18\"\n  \"/20\""), std::string::npos) << bar;
     EXPECT_NE(out.rfind("Scene: Lobby"), std::string::npos) << out;
     // The lobby page with its menu, and Fishing tapped as a player would.
-    EXPECT_NE(out.find("Screens: Lobby_Ui"), std::string::npos) << out;
+    EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui"), std::string::npos) << out;
     EXPECT_NE(out.find("Fishing  (_fishingButton)"), std::string::npos) << out;
     EXPECT_NE(out.find("> tap _fishingButton"), std::string::npos) << out;
 }
