@@ -15,6 +15,10 @@
 #include "lobby/GDPRManager.h"
 #include "lobby/LobbySceneController.h"
 #include "lobby/LobbyViewController.h"
+#include "lobby/MyProfileViewController.h"
+#include "lobby/OptionViewController.h"
+#include "lobby/Popup_LanguageViewController.h"
+#include "lobby/Popup_ConfirmConsumption.h"
 #include "lobby/Popup_InputNickName.h"
 #include "lobby/TitleViewController.h"
 
@@ -209,6 +213,11 @@ void StartupScenes::Register() {
     UpdateWidgets::RegisterTemplates();
     Popup_InputNickName::RegisterTemplate();
     LobbyViewController::RegisterTemplate();
+    OptionViewController::RegisterTemplate();
+    Popup_LanguageViewController::RegisterTemplate();
+    CsViewController::RegisterTemplate();
+    MyProfileViewController::RegisterTemplate();
+    Popup_ConfirmConsumption::RegisterTemplate();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);
