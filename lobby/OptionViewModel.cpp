@@ -13,6 +13,7 @@
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Sound.h"
+#include "lobby/LobbyViewController.h"
 #include "lobby/OptionViewController.h"
 #include "platform/AdbrixWrapper.h"
 #include "platform/PlatformService.h"
@@ -118,7 +119,8 @@ void OptionViewModel::ZantrelCsUrl() {
 
 void OptionViewModel::OnClickGoogle() {
     // The lobby's account link is the one flow for both screens.
-    engine::Log::Warning("account link: not available yet");
+    Skerry::QX_Sound::Instance().PlayUiButtonSound();
+    LobbyViewController::OnClickGoogle();
 }
 
 void OptionViewModel::OnClickGameCenter() { OnClickGoogle(); }

@@ -23,6 +23,7 @@
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/BasePopup.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/Popup_Lobby.h"
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/ScreenTemplates.h"
 #include "lobby/CsViewController.h"
@@ -279,3 +280,20 @@ TEST_F(OptionScreensTest, SupportOpensTheSiteAndTheBackKeyClosesOnlyIt) {
 }
 
 } // namespace
+
+TEST_F(OptionScreensTest, TheLinkButtonRunsTheLobbysAccountLink) {
+    Skerry::PlatformService::Instance()->Game().SetGuestUser(true);
+    OptionViewController* view = Open();
+    ASSERT_NE(view, nullptr);
+    auto* google = Service(*view, OptionViewController::eOptButtons::Google);
+    ASSERT_NE(google, nullptr);
+    ASSERT_TRUE(google->interactable());
+    google->Press();
+    pump.Frames(2);
+    // The lobby's link flow asks first, in its own two-button popup.
+    const std::string warning = OptionText("Option_Login_Warning");
+    int shown = 0;
+    for (auto* popup : engine::FindObjectsOfType<Rivercast::Popup_Lobby>())
+        if (popup->gameObject().activeInHierarchy() && popup->textInfo && popup->textInfo->text == warning) ++shown;
+    EXPECT_EQ(shown, 1);
+}
