@@ -12,12 +12,26 @@
 namespace {
 
 const bool g_registered = (engine::Statics::Register([] {
-                               QX_Time::nowDateTime = sys::DateTime();
+                               QX_Time::nowDateTime.Forget();
                                QX_Time::mSaveTime = "";
                            }),
                            true);
 
 } // namespace
+
+const sys::DateTime& QX_Time::FirstUseDateTime::Get() const {
+    if (!_taken) {
+        _value = sys::DateTime::Now();
+        _taken = true;
+    }
+    return _value;
+}
+
+QX_Time::FirstUseDateTime& QX_Time::FirstUseDateTime::operator=(const sys::DateTime& value) {
+    _value = value;
+    _taken = true;
+    return *this;
+}
 
 sys::DateTime QX_Time::GetNowDateTime() {
     nowDateTime = sys::DateTime::FromTimePoint(engine::SteadyDateTimeClock::Now()).ToLocalTime();
@@ -30,6 +44,7 @@ void QX_Time::SaveSaveTime() {
 }
 
 std::string QX_Time::LoadSaveTime() {
+    nowDateTime.Get();
     mSaveTime = QX_PlayerPrefs::GetString(mSaveTimeName, "");
     return mSaveTime;
 }

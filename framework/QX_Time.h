@@ -7,6 +7,22 @@
 
 class QX_Time {
 public:
+    // A date-time that holds the device's local time of the moment it, or
+    // the clock, is first used; a write replaces it. The statics reset makes
+    // the next use take a new reading.
+    class FirstUseDateTime {
+    public:
+        FirstUseDateTime() : _taken(false) {}
+        operator sys::DateTime() const { return Get(); }
+        const sys::DateTime& Get() const;
+        FirstUseDateTime& operator=(const sys::DateTime& value);
+        void Forget() { _taken = false; }
+
+    private:
+        mutable sys::DateTime _value;
+        mutable bool _taken;
+    };
+
     // The local time of the clock that ignores device-time changes; also kept
     // in nowDateTime.
     static sys::DateTime GetNowDateTime();
@@ -20,8 +36,9 @@ public:
     // saturate.
     static int DoElapsedTime(int x);
 
-    // The last reading of GetNowDateTime (the earliest time before the first).
-    inline static sys::DateTime nowDateTime;
+    // The last reading of GetNowDateTime; before the first, the device's
+    // local time when the class was first used.
+    inline static FirstUseDateTime nowDateTime;
     inline static const std::string mSaveTimeName = "QX_SaveTime";
     inline static std::string mSaveTime = "";
 };

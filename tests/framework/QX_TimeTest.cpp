@@ -2,6 +2,7 @@
 #include "framework/QX_Time.h"
 
 #include "engine/PlayerPrefs.h"
+#include "engine/Statics.h"
 #include "engine/services/DeviceClock.h"
 #include "framework/CultureInfo.h"
 #include "framework/QX_PlayerPrefs.h"
@@ -41,6 +42,32 @@ TEST_F(QX_TimeTest, DeviceClockChangesDoNotMoveTheClock) {
     const sys::TimeSpan moved = QX_Time::GetNowDateTime() - before;
     EXPECT_NEAR(moved.TotalSeconds(), 2.0, 0.05);
     EXPECT_EQ(QX_Time::nowDateTime, QX_Time::GetNowDateTime());
+}
+
+TEST_F(QX_TimeTest, StartsAtTheDeviceLocalTimeOfTheFirstUse) {
+    // The device reads 2023-11-14 22:13:20 UTC, 07:13:20 the next day at UTC+9.
+    pump.Seconds(3, 0.25);
+    const sys::DateTime first = QX_Time::nowDateTime;
+    EXPECT_EQ(first.Kind(), sys::DateTimeKind::Local);
+    EXPECT_EQ(first, sys::DateTime(2023, 11, 15, 7, 13, 23, 0, sys::DateTimeKind::Local));
+    // Later reads keep the first use's time until the clock is read.
+    engine::DeviceClock::Move(std::chrono::hours(1));
+    pump.Seconds(2, 0.25);
+    EXPECT_EQ(static_cast<sys::DateTime>(QX_Time::nowDateTime), first);
+    // After the statics reset the next use takes a new reading.
+    engine::Statics::ResetAll();
+    sys::LocalTimeZone::SetFixedOffset(sys::TimeSpan(9, 0, 0));
+    engine::DeviceClock::Set(std::chrono::system_clock::from_time_t(1'700'000'000));
+    engine::DeviceClock::Move(std::chrono::hours(2));
+    EXPECT_EQ(static_cast<sys::DateTime>(QX_Time::nowDateTime),
+              sys::DateTime(2023, 11, 15, 9, 13, 20, 0, sys::DateTimeKind::Local));
+}
+
+TEST_F(QX_TimeTest, TheFirstUseOfTheClassFixesTheStartingTime) {
+    EXPECT_EQ(QX_Time::LoadSaveTime(), "");
+    pump.Seconds(4, 0.25);
+    EXPECT_EQ(static_cast<sys::DateTime>(QX_Time::nowDateTime),
+              sys::DateTime(2023, 11, 15, 7, 13, 20, 0, sys::DateTimeKind::Local));
 }
 
 TEST_F(QX_TimeTest, ElapsedTimeAgainstTheSavedStamp) {
