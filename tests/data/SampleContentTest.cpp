@@ -275,7 +275,7 @@ TEST_F(SampleContentTest, TextsNamedFromRowsAreInTheLocalization) {
     for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
         keys.insert(text.substr(at + 1, text.find('\t', at + 1) - at - 1));
     std::vector<std::string> wanted{"ProtocolResult/ProtocolResult_0", "ProtocolResult/ProtocolResult_401",
-                                    "ProtocolResult/ProtocolResult_1202", "Common/Common_Ok", "Common/Title_RestartGame"};
+                                    "ProtocolResult/ProtocolResult_1202", "Common/Common_Ok", "Title/Title_RestartGame"};
     const auto want = [&](const char* category, const char* prefix, int number) {
         wanted.push_back(std::string(category) + "/" + prefix + std::to_string(number));
     };
