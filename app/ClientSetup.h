@@ -9,6 +9,7 @@
 
 #include "app/GameViewModels.h"
 #include "app/DataRequests.h"
+#include "app/StartupHooks.h"
 #include "app/ProtocolHooks.h"
 #include "data/update/XUpdateSettings.h"
 #include "engine/HttpClient.h"
@@ -46,6 +47,7 @@ inline void StartClient(const std::string& contentFolder, const Skerry::QX_AppSe
     RegisterScenes();
     InstallGameViewModels();
     InstallProtocolHooks();
+    InstallStartupHooks();
     Skerry::ScreenTemplates::RegisterFrameworkScreens();
     Skerry::ScreenHooks::Install();
     InstallDataRequests();

@@ -1,5 +1,6 @@
 #include "lobby/CertificationViewController.h"
 
+#include "engine/Statics.h"
 #include "engine/services/PlatformServices.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
@@ -18,6 +19,7 @@
 #include "missions/TutorialManager.h"
 #include "partners/PartnerViewModel.h"
 #include "platform/AdbrixWrapper.h"
+#include "platform/FacebookWrapper.h"
 #include "platform/PlatformService.h"
 #include "platform/QX_DeviceLocale.h"
 #include "platform/QX_SystemInformation.h"
@@ -37,7 +39,18 @@ std::string LowerCountry() {
 
 void ShowIndicator(bool shown) { Skerry::QX_UiManager::Instance()->SetLoading(shown); }
 
+CertificationViewController::LobbyAnswerReceivers& Receivers() {
+    static CertificationViewController::LobbyAnswerReceivers receivers;
+    static const bool registered = (engine::Statics::Register([] { receivers = {}; }), true);
+    (void)registered;
+    return receivers;
+}
+
 } // namespace
+
+void CertificationViewController::SetLobbyAnswerReceivers(LobbyAnswerReceivers receivers) {
+    Receivers() = std::move(receivers);
+}
 
 void CertificationViewController::Awake() {
     const engine::Ref<CertificationViewController> self(this);
@@ -164,6 +177,9 @@ engine::Routine CertificationViewController::CoNewAccount(std::string nickname) 
     handle->OnSuccess([self](const Service::NewAccountService::ResponseContext&) {
         if (!self) return;
         Skerry::QX_App::Instance()->SetPlayerImage(Skerry::PlatformService::Instance()->Game().PlayerImageUrl());
+        if (auto* facebook = Skerry::PlatformService::Facebook())
+            facebook->LogEvent(Skerry::eFacebookEventType::Player, Skerry::eFacebookEventParam::Player_NickName_Create,
+                               std::string("Success"));
         self->RequestLobby();
     });
     handle->OnError([self](const Service::NewAccountService::ResponseContext& res) {
@@ -178,6 +194,9 @@ engine::Routine CertificationViewController::CoNewAccount(std::string nickname) 
 }
 
 void CertificationViewController::PopupEditName() {
+    if (auto* facebook = Skerry::PlatformService::Facebook())
+        facebook->LogEvent(Skerry::eFacebookEventType::Player, Skerry::eFacebookEventParam::Player_NickName_Create,
+                           std::string("Try"));
     auto* popup = FlowNavigationHelper::PushPopup<Popup_InputNickName>(ePopupUi::Popup_InputNickName);
     if (!popup) return;
     const engine::Ref<CertificationViewController> self(this);
@@ -199,12 +218,17 @@ void CertificationViewController::DidOnServerLobby(const Service::LobbyService::
     const auto player = GameIoc::PlayerViewModel();
     player->UpdatePlayer(res.player);
     player->SetWatchIndex(GameIoc::ViewModel().GetInstance<MyProfileViewModel>()->GetSelectWatchIndex());
+    // Copied: a receiver may install others.
+    const LobbyAnswerReceivers receivers = Receivers();
+    if (receivers.items) receivers.items(res);
     if (!res.tutorial || res.tutorial->current_step <= 1) PlayerData::SaveLastPlayStageListIndex(0);
     TutorialManager::Instance()->lastChapterIndex = res.tutorial ? res.tutorial->current_step : 0;
     app->isTutorialTest = false;
     app->CheatUseLocalMissionData = false;
+    if (receivers.shopLists) receivers.shopLists(res);
     player->SetDaily1ADRemainTime(res.last_daily_ad_reward1);
     player->SetDaily2ADRemainTime(res.last_daily_ad_reward2);
+    if (receivers.resumePayments) receivers.resumePayments();
     RequestPartnerAll();
 }
 
@@ -228,6 +252,7 @@ void CertificationViewController::GoLobby() {
                                       true);
         return;
     }
+    if (auto* facebook = Skerry::PlatformService::Facebook()) facebook->LogAppEventActive();
     if (auto* adbrix = Skerry::PlatformService::Adbrix()) adbrix->SetEnablePush(Skerry::QX_Platform::Instance()->LoadPushOnOff());
     FlowNavigationHelper::ChangeScene(eScene::Lobby);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "protocol/services/AccountLobbyServices.h"
 
+#include <functional>
 #include <string>
 
 namespace Rivercast {
@@ -27,6 +28,20 @@ public:
     engine::Ref<engine::Button> _guestButton, _googleButton, _gameCenterButton, _myAccountButton, _otherAccountButton;
     // The title page, whose withdrawn-account panel shows a 1105 answer.
     engine::Ref<TitleViewController> title;
+
+    // The parts of the lobby answer that belong to features above the login
+    // (the inventory, the shop), handed over in the answer's order by what
+    // the application installs, since it links those features. A part left
+    // unset is skipped.
+    struct LobbyAnswerReceivers {
+        using Answer = Service::LobbyService::ResponseContext;
+        std::function<void(const Answer&)> items;     // after the player
+        std::function<void(const Answer&)> shopLists; // after the tutorial state
+        // Once the player state is in: purchases paid at the store but left
+        // unsettled by an earlier run are taken up again.
+        std::function<void()> resumePayments;
+    };
+    static void SetLobbyAnswerReceivers(LobbyAnswerReceivers receivers);
 
     void Awake() override;
 

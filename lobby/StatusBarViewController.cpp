@@ -3,6 +3,7 @@
 #include "data/TableData.h"
 #include "data/TableExtension.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/reactive/Observables.h"
 #include "engine/ui/ScreenStack.h"
@@ -10,8 +11,12 @@
 #include "framework/NetFormat.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
+#include "data/tables/ShopType.h"
+#include "engine/Statics.h"
 #include "framework/screens/DisposableManager.h"
+#include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
+#include "framework/screens/QX_Sound.h"
 #include "lobby/MyProfileViewModel.h"
 #include "lobby/PlayerData.h"
 #include "lobby/PlayerViewModel.h"
@@ -31,7 +36,16 @@ void SetLabel(engine::Ref<engine::Text>& label, std::string text) {
     if (label) label->text = std::move(text);
 }
 
+StatusBarViewController::ShopInfoRequest& ShopRequest() {
+    static StatusBarViewController::ShopInfoRequest request;
+    static const bool registered = (engine::Statics::Register([] { request = nullptr; }), true);
+    (void)registered;
+    return request;
+}
+
 } // namespace
+
+void StatusBarViewController::SetShopInfoRequest(ShopInfoRequest request) { ShopRequest() = std::move(request); }
 
 StatusBarViewController* StatusBarViewController::Of(RC_TopInfo& topInfo) {
     if (topInfo._statusBar) return topInfo._statusBar.get();
@@ -47,12 +61,13 @@ StatusBarViewController* StatusBarViewController::Of(RC_TopInfo& topInfo) {
     const ViewNode layout = ViewNode("StatusBar").Children({
         TextNode("captionLevel", "Lv."), TextNode("_playerLevelLabel", "1"),
         ImageNode("_expGaugeImage", "expGauge"), TextNode("_expLabel", "0.0%"),
-        TextNode("captionPearl", "Pearl"), TextNode("_pearlLabel", "0"),
-        TextNode("captionCoin", "Coin"), TextNode("_coinLabel", "0"),
-        TextNode("captionCoral", "Coral"), TextNode("_coralLabel", "0"),
+        TextNode("captionPearl", "Pearl"), TextNode("_pearlLabel", "0"), engine::ButtonNode("_pearlButtn", "+"),
+        TextNode("captionCoin", "Coin"), TextNode("_coinLabel", "0"), engine::ButtonNode("_coinButtn", "+"),
+        TextNode("captionCoral", "Coral"), TextNode("_coralLabel", "0"), engine::ButtonNode("_coralButtn", "+"),
         TextNode("captionHook", "Hook"), TextNode("_hookMeLabel", "0"), TextNode("_hookLimitLabel", "/0"),
-        TextNode("_hookTimeLabel", "MAX"),
+        TextNode("_hookTimeLabel", "MAX"), engine::ButtonNode("_hookButtn", "+"),
         TextNode("captionGrade", "Grade"), TextNode("_vipLevelLabel", ""), ImageNode("_vipImage"),
+        engine::ButtonNode("_vipButton"),
     });
     layout.BuildInto(*bar);
     auto* status = bar->AddComponent<StatusBarViewController>();
@@ -67,8 +82,69 @@ StatusBarViewController* StatusBarViewController::Of(RC_TopInfo& topInfo) {
     status->_hookTimeLabel = engine::FindWidget<engine::Text>(*bar, "_hookTimeLabel");
     status->_vipLevelLabel = engine::FindWidget<engine::Text>(*bar, "_vipLevelLabel");
     status->_vipImage = engine::FindWidget<engine::Image>(*bar, "_vipImage");
+    status->_pearlButtn = engine::FindWidget<engine::Button>(*bar, "_pearlButtn");
+    status->_coinButtn = engine::FindWidget<engine::Button>(*bar, "_coinButtn");
+    status->_coralButtn = engine::FindWidget<engine::Button>(*bar, "_coralButtn");
+    status->_hookButtn = engine::FindWidget<engine::Button>(*bar, "_hookButtn");
+    status->_vipButton = engine::FindWidget<engine::Button>(*bar, "_vipButton");
+    status->BindButtons();
     topInfo._statusBar = status;
     return status;
+}
+
+void StatusBarViewController::Awake() { BindButtons(); }
+
+void StatusBarViewController::BindButtons() {
+    // A layout given with the scene has its buttons at creation; the default
+    // layout sets them after.
+    if (_buttonsBound || !_pearlButtn) return;
+    _buttonsBound = true;
+    const engine::Ref<StatusBarViewController> self(this);
+    const std::pair<engine::Ref<engine::Button>*, int> shops[] = {
+        {&_hookButtn, 6001}, {&_coinButtn, 6101}, {&_coralButtn, 6201}, {&_pearlButtn, 6301}};
+    for (const auto& [button, itemType] : shops)
+        if (*button) (*button)->onClick.AddListener([self, type = itemType] {
+            if (self) self->GotoShop(type);
+        });
+    if (_vipButton) _vipButton->onClick.AddListener([self] {
+        if (self) self->OnBtnVip();
+    });
+}
+
+int StatusBarViewController::CurrencyShopTab(int itemType) {
+    switch (itemType) {
+    case 6001: return 5; // hook
+    case 6101: return 3; // coin
+    case 6201: return 2; // coral
+    case 6301: return 4; // pearl
+    default: return 0;
+    }
+}
+
+void StatusBarViewController::GotoShop(int itemType) {
+    Skerry::QX_Sound::Instance().PlayUiButtonSound();
+    const int tab = CurrencyShopTab(itemType);
+    if (FlowNavigationHelper::HasPage(ePageUi::Shop_Ui)) {
+        // The shop page switches itself to the tab; it is a later screen.
+        engine::Log::Warning("the open shop page cannot switch to the currency tab " + std::to_string(tab));
+        return;
+    }
+    const auto& request = ShopRequest();
+    if (!request) {
+        engine::Log::Error("no shop state request is installed: the currency shop cannot open");
+        return;
+    }
+    auto parameters = FlowNavigationHelper::SpawnParam();
+    parameters->Set("shop_type", static_cast<int>(ShopType::Currency));
+    parameters->Set("tab_type", tab);
+    const auto call = request();
+    if (!call) return;
+    call->OnSuccessContinueWith([parameters] { FlowNavigationHelper::PushPage(ePageUi::Shop_Ui, parameters); });
+}
+
+void StatusBarViewController::OnBtnVip() {
+    Skerry::QX_Sound::Instance().PlayUiButtonSound();
+    FlowNavigationHelper::PushPopup(ePopupUi::Popup_MyProfile);
 }
 
 void StatusBarViewController::OnDestroy() {

@@ -14,10 +14,14 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/reactive/Disposable.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/DateTime.h"
+#include "protocol/WaitForResponse.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace Rivercast {
@@ -34,13 +38,18 @@ public:
     engine::Ref<engine::Image> _expGaugeImage;
     engine::Ref<engine::Text> _expLabel;
     engine::Ref<engine::Text> _pearlLabel;
+    engine::Ref<engine::Button> _pearlButtn;
     engine::Ref<engine::Text> _coinLabel;
+    engine::Ref<engine::Button> _coinButtn;
     engine::Ref<engine::Text> _coralLabel;
+    engine::Ref<engine::Button> _coralButtn;
     engine::Ref<engine::Text> _hookMeLabel;
     engine::Ref<engine::Text> _hookLimitLabel;
     engine::Ref<engine::Text> _hookTimeLabel;
+    engine::Ref<engine::Button> _hookButtn;
     engine::Ref<engine::Text> _vipLevelLabel;
     engine::Ref<engine::Image> _vipImage;
+    engine::Ref<engine::Button> _vipButton;
     int _previousCoral = 0;
     int _previousCoin = 0;
     int _previousPearl = 0;
@@ -48,9 +57,24 @@ public:
     int _hookChargeDeltaTime = 0;
     engine::Disposable _disposableHookCharge;
 
+    // The shop state's request (the shop's view model, above this layer),
+    // installed by the application; without it the currency buttons open
+    // nothing.
+    using ShopInfoRequest = std::function<std::shared_ptr<Service::WaitForResponse<>>()>;
+    static void SetShopInfoRequest(ShopInfoRequest request);
+
+    void Awake() override;
     void OnDestroy() override;
 
     void BindingReactive();
+    // The currency shop on the tab of a currency (hook 6001, coin 6101,
+    // coral 6201, pearl 6301; anything else tab 0): once the shop state has
+    // arrived the shop page opens with "shop_type" Currency and "tab_type".
+    // A failed request opens nothing.
+    void GotoShop(int itemType);
+    // The tab of the currency shop that shows a currency.
+    static int CurrencyShopTab(int itemType);
+    void OnBtnVip();
     // The hook count and "/{max}", then the countdown restarts.
     void RefreshHook();
     void RefreshPlayerExp();
@@ -64,6 +88,8 @@ public:
     void SetHookChargeTime(int seconds);
 
 private:
+    void BindButtons();
+    bool _buttonsBound = false;
     engine::Routine CountUp(engine::Ref<engine::Text> label, int start, int change);
 };
 

@@ -15,6 +15,7 @@
 #include "framework/screens/QX_UiManager.h"
 #include "lobby/CertificationViewController.h"
 #include "lobby/RC_TopInfo.h"
+#include "platform/FacebookWrapper.h"
 #include "platform/PlatformService.h"
 #include "platform/QX_DeviceLocale.h"
 #include "protocol/NetworkService.h"
@@ -289,6 +290,8 @@ void TitleViewController::SetLoadingStep(float value) {
 void TitleViewController::FinishLoading() { PlatformLogin(); }
 
 void TitleViewController::PlatformLogin() {
+    if (auto* facebook = Skerry::PlatformService::Facebook())
+        facebook->LogEvent(Skerry::eFacebookEventType::Title, Skerry::eFacebookEventParam::Title_Enter, 0);
     if (TitleInfo) TitleInfo->SetActive(true);
     if (loadingBar) loadingBar->gameObject().SetActive(false);
     ShowIndicator(true);
