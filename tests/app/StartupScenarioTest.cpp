@@ -16,23 +16,30 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Statics.h"
+#include "data/tables/tb_ProductList.h"
+#include "data/update/Popup_UpdateData.h"
 #include "engine/services/HeadlessDeviceServices.h"
+#include "engine/services/HeadlessStore.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/ui/Slider.h"
 #include "framework/QX_AppLanguage.h"
 #include "framework/QX_Define.h"
 #include "framework/QX_PlayerPrefs.h"
 #include "framework/screens/BasePopup.h"
+#include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_UiManager.h"
 #include "lobby/CertificationViewController.h"
 #include "lobby/StatusBarViewController.h"
 #include "lobby/TitleViewController.h"
+#include "shop/ShopViewModel.h"
 #include "testing/FakeHttpServer.h"
 #include "testing/FramePump.h"
 #include "testing/GameScenario.h"
+#include "testing/PaymentLedger.h"
 
 namespace {
 
@@ -42,6 +49,18 @@ fs::path SourceRoot() {
     const char* root = std::getenv("RC_SOURCE_DIR");
     return root != nullptr ? fs::path(root) : fs::path(RC_SOURCE_DIR_DEFAULT);
 }
+
+// Stands in for the shop page (a later screen): what it was opened with.
+class ShopPageStandIn : public Skerry::ViewController {
+public:
+    inline static std::vector<std::pair<int, int>> opened; // shop type, tab
+    void Show(const Skerry::ParametersReader& parameters) override {
+        if (!IsVisible)
+            opened.emplace_back(parameters.GetValueOrDefault<int>("shop_type", -1),
+                                parameters.GetValueOrDefault<int>("tab_type", -1));
+        ViewController::Show(parameters);
+    }
+};
 
 class StartupScenarioTest : public ::testing::Test {
 protected:
@@ -71,6 +90,16 @@ protected:
         engine::PlayerPrefs::Open(prefsFile);
         engine::Device::SetNetworkCountryCode(country);
         engine::Device::SetInternetReachability(reachability);
+        if (store) {
+            // The store holds what the previous process left open there.
+            const auto open = store->pendingPurchases();
+            store = std::make_shared<engine::HeadlessStore>();
+            store->AddCatalogueProduct({kPearlProduct, "", engine::StoreProductType::Consumable, "100 Pearls", "",
+                                        "$0.99", 990, "USD", true});
+            for (const auto& purchase : open) store->AddUnfinishedPurchase(purchase);
+            engine::PlatformServices::SetStore(store);
+        }
+        if (beforeStart) beforeStart();
         rivercast_app::StartClient((SourceRoot() / "content").string(), settings);
         steps.clear();
         watchedTitle = false;
@@ -127,7 +156,11 @@ protected:
         return bar && bar->_coinLabel ? bar->_coinLabel->text : "";
     }
 
+    static constexpr const char* kPearlProduct = "rivercast.pearl.100";
+
     testing::FakeHttpServer server;
+    std::shared_ptr<engine::HeadlessStore> store; // set: each start gets a store stand-in
+    std::function<void()> beforeStart;            // run on the fresh engine before the client starts
     fs::path prefsFile;
     Skerry::QX_AppSettings settings;
     std::string country = "us";
@@ -174,6 +207,9 @@ TEST_F(StartupScenarioTest, ANewPlayerFromTheEntryToTheLobby) {
 TEST_F(StartupScenarioTest, TheRelaunchNoticeIgnoresTheBackKey) {
     Launch();
     ASSERT_TRUE(RunUntil([] { return RelaunchNotice() != nullptr; }));
+    const std::string sentence = "The game restarts to finish setting up.";
+    ASSERT_NE(Popup(sentence), nullptr) << "the notice tells the player why the game restarts";
+    EXPECT_EQ(Popup(sentence), RelaunchNotice());
     EXPECT_FALSE(Rivercast::CertificationViewController::LoadFirstPlay());
     engine::Input::QueueBackKey();
     pump->Seconds(0.5);
@@ -278,30 +314,187 @@ TEST_F(StartupScenarioTest, OnlyTheLiveKindAsksForTheStatus) {
     EXPECT_EQ(Skerry::QX_App::Instance()->serverUrl, learnt);
 }
 
-TEST_F(StartupScenarioTest, StatusAndClientInitAnswersStopOnTheTitle) {
+// Every answer of the two handshakes that keeps the player on the title:
+// the requests made, the message popup's text and what its OK does.
+TEST_F(StartupScenarioTest, HandshakeAnswersOnTheTitle) {
+    enum class Ok { None, Store, Quit, Restart };
     struct Case {
+        const char* name;
         const char* path;
         std::string body;
-        const char* popupText; // "" for none
-        int requestsAfter;
+        int status = 200;
+        std::vector<std::string> requests;
+        std::string popup = {}; // the localization key of the popup's text; "" for none
+        Ok ok = Ok::None;
     } cases[] = {
-        {"/status", R"({"code":1000,"status":3})", "", 1},
-        {"/status", R"({"code":4001})", "", 1},
-        {"/ci", R"({"code":4001})", "", 2},
+        {"status out of service", "/status", R"({"code":1000,"status":3})", 200, {"/status"}},
+        {"status other failure", "/status", R"({"code":4001})", 200, {"/status"}},
+        {"status update", "/status", R"({"code":1091})", 200, {"/status"}, "Update/Update_Go_Market", Ok::Store},
+        {"status maintenance", "/status", R"({"code":9999})", 200, {"/status"}, "ProtocolResult/ProtocolResult_9999",
+         Ok::Quit},
+        {"ci update", "/ci", R"({"code":1091})", 200, {"/status", "/ci"}, "Update/Update_Go_Market", Ok::Store},
+        {"ci maintenance", "/ci", R"({"code":9999})", 200, {"/status", "/ci"}, "ProtocolResult/ProtocolResult_9999",
+         Ok::Quit},
+        {"ci server error", "/ci", R"({"code":500})", 200, {"/status", "/ci"}, "ProtocolResult/ProtocolResult_500",
+         Ok::Restart},
+        {"ci other failure", "/ci", R"({"code":1002})", 200, {"/status", "/ci"}, "ProtocolResult/ProtocolResult_1002"},
     };
+    settings.storeUrl = "https://store.example/rivercast";
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         testing::FakeHttpServer local;
-        local.Route("POST", "/status", testing::FakeResponse::Text(200, std::string(R"({"code":1000,"status":0,"gs_host":"127.0.0.1","gs_port":)") + std::to_string(local.port()) + "}"));
+        local.Route("POST", "/status",
+                    testing::FakeResponse::Text(200, std::string(R"({"code":1000,"status":0,"gs_host":"127.0.0.1","gs_port":)") +
+                                                         std::to_string(local.port()) + "}"));
         local.Route("POST", "/ci", testing::FakeResponse::Text(200, R"({"code":1000})"));
-        local.Route("POST", c.path, testing::FakeResponse::Text(200, c.body));
+        local.Route("POST", c.path, testing::FakeResponse::Text(c.status, c.body));
         settings.serverUrls[2] = local.url();
         settings.caFile = local.caFile().string();
         Launch();
-        ASSERT_TRUE(RunUntil([&] { return local.requestCount() >= static_cast<std::size_t>(c.requestsAfter); }));
+        engine::Device::SetPlatform(engine::RuntimePlatform::Android);
+        // The address an earlier "/status" left is dropped before asking again.
+        Skerry::QX_App::Instance()->serverUrl = "https://stale.example:1";
+        ASSERT_TRUE(RunUntil([&] { return local.requestCount() >= c.requests.size(); }));
         pump->Seconds(2.0);
-        EXPECT_EQ(local.requestCount(), static_cast<std::size_t>(c.requestsAfter)) << c.path << c.body;
+        std::vector<std::string> paths;
+        for (const auto& r : local.requests()) paths.push_back(r.path);
+        EXPECT_EQ(paths, c.requests);
         EXPECT_TRUE(InScene("Title"));
+        EXPECT_EQ(local.requests().front().path, "/status");
+
+        auto* title = engine::FindObjectOfType<Rivercast::TitleViewController>();
+        ASSERT_NE(title, nullptr);
+        auto* popup = title->popupUpdateData.get();
+        ASSERT_NE(popup, nullptr);
+        const bool shown = popup->gameObject().activeInHierarchy();
+        if (c.popup.empty()) {
+            EXPECT_FALSE(shown) << "nothing beyond staying on the title";
+            continue;
+        }
+        ASSERT_TRUE(shown);
+        const auto slash = c.popup.find('/');
+        const std::string expected =
+            Skerry::QX_Localization::Instance().GetText(c.popup.substr(slash + 1), c.popup.substr(0, slash));
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(popup->txtInfo->text, expected);
+        popup->OnBtnOk();
+        pump->Seconds(1.0);
+        const auto& urls = engine::Device::openedUrls();
+        EXPECT_EQ(!urls.empty() && urls.back() == settings.storeUrl, c.ok == Ok::Store);
+        EXPECT_EQ(engine::Engine::Instance().quitRequested(), c.ok == Ok::Quit);
+        if (c.ok == Ok::Restart) {
+            // The game flow starts again on the title: the handshakes repeat.
+            ASSERT_TRUE(RunUntil([&] { return local.requestCount() >= 3; }));
+            EXPECT_EQ(local.requests()[2].path, "/status");
+        } else {
+            EXPECT_EQ(local.requestCount(), c.requests.size());
+        }
     }
+}
+
+// A purchase paid at the store in one run but not settled by the server (its
+// validation failed) is taken up after the next run's login: validated and
+// delivered once, after "/lobby", and then gone from the store and the record.
+TEST_F(StartupScenarioTest, APurchaseLeftPendingIsSettledAfterTheNextLogin) {
+    store = std::make_shared<engine::HeadlessStore>();
+    testing::PaymentLedger ledger;
+    ledger.deliveryFields = [](int) { return std::string(R"("player":{"level":1,"grade":1,"pearl":130,"coin":1500,"hook":18})"); };
+    Launch();
+    ASSERT_TRUE(ConfirmRelaunch());
+
+    // The second run buys 100 pearls; the server cannot validate the receipt.
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return InScene("Lobby"); }));
+    server.Route("POST", "/shop/v2/buy",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":77})"));
+    server.Route("POST", "/payment/validate", testing::FakeResponse::Text(200, R"({"code":1004})"));
+    const auto product = tb_ProductList::Manager.GetItemByIndex(15101);
+    ASSERT_TRUE(product);
+    ASSERT_EQ(product->InappId, kPearlProduct);
+    int callbacks = 0;
+    Rivercast::GameIoc::ViewModel().GetInstance<ShopViewModel>()->PurchaseCurrencyShop(*product, [&] { ++callbacks; });
+    ASSERT_TRUE(RunUntil([&] {
+        const auto paths = Paths();
+        return std::count(paths.begin(), paths.end(), "/payment/validate") == 1;
+    }));
+    pump->Seconds(1.0);
+    ASSERT_EQ(store->pendingPurchases().size(), 1u);
+    ASSERT_EQ(ShopViewModel::PaymentRecords().size(), 1u);
+    EXPECT_EQ(callbacks, 0);
+
+    // The third run: the server validates now.
+    ledger.Install(server);
+    const std::size_t before = server.requestCount();
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return InScene("Lobby"); }));
+    ASSERT_TRUE(RunUntil([&] { return ledger.TotalDeliveries() == 1 && store->pendingPurchases().empty(); }, 40000))
+        << ::testing::PrintToString(Paths()) << " pending " << store->pendingPurchases().size() << " records "
+        << ShopViewModel::PaymentRecords().size() << " deliveries " << ledger.TotalDeliveries() << " receipts "
+        << ledger.Receipts().size();
+    pump->Seconds(1.0);
+    const auto all = Paths();
+    const std::vector<std::string> run(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    const auto at = [&](const char* path) { return std::find(run.begin(), run.end(), path) - run.begin(); };
+    EXPECT_LT(at("/lobby"), at("/payment/validate")) << "taken up after the login's player state";
+    EXPECT_LT(at("/payment/validate"), at("/payment/paid"));
+    EXPECT_EQ(std::count(run.begin(), run.end(), "/payment/paid"), 1);
+    EXPECT_EQ(ledger.Deliveries(77), 1);
+    EXPECT_EQ(Rivercast::GameIoc::PlayerViewModel()->GetPearl(), 130);
+    EXPECT_EQ(store->record().consumed.size(), 1u);
+    EXPECT_TRUE(ShopViewModel::PaymentRecords().empty());
+    EXPECT_EQ(callbacks, 0);
+
+    // Nothing is left for a further run.
+    const std::size_t settled = server.requestCount();
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return InScene("Lobby"); }));
+    pump->Seconds(1.0);
+    const auto later = Paths();
+    EXPECT_EQ(std::count(later.begin() + static_cast<std::ptrdiff_t>(settled), later.end(), "/payment/validate"), 0);
+    EXPECT_EQ(ledger.TotalDeliveries(), 1);
+}
+
+// Each currency button of the status bar fetches the shop state and then
+// opens the currency shop on that currency's tab; a refused fetch opens
+// nothing.
+TEST_F(StartupScenarioTest, TheCurrencyButtonsOpenTheCurrencyShopOnTheirTab) {
+    beforeStart = [] {
+        engine::Resources::RegisterTemplate("Blueprints/0_Pool/Ui/Page/Shop_Ui", [](engine::GameObject& root) {
+            engine::ViewNode("Shop_Ui").Add<ShopPageStandIn>().BuildRoot(root);
+        });
+    };
+    Launch();
+    ASSERT_TRUE(ConfirmRelaunch());
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return InScene("Lobby"); }));
+    server.Route("POST", "/shop/v2/info", testing::FakeResponse::Text(200, R"({"code":1000,"products":[]})"));
+    auto* ui = Skerry::QX_UiManager::Instance();
+    auto* bar = ui->topInfo ? ui->topInfo->StatusBar() : nullptr;
+    ASSERT_NE(bar, nullptr);
+    using Bar = Rivercast::StatusBarViewController;
+    const std::pair<engine::Ref<engine::Button> Bar::*, int> buttons[] = {
+        {&Bar::_coralButtn, 2}, {&Bar::_pearlButtn, 4}, {&Bar::_coinButtn, 3}, {&Bar::_hookButtn, 5}};
+    std::size_t asked = 0;
+    for (const auto& [button, tab] : buttons) {
+        SCOPED_TRACE(tab);
+        ShopPageStandIn::opened.clear();
+        ASSERT_TRUE(bar->*button);
+        (bar->*button)->onClick.Invoke();
+        ASSERT_TRUE(RunUntil([] { return !ShopPageStandIn::opened.empty(); }));
+        const auto paths = Paths();
+        EXPECT_EQ(static_cast<std::size_t>(std::count(paths.begin(), paths.end(), "/shop/v2/info")), ++asked);
+        EXPECT_EQ(ShopPageStandIn::opened, (std::vector<std::pair<int, int>>{{2, tab}}));
+        Rivercast::FlowNavigationHelper::BackKey();
+        ASSERT_TRUE(RunUntil([] { return !Rivercast::FlowNavigationHelper::HasPage(Rivercast::ePageUi::Shop_Ui); }));
+    }
+    server.Route("POST", "/shop/v2/info", testing::FakeResponse::Text(200, R"({"code":1002})"));
+    ShopPageStandIn::opened.clear();
+    bar->_coinButtn->onClick.Invoke();
+    ASSERT_TRUE(RunUntil([&] { return server.requestCount() > 0 && Paths().back() == "/shop/v2/info" &&
+                                      Popup(Skerry::QX_Localization::Instance().GetProtocolResult(1002)) != nullptr; }));
+    pump->Seconds(1.0);
+    EXPECT_TRUE(ShopPageStandIn::opened.empty());
+    EXPECT_FALSE(Rivercast::FlowNavigationHelper::HasPage(Rivercast::ePageUi::Shop_Ui));
 }
 
 } // namespace
