@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/HttpClient.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
@@ -72,6 +75,10 @@ protected:
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         prefsFile = fs::temp_directory_path() / ("rc-startup-" + std::to_string(::getpid()) + "-" + name + ".sqlite");
         fs::remove(prefsFile);
+        // The data and cache folders of this test's device alone: tests run
+        // side by side, and a player's files must not be another's.
+        deviceFolder = fs::temp_directory_path() / ("rc-startup-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(deviceFolder);
         settings.serverKind = 2;
         settings.serverUrls[2] = server.url();
         settings.networkMode = Skerry::QX_Enum::eNetworkMode::All_Connect;
@@ -81,12 +88,15 @@ protected:
         engine::PlayerPrefs::Close();
         engine::Statics::ResetAll();
         fs::remove(prefsFile);
+        fs::remove_all(deviceFolder);
     }
 
     // A process start: a fresh engine, the same preferences file and server.
     void Launch() {
         engine::PlayerPrefs::Close();
         pump = std::make_unique<testing::FramePump>();
+        engine::Device::SetPersistentDataPath((deviceFolder / "persistent").string());
+        engine::Device::SetTemporaryCachePath((deviceFolder / "cache").string());
         engine::PlayerPrefs::Open(prefsFile);
         engine::Device::SetNetworkCountryCode(country);
         engine::Device::SetInternetReachability(reachability);
@@ -106,9 +116,20 @@ protected:
     }
 
     // Frames until the predicate holds; the title's loading bar is traced.
+    // While a request is out the virtual clock stands still (frames of no
+    // time) until its real answer is in, so that a loaded machine's slow
+    // answers do not run into the virtual time-outs.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 4000) {
         return pump->Until(
             [&] {
+                const auto since = std::chrono::steady_clock::now();
+                while (engine::HttpClient::Instance().inFlight() > 0 &&
+                       std::chrono::steady_clock::now() - since < std::chrono::seconds(10)) {
+                    WatchTitle();
+                    if (done()) return true;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    pump->Frame(0.0);
+                }
                 WatchTitle();
                 return done();
             },
@@ -162,6 +183,7 @@ protected:
     std::shared_ptr<engine::HeadlessStore> store; // set: each start gets a store stand-in
     std::function<void()> beforeStart;            // run on the fresh engine before the client starts
     fs::path prefsFile;
+    fs::path deviceFolder;
     Skerry::QX_AppSettings settings;
     std::string country = "us";
     engine::NetworkReachability reachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -484,7 +506,8 @@ TEST_F(StartupScenarioTest, TheCurrencyButtonsOpenTheCurrencyShopOnTheirTab) {
         const auto paths = Paths();
         EXPECT_EQ(static_cast<std::size_t>(std::count(paths.begin(), paths.end(), "/shop/v2/info")), ++asked);
         EXPECT_EQ(ShopPageStandIn::opened, (std::vector<std::pair<int, int>>{{2, tab}}));
-        Rivercast::FlowNavigationHelper::BackKey();
+        using Rivercast::FlowNavigationHelper;
+        FlowNavigationHelper::Pop(FlowNavigationHelper::GetPageViewController<ShopPageStandIn>(Rivercast::ePageUi::Shop_Ui));
         ASSERT_TRUE(RunUntil([] { return !Rivercast::FlowNavigationHelper::HasPage(Rivercast::ePageUi::Shop_Ui); }));
     }
     server.Route("POST", "/shop/v2/info", testing::FakeResponse::Text(200, R"({"code":1002})"));
