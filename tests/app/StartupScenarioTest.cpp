@@ -496,15 +496,21 @@ TEST_F(StartupScenarioTest, TheCurrencyButtonsOpenTheCurrencyShopOnTheirTab) {
     using Bar = Rivercast::StatusBarViewController;
     const std::pair<engine::Ref<engine::Button> Bar::*, int> buttons[] = {
         {&Bar::_coralButtn, 2}, {&Bar::_pearlButtn, 4}, {&Bar::_coinButtn, 3}, {&Bar::_hookButtn, 5}};
-    std::size_t asked = 0;
+    // The lobby page's own requests (it asks for the shop state too) are done first.
+    pump->Seconds(3.0);
+    ASSERT_TRUE(RunUntil([] { return engine::HttpClient::Instance().inFlight() == 0; }));
+    const auto shopInfoCalls = [this] {
+        const auto paths = Paths();
+        return static_cast<std::size_t>(std::count(paths.begin(), paths.end(), "/shop/v2/info"));
+    };
     for (const auto& [button, tab] : buttons) {
         SCOPED_TRACE(tab);
         ShopPageStandIn::opened.clear();
         ASSERT_TRUE(bar->*button);
+        const std::size_t before = shopInfoCalls(); // the lobby page asks for it too
         (bar->*button)->onClick.Invoke();
         ASSERT_TRUE(RunUntil([] { return !ShopPageStandIn::opened.empty(); }));
-        const auto paths = Paths();
-        EXPECT_EQ(static_cast<std::size_t>(std::count(paths.begin(), paths.end(), "/shop/v2/info")), ++asked);
+        EXPECT_EQ(shopInfoCalls(), before + 1);
         EXPECT_EQ(ShopPageStandIn::opened, (std::vector<std::pair<int, int>>{{2, tab}}));
         using Rivercast::FlowNavigationHelper;
         FlowNavigationHelper::Pop(FlowNavigationHelper::GetPageViewController<ShopPageStandIn>(Rivercast::ePageUi::Shop_Ui));
