@@ -3,8 +3,11 @@
 #include <array>
 #include <exception>
 
+#include "data/TsvTableParsers.h"
 #include "engine/Log.h"
 #include "engine/Statics.h"
+
+RC_TABLE_LIST(RC_TSV_PARSER_DECLARE)
 
 namespace {
 
@@ -14,9 +17,7 @@ inline constexpr auto kColumnNames = Loaded::ColumnNames();
 #define RC_TSV_TABLE_INFO(Name, Loaded)                                                          \
     TsvTableData::TableInfo{                                                                     \
         #Name, Loaded::ColumnCount(), std::span<const std::string_view>(kColumnNames<Loaded>),   \
-        [](TsvTableData& store, std::string_view text) {                                         \
-            return TableLoader::Load(text, store.Name, Loaded::Manager);                         \
-        },                                                                                       \
+        &ParseTsvTable<Loaded, &TsvTableData::Name>,                                             \
         [] { Loaded::Manager.Clear(); }},
 
 const std::array kTables{RC_TABLE_LIST(RC_TSV_TABLE_INFO)};

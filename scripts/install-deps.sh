@@ -2,7 +2,7 @@
 # Installs the Debian packages the client builds against, when any is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake ninja-build pkg-config git
   libcurl4-openssl-dev nlohmann-json3-dev libssl-dev libsqlite3-dev
   libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libjpeg-dev

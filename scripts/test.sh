@@ -6,7 +6,28 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build=${1:-build}
 shift || true
-jobs=$(nproc)
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+
+# As many compiles at once as there are cores, but no more than the memory
+# holds: the heaviest compiles (the table code, under the sanitizers) take up
+# to 2 GB each, and a compiler killed for memory fails the whole build.
+cores=$(nproc)
+available_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
+jobs=$(( available_kb / (2560 * 1024) ))
+(( jobs > cores )) && jobs=$cores
+(( jobs < 1 )) && jobs=1
+
+# Ninja keeps the links to a few at a time (the link pool in CMakeLists.txt);
+# a folder configured before keeps the generator it was made with.
+generator=()
+if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+  generator=(-G Ninja)
+fi
+
+stamp() { echo "== $(date +%T) $*"; }
+stamp "configure $build (${jobs} jobs of ${cores} cores, $(( available_kb / 1024 )) MB free)"
+cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+stamp "build $build"
 cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300
+stamp "test $build"
+ctest --test-dir "$build" -j "$cores" --output-on-failure --timeout 300
+stamp "done $build"

@@ -104,7 +104,10 @@
 #include "data/tables/tb_UserGradeLevel.h"
 #include "data/tables/tb_UserGradeModelMatch.h"
 
-#define RC_TABLE_LIST(X) \
+// The tables in list order, in four runs: the parsers of each run are
+// compiled apart (TsvTableParsers*.cpp), which keeps any one compile of
+// them small. RC_TABLE_LIST is the whole list.
+#define RC_TABLE_LIST_A(X) \
     X(BasicAttendance, tb_BasicAttendance) \
     X(CharacterInfo, tb_CharacterInfoEx) \
     X(Collection, tb_Collection) \
@@ -126,7 +129,9 @@
     X(FishEventList, tb_FishEventListEx) \
     X(FishRarityRate, tb_FishRarityRate) \
     X(FishRarityRateSub, tb_FishRarityRateSub) \
-    X(FishScale, tb_FishScale) \
+    X(FishScale, tb_FishScale)
+
+#define RC_TABLE_LIST_B(X) \
     X(FishTank, tb_FishTank) \
     X(Global, tb_Global) \
     X(GradeShop, tb_GradeShop) \
@@ -148,7 +153,9 @@
     X(MissionDaily, tb_MissionDaily) \
     X(MissionAchieve, tb_MissionAchieve) \
     X(MissionSudden, tb_MissionSudden) \
-    X(MissionSuddenFirstRate, tb_MissionSuddenFirstRate) \
+    X(MissionSuddenFirstRate, tb_MissionSuddenFirstRate)
+
+#define RC_TABLE_LIST_C(X) \
     X(MissionSuddenSecond, tb_MissionSuddenSecond) \
     X(MissionPlatformAchieve, tb_MissionPlatformAchieve) \
     X(MissionItem, tb_MissionItem) \
@@ -169,7 +176,9 @@
     X(PartnerFishBowlAdd, tb_PartnerFishBowlAdd) \
     X(Partnerlevelupnoti, tb_Partnerlevelupnoti) \
     X(Parts, tb_Parts) \
-    X(Pool, tb_Pool) \
+    X(Pool, tb_Pool)
+
+#define RC_TABLE_LIST_D(X) \
     X(PredationInfo, tb_PredationInfo) \
     X(RankReward, tb_RankReward) \
     X(Retry, tb_Retry) \
@@ -191,3 +200,5 @@
     X(UserGradeExpList, tb_UserGradeExpList) \
     X(UserGradeLevel, tb_UserGradeLevel) \
     X(UserGradeModelMatch, tb_UserGradeModelMatch)
+
+#define RC_TABLE_LIST(X) RC_TABLE_LIST_A(X) RC_TABLE_LIST_B(X) RC_TABLE_LIST_C(X) RC_TABLE_LIST_D(X)

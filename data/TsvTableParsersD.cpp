@@ -1,0 +1,3 @@
+#include "data/TsvTableParsers.h"
+
+RC_TABLE_LIST_D(RC_TSV_PARSER_DEFINE)
