@@ -7,12 +7,13 @@ scripts/install-deps.sh
 build=${1:-build}
 shift || true
 
-# As many compiles at once as there are cores, but no more than the memory
-# holds: the heaviest compiles (the table code, under the sanitizers) take up
-# to 2 GB each, and a compiler killed for memory fails the whole build.
+# As many compiles at once as there are cores, but no more than one per 3 GB
+# of free memory: the heaviest compiles (the table code, under the
+# sanitizers) take up to 2 GB each and a link of a test program more, and a
+# compiler killed for memory fails the whole build.
 cores=$(nproc)
 available_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
-jobs=$(( available_kb / (2560 * 1024) ))
+jobs=$(( available_kb / (3 * 1024 * 1024) ))
 (( jobs > cores )) && jobs=$cores
 (( jobs < 1 )) && jobs=1
 
