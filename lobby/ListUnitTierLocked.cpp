@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/reactive/MessageBroker.h"
+#include "engine/ui/ViewNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -49,6 +50,13 @@ ListUnitTierLocked::Quotation ListUnitTierLocked::Quote(int playerTier, int play
 }
 
 void ListUnitTierLocked::Awake() {
+    // A layout that names the parts as the stage list's does is wired here.
+    engine::GameObject& root = gameObject();
+    if (!_currencyIcon) _currencyIcon = engine::FindWidget<engine::Image>(root, "icon");
+    if (!_currencyAmount) _currencyAmount = engine::FindWidget<engine::Text>(root, "amount");
+    if (!_needLv) _needLv = engine::FindWidget<engine::Text>(root, "lv");
+    if (!_needTier) _needTier = engine::FindWidget<engine::Text>(root, "tier");
+    if (!_unlockButton) _unlockButton = engine::FindWidget<engine::Button>(root, "unlock");
     if (auto* button = _unlockButton.get()) button->onClick.AddListener([this] { OnUnlockPress(); });
     tierUps_ = engine::MessageBroker::Default().Receive<TierUpMessage>().Subscribe([this](const TierUpMessage&) { Refresh(); });
 }

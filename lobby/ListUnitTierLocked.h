@@ -64,6 +64,12 @@ public:
     // select button to it, so a locked cell cannot be used.
     std::unique_ptr<engine::ReactiveCommand<>> UnlockCommand;
 
+    ListUnitTierLocked() = default;
+    // A copy (a cell made from a template) finds its parts among its own
+    // children when it wakes (the original's would name the template's) and
+    // has its own state, command and subscription.
+    ListUnitTierLocked(const ListUnitTierLocked& other) : engine::Component(other) {}
+
     void Awake() override;
     void OnDestroy() override;
 

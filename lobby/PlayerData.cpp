@@ -2,6 +2,8 @@
 
 #include "data/TableData.h"
 #include "framework/QX_DataManager.h"
+#include "data/TableExtension.h"
+#include "engine/Statics.h"
 #include "framework/QX_Define.h"
 #include "framework/QX_PlayerPrefs.h"
 #include "framework/screens/GameIoc.h"
@@ -126,3 +128,54 @@ float PlayerData::GetTotalAbility(int abilityType) const {
     if (const auto items = Skerry::QX_DataManager::Instance().itemData) total += items->GetItemSetAbility(abilityType);
     return total;
 }
+
+bool PlayerData::GetHaveBossFishHistoryForStage(int stage) const {
+    const auto* list = GetStageFishRecord(stage);
+    if (!list) return false;
+    const TableData& tables = TableData::Instance();
+    for (const auto& record : *list) {
+        if (!record || record->player_max_length <= 0) continue;
+        if (const auto fish = tables.GetFish(record->fish_idx); fish && TableExtension::IsBoss(*fish)) return true;
+    }
+    return false;
+}
+
+namespace {
+
+std::shared_ptr<PlayerData::StageExtraInfo> FindExtra(const std::vector<std::shared_ptr<PlayerData::StageExtraInfo>>& list,
+                                                      int stage) {
+    for (const auto& extra : list)
+        if (extra && extra->stage_idx == stage) return extra;
+    return nullptr;
+}
+
+PlayerData::StageChangedHook& StageChanged() {
+    static PlayerData::StageChangedHook hook;
+    static const bool registered = (engine::Statics::Register([] { hook = nullptr; }), true);
+    (void)registered;
+    return hook;
+}
+
+} // namespace
+
+int PlayerData::GetStageAchieveStartCount(int stage) const {
+    const auto extra = FindExtra(stageExtraInfoList, stage);
+    return extra ? extra->star_count : 0;
+}
+
+bool PlayerData::IsStageRewardComplete(int stage) const {
+    const auto extra = FindExtra(stageExtraInfoList, stage);
+    return extra && extra->clear_rewarded != 0;
+}
+
+void PlayerData::SetStageRewardComplete(int stage) {
+    if (const auto extra = FindExtra(stageExtraInfoList, stage)) extra->clear_rewarded = 1;
+}
+
+void PlayerData::SetStageData(std::shared_ptr<tb_Stage> row) {
+    tbStage = std::move(row);
+    if (tbStage)
+        if (const auto& hook = StageChanged()) hook(*tbStage);
+}
+
+void PlayerData::SetStageChangedHook(StageChangedHook hook) { StageChanged() = std::move(hook); }

@@ -13,6 +13,7 @@
 #include "protocol/services/AccountLobbyServices.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -64,6 +65,12 @@ public:
     // item-set bonus; 0 for a type outside the 33 abilities.
     float GetTotalAbility(int abilityType) const;
     std::shared_ptr<tb_Stage> GetTbStage() const { return tbStage; }
+    // The stage to play. The fight's stage fish list follows it once the
+    // fight data exists (SetStageChangedHook, installed by the fishing side).
+    void SetStageData(std::shared_ptr<tb_Stage> row);
+    void SetStageData(int mapId, int stageId) { (void)mapId, (void)stageId; }
+    using StageChangedHook = std::function<void(const tb_Stage& row)>;
+    static void SetStageChangedHook(StageChangedHook hook);
 
     static void SaveLastPlayStageListIndex(int index);
     static int LoadLastPlayStageListIndex();
@@ -77,6 +84,15 @@ public:
     }
     const std::vector<std::shared_ptr<FishWRPInfo>>* GetStageFishRecord(int stage) const;
     int GetHaveFishHistoryCountForStage(int stage) const;
+    // Some caught fish of the stage is a boss; false without records. A
+    // record naming no Fish row counts as no boss.
+    bool GetHaveBossFishHistoryForStage(int stage) const;
+    // Stars and star-reward flag of the stage's entry in the last
+    // stage-select answer; a stage the answer does not list has 0 stars and
+    // no reward taken, and marking it does nothing.
+    int GetStageAchieveStartCount(int stage) const;
+    bool IsStageRewardComplete(int stage) const;
+    void SetStageRewardComplete(int stage);
     void SetRetryCount(int stage, int count) { stageRetryData[stage] = count; }
     // A stage never seen is stored with 0.
     int GetRetryCount(int stage) { return stageRetryData[stage]; }

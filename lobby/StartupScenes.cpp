@@ -19,7 +19,11 @@
 #include "lobby/OptionViewController.h"
 #include "lobby/Popup_LanguageViewController.h"
 #include "lobby/Popup_ConfirmConsumption.h"
+#include "items/Popup_CommonItemInfo.h"
 #include "lobby/Popup_InputNickName.h"
+#include "lobby/SelectMap_Ui.h"
+#include "missions/Popup_MissionRewardReceiveNotify.h"
+#include "missions/Popup_TutorialReward.h"
 #include "lobby/TitleViewController.h"
 
 namespace Rivercast {
@@ -218,6 +222,10 @@ void StartupScenes::Register() {
     CsViewController::RegisterTemplate();
     MyProfileViewController::RegisterTemplate();
     Popup_ConfirmConsumption::RegisterTemplate();
+    SelectMap_Ui::RegisterTemplate();
+    Popup_MissionRewardReceiveNotify::RegisterTemplate();
+    Popup_CommonItemInfo::RegisterTemplate();
+    Popup_TutorialReward::RegisterTemplate();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);
