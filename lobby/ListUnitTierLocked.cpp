@@ -49,14 +49,19 @@ ListUnitTierLocked::Quotation ListUnitTierLocked::Quote(int playerTier, int play
     return q;
 }
 
-void ListUnitTierLocked::Awake() {
-    // A layout that names the parts as the stage list's does is wired here.
+void ListUnitTierLocked::WireParts() {
+    // A layout that names the parts as the stage list's does is wired here;
+    // a hidden overlay may be set up before it first wakes.
     engine::GameObject& root = gameObject();
     if (!_currencyIcon) _currencyIcon = engine::FindWidget<engine::Image>(root, "icon");
     if (!_currencyAmount) _currencyAmount = engine::FindWidget<engine::Text>(root, "amount");
     if (!_needLv) _needLv = engine::FindWidget<engine::Text>(root, "lv");
     if (!_needTier) _needTier = engine::FindWidget<engine::Text>(root, "tier");
     if (!_unlockButton) _unlockButton = engine::FindWidget<engine::Button>(root, "unlock");
+}
+
+void ListUnitTierLocked::Awake() {
+    WireParts();
     if (auto* button = _unlockButton.get()) button->onClick.AddListener([this] { OnUnlockPress(); });
     tierUps_ = engine::MessageBroker::Default().Receive<TierUpMessage>().Subscribe([this](const TierUpMessage&) { Refresh(); });
 }
@@ -64,6 +69,7 @@ void ListUnitTierLocked::Awake() {
 void ListUnitTierLocked::OnDestroy() { tierUps_.Dispose(); }
 
 void ListUnitTierLocked::Setup(int nextTier, OwnerType ownerType) {
+    WireParts();
     _nextTier = nextTier;
     _ownerType = ownerType;
     _nextTierRecord = tb_Tier::Manager.GetItemByIndex(nextTier);

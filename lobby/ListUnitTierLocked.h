@@ -84,6 +84,8 @@ public:
     void RequestUnlock();
 
 private:
+    void WireParts();
+
     engine::Disposable tierUps_;
 };
 

@@ -55,16 +55,7 @@ void SelectMapFishInfo::SetInfo(const std::shared_ptr<tb_Stage>& stage) {
 
 void SelectMapFishInfo::DictionaryToList() {
     auto* content = _content.get();
-    if (content) {
-        auto& parent = content->transform();
-        for (int i = parent.childCount() - 1; i >= 0; --i) {
-            engine::GameObject& child = parent.GetChild(i).gameObject();
-            if (&child == _slotTemplate.get()) continue;
-            child.SetActive(false);
-            child.transform().SetParent(nullptr, false);
-            engine::Destroy(&child);
-        }
-    }
+    if (content) SelectMap_Ui::ClearChildren(content->transform(), _slotTemplate.get());
     listItem.clear();
     const auto player = Skerry::QX_DataManager::Instance().playerData;
     auto* slot = _slotTemplate.get();

@@ -371,20 +371,18 @@ void SelectMap_Ui::SetListObj(const std::shared_ptr<tb_Stage>& stage, int slotIn
 }
 
 void SelectMap_Ui::ClearListChildFishTank() {
-    auto* content = _content.get();
-    if (content) {
-        auto& parent = content->transform();
-        for (int i = parent.childCount() - 1; i >= 0; --i) {
-            engine::GameObject& child = parent.GetChild(i).gameObject();
-            if (&child == _slotTemplate.get()) continue;
-            // Out of the strip at once; the object itself goes at the end of
-            // the frame.
-            child.SetActive(false);
-            child.transform().SetParent(nullptr, false);
-            engine::Destroy(&child);
-        }
-    }
+    if (auto* content = _content.get()) ClearChildren(content->transform(), _slotTemplate.get());
     listSelectMapListUnit.clear();
+}
+
+void SelectMap_Ui::ClearChildren(engine::Transform& parent, const engine::GameObject* keep) {
+    for (int i = parent.childCount() - 1; i >= 0; --i) {
+        engine::GameObject& child = parent.GetChild(i).gameObject();
+        if (&child == keep) continue;
+        child.SetActive(false);
+        child.transform().SetParent(nullptr, false);
+        engine::Destroy(&child);
+    }
 }
 
 void SelectMap_Ui::ContentListArrangement() {

@@ -76,6 +76,10 @@ public:
     // sits in the third visible place.
     static float ContentX(int index, float gapX);
 
+    // Takes every child of `parent` but `keep` out of the list at once
+    // (inactive and unparented); the objects go at the end of the frame.
+    static void ClearChildren(engine::Transform& parent, const engine::GameObject* keep);
+
     // The page's view template ("Blueprints/0_Pool/Ui/Page/SelectMap_Ui").
     static void RegisterTemplate();
 

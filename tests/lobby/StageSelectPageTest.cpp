@@ -428,6 +428,8 @@ TEST_F(StageSelectPageTest, BuyingTheNextTierUnlocksEveryCellOfItAtOnce) {
     ListUnitTierLocked* overlay = locked->_tierLock.get();
     ASSERT_EQ(overlay->_state.Value(), ListUnitTierLocked::State::Unlockable);
     EXPECT_EQ(overlay->_currencyAmountValue, 0);
+    EXPECT_EQ(overlay->_needLv->text, "Lv 10");
+    EXPECT_EQ(overlay->_needTier->text, "2 Tier");
     EXPECT_EQ(Cell(page, 4)->_tierLock->_state.Value(), ListUnitTierLocked::State::Locked);
 
     // A second list of the same tier, as another screen would hold.
