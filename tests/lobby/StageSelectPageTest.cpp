@@ -119,7 +119,7 @@ protected:
 
     ~StageSelectPageTest() override {
         if (::testing::Test::HasFailure())
-            for (const auto& line : lines)
+            for (const auto& line : log.lines)
                 if (line.level >= engine::LogLevel::Warning) std::cerr << "log: " << line.text << "\n";
     }
 
