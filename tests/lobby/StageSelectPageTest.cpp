@@ -105,7 +105,6 @@ protected:
         Rivercast::StartupScenes::Register();
         Skerry::ScreenTemplates::RegisterFrameworkScreens();
         Skerry::ScreenHooks::Install();
-        RegisterConfirmationLayout();
         player = std::make_shared<PlayerData>();
         Skerry::QX_DataManager::Instance().playerData = player;
         Player(1, 1, 0);
@@ -121,23 +120,6 @@ protected:
         if (::testing::Test::HasFailure())
             for (const auto& line : log.lines)
                 if (line.level >= engine::LogLevel::Warning) std::cerr << "log: " << line.text << "\n";
-    }
-
-    // The spending confirmation's layout (its owner's template is not on
-    // this branch yet): the fields the popup reads, by name.
-    static void RegisterConfirmationLayout() {
-        engine::Resources::RegisterTemplate(
-            std::string(Skerry::ScreenTemplates::kPopupFolder) + "Popup_ConfirmConsumption", [](engine::GameObject& root) {
-                engine::ViewNode("Popup_ConfirmConsumption")
-                    .Stretch()
-                    .Group()
-                    .Children({engine::TextNode("desc"), engine::ButtonNode("ok", "OK"), engine::ButtonNode("cancel", "Cancel")})
-                    .BuildRoot(root);
-                auto* popup = root.AddComponent<Popup_ConfirmConsumption>();
-                popup->_explain = engine::FindWidget<engine::Text>(root, "desc");
-                popup->_okButton = engine::FindWidget<engine::Button>(root, "ok");
-                popup->_cancelButton = engine::FindWidget<engine::Button>(root, "cancel");
-            });
     }
 
     void Player(int tier, int level, int pearls) {
