@@ -67,7 +67,8 @@ TEST(ConsoleFrontRun, ABadSettingsFileIsNamedAtStart) {
 // bundled scenario and the published content, the client against it.
 TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
     const std::string dir = ::testing::TempDir() + "rc_run_" + std::to_string(getpid());
-    const std::string script = WriteScript("wait 15\ntap 1\nwait 12\nshow\ntap _fishingButton\nwait 3\nshow\nquit\n");
+    const std::string script = WriteScript("wait 15\ntap 1\nwait 12\nshow\ntap _fishingButton\nwait 3\nshow\n"
+                                           "tap slotMap_1\nwait 1\ntap btnStartGame\nwait 3\nshow\nquit\n");
     const std::string command = "set -e; d=" + dir + "; rm -rf $d; mkdir -p $d; " + RC_STUB_EXE +
                                 " --scenario " + RC_SOURCE + "/testing/scenarios/new-player.json --content " +
                                 RC_CONTENT_SERVER + " --content-prefix /cdn/ --ca-out $d/ca.pem > $d/stub.log 2>&1 & s=$!; "
@@ -92,6 +93,11 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
     EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui"), std::string::npos) << out;
     EXPECT_NE(out.find("Fishing  (_fishingButton)"), std::string::npos) << out;
     EXPECT_NE(out.find("> tap _fishingButton"), std::string::npos) << out;
+    // The stage list over the lobby, the first river chosen and started.
+    EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui > SelectMap_Ui"), std::string::npos) << out;
+    EXPECT_NE(out.find("Willow Bend  (slotMap_1)"), std::string::npos) << out;
+    EXPECT_NE(out.find("Start  (btnStartGame)"), std::string::npos) << out;
+    EXPECT_NE(out.find("> tap btnStartGame\nScene: InGame\nScreens: InGame_Ui"), std::string::npos) << out;
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // each entry asks of the server and which screens it opens, in order (a
 // plain entry, a second display, a failed attendance answer, a tutorial
 // chapter still to run, a content just unlocked, below and at the master
-// cup's level), the menu presses and the account link.
+// cup's level), the menu presses, the road from Fishing through the stage
+// list into the fishing scene, and the account link.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -45,6 +46,11 @@
 #include "lobby/LobbyViewController.h"
 #include "lobby/PlayerData.h"
 #include "lobby/PlayerViewModel.h"
+#include "lobby/SelectMapFishInfo.h"
+#include "lobby/SelectMapFishListUnit.h"
+#include "lobby/SelectMapListUnit.h"
+#include "lobby/SelectMapTutorialInfo.h"
+#include "lobby/SelectMap_Ui.h"
 #include "missions/TutorialManager.h"
 #include "platform/PlatformService.h"
 #include "testing/FakeHttpServer.h"
@@ -367,6 +373,56 @@ TEST_F(LobbyScenarioTest, FishingAsksForTheStagesThenOpensTheStageList) {
     ASSERT_TRUE(player);
     ASSERT_EQ(player->stageExtraInfoList.size(), 1u);
     EXPECT_EQ(player->stageExtraInfoList[0]->stage_idx, 501);
+}
+
+TEST_F(LobbyScenarioTest, FishingListsTheStagesAndStartsTheChosenOne) {
+    Enter({12, 5});
+    CloseChain();
+    engine::EventSystem::Tap(Lobby()->_fishingButton->gameObject());
+    Settle();
+    auto* page = Rivercast::FlowNavigationHelper::GetPageViewController<SelectMap_Ui>(Rivercast::ePageUi::SelectMap_Ui);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsVisible);
+
+    // Every stage of the table, the first (the tutorial's) selected on a
+    // first visit: its chapters in place of the fish and the reward.
+    ASSERT_EQ(page->listSelectMapListUnit.size(), 6u);
+    EXPECT_EQ(page->nowSelectStageListIndex, 0);
+    EXPECT_EQ(page->SelectedStage()->Index, 500);
+    EXPECT_TRUE(page->_tutorialInfo->gameObject().activeSelf());
+    EXPECT_FALSE(page->_fishInfo->gameObject().activeSelf());
+    for (int i : {0, 1, 2}) EXPECT_TRUE(page->listSelectMapListUnit[i]->_selectButton->interactable()) << i;
+    EXPECT_FALSE(page->listSelectMapListUnit[3]->_selectButton->interactable()) << "tier 2: above the player's";
+
+    // The first river: its card and its fish from the stage-select answer.
+    engine::EventSystem::Tap(page->listSelectMapListUnit[1]->_selectButton->gameObject());
+    Settle();
+    EXPECT_EQ(page->nowSelectStageListIndex, 1);
+    EXPECT_EQ(page->_textMapName->text, "Willow Bend");
+    EXPECT_EQ(page->_textConsumeHook->text,
+              Skerry::QX_Localization::Instance().GetText("tb_Stage_Hook", "tb_Stage") + " 1");
+    SelectMapFishInfo* fish = page->_fishInfo.get();
+    ASSERT_TRUE(fish->gameObject().activeSelf());
+    EXPECT_FALSE(page->_tutorialInfo->gameObject().activeSelf());
+    ASSERT_EQ(fish->listItem.size(), 3u);
+    EXPECT_EQ(fish->listItem[0]->_name->text, "River Carp");
+    EXPECT_TRUE(fish->listItem[0]->_nickname->gameObject().activeSelf());
+    EXPECT_EQ(fish->listItem[0]->_nickname->text, "RiverKing") << "the world record's holder";
+    EXPECT_FALSE(fish->listItem[1]->_nickname->gameObject().activeSelf()) << "no world record";
+
+    // Start: the fishing scene for that stage.
+    const std::size_t requestsBefore = server.requests().size();
+    engine::EventSystem::Tap(fish->_startButton->gameObject());
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
+    Settle();
+    auto& data = Skerry::QX_DataManager::Instance();
+    EXPECT_EQ(data.inGameType, Skerry::QX_Enum::eInGameType::Stage);
+    ASSERT_TRUE(data.playerData && data.playerData->GetTbStage());
+    EXPECT_EQ(data.playerData->GetTbStage()->Index, 501);
+    EXPECT_EQ(data.beforeSelectMapListIndex, 1);
+    EXPECT_EQ(PlayerData::LoadLastPlayStageListIndex(), 1) << "stored for the next visit";
+    for (std::size_t i = requestsBefore; i < server.requests().size(); ++i)
+        EXPECT_NE(server.requests()[i].path, "/stage/clear/reward");
 }
 
 TEST_F(LobbyScenarioTest, MenuValuesOpenTheirScreens) {
