@@ -4,7 +4,8 @@
 // plain entry, a second display, a failed attendance answer, a tutorial
 // chapter still to run, a content just unlocked, below and at the master
 // cup's level), the menu presses, the road from Fishing through the stage
-// list into the fishing scene, and the account link.
+// list into the fishing scene, the music switched off in the options, and
+// the account link.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -34,6 +35,7 @@
 #include "engine/ui/ViewNode.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
+#include "framework/QX_Define.h"
 #include "framework/QX_PlayerPrefs.h"
 #include "framework/screens/BasePopup.h"
 #include "framework/screens/FlowNavigationHelper.h"
@@ -41,9 +43,12 @@
 #include "framework/screens/Popup_Lobby.h"
 #include "framework/screens/PopupViewController.h"
 #include "framework/screens/QX_Localization.h"
+#include "framework/screens/QX_Sound.h"
 #include "framework/screens/ScreenTemplates.h"
 #include "lobby/CertificationViewController.h"
+#include "lobby/CustomTapButton.h"
 #include "lobby/LobbyViewController.h"
+#include "lobby/OptionViewController.h"
 #include "lobby/PlayerData.h"
 #include "lobby/PlayerViewModel.h"
 #include "lobby/SelectMapFishInfo.h"
@@ -423,6 +428,48 @@ TEST_F(LobbyScenarioTest, FishingListsTheStagesAndStartsTheChosenOne) {
     EXPECT_EQ(PlayerData::LoadLastPlayStageListIndex(), 1) << "stored for the next visit";
     for (std::size_t i = requestsBefore; i < server.requests().size(); ++i)
         EXPECT_NE(server.requests()[i].path, "/stage/clear/reward");
+}
+
+TEST_F(LobbyScenarioTest, TheOptionsSwitchTheMusicOffForGood) {
+    Enter({12, 5});
+    CloseChain();
+    const auto options = [] {
+        return Rivercast::FlowNavigationHelper::GetPopupViewController<OptionViewController>(Rivercast::ePopupUi::Popup_Option);
+    };
+    const auto music = [](OptionViewController& view) -> CustomTapButton* {
+        for (const auto& group : view.tapButtons)
+            if (group && group->gameObject().name() == "SetMusic") return group.get();
+        return nullptr;
+    };
+    // Options sit in the sub menu (which stays open behind them).
+    const auto openOptions = [&] {
+        if (!Lobby()->isActiveSubMenu) {
+            engine::EventSystem::Tap(Lobby()->_menuButton->gameObject());
+            Settle();
+        }
+        engine::EventSystem::Tap(Lobby()->_optionButton->gameObject());
+        Settle();
+    };
+    openOptions();
+    ASSERT_NE(options(), nullptr);
+    CustomTapButton* group = music(*options());
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->index, 1) << "music on at first";
+    engine::EventSystem::Tap(group->buttons[0]->gameObject());
+    Settle();
+    EXPECT_EQ(group->index, 0);
+    EXPECT_FALSE(Skerry::QX_Sound::Instance().bBGM);
+    EXPECT_TRUE(Skerry::QX_Sound::Instance().bEffect) << "effects stay on";
+    EXPECT_FALSE(QX_PlayerPrefs::GetBool(Skerry::QX_Define::KEY_SETTING_SOUND_BGM, true)) << "stored at once";
+
+    // Closed and opened again: shown off, from the stored setting.
+    engine::EventSystem::Tap(options()->buttonClose->gameObject());
+    Settle();
+    EXPECT_FALSE(Rivercast::FlowNavigationHelper::HasPopup(Rivercast::ePopupUi::Popup_Option));
+    openOptions();
+    ASSERT_NE(options(), nullptr);
+    ASSERT_NE(music(*options()), nullptr);
+    EXPECT_EQ(music(*options())->index, 0);
 }
 
 TEST_F(LobbyScenarioTest, MenuValuesOpenTheirScreens) {
