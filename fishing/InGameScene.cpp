@@ -15,7 +15,15 @@
 #include "fishing/InGame_SceneMain.h"
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_InGame_Ui.h"
+#include "fishing/RC_CastingDistanceInfo.h"
+#include "fishing/RC_Lure.h"
 #include "fishing/RC_NPC.h"
+#include "fishing/RC_ReelDistanceInfo.h"
+#include "fishing/scenery/CharacterManager.h"
+#include "fishing/scenery/PlayerCharacterSystem.h"
+#include "engine/motion/MeshRenderer.h"
+#include "framework/QX_Define.h"
+#include "framework/QX_Enum.h"
 #include "fishing/RC_Rod.h"
 #include "fishing/hud/RC_InGameBiteTime.h"
 #include "fishing/hud/RC_InGameBrake.h"
@@ -37,6 +45,7 @@ using engine::GameObject;
 using engine::TextNode;
 using engine::ViewNode;
 using Skerry::eCameraAni;
+using Skerry::QX_Enum;
 
 GameObject* Child(GameObject& parent, const std::string& name) {
     GameObject* go = GameObject::Create(name);
@@ -56,6 +65,7 @@ void BuildCamera(GameObject& root) {
     mover.name = "SmouthMover";
     mover.kind = engine::CameraMotor::Kind::Transition;
     GameObject* cameraObject = Child(*rigObject, "Main Camera");
+    cameraObject->SetTag("MainCamera");
     cameraObject->AddComponent<engine::Camera>();
     auto* camera = rigObject->AddComponent<Skerry::QX_Camera>();
     camera->cameraController = rig;
@@ -78,22 +88,17 @@ void BuildInGame(engine::Scene) {
     GameObject* boat = Child(*root, "Boat");
     main->objects.boat = &boat->transform();
 
+    // The rod: its model (with the guides) is loaded at the page's set-up.
     GameObject* rodObject = Child(*boat, "Rod");
-    for (int i = 1; i <= 7; ++i) {
-        GameObject* guide = Child(*rodObject, "Rod_Line_Dummy_" + std::to_string(i));
-        guide->transform().SetLocalPosition(engine::Vector3(0.0f, 0.1f * static_cast<float>(i), 0.2f * static_cast<float>(i)));
-    }
-    rodObject->AddComponent<engine::Animator>();
     GameObject* lineObject = Child(*rodObject, "RodLine");
     lineObject->AddComponent<engine::LineRenderer>();
     auto* line = lineObject->AddComponent<InGame_LineRender>();
     auto* rod = rodObject->AddComponent<RC_Rod>();
     rod->rodLine = line;
-    rod->lineStartPos = &engine::FindChild(*rodObject, "Rod_Line_Dummy_7")->transform();
     main->objects.rod = rod;
 
+    // The partner figure: its model is borrowed from the character manager.
     GameObject* npcObject = Child(*boat, "NPC");
-    Child(*npcObject, "PartnerModel")->AddComponent<engine::Animator>();
     main->objects.npc = npcObject->AddComponent<RC_NPC>();
 
     Child(*root, "fishParent");
@@ -105,6 +110,63 @@ void BuildInGame(engine::Scene) {
     GameObject* arrow2 = Child(*root, "BrakeArrow2");
     main->objects.brakeArrow2 = &arrow2->transform();
     main->objects.fishMoveDatumPoint = &Child(*root, "FishMoveDatumPoint")->transform();
+}
+
+// An animator controller with a state per member of the enumeration (the
+// value names) and the integer parameter the actor drives.
+template <class E>
+std::shared_ptr<const engine::AnimatorController> ActorController(const char* name, const std::string& parameter) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = name;
+    for (const auto& [value, member] : engine::EnumText<E>::entries) controller->states.push_back({std::string(member), "", 1.0f});
+    controller->parameters.push_back({parameter, engine::AnimatorParameterType::Int});
+    return controller;
+}
+
+// The rod-and-reel model: the animator, the rod's renderer, the seven line
+// guides (the last is the tip), the reel's readout canvas, the watch root and
+// the hand.
+void BuildRodAndReel(GameObject& root) {
+    root.AddComponent<engine::Animator>()->SetController(
+        ActorController<QX_Enum::eRodAniValue>("Rod", Skerry::QX_Define::ROD_ACTION));
+    Child(root, "RodMesh")->AddComponent<engine::SkinnedMeshRenderer>();
+    for (int i = 1; i <= 7; ++i) {
+        GameObject* guide = Child(root, "Rod_Line_Dummy_" + std::to_string(i));
+        guide->transform().SetLocalPosition(engine::Vector3(0.0f, 0.1f * static_cast<float>(i), 0.2f * static_cast<float>(i)));
+    }
+    GameObject* canvas = Child(root, "Canvas");
+    ViewNode("ReelDistanceInfo")
+        .Add<RC_ReelDistanceInfo>()
+        .Children({ViewNode("distanceInfoObj").Children(
+            {TextNode("txtTitle", "Distance"), TextNode("txtDistance", "0.0"), TextNode("txtDistanceUnit")})})
+        .BuildInto(*Child(*canvas, "ReelDistanceInfo"));
+    Child(root, "Watch_Root");
+    Child(root, "R_Hand_Dummy");
+}
+
+void BuildPartnerModel(GameObject& root) {
+    root.AddComponent<engine::Animator>()->SetController(
+        ActorController<QX_Enum::eNpcAniValue>("Partner", Skerry::QX_Define::NPC_ACTION));
+    Child(root, "DM_Arm_Right_Hand");
+}
+
+void RegisterFightModels() {
+    engine::Resources::RegisterTemplate(std::string(PlayerCharacterSystem::kModelFolder) + "RodAndReel_" +
+                                            std::to_string(Skerry::QX_Define::PLAYER_MESH_TYPE),
+                                        &BuildRodAndReel);
+    engine::Resources::RegisterTemplate(std::string("Blueprints/0_Pool/Object/") + RC_Rod::kLureName, [](GameObject& root) {
+        auto* renderer = root.AddComponent<engine::MeshRenderer>();
+        renderer->materials.push_back(std::make_shared<engine::Material>(engine::Material{"Lure", nullptr}));
+        root.AddComponent<RC_Lure>();
+    });
+    engine::Resources::RegisterTemplate("Blueprints/0_Pool/Player/Accessories/SunGlasses", [](GameObject&) {});
+    // The watches of the user grades (their rows' indexes).
+    for (int watch = 1; watch <= 4; ++watch)
+        engine::Resources::RegisterTemplate("Blueprints/0_Pool/Player/Accessories/watch_" + std::to_string(watch),
+                                            [](GameObject&) {});
+    for (int partner : {RC_NPC::kPartnerA, RC_NPC::kPartnerB})
+        engine::Resources::RegisterTemplate(std::string(CharacterManager::kModelFolder) + "Partner_" + std::to_string(partner),
+                                            &BuildPartnerModel);
 }
 
 // A banner's name, boss mark and rows of icons (five of each).
@@ -216,6 +278,9 @@ void InGameScene::RegisterPageTemplate() {
                 ViewNode("fxReadyButtons").Inactive().Add<RC_InGame_FxReadyButtons>(),
                 ViewNode("inGameTouch").Group(0.0f).Add<RC_InGameTouch>(),
                 ViewNode("fishDamageParent"),
+                ViewNode("castingDistanceInfo").Inactive().Add<RC_CastingDistanceInfo>().Children({
+                    TextNode("textDistance"), TextNode("textDistanceUnit"),
+                }),
                 TensionGaugeNode(),
                 FishInfoNode(),
             })
@@ -229,6 +294,7 @@ void InGameScene::RegisterPageTemplate() {
 
 void InGameScene::Register() {
     RegisterPageTemplate();
+    RegisterFightModels();
     engine::SceneManager::Register("InGame", 4, &BuildInGame);
 }
 

@@ -8,8 +8,12 @@
 // The scene holds: the camera rig with its twenty motors (indexes of
 // eCameraAni, 9 and 15 look-at motors, 5 taking a look-at target) and the
 // transition motor "SmouthMover" after them, with QX_Camera and the fight
-// target "CameraFightingTarget"; the boat with the rod (its guides
-// "Rod_Line_Dummy_1" to "_7", the line) and the partner figure; the fish
+// target "CameraFightingTarget"; the boat with the rod (and its line) and the
+// partner figure, whose models are templates: the rod-and-reel model
+// "Blueprints/0_Pool/Player/RodAndReel_101" (guides "Rod_Line_Dummy_1" to
+// "_7", the reel readout under "Canvas", "Watch_Root"), the lure
+// "Lure_3001" of the Object pool, the partner models "Partner_<index>", the
+// sunglasses and watches of the player-accessory pool; the fish
 // parents "fishParent" and "predatorParent"; "LandingLine";
 // "CameraPosForFishLimitX"; the map parent; the water, its splash on the
 // camera and the two brake arrows; and InGame_SceneMain holding them.

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "data/tables/tb_Item.h"
+#include "engine/ColorUtility.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -45,6 +48,20 @@ void InGame_LineRender::InitLineInfo() {
     wireCatenary = 5.0f;
     isStartCurveDownLine = false;
     isStartStraightLine = false;
+}
+
+void InGame_LineRender::SetColors(int itemIndex) {
+    const auto row = tb_Item::Manager.GetItemByIndex(itemIndex);
+    if (!row) {
+        engine::Log::Warning("InGame_LineRender: no item row " + std::to_string(itemIndex) + " for the line colours");
+        return;
+    }
+    const auto& colors = row->LineColor;
+    startHexColor = colors.size() > 0 ? std::string(colors[0]) : std::string();
+    endHexColor = colors.size() > 1 ? std::string(colors[1]) : std::string();
+    if (!lineRender) return;
+    if (auto color = engine::ColorUtility::TryParseHtmlString(startHexColor)) lineRender->startColor = *color;
+    if (auto color = engine::ColorUtility::TryParseHtmlString(endHexColor)) lineRender->endColor = *color;
 }
 
 void InGame_LineRender::EnableRodLine(bool enable) {

@@ -46,6 +46,9 @@ public:
     void Init(RC_InGame_Ui& page, engine::Transform* lineStart, RC_Rod& rod);
     void ResetLinePositionCount();
     void InitLineInfo();
+    // The line item's two colours (its row's LineColor, HTML colour texts);
+    // a text that does not parse leaves that end's colour as it was.
+    void SetColors(int itemIndex);
     void EnableRodLine(bool enable);
     void SetUpdateGuidePosition();
     void SetEndPosition(engine::Transform* target);

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/motion/Camera.h"
 #include "engine/motion/CameraRig.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "framework/QX_Define.h"
@@ -142,6 +143,17 @@ void QX_Camera::CameraControllerShake(float range, float strengthX, float streng
 void QX_Camera::SetImpactShake(float during) {
     if (auto* target = cameraFightingTargetObj.get())
         engine::DOShakePosition(target->transform(), during, 1.5f, 30, 90.0f, true);
+}
+
+void QX_Camera::SetInstanceZoom(float posZ) {
+    engine::CameraRig* rig = cameraController.get();
+    engine::Camera* camera = rig && rig->camera ? rig->camera.get()
+                                                : (rig ? rig->GetComponentInChildren<engine::Camera>(true) : nullptr);
+    if (!camera) return;
+    engine::Transform& t = camera->transform();
+    engine::DOKill(t);
+    t.SetLocalPosition(engine::Vector3(0.0f, 0.0f, posZ));
+    engine::DOLocalMove(t, engine::Vector3(), 0.2f);
 }
 
 void QX_Camera::InitFightingFov() {

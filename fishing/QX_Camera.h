@@ -97,6 +97,9 @@ public:
     void CameraControllerShake(float range, float strengthX, float strengthY, float duration);
     // Shakes the fight target object's position for `during` seconds.
     void SetImpactShake(float during);
+    // The main camera jumps to local (0, 0, posZ) and moves back to its rest
+    // in 0.2 s.
+    void SetInstanceZoom(float posZ);
     void SetIsActiveFightingFov(bool b) { isActiveFightingFov = b; }
     void SetIsUpFightingFov(bool b) { isUpFightingFov = b; }
     void InitFightingFov();

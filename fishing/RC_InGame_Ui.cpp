@@ -10,6 +10,7 @@
 #include "engine/ui/ViewNode.h"
 #include "fishing/InGame_LineRender.h"
 #include "fishing/QX_Camera.h"
+#include "fishing/RC_CastingDistanceInfo.h"
 #include "fishing/RC_NPC.h"
 #include "fishing/RC_Rod.h"
 #include "fishing/hud/RC_InGameBiteTime.h"
@@ -84,6 +85,7 @@ void RC_InGame_Ui::Awake() {
     if (!noticeStrike) noticeStrike = engine::FindWidget<RC_InGameNotice_Strike>(root, "noticeStrike");
     if (!noticePredator) noticePredator = engine::FindWidget<RC_InGameNotice_Predator>(root, "noticePredator");
     if (!inGameTouch) inGameTouch = engine::FindWidget<RC_InGameTouch>(root, "inGameTouch");
+    if (!castingDistanceInfo) castingDistanceInfo = engine::FindWidget<RC_CastingDistanceInfo>(root, "castingDistanceInfo");
     if (!fxReadyButtons) fxReadyButtons = engine::FindWidget<RC_InGame_FxReadyButtons>(root, "fxReadyButtons");
     if (!fishDamageParent)
         if (auto* go = engine::FindChild(root, "fishDamageParent")) fishDamageParent = &go->transform();
@@ -116,6 +118,7 @@ void RC_InGame_Ui::InitSetting(const InGameSceneObjects& objects) {
 
     if (auto* camera = QX_Camera::Instance()) camera->CameraControllerMotos(eCameraAni::Fishing_prepare, false, 0.0f);
     InitFindScene();
+    if (castingDistanceInfo) castingDistanceInfo->SetActive(false);
 
     totalPlayerAbility.fill(0.0f);
     Skerry::QX_DataManager::Instance().isAutoPlay = false;

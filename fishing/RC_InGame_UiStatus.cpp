@@ -12,6 +12,8 @@
 #include "engine/ui/ViewNode.h"
 #include "fishing/InGame_LineRender.h"
 #include "fishing/QX_Camera.h"
+#include "fishing/RC_CastingDistanceInfo.h"
+#include "framework/screens/QX_PoolManager.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/RC_NPC.h"
 #include "fishing/RC_Rod.h"
@@ -123,6 +125,11 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         if (camera) camera->SetImpactShake(0.6f);
         if (BiteTimeBar) BiteTimeBar->SetActive(false);
         Skerry::QX_Vibration::Biting();
+        if (castingDistanceInfo) castingDistanceInfo->SetActive(false);
+        if (LurePlop)
+            if (auto* pools = Skerry::QX_PoolManager::Instance())
+                pools->DeSpawn(Skerry::QX_PoolManager::ePoolMgrCategory::Effect, LurePlop.get(), 0.0f);
+        LurePlop.reset();
         SetShown(uiButtons_Fishing, false);
         if (Skerry::QX_App::Instance()->IsConnectServer()) fishId = BiteFishIndex();
         SpawnBiteFish();

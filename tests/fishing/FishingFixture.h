@@ -27,6 +27,7 @@
 #include "framework/screens/GameIoc.h"
 #include "items/InventoryViewModel.h"
 #include "lobby/PlayerViewModel.h"
+#include "partners/PartnerViewModel.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/ScreenTemplates.h"
@@ -61,6 +62,7 @@ protected:
             container.Register<PlayerViewModel>();
             container.Register<InventoryViewModel>();
             container.Register<FishTankViewModel>();
+            container.Register<PartnerViewModel>();
         });
         Rivercast::GameIoc::InstallViewModel();
         Skerry::ScreenTemplates::RegisterFrameworkScreens();
