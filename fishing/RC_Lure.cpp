@@ -23,7 +23,7 @@ void RC_Lure::Init(RC_Rod& owner, RC_InGame_Ui& page) {
     rod = &owner;
     inGame = &page;
     if (!meshRenderer) meshRenderer = GetComponentInChildren<engine::MeshRenderer>(true);
-    if (!mat && meshRenderer) mat = meshRenderer->material();
+    if (!mat && meshRenderer && !meshRenderer->materials.empty()) mat = meshRenderer->materials.front();
 }
 
 void RC_Lure::SetCasting() {

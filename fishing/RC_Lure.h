@@ -2,6 +2,8 @@
 // The lure on the player's line: it flies out in an arc when cast and, when it
 // comes down while the attempt is still casting, splashes into the water and
 // puts the line in its in-water state.
+#include <memory>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -20,7 +22,7 @@ class RC_Lure : public engine::Component {
 public:
     engine::Ref<engine::MeshRenderer> meshRenderer;
     // The renderer's first material, remembered at the first Init.
-    engine::Material* mat = nullptr;
+    std::shared_ptr<engine::Material> mat;
     // Where the cast went, in the lure's units along z (the fish comes up
     // there at the bite; times 2.5 it is metres).
     float castingDistance = 0.0f;

@@ -469,6 +469,12 @@ TEST_F(PartnerFigureTest, TheFigureIsAwayFromTheBiteUntilTheLanding) {
     RC_InGame_Ui* page = Enter();
     ASSERT_NE(page, nullptr);
     auto* npc = Figure(*page, 70002);
+    // A value reaches "NPC_Action" once, on the next frame.
+    npc->SetStatus(eInGameStatus::Fishing_Sunglasses_Give);
+    pump->Frame();
+    EXPECT_EQ(npc->partnerAnimator->GetInteger(Skerry::QX_Define::NPC_ACTION), 401);
+    pump->Frame();
+    EXPECT_EQ(npc->partnerAnimator->GetInteger(Skerry::QX_Define::NPC_ACTION), -1);
     npc->SetStatus(eInGameStatus::Cast_ready);
     EXPECT_TRUE(npc->gameObject().activeSelf());
     EXPECT_NEAR(npc->transform().position().x, 1.69f, 1e-5f);
