@@ -269,7 +269,9 @@ TEST_F(FightViewTest, TheBiteReadyStepIsAskedOncePerCast1To1_5SecondsAfterTheDro
     ASSERT_GT(dropEnd, 4.0) << "arching, straightening and dropping take over 4 s";
     ASSERT_GT(asked, 0.0);
     EXPECT_GE(asked - dropEnd, 1.0 - 1e-6);
-    EXPECT_LE(asked - dropEnd, 1.5 + kFrame);
+    // The timed call runs in the first frame past its delay, the step it
+    // arms in the frame after.
+    EXPECT_LE(asked - dropEnd, 1.5 + 2 * kFrame + 1e-6);
     EXPECT_EQ(askedCount, 1);
     EXPECT_FLOAT_EQ(line.wireCatenary, line.wireCatenary) << "the parameter stays";
     EXPECT_GT(line.wireCatenary, -100.0f);
