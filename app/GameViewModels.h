@@ -6,7 +6,7 @@
 #include "engine/reactive/InstanceContainer.h"
 #include "events/AttendanceViewModel.h"
 #include "events/CollectionViewModel.h"
-#include "events/MasterCupViewModel.h"
+#include "events/mastercup/MasterCupViewModel.h"
 #include "events/RankingViewModel.h"
 #include "fishtank/FishTankViewModel.h"
 #include "framework/screens/GameIoc.h"

@@ -21,7 +21,6 @@ RankingSeasonInfoService::Handle RankingViewModel::RequestSeasonRankingChart(int
             for (const auto& season : _seasons)
                 if (season->Idx == reply.season_idx) _selected = season;
             if (!_selected && !_seasons.empty()) _selected = _seasons.front();
-            _mine = MyRankingDesc{};
-            if (reply.player_rank) _mine = MyRankingDesc{reply.player_rank->rank, reply.player_rank->score};
+            _mine = reply.player_rank ? RankingInfoDesc::From(*reply.player_rank) : RankingInfoDesc{};
         });
 }

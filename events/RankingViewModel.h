@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "events/mastercup/RankingInfoDesc.h"
 #include "protocol/services/RankingMailServices.h"
 
 // A season as the screens show it.
@@ -15,12 +16,6 @@ struct RankingSeasonDesc {
     int Idx = 0;
     int SeasonYear = 0;
     int SeasonOrder = 0;
-};
-
-// The player's line of a season's ranking; a Rank of 0 or less is unranked.
-struct MyRankingDesc {
-    int Rank = 0;
-    int Score = 0;
 };
 
 class RankingViewModel : public std::enable_shared_from_this<RankingViewModel> {
@@ -36,11 +31,12 @@ public:
 
     // The selected season; null before the first answer.
     std::shared_ptr<RankingSeasonDesc> GetRankingSeasonInfo() const { return _selected; }
-    // The player's line; Rank 0 before the first answer or when unranked.
-    const MyRankingDesc& GetMyRankingData() const { return _mine; }
+    // The player's row (every field of the answer's); Rank 0 before the first
+    // answer or when unranked.
+    const RankingInfoDesc& GetMyRankingData() const { return _mine; }
 
 private:
     std::vector<std::shared_ptr<RankingSeasonDesc>> _seasons;
     std::shared_ptr<RankingSeasonDesc> _selected;
-    MyRankingDesc _mine;
+    RankingInfoDesc _mine;
 };

@@ -221,6 +221,7 @@ void CertificationViewController::DidOnServerLobby(const Service::LobbyService::
     // Copied: a receiver may install others.
     const LobbyAnswerReceivers receivers = Receivers();
     if (receivers.items) receivers.items(res);
+    if (receivers.fishTanks) receivers.fishTanks(res);
     if (!res.tutorial || res.tutorial->current_step <= 1) PlayerData::SaveLastPlayStageListIndex(0);
     TutorialManager::Instance()->lastChapterIndex = res.tutorial ? res.tutorial->current_step : 0;
     app->isTutorialTest = false;

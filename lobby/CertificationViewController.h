@@ -36,6 +36,7 @@ public:
     struct LobbyAnswerReceivers {
         using Answer = Service::LobbyService::ResponseContext;
         std::function<void(const Answer&)> items;     // after the player
+        std::function<void(const Answer&)> fishTanks; // after the items: the kept fish, then the tanks
         std::function<void(const Answer&)> shopLists; // after the tutorial state
         // Once the player state is in: purchases paid at the store but left
         // unsettled by an earlier run are taken up again.

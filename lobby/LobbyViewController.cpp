@@ -17,7 +17,7 @@
 #include "engine/ui/ViewNode.h"
 #include "events/AttendanceViewModel.h"
 #include "events/MailData.h"
-#include "events/MasterCupViewModel.h"
+#include "events/mastercup/MasterCupViewModel.h"
 #include "events/NotifyMessage.h"
 #include "events/RankingViewModel.h"
 #include "fishtank/FishTankViewModel.h"

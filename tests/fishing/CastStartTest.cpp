@@ -45,10 +45,13 @@ TEST_F(CastStartTest, TheStartChecksInTheirOrder) {
         page->tbStage = tb_Stage::Manager.GetItemByIndex(101);
         pump->Frames(3);
         Rivercast::GameIoc::PlayerViewModel()->SetHook(c.hooks);
-        auto tank = std::make_shared<Rivercast::Service::Param::Aquarium>();
-        tank->slot_count = 4;
-        tank->cur_count = c.tankFull ? 4 : 3;
-        Rivercast::GameIoc::ViewModel().GetInstance<FishTankViewModel>()->UpdateFishTanks({tank});
+        std::vector<std::shared_ptr<Rivercast::Service::Param::Fish>> kept;
+        for (int id = 1; id <= (c.tankFull ? 4 : 3); ++id) {
+            kept.push_back(std::make_shared<Rivercast::Service::Param::Fish>());
+            kept.back()->idx = id;
+            kept.back()->aquarium_idx = 1; // the fixture's tank of 4 slots
+        }
+        Rivercast::GameIoc::ViewModel().GetInstance<FishTankViewModel>()->UpdateHaveFishes(kept);
         page->OnBtnStartFishing();
         pump->Frames(3);
         auto* popup = Rivercast::FlowNavigationHelper::Navigator()->GetHistoryUiEntity<Skerry::Popup_2did>("Popup_2did");

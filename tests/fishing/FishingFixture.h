@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "data/TableData.h"
+#include "data/tables/tb_FishTank.h"
 #include "data/tables/tb_Pool.h"
 #include "data/tables/tb_Stage.h"
 #include "engine/GameObject.h"
@@ -54,6 +55,7 @@ protected:
         engine::PlayerPrefs::Open(prefsFile);
         tb_Pool::Manager.Clear();
         tb_Stage::Manager.Clear();
+        AddFishTank();
         engine::Log::SetEnabled(true);
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
             lines.push_back({level, std::string(text)});
@@ -76,6 +78,7 @@ protected:
     void TearDown() override {
         engine::Log::SetSink(nullptr);
         tb_Stage::Manager.Clear();
+        tb_FishTank::Manager.Clear();
         tb_Pool::Manager.Clear();
         engine::PlayerPrefs::Close();
         std::filesystem::remove(prefsFile);
@@ -98,6 +101,15 @@ protected:
         engine::Resources::RegisterTemplate(folder + name, [name](engine::GameObject& root) {
             engine::ViewNode(name).Group().Add<Rivercast::PopupViewController>().BuildRoot(root);
         });
+    }
+    // The one fish tank the player starts with: 4 slots, so a stage cast
+    // finds room until four fish are kept.
+    static void AddFishTank() {
+        tb_FishTank::Manager.Clear();
+        auto row = std::make_shared<tb_FishTank>();
+        row->Index = 1;
+        row->FishtankSlot = std::vector<int>{4, 8};
+        tb_FishTank::Manager.TryAdd(row);
     }
     // A stage row and its map template "World_<index>".
     void AddStage(int index) {
