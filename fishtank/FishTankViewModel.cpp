@@ -58,7 +58,7 @@ FishTankViewModel::FishTankViewModel() {
         _fishTankList.push_back(std::move(tank));
     }
     if (_fishTankList.empty()) {
-        engine::Log::Error("Fish tanks: the tank table holds no row; no fish can be kept");
+        engine::Log::Warning("Fish tanks: the tank table holds no row; no fish can be kept");
         return;
     }
     SetOpenFishTank(_fishTankList.front()->index);

@@ -33,6 +33,7 @@
 #include "engine/ui/ScreenStack.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
+#include "fishtank/FishTankViewModel.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
@@ -80,6 +81,8 @@ const char* const kStandInPopups[] = {"Popup_Attendance", "Popup_Shop_AD", "Popu
 struct Player {
     int level = 12;
     int tutorialStep = 5; // the tutorial's last chapter
+    std::string fishes = "[]";    // the kept fish
+    std::string aquariums = "[]"; // the owned tanks
 };
 
 class LobbyScenarioTest : public ::testing::Test {
@@ -109,7 +112,8 @@ protected:
         return R"({"code":1000,"bag_filled":0,"player":{"level":)" + std::to_string(p.level) +
                R"(,"exp":0,"grade":1,"grade_exp":0,"bag_size":30,"bag_count":0,"friend_count":0,"coin":1500,"pearl":30,)"
                R"("coral":12,"hook":18,"tier":1,"hook_charged_time":"","hook_charge_remain":240,"nickname":"Fisher",)"
-               R"("name_check":true},"items":[],"fishes":[],"gifts":[],"fishlog":[],"aquariums":[],"missions":[],)"
+               R"("name_check":true},"items":[],"fishes":)" + p.fishes + R"(,"gifts":[],"fishlog":[],"aquariums":)" + p.aquariums +
+               R"(,"missions":[],)"
                R"("tutorial":{"current_step":)" + std::to_string(p.tutorialStep) +
                R"(},"contentstutorial":[],"active_ds_prdcts":[],"active_lvlup_prdcts":[],)"
                R"("last_daily_ad_reward1":null,"last_daily_ad_reward2":null,"server_time":"2026-12-28 09:00:00"})";
@@ -264,6 +268,43 @@ TEST_F(LobbyScenarioTest, APlainEntryRunsTheChainInOrder) {
     EXPECT_TRUE(Lobby()->MenuObj->activeSelf());
     EXPECT_TRUE(Lobby()->MasterCupMenuObj->activeSelf()) << "the master cup menu is reachable";
     EXPECT_FALSE(Lobby()->_masterLockObj->activeSelf()) << "unlocked at level 12";
+}
+
+// The "/lobby" answer's kept fish and tanks reach the fish tank model: the
+// tank without a table row is ignored, growth is judged on the server time.
+TEST_F(LobbyScenarioTest, TheLoginFillsTheTanksAndTheKeptFish) {
+    Player player;
+    player.aquariums = R"([{"aquarium_idx":1,"slot_count":10,"cur_count":1,"extend":0,"selected":false},)"
+                       R"({"aquarium_idx":2,"slot_count":12,"cur_count":1,"extend":1,"selected":true},)"
+                       R"({"aquarium_idx":77,"slot_count":4,"cur_count":0,"extend":0,"selected":false}])";
+    const std::string fish = R"({"idx":%ID%,"aquarium_idx":%TANK%,"fish_idx":10101,"fish_rarity":1,"fish_length":2500,)"
+                             R"("stage_idx":101,"coin":100,"max_growth_coin":500,"is_lock":false,"start_time":"%START%",)"
+                             R"("max_time":"%END%","created":"2026-12-28 07:59:00"})";
+    auto make = [&](int id, int tank, const std::string& start, const std::string& end) {
+        std::string f = fish;
+        for (auto [key, value] : {std::pair<std::string, std::string>{"%ID%", std::to_string(id)},
+                                  {"%TANK%", std::to_string(tank)}, {"%START%", start}, {"%END%", end}})
+            f.replace(f.find(key), key.size(), value);
+        return f;
+    };
+    // Server time 09:00: one fish grown at 08:30, one half way to 10:00.
+    player.fishes = "[" + make(501, 1, "2026-12-28 08:00:00", "2026-12-28 08:30:00") + "," +
+                    make(502, 2, "2026-12-28 08:00:00", "2026-12-28 10:00:00") + "]";
+    Enter(player);
+    const auto tanks = Rivercast::GameIoc::ViewModel().GetInstance<FishTankViewModel>();
+    ASSERT_EQ(tanks->GetFishTankInfoList().size(), 3u) << "one tank per row of the bundled table";
+    EXPECT_TRUE(tanks->GetFishTankInfo(2)->isOpen);
+    EXPECT_EQ(tanks->GetFishTankInfo(2)->slotExtendCount, 1);
+    EXPECT_FALSE(tanks->GetFishTankInfo(3)->isOpen);
+    EXPECT_EQ(tanks->GetFishTankInfo(77), nullptr);
+    EXPECT_EQ(tanks->GetRepresentFishTankInfo()->index, 2);
+    EXPECT_EQ(tanks->GetFishTankSlotCount(*tanks->GetFishTankInfo(2)), 12) << "10 and one extension of 2";
+    ASSERT_EQ(tanks->GetHaveFishList().size(), 2u);
+    EXPECT_TRUE(tanks->IsMaxGrowthFish(*tanks->GetHaveFishInfo(501)));
+    EXPECT_FALSE(tanks->IsMaxGrowthFish(*tanks->GetHaveFishInfo(502)));
+    EXPECT_NEAR(tanks->GetFishGrowthRate(*tanks->GetHaveFishInfo(502)), 0.5f, 0.05f);
+    EXPECT_TRUE(tanks->IsExistMaxGrowthFishForFishTank());
+    EXPECT_TRUE(tanks->CheckExistEmptyFishTank());
 }
 
 TEST_F(LobbyScenarioTest, ASecondDisplayOffersNeitherTheAdShopNorTheBandAgain) {

@@ -7,7 +7,7 @@
 #include "framework/QX_DataManager.h"
 #include "framework/screens/GameIoc.h"
 #include "lobby/PlayerData.h"
-#include "tests/protocol/PipelineFixture.h"
+#include "tests/protocol/ModelRequestFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,10 +37,10 @@ std::string Describe(const RankingInfoDesc& r) {
            std::to_string(r.UserGrade) + "/" + r.UserNickname + "/" + r.pf_img + "/" + std::to_string(r.UserScore);
 }
 
-class MasterCupModelTest : public pipeline_test::PipelineTest {
+class MasterCupModelTest : public pipeline_test::ModelRequestTest {
 protected:
     void SetUp() override {
-        PipelineTest::SetUp();
+        ModelRequestTest::SetUp();
         Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& c) { c.Register<MasterCupViewModel>(); });
         Rivercast::GameIoc::InstallViewModel();
         auto player = std::make_shared<PlayerData>();
@@ -49,21 +49,6 @@ protected:
         engine::Device::SetNetworkCountryCode("DE");
     }
     std::shared_ptr<MasterCupViewModel> Model() { return Rivercast::GameIoc::MasterCupViewModel(); }
-    void Answer(const std::string& path, json fields, int code = 1000) {
-        fields["code"] = code;
-        server.Route("POST", path, testing::FakeResponse::Text(200, fields.dump()));
-    }
-    template <class Handle>
-    bool Run(const Handle& handle) {
-        EXPECT_TRUE(Finish(handle));
-        return handle->IsSuccess();
-    }
-    json LastBody(const std::string& path) const {
-        json body;
-        for (const auto& r : server.requests())
-            if (r.path == path) body = json::parse(r.body);
-        return body;
-    }
 };
 
 TEST_F(MasterCupModelTest, ScheduleAnswerToRecords) {

@@ -16,7 +16,7 @@
 #include "lobby/PlayerData.h"
 #include "lobby/PlayerViewModel.h"
 #include "testing/TableLines.h"
-#include "tests/protocol/PipelineFixture.h"
+#include "tests/protocol/ModelRequestFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -79,10 +79,10 @@ std::shared_ptr<Record> Parse(const json& j) {
     return record;
 }
 
-class FishTankTest : public pipeline_test::PipelineTest {
+class FishTankTest : public pipeline_test::ModelRequestTest {
 protected:
     void SetUp() override {
-        PipelineTest::SetUp();
+        ModelRequestTest::SetUp();
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Error) errors.emplace_back(text);
         });
@@ -104,7 +104,7 @@ protected:
     void TearDown() override {
         tb_FishTank::Manager.Clear();
         tb_Fish::Manager.Clear();
-        PipelineTest::TearDown();
+        ModelRequestTest::TearDown();
     }
 
     void SetTanks(const std::vector<std::string>& lines) { testing::ReplaceTableRows("FishTank", lines); }
@@ -122,23 +122,6 @@ protected:
         std::vector<std::shared_ptr<Rivercast::Service::Param::Aquarium>> records;
         for (const auto& t : tanks) records.push_back(Parse<Rivercast::Service::Param::Aquarium>(t));
         m.UpdateFishTanks(records);
-    }
-
-    // The path answers with that code and the given fields.
-    void Answer(const std::string& path, json fields = json::object(), int code = 1000) {
-        fields["code"] = code;
-        server.Route("POST", path, testing::FakeResponse::Text(200, fields.dump()));
-    }
-    template <class Handle>
-    bool Run(const Handle& handle) {
-        EXPECT_TRUE(Finish(handle));
-        return handle->IsSuccess();
-    }
-    json LastBody(const std::string& path) const {
-        json body;
-        for (const auto& r : server.requests())
-            if (r.path == path) body = json::parse(r.body);
-        return body;
     }
 
     std::shared_ptr<PlayerData> player;

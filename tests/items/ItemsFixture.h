@@ -14,6 +14,7 @@
 #include "lobby/PlayerViewModel.h"
 #include "partners/PartnerViewModel.h"
 #include "testing/FramePump.h"
+#include "testing/TableLines.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,7 @@ namespace items_test {
 // One line of a table, the named cells set and every other cell "0".
 template <class Row>
 std::string Line(const std::map<std::string, std::string>& cells) {
-    std::string line;
-    std::size_t used = 0, k = 0;
-    for (const auto name : Row::ColumnNames()) {
-        if (k++) line += '\t';
-        const auto it = cells.find(std::string(name));
-        if (it != cells.end()) ++used;
-        line += it == cells.end() ? "0" : it->second;
-    }
-    EXPECT_EQ(used, cells.size()) << "a cell names no column";
-    return line;
+    return testing::TableLine<Row>(cells);
 }
 
 // Loads the lines into the table (a header line first); every line must load.

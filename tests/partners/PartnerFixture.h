@@ -14,7 +14,8 @@
 #include "lobby/PlayerData.h"
 #include "lobby/PlayerViewModel.h"
 #include "partners/PartnerViewModel.h"
-#include "tests/protocol/PipelineFixture.h"
+#include "testing/TableLines.h"
+#include "tests/protocol/ModelRequestFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,25 +44,12 @@ inline std::string ReadTable(const std::string& table) {
 // One line of a table, the named cells set and every other cell "0".
 template <class Row>
 std::string Line(const std::map<std::string, std::string>& cells) {
-    std::string line;
-    std::size_t k = 0;
-    for (const auto name : Row::ColumnNames()) {
-        if (k++) line += '\t';
-        const auto it = cells.find(std::string(name));
-        line += it == cells.end() ? "0" : it->second;
-    }
-    return line;
+    return testing::TableLine<Row>(cells);
 }
 
-// Replaces a table's rows with the lines given (a header line first).
+// Replaces a table's rows with the lines given.
 inline void LoadLines(const char* table, const std::vector<std::string>& lines) {
-    std::string text = "header";
-    for (const auto& line : lines) text += "\n" + line;
-    // A store of its own, so the rows loaded before do not count as taken.
-    TsvTableData::FindTable(table)->clearManager();
-    TsvTableData store;
-    const auto report = store.ParseTableText(table, table, text);
-    ASSERT_EQ(report.loadedRows, static_cast<int>(lines.size())) << table;
+    testing::ReplaceTableRows(table, lines);
 }
 
 inline const std::vector<std::string>& PartnerTables() {
@@ -79,10 +67,10 @@ inline const std::vector<std::string>& PartnerTables() {
     return tables;
 }
 
-class PartnerTest : public pipeline_test::PipelineTest {
+class PartnerTest : public pipeline_test::ModelRequestTest {
 protected:
     void SetUp() override {
-        PipelineTest::SetUp();
+        ModelRequestTest::SetUp();
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Error) errors.emplace_back(text);
         });
@@ -105,25 +93,6 @@ protected:
     std::shared_ptr<PartnerViewModel> Model() { return Rivercast::GameIoc::PartnerViewModel(); }
     std::shared_ptr<InventoryViewModel> Inventory() { return Rivercast::GameIoc::InventoryViewModel(); }
     std::shared_ptr<PlayerViewModel> Player() { return Rivercast::GameIoc::PlayerViewModel(); }
-
-    // The path answers with code 1000 and the given fields.
-    void Answer(const std::string& path, json fields = json::object(), int code = 1000) {
-        fields["code"] = code;
-        server.Route("POST", path, testing::FakeResponse::Text(200, fields.dump()));
-    }
-    // Runs the call to its end; true when it succeeded.
-    template <class Handle>
-    bool Run(const Handle& handle) {
-        EXPECT_TRUE(Finish(handle));
-        return handle->IsSuccess();
-    }
-    // The body of the last request to that path, parsed.
-    json LastBody(const std::string& path) const {
-        json body;
-        for (const auto& r : server.requests())
-            if (r.path == path) body = json::parse(r.body);
-        return body;
-    }
 
     // The holdings of the given materials, as the model sees them.
     int Held(int index) const { return Rivercast::GameIoc::InventoryViewModel()->GetItemCount(index, 9); }
