@@ -73,18 +73,7 @@ int QX_Camera::ActiveMotor() const {
 }
 
 void QX_Camera::CameraControllerMotos(int index, bool smouth, float transSpeed) {
-    auto* rig = cameraController.get();
-    if (!rig) return;
-    const int mover = smouth ? rig->FindMotor("SmouthMover") : -1;
-    if (mover < 0) {
-        rig->SetActiveMotor(index);
-        return;
-    }
-    auto& motor = rig->Motor(mover);
-    motor.startIndex = rig->activeMotorIndex();
-    motor.endIndex = index;
-    motor.transitionTime = transSpeed;
-    rig->SetActiveMotor(mover);
+    if (auto* rig = cameraController.get()) rig->SwitchMotor(index, smouth ? "SmouthMover" : "", transSpeed);
 }
 
 void QX_Camera::SetCameraControllerOffset(int index, float x, float y, float z) {

@@ -61,22 +61,7 @@ bool QX_CameraLobby::IsActiveCameraControllerMotos(int index) const {
 }
 
 void QX_CameraLobby::CameraControllerMotos(int index, bool smouth, float transSpeed) {
-    auto* rig = cameraController.get();
-    if (!rig) return;
-    if (!smouth) {
-        rig->SetActiveMotor(index);
-        return;
-    }
-    const int mover = rig->FindMotor("SmouthMover");
-    if (mover < 0) {
-        rig->SetActiveMotor(index);
-        return;
-    }
-    auto& motor = rig->Motor(mover);
-    motor.startIndex = rig->activeMotorIndex();
-    motor.endIndex = index;
-    motor.transitionTime = transSpeed;
-    rig->SetActiveMotor(mover);
+    if (auto* rig = cameraController.get()) rig->SwitchMotor(index, smouth ? "SmouthMover" : "", transSpeed);
 }
 
 void QX_CameraLobby::SetCameraControllerOffset(int index, float x, float y, float z) {

@@ -42,6 +42,19 @@ void CameraRig::SetActiveMotor(int index) {
     }
 }
 
+void CameraRig::SwitchMotor(int index, const std::string& transitionMotor, float time) {
+    const int mover = transitionMotor.empty() ? -1 : FindMotor(transitionMotor);
+    if (mover < 0) {
+        SetActiveMotor(index);
+        return;
+    }
+    CameraMotor& motor = Motor(mover);
+    motor.startIndex = active_;
+    motor.endIndex = index;
+    motor.transitionTime = time;
+    SetActiveMotor(mover);
+}
+
 void CameraRig::Pose(int index, Vector3& position, Quaternion& rotation) const {
     const CameraMotor& m = const_cast<CameraRig*>(this)->Motor(index);
     if (m.kind == CameraMotor::Kind::Transition) {

@@ -56,6 +56,10 @@ public:
     // The index of the first motor with that name; -1 when none.
     int FindMotor(const std::string& name) const;
     bool inTransition() const { return transitionElapsed_ >= 0; }
+    // Moves to a motor through the transition motor of that name, carrying the
+    // rig from the active motor's place over `time`; at once when the name is
+    // empty or the rig has no such motor.
+    void SwitchMotor(int index, const std::string& transitionMotor, float time);
 
     void Shake(float range, float strengthX, float strengthY, float duration);
     bool isShaking() const { return shakeElapsed_ < shakeDuration_; }

@@ -238,6 +238,31 @@ TEST_F(MotionTest, ParticleEffectPlaysForItsDurationAndLifetime) {
     EXPECT_FALSE(p->IsAlive());
 }
 
+TEST_F(MotionTest, CameraRigSwitchMotorGoesThroughTheNamedTransitionOrAtOnce) {
+    GameObject* rigObject = GameObject::Create("rig");
+    auto* rig = rigObject->AddComponent<CameraRig>();
+    rig->motors.resize(3);
+    rig->motors[0].offset = {0, 0, 0};
+    rig->motors[1].offset = {0, 0, 10};
+    rig->motors[2].name = "Mover";
+    rig->motors[2].kind = CameraMotor::Kind::Transition;
+    pump.Frame(kStep);
+
+    rig->SwitchMotor(1, "Mover", 0.5f);
+    EXPECT_EQ(rig->activeMotorIndex(), 2);
+    EXPECT_EQ(rig->Motor(2).startIndex, 0) << "from the motor that was active";
+    pump.Frame(0.25);
+    EXPECT_NEAR(rigObject->transform().position().z, 5.0f, 1e-4f);
+    pump.Frame(0.25);
+    EXPECT_EQ(rig->activeMotorIndex(), 1);
+
+    rig->SwitchMotor(0, "", 0.5f);
+    EXPECT_EQ(rig->activeMotorIndex(), 0) << "no transition named: at once";
+    rig->SwitchMotor(1, "NoSuchMotor", 0.5f);
+    EXPECT_EQ(rig->activeMotorIndex(), 1) << "an unknown transition: at once";
+    EXPECT_FALSE(rig->inTransition());
+}
+
 TEST_F(MotionTest, CameraRigSwitchesMotorsSmoothlyAndShakes) {
     GameObject* rigObject = GameObject::Create("rig");
     GameObject* camObject = GameObject::Create("camera");
