@@ -125,28 +125,14 @@ void RC_Fish::SetUpAtBite() {
     if (fishAni && tbFish) fishAni->SetFishAni(tbFish->FishType);
 
     fightingFishPosY = INIT_FISH_POS_Y;
-    initFishPos = fishPos = {0.0f, INIT_FISH_POS_Y, nowDistance / QX_Define::CALCULATE_CASTING_FISH_POS_FOR_DISTANCE};
-    if (auto* holder = fishParent.get()) {
-        holder->SetPosition(initFishPos);
-        holder->SetLocalEulerAngles({0, 0, 0});
-    }
-    transform().SetLocalPosition({0, 0, 0});
-    transform().SetLocalEulerAngles({0, 0, 0});
+    PlaceAt({0.0f, INIT_FISH_POS_Y, nowDistance / QX_Define::CALCULATE_CASTING_FISH_POS_FOR_DISTANCE});
 
     float length = data ? data->serverBitingFishSize : 0.0f;
     if (!Skerry::QX_App::Instance()->IsConnectServer()) length = tbFish ? static_cast<float>(tbFish->MinLength) : 0.0f;
     else if (TutorialManager::Instance()->isTutorial) length = 10000.0f;
     else if (data && data->IsReservePredator) length = 8000.0f;
-    SetFishScale(length, true);
-
-    if (FishEventData* events = Events(); events && tbFish) events->InitFishEvent(*tbFish);
-    if (FishStatusData* statuses = Statuses()) statuses->InitFishStatus();
-
+    BeginFight(tbFish.get(), length);
     biteJumpHeight = 3.0f;
-    isRunAway = false;
-    moveSpeed = NormalSpeed(NORMAL_MOVE_SPEED);
-    isActiveFishInfo = false;
-    enableMove = true;
 }
 
 void RC_Fish::SetUpAsPredator() {
@@ -170,25 +156,32 @@ void RC_Fish::SetUpAsPredator() {
         if (engine::Transform* b = ChildNamed(*page->fishParent, "Bone004")) bone = b->position();
         else engine::Log::Warning("[RC_Fish] the prey has no \"Bone004\"");
     }
-    initFishPos = fishPos = {bone.x, INIT_FISH_POS_Y - 2.0f, bone.z + 0.1f};
+    PlaceAt({bone.x, INIT_FISH_POS_Y - 2.0f, bone.z + 0.1f});
+
+    float length = data ? data->serverBitingFishSize : 0.0f;
+    if (!Skerry::QX_App::Instance()->IsConnectServer()) length = predatorRow ? static_cast<float>(predatorRow->MinLength) : 0.0f;
+    BeginFight(predatorRow.get(), length);
+    bitePredatorJumpHeight = 3.0f;
+}
+
+void RC_Fish::PlaceAt(engine::Vector3 position) {
+    initFishPos = fishPos = position;
     if (auto* holder = fishParent.get()) {
         holder->SetPosition(initFishPos);
         holder->SetLocalEulerAngles({0, 0, 0});
     }
     transform().SetLocalPosition({0, 0, 0});
     transform().SetLocalEulerAngles({0, 0, 0});
+}
 
-    float length = data ? data->serverBitingFishSize : 0.0f;
-    if (!Skerry::QX_App::Instance()->IsConnectServer()) length = predatorRow ? static_cast<float>(predatorRow->MinLength) : 0.0f;
+void RC_Fish::BeginFight(const tb_FishEx* row, float length) {
     SetFishScale(length, true);
-    if (FishEventData* events = Events(); events && predatorRow) events->InitFishEvent(*predatorRow);
+    if (FishEventData* events = Events(); events && row) events->InitFishEvent(*row);
     if (FishStatusData* statuses = Statuses()) statuses->InitFishStatus();
-
-    bitePredatorJumpHeight = 3.0f;
     isRunAway = false;
     moveSpeed = NormalSpeed(NORMAL_MOVE_SPEED);
-    enableMove = true;
     isActiveFishInfo = false;
+    enableMove = true;
 }
 
 // ---------------------------------------------------------------- status and events

@@ -177,6 +177,10 @@ private:
     float CastingDistance() const;
     FishMoveDatumPoint* MoveLimit() const;
     float NormalSpeed(float speed) const { return isWhale ? speed * 0.5f : speed; }
+    // The fish's holder and the fish itself put at a starting place.
+    void PlaceAt(engine::Vector3 position);
+    // What every fight starts with: size, events and statuses of its row, swimming.
+    void BeginFight(const tb_FishEx* row, float length);
 
     bool wasBiteJump_ = false;
     bool wasPredatorJump_ = false;
