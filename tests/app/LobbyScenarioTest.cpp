@@ -62,6 +62,7 @@
 #include "testing/FakeHttpServer.h"
 #include "testing/FramePump.h"
 #include "testing/GameScenario.h"
+#include "tests/app/OpenPopups.h"
 
 namespace {
 
@@ -615,15 +616,7 @@ TEST_F(LobbyScenarioTest, AWatchedAdGrantsTheRewardAndShowsIt) {
 
 class AccountLinkTest : public LobbyScenarioTest {
 protected:
-    static Skerry::MessagePopupBase* Popup(const std::string& part) {
-        for (auto* popup : engine::FindObjectsOfType<Skerry::MessagePopupBase>()) {
-            if (!popup->gameObject().activeInHierarchy()) continue;
-            const std::string a = popup->textInfo ? popup->textInfo->text : "";
-            const std::string b = popup->textInfoCenter ? popup->textInfoCenter->text : "";
-            if (a.find(part) != std::string::npos || b.find(part) != std::string::npos) return popup;
-        }
-        return nullptr;
-    }
+    static Skerry::MessagePopupBase* Popup(const std::string& part) { return app_test::OpenMessagePopup(part); }
     static Rivercast::Popup_Lobby* Warning() {
         const std::string text = Skerry::QX_Localization::Instance().GetText("Option_Login_Warning", "Option");
         for (auto* popup : engine::FindObjectsOfType<Rivercast::Popup_Lobby>())

@@ -43,6 +43,7 @@
 #include "testing/FramePump.h"
 #include "testing/GameScenario.h"
 #include "testing/PaymentLedger.h"
+#include "tests/app/OpenPopups.h"
 
 namespace {
 
@@ -148,15 +149,7 @@ protected:
         return device && device->relaunches() > 0;
     }
     // The open message popup whose text holds `part`.
-    static Skerry::MessagePopupBase* Popup(const std::string& part) {
-        for (auto* popup : engine::FindObjectsOfType<Skerry::MessagePopupBase>()) {
-            if (!popup->gameObject().activeInHierarchy()) continue;
-            const std::string a = popup->textInfo ? popup->textInfo->text : "";
-            const std::string b = popup->textInfoCenter ? popup->textInfoCenter->text : "";
-            if (a.find(part) != std::string::npos || b.find(part) != std::string::npos) return popup;
-        }
-        return nullptr;
-    }
+    static Skerry::MessagePopupBase* Popup(const std::string& part) { return app_test::OpenMessagePopup(part); }
     // The first run's relaunch notice (no buttons, back key locked) confirmed.
     bool ConfirmRelaunch() {
         if (!RunUntil([] { return RelaunchNotice() != nullptr; })) return false;
