@@ -10,6 +10,7 @@
 #include "data/tables/tb_PartnerSkillActive.h"
 #include "data/tables/tb_PartnerSkillActiveBuff.h"
 #include "partners/model/PartnerSkillDesc.h"
+#include "testing/TableLines.h"
 #include "tests/fishing/GaugeFixture.h"
 
 namespace fishing_test {
@@ -118,16 +119,16 @@ protected:
     void SetUp() override {
         GaugeFixture::SetUp();
         // Skill 7: damage 200, statuses 3 and 4; its unlocked buff adds 50 %.
-        ASSERT_EQ(LoadTableText("PartnerSkillActive", Line<tb_PartnerSkillActive>({{"Index", "7"},
+        ASSERT_EQ(LoadTableText("PartnerSkillActive", testing::TableLine<tb_PartnerSkillActive>({{"Index", "7"},
                                                                                     {"SkillId", "70"},
                                                                                     {"SkillStatuseffect", "3"},
                                                                                     {"SkillStatuseffect2", "4"},
                                                                                     {"Damage", "200"}})),
                   1);
         ASSERT_EQ(LoadTableText("PartnerSkillActiveBuff",
-                                Line<tb_PartnerSkillActiveBuff>({{"Index", "1"}, {"SkillId", "71"}, {"DamageIncPer", "50"}}) +
+                                testing::TableLine<tb_PartnerSkillActiveBuff>({{"Index", "1"}, {"SkillId", "71"}, {"DamageIncPer", "50"}}) +
                                     "\n" +
-                                    Line<tb_PartnerSkillActiveBuff>(
+                                    testing::TableLine<tb_PartnerSkillActiveBuff>(
                                         {{"Index", "2"}, {"SkillId", "72"}, {"DamageIncPer", "1000"}})),
                   2);
         page->partnerSkillDesc = std::make_shared<PartnerSkillDesc>();
@@ -141,17 +142,6 @@ protected:
         active.Buffs[1].SkillId = 72;
     }
 
-    template <class Row>
-    static std::string Line(const std::map<std::string, std::string>& cells) {
-        std::string line;
-        std::size_t k = 0;
-        for (const auto name : Row::ColumnNames()) {
-            if (k++) line += '\t';
-            const auto it = cells.find(std::string(name));
-            line += it == cells.end() ? "0" : it->second;
-        }
-        return line;
-    }
 };
 
 TEST_F(BrakeDamageTest, TheResultScalesTheSkillsDamage) {

@@ -44,14 +44,7 @@ inline std::string ReadTable(const std::string& table) {
 // One line of a table, the named cells set and every other cell "0".
 template <class Row>
 std::string Line(const std::map<std::string, std::string>& cells) {
-    std::string line;
-    std::size_t k = 0;
-    for (const auto name : Row::ColumnNames()) {
-        if (k++) line += '\t';
-        const auto it = cells.find(std::string(name));
-        line += it == cells.end() ? "0" : it->second;
-    }
-    return line;
+    return testing::TableLine<Row>(cells);
 }
 
 // Replaces a table's rows with the lines given.

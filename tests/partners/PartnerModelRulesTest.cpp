@@ -300,7 +300,7 @@ TEST_F(PartnerRulesTest, CostumeQueries) {
 TEST_F(PartnerRulesTest, StatusLines) {
     LoadLines("PartnerStatus",
               {Line<tb_PartnerStatus>({{"Index", "1"}, {"PartnerIdx", "70001"}, {"PartnerLevel", "1"}, {"Atk", "10"},
-                                       {"DragLength", "2"}}),
+                                       {"FishDragLength", "2"}}),
                Line<tb_PartnerStatus>({{"Index", "2"}, {"PartnerIdx", "70002"}, {"PartnerLevel", "1"}, {"Atk", "20"},
                                        {"Str", "3"}})});
     LoadLines("PartnerItem",
