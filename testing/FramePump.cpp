@@ -1,10 +1,13 @@
 #include "testing/FramePump.h"
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/Engine.h"
+#include "engine/HttpClient.h"
 
 namespace testing {
 
@@ -41,6 +44,23 @@ bool FramePump::Until(const std::function<bool()>& predicate, int maxFrames, dou
         if (predicate()) return true;
     }
     return false;
+}
+
+bool FramePump::UntilAnswered(const std::function<bool()>& predicate, int maxFrames, double realSeconds,
+                              double delta) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    for (int moved = 0;;) {
+        if (predicate()) return true;
+        if (moved >= maxFrames || std::chrono::steady_clock::now() > deadline) return false;
+        if (engine::HttpClient::Instance().inFlight() > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frame(0.0);
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            Frame(delta);
+            ++moved;
+        }
+    }
 }
 
 } // namespace testing

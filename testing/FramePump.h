@@ -25,6 +25,13 @@ public:
     // Tests the predicate, then runs frames one by one until it holds, at most
     // maxFrames; returns whether it held.
     bool Until(const std::function<bool()>& predicate, int maxFrames = 1000, double delta = kFrame) const;
+    // The same against a real peer (a loopback server): real time passes
+    // between frames, and while an HTTP request is out the clock stands still
+    // (frames of no time) until its answer is in, so that a loaded machine's
+    // slow answers never run into virtual time-outs. At most maxFrames frames
+    // that move the clock, and at most realSeconds of real time.
+    bool UntilAnswered(const std::function<bool()>& predicate, int maxFrames = 4000, double realSeconds = 20,
+                       double delta = kFrame) const;
 };
 
 } // namespace testing

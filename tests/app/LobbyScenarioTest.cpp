@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/ClientSetup.h"
@@ -156,14 +156,12 @@ protected:
     // Frames (letting real time pass for the loopback server) until done;
     // every screen that opens is traced.
     bool RunUntil(const std::function<bool()>& done, double seconds = 20) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (true) {
-            Trace();
-            if (done()) return true;
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            pump->Frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        return pump->UntilAnswered(
+            [&] {
+                Trace();
+                return done();
+            },
+            std::numeric_limits<int>::max(), seconds);
     }
     // Runs until the server has been quiet for a while.
     void Settle() {

@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -121,20 +119,12 @@ protected:
     // time) until its real answer is in, so that a loaded machine's slow
     // answers do not run into the virtual time-outs.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 4000) {
-        return pump->Until(
+        return pump->UntilAnswered(
             [&] {
-                const auto since = std::chrono::steady_clock::now();
-                while (engine::HttpClient::Instance().inFlight() > 0 &&
-                       std::chrono::steady_clock::now() - since < std::chrono::seconds(10)) {
-                    WatchTitle();
-                    if (done()) return true;
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                    pump->Frame(0.0);
-                }
                 WatchTitle();
                 return done();
             },
-            maxFrames);
+            maxFrames, 60);
     }
     void WatchTitle() {
         if (watchedTitle) return;

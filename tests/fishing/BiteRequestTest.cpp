@@ -2,8 +2,7 @@
 // and its failure, which returns the attempt to the cast.
 #include "FishingFixture.h"
 
-#include <chrono>
-#include <thread>
+#include <limits>
 
 #include "engine/Device.h"
 #include "engine/HttpClient.h"
@@ -52,13 +51,7 @@ protected:
         FishingTest::TearDown();
     }
     bool PumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            pump->Frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return true;
+        return pump->UntilAnswered(done, std::numeric_limits<int>::max(), 10);
     }
 
     testing::FakeHttpServer server{testing::FakeHttpServer::Scheme::Https};

@@ -1,8 +1,6 @@
 // The profile: grade points and titles over the grade tables (also with bad
 // content), the rename cost, the back key of the two nickname openings, and
 // renaming against the loopback game server (success and a refused name).
-#include <chrono>
-#include <thread>
 
 #include "data/tables/tb_CharacterInfo.h"
 #include "data/tables/tb_Definedvalue.h"
@@ -116,14 +114,7 @@ protected:
         Skerry::QX_PoolManager::Instance()->bLoaded = true;
     }
     // Frames with real time passing, for the loopback server to answer.
-    bool Until(const std::function<bool()>& done) {
-        for (int i = 0; i < 400; ++i) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            pump.Frame();
-        }
-        return done();
-    }
+    bool Until(const std::function<bool()>& done) { return pump.UntilAnswered(done, 400, 10); }
 
     std::shared_ptr<PlayerData> player;
     testing::FakeHttpServer server;
