@@ -2,15 +2,12 @@
 // A fresh engine on the virtual clock for each test, with the fishing scene
 // and its page registered, the pool rows the page needs, a small stage list
 // and the engine log's lines caught.
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "data/TableData.h"
 #include "data/tables/tb_FishTank.h"
@@ -18,7 +15,6 @@
 #include "data/tables/tb_Stage.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Statics.h"
@@ -32,34 +28,22 @@
 #include "fishing/RC_InGame_Ui.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/ScreenTemplates.h"
+#include "testing/CaughtLog.h"
 #include "testing/FramePump.h"
+#include "testing/TestPrefsFile.h"
 
 namespace fishing_test {
-
-struct LogLine {
-    engine::LogLevel level;
-    std::string text;
-};
 
 class FishingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Statics::ResetAll();
         pump = std::make_unique<testing::FramePump>();
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
-        name += std::string("-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        prefsFile = std::filesystem::temp_directory_path() /
-                    ("rc-fishing-" + std::to_string(::getpid()) + "-" + name + ".sqlite");
-        std::filesystem::remove(prefsFile);
-        engine::PlayerPrefs::Open(prefsFile);
+        prefsFile = testing::OpenTestPrefs("rc-fishing");
         tb_Pool::Manager.Clear();
         tb_Stage::Manager.Clear();
         AddFishTank();
-        engine::Log::SetEnabled(true);
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
-            lines.push_back({level, std::string(text)});
-        });
+        log.Catch();
         Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& container) {
             container.Register<PlayerViewModel>();
             container.Register<InventoryViewModel>();
@@ -80,8 +64,7 @@ protected:
         tb_Stage::Manager.Clear();
         tb_FishTank::Manager.Clear();
         tb_Pool::Manager.Clear();
-        engine::PlayerPrefs::Close();
-        std::filesystem::remove(prefsFile);
+        testing::CloseTestPrefs(prefsFile);
         engine::Statics::ResetAll();
     }
 
@@ -137,14 +120,10 @@ protected:
         return page;
     }
 
-    bool Logged(engine::LogLevel level, std::string_view part) const {
-        for (const auto& line : lines)
-            if (line.level == level && line.text.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(engine::LogLevel level, std::string_view part) const { return log.Logged(level, part); }
 
     std::unique_ptr<testing::FramePump> pump;
-    std::vector<LogLine> lines;
+    testing::CaughtLog log;
     int poolRows = 0;
     std::filesystem::path prefsFile;
 };

@@ -204,7 +204,7 @@ TEST_F(SceneEntryTest, TheSameStageAgainStartsAtTheCastWithTheCastCamera) {
     EXPECT_TRUE(page->rod);
     EXPECT_TRUE(page->npc);
     EXPECT_TRUE(page->originFishParent);
-    for (const auto& line : lines) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    for (const auto& line : log.lines) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 TEST_F(SceneEntryTest, ASavedListIndexOutsideTheStageListPlaysTheFirstStage) {
