@@ -163,10 +163,10 @@ TEST_F(LoadingTest, ASecondRunDoesNotLoadAgainAndBindsTheStatusBarAnew) {
 
 TEST_F(LoadingTest, ProductIdsLeaveOutEmptyAndZero) {
     RunLoading();
-    std::vector<std::string> expected;
-    for (const auto& row : TableData::Instance().GetProductListRaw().Objects())
-        if (!row->InappId.empty() && row->InappId != "0") expected.push_back(row->InappId);
-    EXPECT_EQ(Rivercast::AppServices::BillingProductIds(), expected);
+    // The bundled list's store ids, in table order; its other rows have "0".
+    EXPECT_EQ(Rivercast::AppServices::BillingProductIds(),
+              (std::vector<std::string>{"rivercast.pearl.100", "rivercast.pearl.600", "rivercast.growth.1",
+                                        "rivercast.daily.1"}));
     int left = 0;
     for (const auto& row : TableData::Instance().GetProductListRaw().Objects())
         left += row->InappId.empty() || row->InappId == "0";
