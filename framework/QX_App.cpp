@@ -23,8 +23,6 @@
 #include "framework/QX_PlayerPrefs.h"
 #include "framework/QX_Time.h"
 #include "framework/QX_Util.h"
-#include "framework/PngCodec.h"
-#include "framework/JpegCodec.h"
 
 #include <cmath>
 
@@ -232,8 +230,7 @@ engine::Routine QX_App::GetTexture(std::string address) {
     co_await std::static_pointer_cast<engine::AsyncOperation>(request);
     const engine::HttpResult& result = request->result();
     if (!result.finished() || result.status < 200 || result.status > 299) co_return;
-    std::optional<engine::Texture2D> picture = PngCodec::Decode(result.body);
-    if (!picture) picture = JpegCodec::Decode(result.body);
+    std::optional<engine::Texture2D> picture = QX_Util::BytesToTexture2d(result.body);
     if (!picture) co_return;
     if (const auto& show = AppHooks().services.showPlayerImage)
         show(std::make_shared<const engine::Texture2D>(std::move(*picture)));
