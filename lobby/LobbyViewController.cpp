@@ -758,15 +758,11 @@ void LobbyViewController::LinkAccount() {
         auto& game = Skerry::PlatformService::Instance()->Game();
         using Rivercast::Service::LinkPlatformService;
         auto service = LinkPlatformService::Spawn();
-        // The guest flag is cleared for good only once the server has bound
-        // the account: a refused link leaves the player a guest who may try
-        // again. The sign-in service names its platform only to a non-guest,
-        // so the flag is lifted just while the request is filled in.
-        game.SetGuestUser(false);
-        service->Context->platform = game.PlatformTag();
+        // The guest flag is cleared only once the server has bound the
+        // account: a refused link leaves the player a guest who may try again.
+        service->Context->platform = game.AccountTag();
         service->Context->platform_id = game.PlayerId();
         service->Context->pf_img = game.PlayerImageUrl();
-        game.SetGuestUser(true);
         service->Request(true)
             ->OnSuccess([](const LinkPlatformService::ResponseContext&) {
                 Skerry::PlatformService::Instance()->Game().SetGuestUser(false);

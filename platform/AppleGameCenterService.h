@@ -16,6 +16,7 @@ public:
     bool IsLoggedIn() const override { return _isLoggedIn; }
     void SetIsLoggedIn(bool loggedIn) { _isLoggedIn = loggedIn; }
     std::string PlatformTag() const override { return TagUnlessGuest("a"); }
+    std::string AccountTag() const override { return "a"; }
     // Leaves the guest state (stored and saved); Game Center has no sign-out.
     void Logout() override { SetGuestUser(false); }
 

@@ -22,6 +22,7 @@ public:
     std::string PlayerImageUrl() const override;
     bool IsLoggedIn() const override;
     std::string PlatformTag() const override { return TagUnlessGuest("g"); }
+    std::string AccountTag() const override { return "g"; }
     // Leaves the guest state, then signs out of Play Games.
     void Logout() override;
     void ShowLeaderboardUi(const std::string& leaderboardId) override;

@@ -29,6 +29,9 @@ public:
     // Sent to the server as `platform` (login, account creation, linking)
     // and as `store` (payment validation).
     virtual std::string PlatformTag() const = 0;
+    // The platform's tag whether or not the player is a guest: what an
+    // account link sends for the account being bound.
+    virtual std::string AccountTag() const = 0;
     virtual bool IsGuestUser() const = 0;
     virtual void LoginGuest(const std::string& uid) = 0;
     virtual void Login(std::function<void(bool)> callback) = 0;

@@ -18,6 +18,7 @@ public:
     bool IsLoggedIn() const override { return _isLoggedIn; }
     void SetIsLoggedIn(bool loggedIn) { _isLoggedIn = loggedIn; }
     std::string PlatformTag() const override { return "n"; }
+    std::string AccountTag() const override { return "n"; }
     bool IsGuestUser() const override { return _isGuestUser; }
     void SetIsGuestUser(bool isGuest) { _isGuestUser = isGuest; }
 

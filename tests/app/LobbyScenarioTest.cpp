@@ -677,6 +677,7 @@ TEST_F(AccountLinkTest, ALinkedAccountRestartsTheGame) {
     const auto requests = server.requests();
     const auto link = std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/user/pf/con"; });
     EXPECT_NE(link->body.find("\"platform_id\":\"player-7\""), std::string::npos) << link->body;
+    EXPECT_NE(link->body.find("\"platform\":\"g\""), std::string::npos) << link->body;
     EXPECT_FALSE(Game().IsGuestUser());
     EXPECT_TRUE(Skerry::QX_App::Instance()->isAppRestart);
     auto* done = Popup(LinkedText());

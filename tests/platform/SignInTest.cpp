@@ -165,6 +165,8 @@ TEST_F(SignInTest, PlatformTagsOfTheThreeServices) {
         c.service->LoginGuest("GUEST0000003");
         EXPECT_TRUE(c.service->IsGuestUser());
         EXPECT_EQ(c.service->PlatformTag(), c.guest);
+        // The account tag names the platform even to a guest (the link sends it).
+        EXPECT_EQ(c.service->AccountTag(), c.signedIn);
         EXPECT_EQ(PlatformService::Instance()->UID(), "GUEST0000003");
     }
     // Only the two platform services store the guest flag.
