@@ -12,15 +12,6 @@
 
 namespace Rivercast {
 
-namespace {
-
-constexpr const char* kCodes[] = {"GR", "NL", "DK", "DE", "LV", "RO", "LU", "LT", "MT", "BE", "BG",
-                                  "SE", "ES", "SK", "SI", "IE", "EE", "GB", "AT", "IT", "CZ", "HR",
-                                  "CY", "PT", "PL", "FR", "FI", "HU", "IS", "NO", "LI"};
-static_assert(std::size(kCodes) == static_cast<std::size_t>(EUCountry::MAX));
-
-} // namespace
-
 void GDPRManager::Show(engine::Ref<engine::GameObject>& panel, bool shown) {
     if (panel) panel->SetActive(shown);
 }
@@ -63,14 +54,6 @@ void GDPRManager::Update() {
 }
 
 bool GDPRManager::LoadAgree() { return QX_PlayerPrefs::GetBool(kAgreeKey, false); }
-
-bool GDPRManager::LocalCheckEU(std::string_view code) {
-    std::string upper(code);
-    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    for (const char* known : kCodes)
-        if (upper == known) return true;
-    return false;
-}
 
 void GDPRManager::PlayGame() {
     m_bAgree = true;

@@ -11,18 +11,12 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/SceneController.h"
+#include "lobby/EUCountry.h"
 
 #include <string>
 #include <string_view>
 
 namespace Rivercast {
-
-enum class EUCountry {
-    GR, NL, DK, DE, LV, RO, LU, LT, MT, BE,
-    BG, SE, ES, SK, SI, IE, EE, GB, AT, IT,
-    CZ, HR, CY, PT, PL, FR, FI, HU, IS, NO, LI,
-    MAX
-};
 
 class GDPRManager : public Skerry::SceneController {
 public:
@@ -47,7 +41,7 @@ public:
     void Update() override;
 
     static bool LoadAgree();
-    static bool LocalCheckEU(std::string_view code);
+    static bool LocalCheckEU(std::string_view code) { return IsEUCountryCode(code); }
     void PlayGame();
 
     void OnReadAndAgree();
