@@ -15,13 +15,18 @@
 
 namespace testing {
 
-// Opens a fresh file (one left by an earlier run is removed first).
-inline std::filesystem::path OpenTestPrefs(std::string_view prefix) {
+// "<prefix>-<pid>-<suite>-<test>", one path part (a parameterised test's '/'
+// made '-', so that removing the path removes everything the test made).
+inline std::string TestFileName(std::string_view prefix) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(test->test_suite_name()) + "-" + test->name();
     std::replace(name.begin(), name.end(), '/', '-');
-    const auto file = std::filesystem::temp_directory_path() /
-                      (std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + name + ".sqlite");
+    return std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + name;
+}
+
+// Opens a fresh file (one left by an earlier run is removed first).
+inline std::filesystem::path OpenTestPrefs(std::string_view prefix) {
+    const auto file = std::filesystem::temp_directory_path() / (TestFileName(prefix) + ".sqlite");
     std::filesystem::remove(file);
     engine::PlayerPrefs::Open(file);
     return file;

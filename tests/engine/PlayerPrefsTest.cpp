@@ -2,6 +2,7 @@
 
 #include "engine/Device.h"
 #include "engine/Statics.h"
+#include "testing/TestPrefsFile.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -26,8 +27,7 @@ std::string ReadFile(const fs::path& file) {
 class PlayerPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("rc-prefs-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / testing::TestFileName("rc-prefs");
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         file_ = dir_ / "prefs.sqlite";

@@ -13,6 +13,7 @@
 #include "shop/ShopViewModel.h"
 #include "shop/SupplyBoxViewModel.h"
 #include "testing/PaymentLedger.h"
+#include "testing/TestPrefsFile.h"
 #include "tests/items/ItemsFixture.h"
 #include "tests/protocol/PipelineFixture.h"
 
@@ -37,9 +38,7 @@ class ShopTest : public pipeline_test::PipelineTest {
 protected:
     void SetUp() override {
         PipelineTest::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("rc-shop-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = std::filesystem::temp_directory_path() / testing::TestFileName("rc-shop");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         prefsFile = folder / "prefs.sqlite";
