@@ -383,11 +383,18 @@ TEST_F(FightViewTest, TheCastReadoutFollowsTheLureThenDriftsAfterTheDrop) {
     // Past the drop, before the bite: the value drifts by 0.05 steps.
     rod.rodLine->isFallDownWater = false;
     rod.rodLine->isLineStateCurveDown = true;
+    // Up and down steps may cancel over a stretch, so every frame is read:
+    // the value moves at least once within 1.6 s (the longest wait is 1.5 s),
+    // always by whole steps.
     const float before = readout.distanceValue;
-    pump->Seconds(1.6);
-    EXPECT_NE(readout.distanceValue, before);
-    const float steps = (readout.distanceValue - before) / 0.05f;
-    EXPECT_NEAR(steps, std::round(steps), 1e-3f);
+    bool drifted = false;
+    for (double passed = 0; passed < 1.6; passed += testing::FramePump::kFrame) {
+        pump->Frame();
+        drifted |= readout.distanceValue != before;
+        const float steps = (readout.distanceValue - before) / 0.05f;
+        EXPECT_NEAR(steps, std::round(steps), 1e-3f);
+    }
+    EXPECT_TRUE(drifted);
 }
 
 // ---------------------------------------------------------------- partner figure
