@@ -8,7 +8,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The same build folder and type as scripts/test.sh, so neither rebuilds the
+# other's work.
+generator=()
+if [ ! -f build/CMakeCache.txt ] && command -v ninja >/dev/null; then
+  generator=(-G Ninja)
+fi
+cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$(nproc)" --target rivercast rc_stub_server rc_sample_content >/dev/null
 
 run="$root/build/run"

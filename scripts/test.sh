@@ -26,7 +26,9 @@ fi
 
 stamp() { echo "== $(date +%T) $*"; }
 stamp "configure $build (${jobs} jobs of ${cores} cores, $(( available_kb / 1024 )) MB free)"
-cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+# Release: without debug information the build takes about a fifth less time
+# and memory; a build folder of one's own can take any type.
+cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release "$@"
 stamp "build $build"
 cmake --build "$build" -j "$jobs"
 stamp "test $build"
