@@ -22,6 +22,7 @@
 #include "framework/screens/ScreenHooks.h"
 #include "framework/screens/ScreenTemplates.h"
 #include "fishing/FishData.h"
+#include "fishing/results/FishingResultScreens.h"
 #include "lobby/AppServices.h"
 #include "lobby/StartupScenes.h"
 
@@ -32,6 +33,7 @@ inline void RegisterScenes() {
     // controllers; the others are not built yet.
     Rivercast::StartupScenes::Register();
     Rivercast::InGameScene::Register();
+    Rivercast::FishingResultScreens::Register();
     const std::pair<const char*, int> scenes[] = {{"FishTank", 5}, {"Bootstrap", 6}};
     for (const auto& [name, index] : scenes) engine::SceneManager::Register(name, index, [](engine::Scene) {});
 }

@@ -44,4 +44,29 @@ Rivercast::Popup_Lobby* QX_PopupManager::OpenPopupLobby(ePopupType _type, const 
     return popup;
 }
 
+Rivercast::ILandingFishHandleResultPopup* QX_PopupManager::OpenLandingFishHandleResult(
+    const std::string& _info, const std::string& _title, Rivercast::eLandingFishHandleType _fishHandleType, int _price,
+    int _oldPartnerLevel, int _partnerGiftExp, int _fishBowlRewardCount, int _fishBowlPoint,
+    std::function<void()> _didOk) {
+    auto* popup = FlowNavigationHelper::PushPopup<Rivercast::ILandingFishHandleResultPopup>(
+        Rivercast::ePopupUi::Popup_LandingFishHandleResult);
+    if (popup)
+        popup->Open(_info, _title, _fishHandleType, _price, _oldPartnerLevel, _partnerGiftExp, _fishBowlRewardCount,
+                    _fishBowlPoint, std::move(_didOk));
+    return popup;
+}
+
+Rivercast::IPlayerLevelUpPopup* QX_PopupManager::PopupPlayerLevelUp(int _oldPlayerLevel, int _oldTier,
+                                                                    std::function<void()> _did) {
+    auto* popup = FlowNavigationHelper::PushPopup<Rivercast::IPlayerLevelUpPopup>(Rivercast::ePopupUi::Popup_LevelUp);
+    if (popup) popup->Open(_oldPlayerLevel, _oldTier, std::move(_did));
+    return popup;
+}
+
+void QX_PopupManager::PopupPartnerLevelUp(std::function<void()> _did) {
+    auto bag = FlowNavigationHelper::SpawnParam();
+    bag->Set("did_ok", std::move(_did));
+    FlowNavigationHelper::PushPopup(Rivercast::ePopupUi::Popup_PartnerLevelUp, bag);
+}
+
 } // namespace Skerry

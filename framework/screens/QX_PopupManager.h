@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/screens/BasePopup.h"
+#include "framework/screens/ResultPopups.h"
 
 namespace Rivercast {
 class Popup_Lobby;
@@ -32,6 +33,18 @@ public:
     // The popup Popup_Lobby at once.
     static Rivercast::Popup_Lobby* OpenPopupLobby(ePopupType _type, const std::string& _info,
                                                   const std::string& _title, std::function<void()> _didOk);
+    // The fishing results' popups, pushed at once by name and opened through
+    // their interfaces (null, with an error in the log, when they could not
+    // be made: their library registers the templates).
+    static Rivercast::ILandingFishHandleResultPopup* OpenLandingFishHandleResult(
+        const std::string& _info, const std::string& _title, Rivercast::eLandingFishHandleType _fishHandleType,
+        int _price, int _oldPartnerLevel, int _partnerGiftExp, int _fishBowlRewardCount, int _fishBowlPoint,
+        std::function<void()> _didOk);
+    static Rivercast::IPlayerLevelUpPopup* PopupPlayerLevelUp(int _oldPlayerLevel, int _oldTier,
+                                                              std::function<void()> _did);
+    // The partner level-up popup, pushed with "did_ok" = _did (run when it
+    // closes).
+    static void PopupPartnerLevelUp(std::function<void()> _did);
     // Does nothing.
     static void OpenPopupNetworkError(int errorCode) { (void)errorCode; }
 };
