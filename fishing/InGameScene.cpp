@@ -25,6 +25,7 @@
 #include "framework/QX_Define.h"
 #include "framework/QX_Enum.h"
 #include "fishing/RC_Rod.h"
+#include "fishing/hud/RC_InGame_EffectRisingNumber.h"
 #include "fishing/hud/RC_InGameBiteTime.h"
 #include "fishing/hud/RC_InGameBrake.h"
 #include "fishing/hud/RC_InGameCast.h"
@@ -295,6 +296,7 @@ void InGameScene::RegisterPageTemplate() {
 void InGameScene::Register() {
     RegisterPageTemplate();
     RegisterFightModels();
+    RC_InGame_EffectRisingNumber::RegisterTemplates();
     engine::SceneManager::Register("InGame", 4, &BuildInGame);
 }
 

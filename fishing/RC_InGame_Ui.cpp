@@ -145,6 +145,7 @@ void RC_InGame_Ui::Init(eInGameStatus status) {
     if (brakeBar) brakeBar->Init(*this);
     if (tensionBar) tensionBar->Init(*this);
     if (fishInfo) fishInfo->Init(*this);
+    BindFishEffects();
     SetStatus(status);
     SetFightingEvent(eFightingEvent::None);
     if (noticeCastResult) noticeCastResult->Init();
@@ -291,6 +292,9 @@ void RC_InGame_Ui::RunFrameActors() {
     }
 }
 
-void RC_InGame_Ui::UpdateController() { UpdateFight(engine::Time::deltaTime()); }
+void RC_InGame_Ui::UpdateController() {
+    UpdateFight(engine::Time::deltaTime());
+    UpdateFishEffects();
+}
 
 } // namespace Rivercast

@@ -292,6 +292,13 @@ public:
     // The ready buttons (by name after a failure, 1 s into the cast).
     void SetActiveReadyButtons();
 
+    // ---- fish events and status effects (fishing/RC_InGame_UiFishEvents.cpp)
+    // Binds the fight's event and status records to this page.
+    void BindFishEffects();
+    // Their share of the frame: while fighting, outside the tutorial, with no
+    // fighting event, the fish events and then the status effects.
+    void UpdateFishEffects();
+
     // ---- the frame order
     // Gives an actor its place in the page's frame (replacing the previous
     // one of that place). T is a component implementing IInGameFrameActor.

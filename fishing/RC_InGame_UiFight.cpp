@@ -18,6 +18,7 @@
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "fishing/FishData.h"
+#include "fishing/FishStatusData.h"
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_Fish.h"
 #include "fishing/RC_InGame_Ui.h"
@@ -307,8 +308,10 @@ void RC_InGame_Ui::SetBrakeResult(eBrakeResult result) {
     if (fishInfo) fishInfo->SetDamageEffect(maxHp, damage, 0.0f, true);
     fish->addHp = -std::min(damage, maxHp * app->GetGlobal(QX_Enum::eGlobal::LIMIT_MAX_FISH_DAMAGE));
     fish->AddFishHpNew();
-    // Good and Perfect would also reserve the skill's two status effects on
-    // the fish; that comes with the fish's status effects.
+    if (result == eBrakeResult::Miss) return;
+    if (auto& statuses = Data().fishStatusData)
+        for (const int status : {row->SkillStatuseffect, row->SkillStatuseffect2})
+            if (status > 0) statuses->SetReserveFishStatus(status, eFishStatusBuffType::Partner_Skill_Active);
 }
 
 // ---------------------------------------------------------------- boat

@@ -106,6 +106,14 @@ void WireFishInfo(GameObject& go) {
     for (std::size_t i = 0; i < info->fishIcons.size(); ++i) info->fishIcons[i] = FindObject(go, icons[i]);
     info->fishEventIconEffectObj = FindObject(go, "fishEventIconEffect");
     if (GameObject* events = FindObject(go, "fishEvent")) info->fishEventParent = &events->transform();
+    info->fishIconObj = FindObject(go, "icons");
+    info->iconFishEvent = Find<engine::Image>(go, "iconFishEvent");
+    info->fishEventTimeBar = Find<engine::Image>(go, "fishEventTimeBar");
+    info->txtFishStatusInfo = Find<engine::Text>(go, "txtFishStatusInfo");
+    for (std::size_t k = 1; k < info->fishStatusIcon.size(); ++k)
+        info->fishStatusIcon[k] = Find<engine::Image>(go, "fishStatus_" + std::to_string(k));
+    if (GameObject* numbers = FindObject(go, "fishStatusDamage")) info->fishStatusDamageParent = &numbers->transform();
+    if (GameObject* numbers = FindObject(go, "fishRecovery")) info->fishRecoveryParent = &numbers->transform();
     info->nowDistance = Find<engine::Text>(go, "nowDistance");
     info->nowDistanceUnit = Find<engine::Text>(go, "nowDistanceUnit");
     info->maxDistance = Find<engine::Text>(go, "maxDistance");
@@ -169,7 +177,18 @@ ViewNode FishInfoNode() {
                     ViewNode("icons").Children({ViewNode("icon_normal"), ViewNode("icon_angry").Inactive(),
                                                 ViewNode("icon_confusion").Inactive(),
                                                 ViewNode("icon_die").Inactive()}),
-                    ViewNode("fishEvent").Children({ViewNode("fishEventIconEffect").Inactive()}),
+                    // The running fish event: its icon, name and time; hidden while none runs.
+                    ViewNode("fishEvent").Inactive().Children({ImageNode("iconFishEvent"),
+                                                               TextNode("txtFishStatusInfo"),
+                                                               FilledImage("fishEventTimeBar", 0.0f),
+                                                               ViewNode("fishEventIconEffect").Inactive()}),
+                    // One icon per status effect (its sprite names the kind).
+                    ViewNode("fishStatus").Children({ImageNode("fishStatus_1", "fishStatus_Bleeding").Inactive(),
+                                                     ImageNode("fishStatus_2", "fishStatus_Stun").Inactive(),
+                                                     ImageNode("fishStatus_3", "fishStatus_Slow").Inactive(),
+                                                     ImageNode("fishStatus_4", "fishStatus_Weak").Inactive()}),
+                    ViewNode("fishStatusDamage"),
+                    ViewNode("fishRecovery"),
                     ViewNode("distanceInfo")
                         .Group(0.0f)
                         .Children({TextNode("nowDistance", "0.0"), TextNode("nowDistanceUnit", "m"),

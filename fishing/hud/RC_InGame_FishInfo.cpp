@@ -281,12 +281,7 @@ void RC_InGame_FishInfo::SetHideFishEventIconEffectObj() { SetActiveFishEventIco
 void RC_InGame_FishInfo::SetFishEventIconReduction() { OnCompleteFishEventIconDeduction(); }
 
 void RC_InGame_FishInfo::OnCompleteFishEventIconDeduction() {
-    auto& events = Data().fishEventData;
-    if (!events) return;
-    const auto& fishRow = Data().fishData ? Data().fishData->tbFish : nullptr;
-    if (events->IsFishEventType(eFishEventType::Angry) && fishRow && events->angryStackCount < fishRow->AngryCount)
-        ++events->angryStackCount;
-    events->InitFishEvent();
+    if (auto& events = Data().fishEventData) events->CompleteFishEvent();
 }
 
 void RC_InGame_FishInfo::CancelInvokeFishEventIconDeduction() {
