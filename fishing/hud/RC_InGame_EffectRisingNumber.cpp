@@ -1,5 +1,7 @@
 #include "fishing/hud/RC_InGame_EffectRisingNumber.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -29,7 +31,11 @@ engine::Transform* PanelPart(RC_InGame_Ui& page, bool statusDamage) {
     return statusDamage ? panel->fishStatusDamageParent.get() : panel->fishRecoveryParent.get();
 }
 
-std::string Whole(float value) { return std::to_string(static_cast<long long>(value)); }
+// The number truncated toward zero; a value no integer holds shows as 0.
+std::string Whole(float value) {
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15f) return "0";
+    return std::to_string(static_cast<long long>(value));
+}
 
 } // namespace
 
