@@ -33,7 +33,7 @@
 #include "framework/screens/QX_PoolManager.h"
 #include "framework/screens/QX_Sound.h"
 #include "lobby/PlayerData.h"
-#include "missions/TutorialManager.h"
+#include "missions/tutorial/TutorialManager.h"
 #include "platform/QX_Vibration.h"
 
 namespace Rivercast {

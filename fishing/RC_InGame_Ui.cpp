@@ -29,7 +29,7 @@
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/QX_UiManager.h"
 #include "lobby/PlayerData.h"
-#include "missions/TutorialManager.h"
+#include "missions/tutorial/TutorialManager.h"
 #include "lobby/RC_TopInfo.h"
 
 namespace Rivercast {
@@ -124,6 +124,7 @@ void RC_InGame_Ui::InitSetting(const InGameSceneObjects& objects) {
     Skerry::QX_DataManager::Instance().isAutoPlay = false;
     SetShown(uiStartInfo, false);
     SetShown(barInfoObj, true);
+    InitTutorial();
 }
 
 void RC_InGame_Ui::InitFindScene() {

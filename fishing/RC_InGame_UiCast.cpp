@@ -21,7 +21,7 @@
 #include "lobby/PlayerViewModel.h"
 #include "protocol/NetworkService.h"
 #include "protocol/services/Services.h"
-#include "missions/TutorialManager.h"
+#include "missions/tutorial/TutorialManager.h"
 
 namespace Rivercast {
 

@@ -35,7 +35,7 @@
 #include "framework/QX_Define.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "framework/screens/QX_Sound.h"
-#include "missions/TutorialManager.h"
+#include "missions/tutorial/TutorialManager.h"
 #include "partners/model/PartnerSkillDesc.h"
 #include "platform/QX_Vibration.h"
 

@@ -1,5 +1,7 @@
 #include "lobby/AppServices.h"
 
+#include "missions/tutorial/TutorialManager.h"
+
 #include "data/TableData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -23,6 +25,7 @@
 #include "lobby/RC_TopInfo.h"
 #include "lobby/StatusBarViewController.h"
 #include "missions/MissionData.h"
+#include "missions/tutorial/TutorialManager.h"
 #include "platform/JX_AdsManager.h"
 #include "platform/PlatformService.h"
 #include "platform/QX_CombineAds.h"
@@ -63,6 +66,21 @@ void AppServices::RegisterSceneTemplates() {
 
 void AppServices::Install() {
     RegisterSceneTemplates();
+    TutorialManager::SetPlayerHooks({
+        [](const Rivercast::Service::Param::Player& player) { GameIoc::PlayerViewModel()->UpdatePlayer(player); },
+        [](const TutorialManager::StageSelectAnswer& answer) {
+            if (const auto& player = Skerry::QX_DataManager::Instance().playerData)
+                if (answer.stage_extras) player->UpdateStageExtra(*answer.stage_extras);
+        },
+        [] {
+            const auto& player = Skerry::QX_DataManager::Instance().playerData;
+            return player ? player->nickName : std::string();
+        },
+        [] {
+            const auto& player = Skerry::QX_DataManager::Instance().playerData;
+            return player ? player->PlayerLevel().Value() : 0;
+        },
+    });
     QX_App::Services services;
     services.loadingSequence = &AppServices::StartupLoading;
     services.global = [](Skerry::QX_Enum::eGlobal key) -> std::optional<float> {

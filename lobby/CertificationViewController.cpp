@@ -16,7 +16,7 @@
 #include "lobby/PlayerViewModel.h"
 #include "lobby/Popup_InputNickName.h"
 #include "lobby/TitleViewController.h"
-#include "missions/TutorialManager.h"
+#include "missions/tutorial/TutorialManager.h"
 #include "partners/PartnerViewModel.h"
 #include "platform/AdbrixWrapper.h"
 #include "platform/FacebookWrapper.h"

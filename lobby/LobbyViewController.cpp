@@ -39,7 +39,7 @@
 #include "lobby/PlayerViewModel.h"
 #include "lobby/RC_TopInfo.h"
 #include "missions/MissionData.h"
-#include "missions/TutorialManager.h"
+#include "missions/tutorial/TutorialManager.h"
 #include "partners/PartnerViewModel.h"
 #include "platform/JX_AdsManager.h"
 #include "platform/PlatformService.h"
@@ -270,7 +270,7 @@ void LobbyViewController::InitSetting() {
     CheckNewMark();
     auto& tutorial = *TutorialManager::Instance();
     if (tutorial.isTutorialPrologue)
-        tutorial.SetTutorialPrologue(this, TutorialManager::TUTORIAL_CHAPTER1_PROLOGUE_INDEX);
+        tutorial.SetTutorialPrologue(engine::Ref<ITutorialLobbyUi>(this, *this), TutorialManager::TUTORIAL_CHAPTER1_PROLOGUE_INDEX);
     CheckLobbyPopupContents();
     if (const auto shop = GameIoc::ViewModel().GetInstance<ShopViewModel>()) {
         shop->IsDailyPackageIconActivate();

@@ -22,8 +22,10 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/reactive/Disposable.h"
+#include "missions/tutorial/ITutorialScreens.h"
 #include "framework/QX_Enum.h"
 #include "framework/screens/PopupViewController.h"
+#include "missions/tutorial/ITutorialScreens.h"
 #include "framework/screens/ScreenNames.h"
 #include "protocol/records/Mission.h"
 
@@ -49,7 +51,7 @@ struct RankingViewInfo {
     engine::Ref<engine::Button> RankUiShowBtn;
 };
 
-class LobbyViewController : public Skerry::IBaseUi {
+class LobbyViewController : public Skerry::IBaseUi, public ITutorialLobbyUi {
 public:
     enum class eLobbyMenuType {
         Menu = 0, Mail = 1, Mission = 2, FishTank = 3, Inventory = 4, Shop = 5, GradeShop = 6, MasterCup = 7,
@@ -154,7 +156,7 @@ public:
     void ButtonRankUiShow();
 
     // The entry decision, the menus' visibility and the popup chain.
-    void CheckLobbyPopupContents();
+    void CheckLobbyPopupContents() override;
     void CheckSpecialPackagePopup();
     void TryCrossPromotion() {}
 

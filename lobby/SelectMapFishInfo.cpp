@@ -14,7 +14,7 @@
 #include "lobby/PlayerData.h"
 #include "lobby/SelectMapFishListUnit.h"
 #include "lobby/SelectMap_Ui.h"
-#include "missions/TutorialManager.h"
+#include "missions/tutorial/TutorialManager.h"
 #include "platform/FacebookWrapper.h"
 #include "platform/PlatformService.h"
 

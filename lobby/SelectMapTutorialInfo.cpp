@@ -11,7 +11,7 @@
 #include "lobby/PlayerData.h"
 #include "lobby/SelectMapTutorilInfo_ButtonListUnit.h"
 #include "lobby/SelectMap_Ui.h"
-#include "missions/TutorialManager.h"
+#include "missions/tutorial/TutorialManager.h"
 
 void SelectMapTutorialInfo::Awake() {
     IBaseUi::Awake();

@@ -9,8 +9,8 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/QX_Localization.h"
 #include "lobby/SelectMapTutorialInfo.h"
-#include "missions/Popup_TutorialReward.h"
-#include "missions/TutorialManager.h"
+#include "missions/tutorial/Popup_TutorialReward.h"
+#include "missions/tutorial/TutorialManager.h"
 
 void SelectMapTutorilInfo_ButtonListUnit::Awake() {
     engine::GameObject& root = gameObject();

@@ -33,7 +33,7 @@
 #include "lobby/SelectMapRewardInfo.h"
 #include "lobby/SelectMapTutorialInfo.h"
 #include "lobby/SelectMapTutorilInfo_ButtonListUnit.h"
-#include "missions/TutorialManager.h"
+#include "missions/tutorial/TutorialManager.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "lobby/Popup_InputNickName.h"
 #include "lobby/SelectMap_Ui.h"
 #include "missions/Popup_MissionRewardReceiveNotify.h"
-#include "missions/Popup_TutorialReward.h"
+#include "missions/tutorial/TutorialScreens.h"
 #include "lobby/TitleViewController.h"
 
 namespace Rivercast {
@@ -225,7 +225,7 @@ void StartupScenes::Register() {
     SelectMap_Ui::RegisterTemplate();
     Popup_MissionRewardReceiveNotify::RegisterTemplate();
     Popup_CommonItemInfo::RegisterTemplate();
-    Popup_TutorialReward::RegisterTemplate();
+    TutorialScreens::RegisterTemplates();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);

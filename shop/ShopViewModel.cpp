@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "framework/QX_DataManager.h"
 #include "lobby/PlayerData.h"
-#include "missions/TutorialManager.h"
+#include "missions/tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <charconv>

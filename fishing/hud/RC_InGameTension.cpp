@@ -30,7 +30,7 @@
 #include "framework/QX_Define.h"
 #include "framework/screens/QX_Sound.h"
 #include "lobby/PlayerData.h"
-#include "missions/TutorialManager.h"
+#include "missions/tutorial/TutorialManager.h"
 
 namespace Rivercast {
 

@@ -57,7 +57,7 @@
 #include "lobby/SelectMapListUnit.h"
 #include "lobby/SelectMapTutorialInfo.h"
 #include "lobby/SelectMap_Ui.h"
-#include "missions/TutorialManager.h"
+#include "missions/tutorial/TutorialManager.h"
 #include "platform/PlatformService.h"
 #include "testing/FakeHttpServer.h"
 #include "testing/FramePump.h"

@@ -9,7 +9,7 @@
 #include "fishing/QX_Camera.h"
 #include "framework/QX_DataManager.h"
 #include "lobby/PlayerData.h"
-#include "missions/TutorialManager.h"
+#include "missions/tutorial/TutorialManager.h"
 
 namespace fishing_test {
 namespace {

@@ -35,7 +35,7 @@
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "lobby/PlayerData.h"
-#include "missions/TutorialManager.h"
+#include "missions/tutorial/TutorialManager.h"
 #include "testing/FramePump.h"
 
 namespace fishing_test {

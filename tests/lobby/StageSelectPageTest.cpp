@@ -48,7 +48,7 @@
 #include "lobby/SelectMap_Ui.h"
 #include "lobby/StartupScenes.h"
 #include "missions/Popup_MissionRewardReceiveNotify.h"
-#include "missions/TutorialManager.h"
+#include "missions/tutorial/TutorialManager.h"
 #include "testing/FakeHttpServer.h"
 #include "tests/lobby/LobbyFixture.h"
 
@@ -166,6 +166,15 @@ TEST_F(StageSelectPageTest, AFillListsEveryStageAndPlacesTheStoredOne) {
     Player(3, 30, 0);
     PlayerData::SaveLastPlayStageListIndex(4);
     Rivercast::GameIoc::PlayerViewModel()->SetStageTierLock(true);
+    // The guided first run waits for the stage list (chapter 1, step group 1's last row).
+    auto* tutorial = TutorialManager::Instance();
+    tutorial->isTutorial = true;
+    tutorial->nowChapterIndex = 1;
+    Skerry::QX_DataManager::Instance().inGameType = Skerry::QX_Enum::eInGameType::Tutorial;
+    const auto awaited = TutorialManager::GetStepGroup(1, 1);
+    ASSERT_FALSE(awaited.empty());
+    ASSERT_EQ(awaited.back()->NextStepConditionType, static_cast<int>(eTutorialNextConditionType::Select_Map_Ui));
+    tutorial->nextTbTutorialChapter = awaited.back();
     SelectMap_Ui* page = Open();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->listSelectMapListUnit.size(), 6u);
@@ -181,7 +190,9 @@ TEST_F(StageSelectPageTest, AFillListsEveryStageAndPlacesTheStoredOne) {
     EXPECT_EQ(page->_mapPoint->localPosition(), engine::Vector3(420, 160, 0));
     EXPECT_EQ(Skerry::QX_UiManager::Instance()->topInfo->nowTopMenuTitle,
               texts.GetText("Common_SelectMap", Skerry::eTextCategory::Common));
-    EXPECT_EQ(TutorialManager::Instance()->lastConditionType, static_cast<int>(eTutorialNextConditionType::Select_Map_Ui));
+    EXPECT_EQ(tutorial->nextTbTutorialChapter, nullptr) << "the stage list reported itself";
+    EXPECT_EQ(tutorial->nowStepGroupIndex, awaited.back()->NextStepGroupIndex);
+    EXPECT_TRUE(Rivercast::FlowNavigationHelper::HasPopup(Rivercast::ePopupUi::Popup_TutorialChapter));
     EXPECT_FALSE(Rivercast::GameIoc::PlayerViewModel()->stageTierLock.Value());
 
     // The strip is placed only once the cells are laid out.

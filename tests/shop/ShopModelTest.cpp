@@ -11,7 +11,7 @@
 #include "data/tables/tb_SupplyBox.h"
 #include "data/tables/tb_TapCategory.h"
 #include "framework/NetFormat.h"
-#include "missions/TutorialManager.h"
+#include "missions/tutorial/TutorialManager.h"
 
 namespace shop_test {
 namespace {

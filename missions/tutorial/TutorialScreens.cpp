@@ -1,0 +1,13 @@
+#include "missions/tutorial/TutorialScreens.h"
+
+#include "missions/tutorial/ContentsUnlock.h"
+#include "missions/tutorial/Popup_TutorialChapter.h"
+#include "missions/tutorial/Popup_TutorialIntro.h"
+#include "missions/tutorial/Popup_TutorialReward.h"
+
+void TutorialScreens::RegisterTemplates() {
+    Popup_TutorialIntro::RegisterTemplate();
+    Popup_TutorialChapter::RegisterTemplate();
+    Popup_TutorialReward::RegisterTemplate();
+    ContentsUnlock::RegisterTemplates();
+}
