@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the client and the loopback stub server,
 # starts the stub server (game server and content server over HTTPS, the
-# bundled new-player scenario, the bundled content published for the content
-# update) and runs the client against it in its console front. The stub
+# bundled new-player scenario or the one named by RC_SCENARIO, the bundled
+# content published for the content update) and runs the client against it in its console front. The stub
 # server stops when the client ends. Arguments go to the client.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +20,7 @@ cmake --build build -j "$(nproc)" --target rivercast rc_stub_server rc_sample_co
 run="$root/build/run"
 mkdir -p "$run"
 port="${RC_STUB_PORT:-0}"
-build/testing/rc_stub_server --port "$port" --scenario testing/scenarios/new-player.json \
+build/testing/rc_stub_server --port "$port" --scenario "${RC_SCENARIO:-testing/scenarios/new-player.json}" \
     --content build/content-server --content-prefix /cdn/ --ca-out "$run/stub-ca.pem" >"$run/stub.log" 2>&1 &
 stub=$!
 trap 'kill "$stub" 2>/dev/null; wait "$stub" 2>/dev/null || true' EXIT

@@ -169,8 +169,15 @@ void Popup_TutorialChapter::SetNextStory() {
         engine::Log::Error("Tutorial: step row " + std::to_string(row.Index) + " names talk box " +
                            std::to_string(chatImageId) + ", which the popup lacks");
     if (chatImageId <= 0) {
-        // No text: the row is left only through its highlighted object.
+        // No text: the row is left only through its highlighted object. One
+        // without a highlight would hold the dialogue for ever: logged, and
+        // next goes on.
         ShowNextMark(true);
+        if (row.TutorialObjectType == 0) {
+            engine::Log::Error("Tutorial: step row " + std::to_string(row.Index) +
+                               " has neither a talk box nor a highlighted object");
+            ++storyProgressIndex;
+        }
     } else {
         if (auto* text = _textStory.get()) text->text.clear();
         if (auto* name = _textNpcName.get()) name->gameObject().SetActive(chatImageId == 1 || npcAni != "0");
@@ -198,14 +205,15 @@ void Popup_TutorialChapter::Update() {
 
 void Popup_TutorialChapter::OnBtnNext() {
     if (!IsVisible) return;
-    if (auto* text = _textStory.get(); text && text->text.empty()) return;
+    // Before the first letter a tap is not taken (a text that stays empty does not hold the dialogue).
+    if (auto* text = _textStory.get(); text && text->text.empty() && typer.IsTyping()) return;
     if (isActiveTutorialButtonObject) return;
     if (typer.IsTyping() && chatImageId != 0) {
         typer.Skip();
         ShowNextMark(true);
         return;
     }
-    if (storyProgressIndex < maxStoryCount || chatImageId <= 0)
+    if (storyProgressIndex < maxStoryCount)
         SetNextStory();
     else
         EndStepGroup();
@@ -250,14 +258,15 @@ void Popup_TutorialChapter::EndChapter(const tb_TutorialChapter& last) {
     (void)last;
     auto& manager = *TutorialManager::Instance();
     auto* app = Skerry::QX_App::Instance();
+    // Closed first: the lobby's entry checks that follow may open popups.
     if (manager.isTutorialPrologue) {
-        manager.SetEndTutorialPrologue();
         PopTutorialChapter(true);
+        manager.SetEndTutorialPrologue();
         return;
     }
     if (manager.isTutorialPredatorRadar) {
-        manager.SetEndTutorialPredatorRadar();
         PopTutorialChapter(true);
+        manager.SetEndTutorialPredatorRadar();
         return;
     }
     const bool goToLobby = manager.lastChapterIndex == 1;

@@ -150,7 +150,8 @@ void Popup_TutorialIntro::Update() {
 
 void Popup_TutorialIntro::OnBtnNext() {
     if (!IsVisible) return;
-    if (auto* text = textStory.get(); text && text->text.empty()) return;
+    if (auto* text = textStory.get(); text && text->text.empty() && (typer.IsTyping() || IsInvoking("SetTextStory")))
+        return;
     if (typer.IsTyping()) {
         typer.Skip();
         ShowNextMark(true);
@@ -167,10 +168,11 @@ void Popup_TutorialIntro::Finish() {
     auto* app = Skerry::QX_App::Instance();
     const engine::Ref<Popup_TutorialIntro> self(this);
     const auto startChapter = [self] {
+        // Closed first, so that the chapter's popup is the top one.
+        if (auto* popup = self.get(); popup && popup->IsVisible) Rivercast::FlowNavigationHelper::Pop(popup);
         auto& tutorial = *TutorialManager::Instance();
         tutorial.CheckTutorialChapter(tutorial.lastChapterIndex);
         Skerry::QX_App::AnalyseTracklet("tutorial_story_end");
-        if (auto* popup = self.get(); popup && popup->IsVisible) Rivercast::FlowNavigationHelper::Pop(popup);
     };
     if (app->isTutorialTest) {
         manager.lastChapterIndex = 1;
