@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ViewNode.h"
 #include "fishing/InGame_LineRender.h"
+#include "fishing/InGameTutorialLink.h"
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_CastingDistanceInfo.h"
 #include "fishing/RC_NPC.h"
@@ -124,7 +125,7 @@ void RC_InGame_Ui::InitSetting(const InGameSceneObjects& objects) {
     Skerry::QX_DataManager::Instance().isAutoPlay = false;
     SetShown(uiStartInfo, false);
     SetShown(barInfoObj, true);
-    InitTutorial();
+    InGameTutorialLink::Attach(*this);
 }
 
 void RC_InGame_Ui::InitFindScene() {

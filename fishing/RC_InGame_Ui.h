@@ -22,7 +22,6 @@
 #include "fishing/eInGameStatus.h"
 #include "framework/QX_Enum.h"
 #include "framework/screens/PopupViewController.h"
-#include "missions/tutorial/ITutorialScreens.h"
 #include "protocol/services/FishingServices.h"
 
 class tb_Stage;
@@ -83,7 +82,7 @@ struct InGameSceneObjects {
     float feverTouchTime = 0.0f;
 };
 
-class RC_InGame_Ui : public Skerry::IBaseUi, public ITutorialInGameUi {
+class RC_InGame_Ui : public Skerry::IBaseUi {
 public:
     RC_InGame_Ui();
     RC_InGame_Ui(const RC_InGame_Ui& other);
@@ -325,17 +324,6 @@ public:
     void StopAllSound();
     void OpenPopupHookShop();
     void OpenPopupInventory();
-
-    // ---- what the tutorial asks of the page (RC_InGame_UiTutorial.cpp)
-    // Hands the page to the tutorial and hides the tutorial panel (set-up).
-    void InitTutorial();
-    void SetTutorialInfoActive(bool on) override;
-    void SetTutorialConditionCount(int count) override;
-    bool IsFighting() const override;
-    void DespawnFishMoveWaterEffect() override;
-    void GoRestart() override;
-    void CameraControllerShake(float range, float seconds) override;
-    // StopAllSound and AllDeSpawn (declared above) complete the interface.
 
 private:
     struct FrameActor {

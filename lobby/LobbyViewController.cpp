@@ -842,8 +842,10 @@ void LobbyViewController::RegisterTemplate() {
             .Children({
                 ViewNode("RankingObj").Children({TextNode("SeasonName"), TextNode("RankingText"),
                                                  ButtonNode("RankUiShowBtn", "Ranking")}),
+                // Outside the menus, which hide while a tutorial chapter plays
+                // in the lobby: chapter 1 leads the player to it.
+                ButtonNode("_fishingButton", "Fishing"),
                 ViewNode("MenuObj").Children({
-                    ButtonNode("_fishingButton", "Fishing"),
                     ButtonNode("_menuButton", "Menu").Children({badge("_newMarkMenu")}),
                     ButtonNode("_mailButton", "Mail").Children({badge("_newMarkMail")}),
                     ButtonNode("_missionButton", "Missions").Children({badge("_newMarkMission")}),

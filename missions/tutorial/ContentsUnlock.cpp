@@ -1,6 +1,5 @@
 #include "missions/tutorial/ContentsUnlock.h"
 
-#include <algorithm>
 #include <string>
 
 #include "data/TableData.h"
@@ -53,24 +52,6 @@ std::shared_ptr<tb_Contentsunlock> ContentsUnlock::FindRow(int contentsCode) {
     for (const auto& row : tb_Contentsunlock::Objects())
         if (row && row->ContentsCode == contentsCode) return row;
     return nullptr;
-}
-
-ContentsUnlock::LevelUpNews ContentsUnlock::OpenedByLevelUp(int oldLevel, int newLevel) {
-    std::vector<std::shared_ptr<tb_Contentsunlock>> rows;
-    for (const auto& row : tb_Contentsunlock::Objects())
-        if (row && row->ContentsUnlockCondType == kPlayerLevel && row->ContentsUnlockCondCount > oldLevel &&
-            row->ContentsUnlockCondCount <= newLevel)
-            rows.push_back(row);
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        return a->ContentsUnlockCondCount < b->ContentsUnlockCondCount;
-    });
-    LevelUpNews news;
-    for (const auto& row : rows) {
-        if (row->ContentsCode == static_cast<int>(Code::MasterCup)) break;
-        news.announced.push_back(row);
-        news.storedCode = row->ContentsCode;
-    }
-    return news;
 }
 
 // ---------------------------------------------------------------- lock cover
@@ -283,7 +264,7 @@ void Popup_ContentsTutorial::Show(const Skerry::ParametersReader& parameters) {
     tbContentsTuto = tb_ContentstutorialContents::Manager.GetContents(contentsType);
     storyProgressIndex = 0;
     maxStoryCount = static_cast<int>(tbContentsTuto.size());
-    _inFlight = false;
+    _request.reset();
     typer = StoryTextTyper{};
     typer.storyTextSpeedTime = storyTextSpeedTime;
     if (auto* text = textStory.get()) text->text.clear();
@@ -336,8 +317,7 @@ void Popup_ContentsTutorial::OnBtnNext() {
 }
 
 void Popup_ContentsTutorial::Record() {
-    if (!Skerry::QX_App::Instance()->IsConnectServer() || _inFlight) return;
-    _inFlight = true;
+    if (!Skerry::QX_App::Instance()->IsConnectServer() || RequestInFlight()) return;
     using Rivercast::Service::UserConstentsTutoralService;
     auto service = UserConstentsTutoralService::Spawn();
     service->Context->contents_type = contentsType;
@@ -345,7 +325,6 @@ void Popup_ContentsTutorial::Record() {
     auto handle = service->Request(true);
     handle->OnSuccess([self](const UserConstentsTutoralService::ResponseContext& answer) {
         auto* popup = self.get();
-        if (popup) popup->_inFlight = false;
         const int type = popup ? popup->contentsType : 0;
         auto& manager = *TutorialManager::Instance();
         if (!answer.contentstutorial) {
@@ -361,9 +340,7 @@ void Popup_ContentsTutorial::Record() {
         }
         if (popup && popup->IsVisible) Rivercast::FlowNavigationHelper::Pop(popup);
     });
-    handle->OnErrorContinueWith([self] {
-        if (auto* popup = self.get()) popup->_inFlight = false;
-    });
+    _request = handle; // a failure keeps the last page; next sends again
 }
 
 void Popup_ContentsTutorial::OnBtnClose() {

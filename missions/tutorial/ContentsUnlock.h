@@ -10,7 +10,9 @@
 //                           newly opened button (codes 1 to 3)
 //   Popup_ContentsTutorial  a feature's one-time guided dialogue
 //
-// The waiting code is QX_DataManager::unlockContentsType (memory only).
+// The waiting code is QX_DataManager::unlockContentsType (memory only); the
+// level-up popup (Popup_LevelUp) announces the features a level opens and
+// leaves it set.
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +24,7 @@
 #include "framework/QX_Enum.h"
 #include "framework/screens/PopupViewController.h"
 #include "missions/tutorial/StoryTextTyper.h"
+#include "protocol/WaitForResponse.h"
 
 namespace engine {
 class Button;
@@ -35,16 +38,6 @@ namespace ContentsUnlock {
 // The first row (table order) of a content code, or null.
 std::shared_ptr<tb_Contentsunlock> FindRow(int contentsCode);
 
-// What a level-up from oldLevel to newLevel announces: the player-level rows
-// whose level lies above the old and at or below the new one, by ascending
-// level; reaching the master cup's row ends the list (it is reached by the
-// lobby's own button). `storedCode` is the last announced row's code, 0 when
-// none.
-struct LevelUpNews {
-    std::vector<std::shared_ptr<tb_Contentsunlock>> announced;
-    int storedCode = 0;
-};
-LevelUpNews OpenedByLevelUp(int oldLevel, int newLevel);
 
 } // namespace ContentsUnlock
 
@@ -154,7 +147,9 @@ private:
     void NextPage();
     void Record();
     bool _wired = false;
-    bool _inFlight = false;
+    // The record request in flight (a failed one ends with the error popup; next sends again).
+    std::shared_ptr<Rivercast::Service::WaitForResponse<>> _request;
+    bool RequestInFlight() const { return _request && _request->keepWaiting(); }
 };
 
 namespace ContentsUnlock {

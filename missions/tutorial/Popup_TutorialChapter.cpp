@@ -118,7 +118,7 @@ void Popup_TutorialChapter::Show(const Skerry::ParametersReader& parameters) {
     storyProgressIndex = 0;
     maxStoryCount = static_cast<int>(tbTutorialChapterList.size());
     _shownType = 0;
-    _stepUpInFlight = false;
+    _request.reset();
     isActiveTutorialButtonObject = false;
     typer = StoryTextTyper{};
     typer.storyTextSpeedTime = storyTextSpeedTime;
@@ -297,8 +297,7 @@ void Popup_TutorialChapter::EndChapter(const tb_TutorialChapter& last) {
 }
 
 void Popup_TutorialChapter::SendStepUp() {
-    if (_stepUpInFlight) return;
-    _stepUpInFlight = true;
+    if (RequestInFlight()) return;
     using Rivercast::Service::UserTutorialStepUpService;
     auto service = UserTutorialStepUpService::Spawn();
     service->Context->step_idx = TutorialManager::Instance()->nowChapterIndex;
@@ -319,10 +318,7 @@ void Popup_TutorialChapter::SendStepUp() {
             engine::Log::Error("Tutorial: the step-up answer has no tutorial record; the reached chapter stays " +
                                std::to_string(manager.lastChapterIndex));
         const int chapter = manager.nowChapterIndex;
-        if (auto* popup = self.get()) {
-            popup->_stepUpInFlight = false;
-            popup->PopTutorialChapter(true);
-        }
+        if (auto* popup = self.get()) popup->PopTutorialChapter(true);
         auto* reward =
             Rivercast::FlowNavigationHelper::PushPopup<Popup_TutorialReward>(Rivercast::ePopupUi::Popup_TutorialReward);
         if (!reward) {
@@ -333,10 +329,8 @@ void Popup_TutorialChapter::SendStepUp() {
         reward->Open(chapter, TableExtension::GetText("Tutorial_Popup_RewardGet", "Tutorial"),
                      [goToLobby] { TutorialManager::Instance()->SetCompleteTutorialChapter(goToLobby); });
     });
-    handle->OnErrorContinueWith([self] {
-        // The popup stays on its last row; next sends the request again.
-        if (auto* popup = self.get()) popup->_stepUpInFlight = false;
-    });
+    // A failure leaves the popup on its last row; next sends the request again.
+    _request = handle;
 }
 
 void Popup_TutorialChapter::PopTutorialChapter(bool chapterEnds) {

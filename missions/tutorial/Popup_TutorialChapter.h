@@ -25,6 +25,7 @@
 #include "engine/Ref.h"
 #include "framework/screens/PopupViewController.h"
 #include "missions/tutorial/StoryTextTyper.h"
+#include "protocol/WaitForResponse.h"
 
 namespace engine {
 class Button;
@@ -114,7 +115,9 @@ private:
 
     bool _wired = false;
     int _shownType = 0; // highlight type of the row shown before
-    bool _stepUpInFlight = false;
+    // The record request in flight (a failed one ends with the error popup; next sends again).
+    std::shared_ptr<Rivercast::Service::WaitForResponse<>> _request;
+    bool RequestInFlight() const { return _request && _request->keepWaiting(); }
     engine::Ref<engine::Text> _textStory;
     engine::Ref<engine::Text> _textNpcName;
     engine::Ref<engine::GameObject> _nextObj;

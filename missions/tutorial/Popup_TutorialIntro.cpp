@@ -73,7 +73,7 @@ void Popup_TutorialIntro::Show(const Skerry::ParametersReader& parameters) {
     tbTutorialIntroList = tb_TutorialIntro::Objects();
     maxStoryCount = static_cast<int>(tbTutorialIntroList.size());
     storyProgressIndex = 0;
-    _stepUpInFlight = false;
+    _request.reset();
     typer = StoryTextTyper{};
     typer.storyTextSpeedTime = storyTextSpeedTime;
     Skerry::QX_App::AnalyseTracklet("tutorial_story_start");
@@ -179,14 +179,12 @@ void Popup_TutorialIntro::Finish() {
         startChapter();
         return;
     }
-    if (!app->IsConnectServer() || _stepUpInFlight) return;
-    _stepUpInFlight = true;
+    if (!app->IsConnectServer() || RequestInFlight()) return;
     using Rivercast::Service::UserTutorialStepUpService;
     auto service = UserTutorialStepUpService::Spawn();
     service->Context->step_idx = 0;
     auto handle = service->Request(true);
     handle->OnSuccess([self, startChapter](const UserTutorialStepUpService::ResponseContext& answer) {
-        if (auto* popup = self.get()) popup->_stepUpInFlight = false;
         auto& tutorial = *TutorialManager::Instance();
         if (answer.tutorial)
             tutorial.lastChapterIndex = answer.tutorial->current_step;
@@ -195,9 +193,7 @@ void Popup_TutorialIntro::Finish() {
                                std::to_string(tutorial.lastChapterIndex));
         startChapter();
     });
-    handle->OnErrorContinueWith([self] {
-        if (auto* popup = self.get()) popup->_stepUpInFlight = false;
-    });
+    _request = handle; // a failure keeps the last page; next sends again
 }
 
 void Popup_TutorialIntro::OnBtnClose() {

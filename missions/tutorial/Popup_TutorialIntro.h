@@ -14,6 +14,7 @@
 #include "engine/Ref.h"
 #include "framework/screens/PopupViewController.h"
 #include "missions/tutorial/StoryTextTyper.h"
+#include "protocol/WaitForResponse.h"
 
 namespace engine {
 class Animator;
@@ -73,7 +74,9 @@ private:
     void ShowNextMark(bool on);
 
     bool _wired = false;
-    bool _stepUpInFlight = false;
+    // The record request in flight (a failed one ends with the error popup; next sends again).
+    std::shared_ptr<Rivercast::Service::WaitForResponse<>> _request;
+    bool RequestInFlight() const { return _request && _request->keepWaiting(); }
     // The caption's fade: seconds into it, negative when none runs.
     float _makerTime = -1;
 };

@@ -49,7 +49,7 @@ const TutorialManager::PlayerHooks& TutorialManager::Hooks() { return InstalledH
 
 std::vector<std::shared_ptr<tb_TutorialChapter>> TutorialManager::GetStepGroup(int chapterIndex, int stepGroupIndex) {
     std::vector<std::shared_ptr<tb_TutorialChapter>> rows;
-    for (const auto& row : TableData::Instance().GetTutorialChapterRaw())
+    for (const auto& row : tb_TutorialChapter::Objects())
         if (row && row->TutorialChapterIndex == chapterIndex && row->StepGroupIndex == stepGroupIndex) rows.push_back(row);
     return rows;
 }

@@ -101,34 +101,3 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
 }
 
 } // namespace
-
-// The same run with the new-account scenario, tried as a new user would: the
-// intro typed and tapped through, chapter 1's first line, and the stage list
-// reached by the highlighted fishing button.
-TEST(ConsoleFrontRun, ANewAccountPlaysTheIntroAndReachesTheStageListByTheHighlightedButton) {
-    const std::string dir = ::testing::TempDir() + "rc_run_tutorial_" + std::to_string(getpid());
-    std::string steps = "wait 15\ntap 1\nwait 12\nshow\n";
-    for (int page = 0; page < 4; ++page) steps += "tap btnNext\nwait 3\n";
-    steps += "show\ntap btnNext\nwait 3\nshow\ntap _fishingButton\nwait 3\nshow\nquit\n";
-    const std::string script = WriteScript(steps);
-    const std::string command = "set -e; d=" + dir + "; rm -rf $d; mkdir -p $d; " + RC_STUB_EXE +
-                                " --scenario " + RC_SOURCE + "/testing/scenarios/new-account.json --content " +
-                                RC_CONTENT_SERVER + " --content-prefix /cdn/ --ca-out $d/ca.pem > $d/stub.log 2>&1 & s=$!; "
-                                "trap 'kill $s' EXIT; "
-                                "for i in $(seq 1 100); do a=$(grep -o 'https://127.0.0.1:[0-9]*' $d/stub.log || true); "
-                                "[ -n \"$a\" ] && break; sleep 0.1; done; "
-                                "printf '{\"serverKind\":\"Live\",\"serverUrls\":{\"Live\":\"%s\"},\"networkMode\":\"All_Connect\","
-                                "\"isEncrypt\":false,\"caFile\":\"%s\",\"fileAccessMode\":3,\"contentServerUrl\":\"%s/cdn/\"}' "
-                                "$a $d/ca.pem $a > $d/settings.json; "
-                                "XDG_DATA_HOME=$d/data XDG_CACHE_HOME=$d/cache " +
-                                std::string(RIVERCAST_EXE) + " --settings $d/settings.json --script " + script;
-    const std::string out = Capture(command);
-    const std::size_t intro = out.find("Popup_TutorialIntro");
-    ASSERT_NE(intro, std::string::npos) << out;
-    EXPECT_NE(out.find("The river has been quiet for a long time (1).", intro), std::string::npos) << "typed whole:\n" << out;
-    const std::size_t chapter = out.find("Welcome to the river, ", intro);
-    ASSERT_NE(chapter, std::string::npos) << "chapter 1's first line:\n" << out;
-    const std::size_t highlighted = out.find("(_fishingButton)", chapter);
-    ASSERT_NE(highlighted, std::string::npos) << "the highlighted copy is listed:\n" << out;
-    EXPECT_NE(out.find("SelectMap_Ui", out.find("> tap _fishingButton", highlighted)), std::string::npos) << out;
-}

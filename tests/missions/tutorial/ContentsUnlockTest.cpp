@@ -1,6 +1,6 @@
 // Content tutorials (once per type, recorded on the server, resent after a
-// failure), the lock covers around the unlock level, the level-up
-// announcements, the unlock guide's OK and Cancel, and the lobby overlay for
+// failure), the lock covers around the unlock level, the unlock guide's OK
+// and Cancel, and the lobby overlay for
 // every code.
 #include <gtest/gtest.h>
 
@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/tb_Contentsunlock.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
 #include "missions/tutorial/ContentsUnlock.h"
-#include "testing/TableLines.h"
 #include "tests/missions/tutorial/TutorialFixture.h"
 
 namespace {
@@ -45,14 +43,16 @@ protected:
     }
     ~ContentsTest() override { TutorialManager::SetPlayerHooks({}); }
 
-    // Pages through an open content tutorial to its end.
+    // Pages through an open content tutorial, up to the tap after its last page.
     void PageThrough() {
-        for (int i = 0; i < 20; ++i) {
-            auto* popup = FlowNavigationHelper::GetPopupViewController<Popup_ContentsTutorial>(ePopupUi::Popup_ContentsTutorial);
-            if (!popup || !popup->IsVisible || popup->storyProgressIndex > popup->maxStoryCount) return;
+        auto* popup = FlowNavigationHelper::GetPopupViewController<Popup_ContentsTutorial>(ePopupUi::Popup_ContentsTutorial);
+        ASSERT_NE(popup, nullptr);
+        for (int i = 0; i < 20 && popup->IsVisible; ++i) {
             pump.Frames(120);
+            const bool last = popup->storyProgressIndex >= popup->maxStoryCount;
             popup->OnBtnNext();
             pump.Frame();
+            if (last) return;
         }
     }
     bool TutorialShown() const { return FlowNavigationHelper::HasPopup(ePopupUi::Popup_ContentsTutorial); }
@@ -143,23 +143,6 @@ TEST_F(ContentsTest, ACoverShowsBelowTheLevelLabelledAndHidesAtIt) {
     level = 1;
     cover->SetData();
     EXPECT_FALSE(go->activeSelf()) << "every feature open under the developer switch";
-}
-
-TEST_F(ContentsTest, ALevelUpAnnouncesTheRowsInOrderAndKeepsTheLastWaiting) {
-    testing::ReplaceTableRows("Contentsunlock", {
-        testing::TableLine<tb_Contentsunlock>({{"Index", "1"}, {"ContentsCode", "3"}, {"ContentsUnlockCondType", "1"}, {"ContentsUnlockCondCount", "12"}}),
-        testing::TableLine<tb_Contentsunlock>({{"Index", "2"}, {"ContentsCode", "1"}, {"ContentsUnlockCondType", "1"}, {"ContentsUnlockCondCount", "10"}}),
-        testing::TableLine<tb_Contentsunlock>({{"Index", "3"}, {"ContentsCode", "2"}, {"ContentsUnlockCondType", "1"}, {"ContentsUnlockCondCount", "9"}}),
-        testing::TableLine<tb_Contentsunlock>({{"Index", "4"}, {"ContentsCode", "4"}, {"ContentsUnlockCondType", "1"}, {"ContentsUnlockCondCount", "14"}}),
-    });
-    const auto news = ContentsUnlock::OpenedByLevelUp(9, 12);
-    ASSERT_EQ(news.announced.size(), 2u) << "level 9 was reached before";
-    EXPECT_EQ(news.announced[0]->ContentsCode, 1);
-    EXPECT_EQ(news.announced[1]->ContentsCode, 3);
-    EXPECT_EQ(news.storedCode, 3);
-    const auto cup = ContentsUnlock::OpenedByLevelUp(12, 20);
-    EXPECT_TRUE(cup.announced.empty()) << "the master cup ends the announcements";
-    EXPECT_EQ(cup.storedCode, 0);
 }
 
 // ---------------------------------------------------------------- guide

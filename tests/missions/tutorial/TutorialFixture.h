@@ -4,6 +4,7 @@
 // pointed at the loopback game server, and a stand-in fishing screen that
 // records what the tutorial asks of it.
 #include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "framework/QX_AppSettings.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/QX_Localization.h"
 #include "framework/screens/ScreenHooks.h"
 #include "framework/screens/ScreenTemplates.h"
 #include "missions/tutorial/ITutorialScreens.h"
@@ -81,9 +83,13 @@ protected:
         Skerry::ScreenTemplates::RegisterFrameworkScreens();
         Skerry::ScreenHooks::Install();
         TutorialScreens::RegisterTemplates();
+        Skerry::QX_Localization::Instance().Init();
         log.Catch();
     }
     ~TutorialTest() override {
+        if (::testing::Test::HasFailure())
+            for (const auto& line : log.lines)
+                if (line.level >= engine::LogLevel::Warning) std::cerr << "log: " << line.text << "\n";
         testing::CloseTestPrefs(prefsFile);
         engine::Statics::ResetAll();
         engine::Resources::SetContentFolder(previousContentFolder);
@@ -94,6 +100,7 @@ protected:
     StandInFishing& Fishing() {
         if (!fishing) {
             auto* go = engine::GameObject::Create("StandInFishing");
+            engine::DontDestroyOnLoad(go); // it outlives the scene change that ends a chapter
             fishing = go->AddComponent<StandInFishing>();
             Manager().SetInGame(engine::Ref<ITutorialInGameUi>(fishing.get(), *fishing));
         }
