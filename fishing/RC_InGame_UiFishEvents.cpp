@@ -5,7 +5,7 @@
 #include "fishing/FishStatusData.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "framework/QX_DataManager.h"
-#include "missions/TutorialManager.h"
+#include "missions/tutorial/TutorialManager.h"
 
 namespace Rivercast {
 
