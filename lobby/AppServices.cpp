@@ -19,6 +19,7 @@
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/QX_UiManager.h"
+#include "lobby/ClaimedRewards.h"
 #include "lobby/MyProfileViewModel.h"
 #include "lobby/PlayerData.h"
 #include "lobby/PlayerViewModel.h"
@@ -26,6 +27,7 @@
 #include "lobby/StatusBarViewController.h"
 #include "missions/MissionData.h"
 #include "missions/tutorial/TutorialManager.h"
+#include "partners/PartnerViewModel.h"
 #include "platform/JX_AdsManager.h"
 #include "platform/PlatformService.h"
 #include "platform/QX_CombineAds.h"
@@ -81,6 +83,7 @@ void AppServices::Install() {
             return player ? player->PlayerLevel().Value() : 0;
         },
     });
+    InstallClaimedRewardsReceiver();
     QX_App::Services services;
     services.loadingSequence = &AppServices::StartupLoading;
     services.global = [](Skerry::QX_Enum::eGlobal key) -> std::optional<float> {
@@ -127,6 +130,11 @@ void AppServices::Install() {
         // Items, fish, fish events, fish status and master cup come with
         // their features; missions, mail and the player record are made here.
         manager.missionData = std::make_shared<MissionData>();
+        MissionData::SetPartnerNameSource([](int partnerIndex) {
+            if (!GameIoc::ViewModel().IsRegistered<::PartnerViewModel>()) return std::string();
+            return GameIoc::PartnerViewModel()->GetPartnerName(partnerIndex);
+        });
+        MissionData::ListenToAnswers();
         manager.mailData = std::make_shared<MailData>();
         manager.playerData = std::make_shared<PlayerData>();
     });

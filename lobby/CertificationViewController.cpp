@@ -16,6 +16,7 @@
 #include "lobby/PlayerViewModel.h"
 #include "lobby/Popup_InputNickName.h"
 #include "lobby/TitleViewController.h"
+#include "missions/MissionData.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "partners/PartnerViewModel.h"
 #include "platform/AdbrixWrapper.h"
@@ -222,6 +223,11 @@ void CertificationViewController::DidOnServerLobby(const Service::LobbyService::
     const LobbyAnswerReceivers receivers = Receivers();
     if (receivers.items) receivers.items(res);
     if (receivers.fishTanks) receivers.fishTanks(res);
+    if (const auto missions = Skerry::QX_DataManager::Instance().missionData) {
+        missions->ClearAllMissionDataInfo();
+        if (app->CheatUseLocalMissionData) missions->SetMockUpData();
+        else missions->UpdateMissions(res.missions);
+    }
     if (!res.tutorial || res.tutorial->current_step <= 1) PlayerData::SaveLastPlayStageListIndex(0);
     TutorialManager::Instance()->lastChapterIndex = res.tutorial ? res.tutorial->current_step : 0;
     app->isTutorialTest = false;

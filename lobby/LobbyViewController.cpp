@@ -566,23 +566,10 @@ void LobbyViewController::RequestMission() {
 
 void LobbyViewController::StoreMissions(MissionData& store,
                                         const std::optional<std::vector<std::shared_ptr<Rivercast::Service::Param::Mission>>>& missions) {
-    constexpr int kSudden = 3, kProgress = 1, kReward = 2;
+    // The refresh replaces the whole list as the login does, without the
+    // achievement check.
     store.ClearAllMissionDataInfo();
-    if (!missions) return;
-    for (const auto& mission : *missions) {
-        if (!mission) continue;
-        if (mission->type != kSudden) {
-            store.SetMissionDataInfo(*mission, 0);
-            continue;
-        }
-        if (mission->state != kProgress && mission->state != kReward) continue;
-        const auto row = tb_MissionSudden::Manager.GetItemByIndex(mission->mission_idx);
-        if (!row) {
-            engine::Log::Warning("Lobby: no MissionSudden row " + std::to_string(mission->mission_idx) + ", mission skipped");
-            continue;
-        }
-        store.SetMissionDataInfo(*mission, row->StageIndex);
-    }
+    store.UpdateMissions(missions, false);
 }
 
 void LobbyViewController::RequestStageSelect() {

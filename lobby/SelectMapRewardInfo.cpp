@@ -13,9 +13,9 @@
 #include "framework/NetFormat.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Sound.h"
 #include "items/Popup_CommonItemInfo.h"
-#include "lobby/ClaimedRewards.h"
 #include "lobby/PlayerData.h"
 #include "missions/Popup_MissionRewardReceiveNotify.h"
 #include "protocol/services/Services.h"
@@ -96,16 +96,14 @@ void SelectMapRewardInfo::RequestReward() {
     const engine::Ref<SelectMapRewardInfo> self(this);
     const int stage = stageIndex;
     service->Request(true)->OnSuccess([self, stage](const StageClearRewardService::ResponseContext& answer) {
-        const auto items = answer.reward_items.value_or(decltype(answer.reward_items)::value_type{});
-        const auto partnerItems = answer.reward_partner_invens.value_or(decltype(answer.reward_partner_invens)::value_type{});
-        // Applied first, so the claim is kept even when the notice cannot
-        // be made.
-        Rivercast::ApplyClaimedRewards(answer.player, items, partnerItems);
-        auto* popup = Rivercast::FlowNavigationHelper::PushPopup<Popup_MissionRewardReceiveNotify>(
-            Rivercast::ePopupUi::Popup_MissionRewardReceiveNotify);
-        if (popup)
-            popup->SetData(answer.player, answer.reward_currencies, items, partnerItems,
-                           answer.reward_gifts.value_or(decltype(answer.reward_gifts)::value_type{}), answer.reward_exp, {});
+        using Rivercast::Service::Param::SupplyBox;
+        // The notice applies the claim before it lists it, also when it
+        // cannot be made.
+        Skerry::QX_PopupManager::PopupMissionRewardReceiveNotify(
+            answer.player, answer.reward_currencies, answer.reward_items.value_or(decltype(answer.reward_items)::value_type{}),
+            answer.reward_partner_invens.value_or(decltype(answer.reward_partner_invens)::value_type{}),
+            answer.reward_gifts.value_or(decltype(answer.reward_gifts)::value_type{}), answer.reward_exp,
+            std::vector<std::shared_ptr<SupplyBox>>{}, nullptr);
         if (const auto player = Skerry::QX_DataManager::Instance().playerData) player->SetStageRewardComplete(stage);
         if (auto* panel = self.get()) panel->RefreshRewardStatus();
     });

@@ -22,6 +22,7 @@
 #include "items/Popup_CommonItemInfo.h"
 #include "lobby/Popup_InputNickName.h"
 #include "lobby/SelectMap_Ui.h"
+#include "missions/Popup_DailyCompleteReward.h"
 #include "missions/Popup_MissionRewardReceiveNotify.h"
 #include "missions/tutorial/TutorialScreens.h"
 #include "lobby/TitleViewController.h"
@@ -224,6 +225,7 @@ void StartupScenes::Register() {
     Popup_ConfirmConsumption::RegisterTemplate();
     SelectMap_Ui::RegisterTemplate();
     Popup_MissionRewardReceiveNotify::RegisterTemplate();
+    Popup_DailyCompleteReward::RegisterTemplate();
     Popup_CommonItemInfo::RegisterTemplate();
     TutorialScreens::RegisterTemplates();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);

@@ -6,6 +6,8 @@
 #include "data/TableExtension.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Statics.h"
+#include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
@@ -13,10 +15,23 @@
 #include "framework/PlaykitExtension.h"
 #include "framework/QX_Enum.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/ScreenTemplates.h"
 
 namespace {
+
+Popup_MissionRewardReceiveNotify::RewardReceiver& Receiver() {
+    static Popup_MissionRewardReceiveNotify::RewardReceiver receiver;
+    static const bool registered = (engine::Statics::Register([] { receiver = {}; }), true);
+    (void)registered;
+    return receiver;
+}
+
+Popup_MissionRewardReceiveNotify::PlayerLevel LevelNow() {
+    const auto& level = Receiver().playerLevel;
+    return level ? level() : Popup_MissionRewardReceiveNotify::PlayerLevel{};
+}
 
 std::string CurrencyName(Skerry::QX_Enum::eConsumeItem item) {
     return TableExtension::Text("Common_ConsumeItemName_", static_cast<int>(item), "Common");
@@ -33,6 +48,12 @@ std::string PartnerItemNameOf(int itemIndex) {
 }
 
 } // namespace
+
+void Popup_MissionRewardReceiveNotify::SetRewardReceiver(RewardReceiver receiver) { Receiver() = std::move(receiver); }
+
+void Popup_MissionRewardReceiveNotify::ApplyRewards(const Claim& claim) {
+    if (const auto& apply = Receiver().apply) apply(claim);
+}
 
 void Popup_MissionRewardReceiveNotify::RegisterTemplate() {
     engine::Resources::RegisterTemplate(std::string(Skerry::ScreenTemplates::kPopupFolder) + "Popup_MissionRewardReceiveNotify",
@@ -60,6 +81,7 @@ void Popup_MissionRewardReceiveNotify::Awake() {
     if (!_iconUnlock) _iconUnlock = engine::FindChild(go, "_iconUnlock");
     if (!_messageText) _messageText = engine::FindWidget<engine::Text>(go, "_messageText");
     if (!_okButton) _okButton = engine::FindWidget<engine::Button>(go, "_okButton");
+    if (!ani) ani = go.GetComponent<engine::Animator>();
     const engine::Ref<Popup_MissionRewardReceiveNotify> self(this);
     if (_okButton) _okButton->onClick.AddListener([self] {
         if (self) self->OnBtnOk();
@@ -99,11 +121,13 @@ void Popup_MissionRewardReceiveNotify::SetData(const std::shared_ptr<Rivercast::
                                                const PtrList<Rivercast::Service::Param::PartnerInven>& partnerItems,
                                                const PtrList<Rivercast::Service::Param::Gift>& gifts, int exp,
                                                const PtrList<Rivercast::Service::Param::SupplyBox>& supplyBoxes) {
-    (void)player; // applied by the caller, with the items, before the notice
-    (void)gifts;  // passed along, not shown
+    (void)gifts; // passed along, not shown
     using eConsumeItem = Skerry::QX_Enum::eConsumeItem;
     if (_iconGift) _iconGift->SetActive(true);
     if (_iconUnlock) _iconUnlock->SetActive(false);
+    const PlayerLevel before = LevelNow();
+    ApplyRewards({player, items, partnerItems, supplyBoxes});
+    const PlayerLevel after = LevelNow();
 
     std::string lines;
     for (const auto& item : items) {
@@ -134,6 +158,12 @@ void Popup_MissionRewardReceiveNotify::SetData(const std::shared_ptr<Rivercast::
         _messageText->text = sys::Format("<color={0}>{1}</color>\n{2}", Skerry::PlaykitExtension::ToRGBHex(_itemColor), lines,
                                          Skerry::QX_Localization::Instance().GetText("Popup_MailBox_ItemGet_Text",
                                                                                     Skerry::eTextCategory::Popup));
+    (void)before; // LEVELUP-PENDING
+    (void)after;
 }
 
 void Popup_MissionRewardReceiveNotify::OnBtnOk() { Rivercast::FlowNavigationHelper::Pop(this); }
+
+void Popup_MissionRewardReceiveNotify::CallFromAniEvent() {
+    if (auto* animator = ani.get()) animator->Play("pop_reward_loop");
+}

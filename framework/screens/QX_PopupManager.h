@@ -7,11 +7,13 @@
 #include <string>
 
 #include "framework/screens/BasePopup.h"
+#include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/ResultPopups.h"
 
 namespace Rivercast {
 class Popup_Lobby;
 }
+class Popup_MissionRewardReceiveNotify;
 
 namespace Skerry {
 
@@ -47,6 +49,28 @@ public:
     static void PopupPartnerLevelUp(std::function<void()> _did);
     // Does nothing.
     static void OpenPopupNetworkError(int errorCode) { (void)errorCode; }
+
+    // The reward notice, pushed at once with "did_ok" = _did, then handed
+    // the rewards to apply and list. When it cannot be made the rewards are
+    // applied all the same. A template so that the framework links no
+    // feature: the notice is the missions' class.
+    template <class Notice = ::Popup_MissionRewardReceiveNotify, class Player, class Currency, class Items,
+              class PartnerItems, class Gifts, class Boxes>
+    static Notice* PopupMissionRewardReceiveNotify(const Player& recv_player, const Currency& recv_currencies,
+                                                   const Items& items, const PartnerItems& partnerInvens,
+                                                   const Gifts& gifts, int exp, const Boxes& supplyBoxes,
+                                                   std::function<void()> _did) {
+        auto bag = Rivercast::FlowNavigationHelper::SpawnParam();
+        bag->Set("did_ok", std::move(_did));
+        auto* notice =
+            Rivercast::FlowNavigationHelper::PushPopup<Notice>(Rivercast::ePopupUi::Popup_MissionRewardReceiveNotify, bag);
+        if (!notice) {
+            Notice::ApplyRewards({recv_player, items, partnerInvens, supplyBoxes});
+            return nullptr;
+        }
+        notice->SetData(recv_player, recv_currencies, items, partnerInvens, gifts, exp, supplyBoxes);
+        return notice;
+    }
 };
 
 } // namespace Skerry

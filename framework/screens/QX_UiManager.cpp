@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenStack.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
 #include "framework/screens/ScreenHooks.h"
@@ -132,8 +133,22 @@ void QX_UiManager::MakeMissingParts() {
     }
     // The toast and the banner wait hidden until their features show them.
     if (!notifyCompleteMissionObj) {
-        GameObject* go = child(ViewNode("NotifyCompleteMissionObj").Anchors({0, 1}, {1, 1}).Size(0, 120));
-        notifyCompleteMissionObj = go->AddComponent<NotifyCompleteMissionObj>();
+        GameObject* go = child(ViewNode("NotifyCompleteMissionObj").Anchors({0, 1}, {1, 1}).Size(0, 120).Children({
+            ViewNode("infoTrans").Stretch().Children({
+                engine::TextNode("textTitle"),
+                engine::TextNode("textMissionInfo"),
+            }),
+        }));
+        auto* toast = go->AddComponent<NotifyCompleteMissionObj>();
+        // Listed above the screens while it shows (the console front).
+        go->AddComponent<engine::ScreenMarker>()->layer = engine::ScreenMarker::kBarLayer;
+        if (GameObject* box = engine::FindChild(*go, "infoTrans")) {
+            toast->infoTrans = &box->transform();
+            box->transform().SetLocalScale(toast->initAniVec3); // closed until a toast opens
+        }
+        toast->textTitle = engine::FindWidget<engine::Text>(*go, "textTitle");
+        toast->textMissionInfo = engine::FindWidget<engine::Text>(*go, "textMissionInfo");
+        notifyCompleteMissionObj = toast;
         go->SetActive(false);
     }
     if (!notifyMessage) {

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ClientSetup.h"
@@ -45,6 +46,7 @@
 #include "framework/screens/PopupViewController.h"
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_Sound.h"
+#include "framework/screens/QX_UiManager.h"
 #include "framework/screens/ScreenTemplates.h"
 #include "lobby/CertificationViewController.h"
 #include "lobby/CustomTapButton.h"
@@ -55,8 +57,12 @@
 #include "lobby/SelectMapFishInfo.h"
 #include "lobby/SelectMapFishListUnit.h"
 #include "lobby/SelectMapListUnit.h"
+#include "lobby/SelectMapRewardInfo.h"
 #include "lobby/SelectMapTutorialInfo.h"
 #include "lobby/SelectMap_Ui.h"
+#include "missions/MissionData.h"
+#include "missions/NotifyCompleteMissionObj.h"
+#include "missions/Popup_MissionRewardReceiveNotify.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "platform/PlatformService.h"
 #include "testing/FakeHttpServer.h"
@@ -84,6 +90,8 @@ struct Player {
     int tutorialStep = 5; // the tutorial's last chapter
     std::string fishes = "[]";    // the kept fish
     std::string aquariums = "[]"; // the owned tanks
+    std::string missions = "[]";
+    bool signedIn = false; // signed in to the game sign-in service before the start
 };
 
 class LobbyScenarioTest : public ::testing::Test {
@@ -114,7 +122,7 @@ protected:
                R"(,"exp":0,"grade":1,"grade_exp":0,"bag_size":30,"bag_count":0,"friend_count":0,"coin":1500,"pearl":30,)"
                R"("coral":12,"hook":18,"tier":1,"hook_charged_time":"","hook_charge_remain":240,"nickname":"Fisher",)"
                R"("name_check":true},"items":[],"fishes":)" + p.fishes + R"(,"gifts":[],"fishlog":[],"aquariums":)" + p.aquariums +
-               R"(,"missions":[],)"
+               R"(,"missions":)" + p.missions + R"(,)"
                R"("tutorial":{"current_step":)" + std::to_string(p.tutorialStep) +
                R"(},"contentstutorial":[],"active_ds_prdcts":[],"active_lvlup_prdcts":[],)"
                R"("last_daily_ad_reward1":null,"last_daily_ad_reward2":null,"server_time":"2026-12-28 09:00:00"})";
@@ -132,6 +140,7 @@ protected:
         engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         signIn = std::make_shared<engine::HeadlessGameSignIn>();
         engine::PlatformServices::SetGameSignIn(signIn);
+        if (player.signedIn) signIn->Authenticate(nullptr);
         rivercast_app::StartClient((SourceRoot() / "content").string(), settings);
         for (const char* name : kStandInPopups) RegisterStandIn(name);
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
@@ -304,6 +313,71 @@ TEST_F(LobbyScenarioTest, TheLoginFillsTheTanksAndTheKeptFish) {
     EXPECT_NEAR(tanks->GetFishGrowthRate(*tanks->GetHaveFishInfo(502)), 0.5f, 0.05f);
     EXPECT_TRUE(tanks->IsExistMaxGrowthFishForFishTank());
     EXPECT_TRUE(tanks->CheckExistEmptyFishTank());
+}
+
+// The "/lobby" answer's missions reach the mission model: a sudden mission
+// not yet accepted and a finished one are dropped, a running one is kept with
+// its row's stage; every mission of the list is checked for its achievement
+// (the finished sudden one and the complete achievement unlock theirs).
+TEST_F(LobbyScenarioTest, TheLoginFillsTheMissions) {
+    const auto savedIds = Skerry::QX_Define::aPlatformAcievementID;
+    for (std::size_t i = 1; i < savedIds.size(); ++i) Skerry::QX_Define::aPlatformAcievementID[i] = "ach_" + std::to_string(i);
+    Player player;
+    player.missions = R"([{"type":3,"group_idx":1,"mission_idx":50001,"state":0,"count":0},)"
+                      R"({"type":3,"group_idx":3,"mission_idx":50002,"state":1,"count":0},)"
+                      R"({"type":0,"group_idx":1,"mission_idx":1001,"state":1,"count":2},)"
+                      R"({"type":2,"group_idx":1,"mission_idx":40001,"state":3,"count":10},)"
+                      R"({"type":3,"group_idx":1,"mission_idx":50001,"state":3,"count":1}])";
+    player.signedIn = true;
+    Enter(player);
+    Skerry::QX_Define::aPlatformAcievementID = savedIds;
+    const auto missions = Skerry::QX_DataManager::Instance().missionData;
+    ASSERT_NE(missions, nullptr);
+    std::vector<std::tuple<int, int, int>> kept; // type, index, stage
+    for (const auto& info : missions->missionDataList) kept.emplace_back(info->missionType, info->missionIndex, info->stageIndex);
+    EXPECT_EQ(kept, (std::vector<std::tuple<int, int, int>>{{3, 50002, 502}, {0, 1001, 501}, {2, 40001, 0}}));
+    EXPECT_EQ(missions->GetMissionDataInfoForNowStage(501)->nowCount, 2);
+    EXPECT_EQ(missions->GetMissionDataInfoForSudden(502)->missionStatus, eMissionStatus::Progress);
+    std::vector<std::string> unlocked;
+    for (const auto& [id, progress] : signIn->achievements()) unlocked.push_back(id);
+    EXPECT_EQ(unlocked, (std::vector<std::string>{"ach_1", "ach_4"})) << "40001 at position 1, the dropped 50001 at 4";
+    EXPECT_FALSE(Skerry::QX_UiManager::Instance()->notifyCompleteMissionObj->IsShowing())
+        << "the login list is not announced";
+}
+
+// The bundled road to a claim: the first river's full stars claimed from its
+// card; the notice applies and lists the reward, and the answer's finished
+// mission is announced by the toast over it, then the toast closes.
+TEST_F(LobbyScenarioTest, AStarRewardClaimShowsTheNoticeAndTheFinishedMissionsToast) {
+    Enter();
+    CloseChain();
+    engine::EventSystem::Tap(Lobby()->_fishingButton->gameObject());
+    Settle();
+    auto* page = Rivercast::FlowNavigationHelper::GetPageViewController<SelectMap_Ui>(Rivercast::ePageUi::SelectMap_Ui);
+    ASSERT_NE(page, nullptr);
+    engine::EventSystem::Tap(page->listSelectMapListUnit[1]->_selectButton->gameObject());
+    Settle();
+    engine::EventSystem::Tap(page->_rewardInfo->_button->gameObject());
+    auto* toast = Skerry::QX_UiManager::Instance()->notifyCompleteMissionObj.get();
+    ASSERT_TRUE(RunUntil([&] { return toast->IsShowing(); }));
+    auto* notice = Rivercast::FlowNavigationHelper::GetPopupViewController<Popup_MissionRewardReceiveNotify>(
+        Rivercast::ePopupUi::Popup_MissionRewardReceiveNotify);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(notice->_messageText->text.find("10 "), std::string::npos) << notice->_messageText->text;
+    EXPECT_EQ(Rivercast::GameIoc::PlayerViewModel()->GetPearl(), 40) << "the answer's player record applied";
+    auto& texts = Skerry::QX_Localization::Instance();
+    EXPECT_EQ(toast->textTitle->text, "[" + texts.GetText("Mission_Tab_Stage", "Mission") + " " +
+                                          texts.GetText("Common_Mission", "Common") + "]");
+    EXPECT_EQ(toast->textMissionInfo->text.rfind("[" + texts.GetText("Mission_Button_3", "Mission") + "] ", 0), 0u)
+        << toast->textMissionInfo->text;
+    bool listed = false;
+    for (const auto& entry : engine::ScreenStack::OpenScreens()) listed = listed || entry.name == "NotifyCompleteMissionObj";
+    EXPECT_TRUE(listed) << "shown above the screens";
+    pump->Seconds(2);
+    EXPECT_FALSE(toast->IsShowing());
+    EXPECT_TRUE(Skerry::QX_DataManager::Instance().missionData->notifyCompleteMissionList->empty());
+    EXPECT_TRUE(Rivercast::FlowNavigationHelper::HasPopup(Rivercast::ePopupUi::Popup_MissionRewardReceiveNotify))
+        << "the notice stays until OK";
 }
 
 TEST_F(LobbyScenarioTest, ASecondDisplayOffersNeitherTheAdShopNorTheBandAgain) {

@@ -118,14 +118,15 @@ TEST(LobbyRulesTest, MissionAnswerKeepsSuddenMissionsOnlyWhileOpenWithTheirStage
     const std::vector<std::shared_ptr<Mission>> answer{
         mission(0, 101, 0),  mission(1, 201, 3),  mission(2, 301, 2), // no stage, any state
         mission(3, 9001, 0), mission(3, 9001, 1),                     // sudden: waiting dropped, in progress kept
-        mission(3, 9002, 2),                                          // no MissionSudden row: dropped
+        mission(3, 9002, 2),                                          // no MissionSudden row: kept, no stage
         nullptr,
     };
     LobbyViewController::StoreMissions(store, answer);
     std::vector<std::tuple<int, int, int>> kept; // type, index, stage
-    for (const auto& info : store.missionDataInfoList) kept.emplace_back(info->missionType, info->missionIndex, info->stageIndex);
-    EXPECT_EQ(kept, (std::vector<std::tuple<int, int, int>>{{0, 101, 0}, {1, 201, 0}, {2, 301, 0}, {3, 9001, 503}}));
-    EXPECT_EQ(store.missionDataInfoList.back()->missionStatus, 1);
+    for (const auto& info : store.missionDataList) kept.emplace_back(info->missionType, info->missionIndex, info->stageIndex);
+    EXPECT_EQ(kept, (std::vector<std::tuple<int, int, int>>{
+                         {0, 101, 0}, {1, 201, 0}, {2, 301, 0}, {3, 9001, 503}, {3, 9002, 0}}));
+    EXPECT_EQ(store.missionDataList[3]->missionStatus, eMissionStatus::Progress);
     tb_MissionSudden::Manager.Clear();
 }
 

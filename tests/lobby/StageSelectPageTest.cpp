@@ -47,6 +47,7 @@
 #include "lobby/SelectMapTutorilInfo_ButtonListUnit.h"
 #include "lobby/SelectMap_Ui.h"
 #include "lobby/StartupScenes.h"
+#include "lobby/ClaimedRewards.h"
 #include "missions/Popup_MissionRewardReceiveNotify.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "testing/FakeHttpServer.h"
@@ -105,6 +106,7 @@ protected:
         Rivercast::StartupScenes::Register();
         Skerry::ScreenTemplates::RegisterFrameworkScreens();
         Skerry::ScreenHooks::Install();
+        Rivercast::InstallClaimedRewardsReceiver();
         player = std::make_shared<PlayerData>();
         Skerry::QX_DataManager::Instance().playerData = player;
         Player(1, 1, 0);
