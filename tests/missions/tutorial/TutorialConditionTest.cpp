@@ -52,7 +52,9 @@ TEST_P(TutorialConditionTable, ReportLeadsToOutcome) {
     pump.Frame();
 
     EXPECT_EQ(ChapterPopupOpen(), c.openedGroup >= 0);
-    if (c.openedGroup >= 0) EXPECT_EQ(m.nowStepGroupIndex, c.openedGroup);
+    if (c.openedGroup >= 0) {
+        EXPECT_EQ(m.nowStepGroupIndex, c.openedGroup);
+    }
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.timeScaleAfter);
     EXPECT_EQ(Fishing().panelCounts, c.panelCounts);
     const bool shaken = std::find(Fishing().calls.begin(), Fishing().calls.end(), "shake 0 0") != Fishing().calls.end();
