@@ -182,8 +182,12 @@ ViewNode ChapterRow(int chapter) {
 // One row per tutorial chapter of the TutorialChapter table.
 int ChapterCount() {
     int chapters = 0;
+    // The prologue (100) and the lessons numbered after it are no chapters
+    // of the list.
     for (const auto& row : TableData::Instance().GetTutorialChapterRaw())
-        if (row && row->TutorialChapterIndex > chapters) chapters = row->TutorialChapterIndex;
+        if (row && row->TutorialChapterIndex < TutorialManager::TUTORIAL_CHAPTER1_PROLOGUE_INDEX &&
+            row->TutorialChapterIndex > chapters)
+            chapters = row->TutorialChapterIndex;
     return chapters > 0 ? chapters : 3;
 }
 
