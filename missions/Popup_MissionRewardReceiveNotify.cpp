@@ -158,8 +158,8 @@ void Popup_MissionRewardReceiveNotify::SetData(const std::shared_ptr<Rivercast::
         _messageText->text = sys::Format("<color={0}>{1}</color>\n{2}", Skerry::PlaykitExtension::ToRGBHex(_itemColor), lines,
                                          Skerry::QX_Localization::Instance().GetText("Popup_MailBox_ItemGet_Text",
                                                                                     Skerry::eTextCategory::Popup));
-    (void)before; // LEVELUP-PENDING
-    (void)after;
+    // Over the notice, with the level and tier before the reward.
+    if (after.level > before.level) Skerry::QX_PopupManager::PopupPlayerLevelUp(before.level, before.tier, nullptr);
 }
 
 void Popup_MissionRewardReceiveNotify::OnBtnOk() { Rivercast::FlowNavigationHelper::Pop(this); }

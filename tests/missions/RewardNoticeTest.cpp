@@ -12,6 +12,9 @@
 #include "data/ResourceHelper.h"
 #include "data/tables/tb_Pool.h"
 #include "engine/Json.h"
+#include "engine/Resources.h"
+#include "engine/ui/ViewNode.h"
+#include "framework/screens/ResultPopups.h"
 #include "engine/ui/Text.h"
 #include "framework/Parameters.h"
 #include "framework/PlaykitExtension.h"
@@ -28,6 +31,21 @@
 
 namespace missions_test {
 namespace {
+
+// The player level-up popup as its owner's interface sees it: what it was
+// opened with.
+class LevelUpStandIn : public Rivercast::PopupViewController, public Rivercast::IPlayerLevelUpPopup {
+public:
+    void Open(int oldPlayerLevel, int oldTier, std::function<void()> didOk) override {
+        opened.push_back({oldPlayerLevel, oldTier, static_cast<bool>(didOk)});
+    }
+    struct Call {
+        int level, tier;
+        bool withDone;
+        bool operator==(const Call&) const = default;
+    };
+    inline static std::vector<Call> opened;
+};
 
 using Rivercast::FlowNavigationHelper;
 using Rivercast::ePopupUi;
@@ -47,8 +65,13 @@ protected:
         Skerry::ScreenTemplates::RegisterFrameworkScreens();
         Notice::RegisterTemplate();
         Popup_DailyCompleteReward::RegisterTemplate();
+        LevelUpStandIn::opened.clear();
+        engine::Resources::RegisterTemplate(std::string(Skerry::ScreenTemplates::kPopupFolder) + "Popup_LevelUp",
+                                            [](engine::GameObject& root) {
+                                                engine::ViewNode("Popup_LevelUp").Stretch().Group().Add<LevelUpStandIn>().BuildRoot(root);
+                                            });
         int index = 0;
-        for (const char* name : {"Popup", "Popup_MissionRewardReceiveNotify", "Popup_DailyCompleteReward"})
+        for (const char* name : {"Popup", "Popup_MissionRewardReceiveNotify", "Popup_DailyCompleteReward", "Popup_LevelUp"})
             pipeline_test::AddUiPoolRow(++index, name, Skerry::ScreenTemplates::kPopupFolder);
         Skerry::QX_PoolManager::Instance()->bLoaded = true;
         // The receiver as the lobby installs it, recorded: what it applied
@@ -111,6 +134,18 @@ TEST_F(RewardNoticeTest, AClaimIsAppliedThenListedInItsOrder) {
                   Skerry::QX_Localization::Instance().GetText("Popup_MailBox_ItemGet_Text", Skerry::eTextCategory::Popup));
     EXPECT_TRUE(notice->_iconGift->activeSelf());
     EXPECT_FALSE(notice->_iconUnlock->activeSelf());
+}
+
+TEST_F(RewardNoticeTest, ARewardThatRaisesTheLevelOpensTheLevelUpWithTheLevelBefore) {
+    auto* notice = Open(R"({"level":6})", "", {}, {}, 500, {});
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(LevelUpStandIn::opened, (std::vector<LevelUpStandIn::Call>{{4, 2, false}}))
+        << "the old level and tier, no callback";
+    EXPECT_TRUE(FlowNavigationHelper::HasPopup(ePopupUi::Popup_LevelUp));
+    EXPECT_TRUE(FlowNavigationHelper::HasPopup(ePopupUi::Popup_MissionRewardReceiveNotify)) << "below it";
+    LevelUpStandIn::opened.clear();
+    Open(R"({"level":6})", "", {}, {}, 10, {}); // already at 6
+    EXPECT_TRUE(LevelUpStandIn::opened.empty());
 }
 
 TEST_F(RewardNoticeTest, OnlyExperienceListsOneLineAndNoPlayerRecordChangesNoLevel) {
