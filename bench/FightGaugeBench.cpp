@@ -1,9 +1,12 @@
 // The fight's gauges in one frame: the tension gauge's work (reel held, the
 // normal shake, the fever totals, the final-pin cool-down) and the fish panel's
-// refresh, over the bundled tables and global values; and a release judged
-// against the final-pin bands. The fish's own step is measured with the fish.
+// refresh, over the bundled tables and global values; a release judged
+// against the final-pin bands; one whole fight step (the fish, the tension
+// gauge and the fish panel); and whole fights on the virtual clock, reported
+// as simulated time over real time (x_realtime).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +19,10 @@
 #include "data/tables/tb_Stage.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Statics.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -95,7 +101,12 @@ struct Fight {
         info->nowDistance = engine::GameObject::Create("now")->AddComponent<engine::Text>();
         info->maxDistance = engine::GameObject::Create("max")->AddComponent<engine::Text>();
         page->fishInfo = info;
+        auto& row = *data.fishData->tbFish;
+        row.Ability[static_cast<std::size_t>(Skerry::QX_Enum::eFishAbilityType::Hp)] = 1000.0f;
+        row.Ability[static_cast<std::size_t>(Skerry::QX_Enum::eFishAbilityType::MoveSpeed)] = 200.0f;
+        page->fishParent = &engine::GameObject::Create("fishParent")->transform();
         fish = engine::GameObject::Create("Fish")->AddComponent<RC_Fish>();
+        engine::GameObject::Create("Fish_mouth")->transform().SetParent(&fish->transform(), false);
         fish->Init(*page, false);
         fish->maxHp = fish->nowHp = 1.0e9f;
         fish->nowDistance = 40.0f;
@@ -105,6 +116,22 @@ struct Fight {
         gauge->SetActive(true, true);
         info->Init(page);
         info->SetActive(true);
+    }
+    // The fish bites at `distance`; the fight starts once its bite jump hangs
+    // and goes on when the fish is back in the water.
+    void Hook(float distance) {
+        pump->Frame();
+        fish->castingDistance = distance;
+        fish->SetStatus(eInGameStatus::Bite_action);
+        fish->SetStatus(eInGameStatus::Biting);
+        page->nowStatus = eInGameStatus::Biting;
+        pump->Seconds(1.1);
+        page->SetStatus(eInGameStatus::Fighting);
+        FollowStatus();
+        pump->Seconds(0.5);
+    }
+    void FollowStatus() {
+        if (fish->status != page->nowStatus) fish->SetStatus(page->nowStatus);
     }
     ~Fight() {
         engine::Statics::ResetAll();
@@ -137,5 +164,64 @@ void BM_FinalPinRelease(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FinalPinRelease);
+
+// One step of the fight as the page runs it: the fish (distance, damage
+// lines, movement), the tension gauge and the fish panel, on 1/45 s frames,
+// the reel held 40 frames and released 40; the fish is put back at 60 m
+// whenever it comes within 20 m.
+void BM_FightStep(benchmark::State& state) {
+    Fight fight;
+    fight.Hook(60.0f);
+    fight.fish->maxDistance = 1.0e6f;
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 40 == 0) {
+            if (fight.page->isReelPress) fight.page->OnReelRelease();
+            else fight.page->OnReelPress();
+        }
+        if (fight.fish->nowDistance < 20.0f) fight.fish->nowDistance = 60.0f;
+        if (fight.page->nowStatus != eInGameStatus::Fighting) { // lost by tension: fight on
+            fight.page->nowStatus = eInGameStatus::Fighting;
+            fight.gauge->SetActive(true, false);
+        }
+        fight.fish->FrameUpdate();
+        fight.gauge->FrameUpdate();
+        fight.info->UpdateInfo();
+        benchmark::DoNotOptimize(fight.fish->nowDistance);
+    }
+}
+BENCHMARK(BM_FightStep);
+
+// Whole fights from the bite at 60 m to the landing or the failure, through
+// the engine's frames on the virtual clock: the reel held 20 frames and
+// released 15, at most ten minutes of fight.
+void BM_WholeFight(benchmark::State& state) {
+    double simulated = 0.0, real = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Random::InitState(18);
+        auto fight = std::make_unique<Fight>();
+        fight->Hook(60.0f);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const double from = engine::Time::unscaledTime();
+        for (int f = 0; f < 45 * 600; ++f) {
+            const eInGameStatus status = fight->page->nowStatus;
+            if (status == eInGameStatus::Landing || status == eInGameStatus::Fail) break;
+            if (f % 35 == 0) fight->page->OnReelPress();
+            if (f % 35 == 20) fight->page->OnReelRelease();
+            fight->pump->Frame();
+            fight->FollowStatus();
+        }
+        simulated += engine::Time::unscaledTime() - from;
+        real += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        fight.reset();
+        state.ResumeTiming();
+    }
+    state.counters["x_realtime"] = real > 0.0 ? simulated / real : 0.0;
+    state.counters["fight_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WholeFight)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -90,6 +90,15 @@ void ShowTouchMark(RC_InGame_Ui& page, bool isPress) {
 void ShowRodMeshes(RC_InGame_Ui&) {}
 void ShowBrakeResultNotice(RC_InGame_Ui&, eBrakeResult) {}
 
+// The partner's voice line for a brake result, when that partner has one
+// recorded: a voice missing for a partner must not stop the runaway.
+void PlayPartnerVoice(const std::string& name) {
+    if (const auto voice = engine::ParseEnum<eSound>(name))
+        Sound().PlayEffect(*voice);
+    else
+        engine::Log::Warning("RC_InGame_Ui: no voice " + name);
+}
+
 // The brake gauge draws the result (Perfect or Good); without one, Good.
 eBrakeResult DrawBrakeResult(RC_InGame_Ui& page) {
     return page.brakeBar ? page.brakeBar->GetAreaResult() : eBrakeResult::Good;
@@ -265,11 +274,11 @@ void RC_InGame_Ui::OnCompleteRunAwayBrakeArrow() {
     Sound().StopEffect(eSound::FX_Water_Divide);
     const std::string partner = std::to_string(SelectedPartnerIndex(*this));
     switch (result) {
-    case eBrakeResult::Miss: Sound().PlayEffect("VC_Oops_" + partner); break;
-    case eBrakeResult::Good: Sound().PlayEffect("VC_Nice_" + partner); break;
+    case eBrakeResult::Miss: PlayPartnerVoice("VC_Oops_" + partner); break;
+    case eBrakeResult::Good: PlayPartnerVoice("VC_Nice_" + partner); break;
     case eBrakeResult::Perfect:
         Sound().PlayEffect(eSound::FX_UI_Pin_Stop);
-        Sound().PlayEffect("VC_Cool_" + partner);
+        PlayPartnerVoice("VC_Cool_" + partner);
         break;
     }
     SetBrakeResult(result);
