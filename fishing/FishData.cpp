@@ -8,7 +8,9 @@
 #include "engine/Log.h"
 #include "fishing/FishEventData.h"
 #include "fishing/FishStatusData.h"
+#include "data/tables/tb_Stage.h"
 #include "framework/QX_DataManager.h"
+#include "lobby/PlayerData.h"
 
 namespace Rivercast {
 
@@ -27,6 +29,14 @@ void FishData::InstallDataObjects() {
         manager.fishData = std::make_shared<FishData>();
         manager.fishEventData = std::make_shared<FishEventData>();
         manager.fishStatusData = std::make_shared<FishStatusData>();
+    });
+    // The stage chosen for play gives the fight its fish list and predators
+    // (PlayerData's stage hook).
+    PlayerData::SetStageChangedHook([](const tb_Stage& row) {
+        auto& data = Skerry::QX_DataManager::Instance().fishData;
+        if (!data) return;
+        data->SetStageFishList(row.FishIndex);
+        data->SetStagePredatorFishList();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/TableData.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -16,12 +17,14 @@
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/RC_CastingDistanceInfo.h"
+#include "fishing/RC_FishAni.h"
 #include "fishing/RC_Lure.h"
 #include "fishing/RC_NPC.h"
 #include "fishing/RC_ReelDistanceInfo.h"
 #include "fishing/scenery/CharacterManager.h"
 #include "fishing/scenery/PlayerCharacterSystem.h"
 #include "engine/motion/MeshRenderer.h"
+#include "framework/QX_App.h"
 #include "framework/QX_Define.h"
 #include "framework/QX_Enum.h"
 #include "fishing/RC_Rod.h"
@@ -76,7 +79,12 @@ void BuildCamera(GameObject& root) {
     rig->motors[static_cast<std::size_t>(eCameraAni::Fighting)].target = &target->transform();
 }
 
+void RegisterFishModels();
+void SetFishAnimators();
+
 void BuildInGame(engine::Scene) {
+    RegisterFishModels();
+    SetFishAnimators();
     GameObject* root = GameObject::Create("InGameScene");
     BuildCamera(*root);
     auto* main = root->AddComponent<InGame_SceneMain>();
@@ -161,6 +169,9 @@ void RegisterFightModels() {
         root.AddComponent<RC_Lure>();
     });
     engine::Resources::RegisterTemplate("Blueprints/0_Pool/Player/Accessories/SunGlasses", [](GameObject&) {});
+    // The lure's splash and the hooked fish's water trail (Effect pool rows).
+    for (const char* effect : {"Water_Plop", "Water_Move"})
+        engine::Resources::RegisterTemplate(std::string("Blueprints/0_Pool/Effect/") + effect, [](GameObject&) {});
     // The watches of the user grades (their rows' indexes).
     for (int watch = 1; watch <= 4; ++watch)
         engine::Resources::RegisterTemplate("Blueprints/0_Pool/Player/Accessories/watch_" + std::to_string(watch),
@@ -168,6 +179,39 @@ void RegisterFightModels() {
     for (int partner : {RC_NPC::kPartnerA, RC_NPC::kPartnerB})
         engine::Resources::RegisterTemplate(std::string(CharacterManager::kModelFolder) + "Partner_" + std::to_string(partner),
                                             &BuildPartnerModel);
+}
+
+// A fish model: the mesh, the root the predator's jaw holds the prey by
+// ("Fish_root", with the prey's bone "Bone004") and the mouth the line is
+// tied to ("Fish_mouth").
+void BuildFishModel(GameObject& root) {
+    Child(root, "FishMesh")->AddComponent<engine::SkinnedMeshRenderer>();
+    GameObject* fishRoot = Child(root, "Fish_root");
+    Child(*fishRoot, "Bone004")->transform().SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.3f));
+    Child(root, "Fish_mouth")->transform().SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.5f));
+}
+
+// The Fish pool's models, one per Fish row's Code, registered when the scene
+// is built (the table is loaded by then); a Code that has its own template
+// keeps it.
+void RegisterFishModels() {
+    for (const auto& row : TableData::Instance().Fish) {
+        if (!row || row->Code.empty()) continue;
+        const std::string path = std::string("Blueprints/0_Pool/Fish/") + row->Code;
+        if (!engine::Resources::Load<engine::ObjectTemplate>(path)) engine::Resources::RegisterTemplate(path, &BuildFishModel);
+    }
+}
+
+constexpr int kFishTypeCount = 3; // the Fish rows' FishType values 0 to 2
+
+// The fish models' animator controllers by fish type (the fish kinds of the
+// table: 0 common, 1 whale, 2 shark), each with the states the fight plays.
+void SetFishAnimators() {
+    if (!Skerry::QX_App::HasInstance()) return; // no application object to hold them (a bare scene)
+    auto* app = Skerry::QX_App::Instance();
+    app->fishAniList.clear();
+    for (int type = 0; type < kFishTypeCount; ++type)
+        app->fishAniList.push_back(ActorController<eFishAni>(("Fish_" + std::to_string(type)).c_str(), "FishAni"));
 }
 
 // A banner's name, boss mark and rows of icons (five of each).

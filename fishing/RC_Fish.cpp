@@ -21,11 +21,13 @@
 #include "fishing/FishMoveDatumPoint.h"
 #include "fishing/FishRules.h"
 #include "fishing/FishStatusData.h"
+#include "fishing/InGameFishCalls.h"
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_FishAni.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/RC_Rod.h"
 #include "fishing/hud/RC_InGameTension.h"
+#include "fishing/hud/RC_InGame_FishInfo.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
@@ -270,7 +272,12 @@ void RC_Fish::FrameUpdate() {
     if (status == eInGameStatus::Fish_escape || status == eInGameStatus::Fail || status == eInGameStatus::Predation)
         return;
     RC_InGame_Ui* page = inGame.get();
-    if (status == eInGameStatus::Landing) return;
+    if (status == eInGameStatus::Landing) {
+        // The landing line runs from the rod to the landed fish's mouth.
+        if (engine::GameObject* mouth = fishMouthObj.get(); mouth && page)
+            SetLandingLinePosition(*page, 1, mouth->transform().position());
+        return;
+    }
     engine::Transform* holder = fishParent.get();
     if (!holder) return;
     const float dt = engine::Time::deltaTime();
@@ -304,10 +311,17 @@ void RC_Fish::FrameUpdate() {
             UpdateDistance();
         }
         holder->SetPosition({fishPos.x, fightingFishPosY, fishPos.z});
-        if (isActiveFishInfo) isActiveFishInfo = false;
+        if (isActiveFishInfo) {
+            isActiveFishInfo = false;
+            if (page && page->fishInfo) page->fishInfo->SetActive(true);
+        }
         if (holder->position().z <= static_cast<float>(QX_Define::POINT_ZERO) && page &&
             status != eInGameStatus::Fish_catch)
             page->SetStatus(eInGameStatus::Fish_catch);
+        if (page) {
+            const engine::Vector3 at = transform().position();
+            SetMoveWaterEffectPos(*page, at.x, -0.5f, at.z);
+        }
         CheckPredationOrEventJump();
     } else if (jumpType == eJumpType::Normal) {
         const engine::Vector3 forward = holder->TransformDirection({0, 0, 1});
@@ -318,6 +332,9 @@ void RC_Fish::FrameUpdate() {
     }
 
     if (!page) return;
+    // The line is tied to the mouth every frame of the fight.
+    if (engine::GameObject* mouth = fishMouthObj.get(); mouth && page->rod) page->rod->SetLineTarget(&mouth->transform());
+    if (page->fishInfo) page->fishInfo->UpdateInfo();
     if (const engine::Camera* camera = engine::Camera::main()) fishScreenPos = camera->WorldToScreenPoint(holder->position());
     if (engine::Transform* target = page->CameraFightingTarget.get()) {
         page->cameraFightingTargetLocalPos = target->localPosition();

@@ -12,10 +12,12 @@
 #include "engine/motion/TouchGesture.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "fishing/FishData.h"
+#include "fishing/InGameFishCalls.h"
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_Fish.h"
 #include "fishing/RC_FishAni.h"
 #include "fishing/RC_InGame_Ui.h"
+#include "fishing/RC_NPC.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Util.h"
@@ -125,6 +127,7 @@ void RC_Fish::Jump() {
         break;
     }
     case eJumpType::Normal: {
+        if (Skerry::QX_Camera* camera = Skerry::QX_Camera::Instance()) camera->SetInstanceZoom(0.1f);
         const float half = maxEventTime / 2.0f;
         auto hop = engine::Tweens::Sequence();
         hop->Append(engine::DOMoveY(*holder, 2.0f, half)->SetEase(Ease::OutCirc));
@@ -237,6 +240,7 @@ void RC_Fish::BitePredatorFish() {
 
 void RC_Fish::OnCompletePredatorJumpBite() {
     PlaySound("Jingle_Bite_Predator");
+    if (RC_InGame_Ui* page = inGame.get()) page->SetPredationCameraMove();
     if (engine::Transform* holder = fishParent.get()) engine::DOMoveY(*holder, 2.0f, 5.0f)->SetEase(Ease::OutCirc);
 }
 
@@ -298,7 +302,10 @@ void RC_Fish::PlayLandingStruggle(bool isPlayerTouch) {
 
 void RC_Fish::PlayLandingStruggleFromTouch() {
     if (!fishAni || !fishAni->GetAnimatorStateInfo().IsName(std::string(engine::EnumName(eFishAni::landing_idle)))) return;
+    RC_InGame_Ui* page = inGame.get();
+    if (page) ActiveWaterSplashOnCamera(*page);
     PlayLandingStruggle(true);
+    if (page && page->npc) page->npc->SetNpcAniValueFromeFishTouch();
 }
 
 void RC_Fish::PlayLandingFishSwipe(engine::Vector2 swipeVector) {

@@ -8,10 +8,12 @@
 #include "engine/motion/LineRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ViewNode.h"
+#include "fishing/InGameFishCalls.h"
 #include "fishing/InGame_LineRender.h"
 #include "fishing/InGameTutorialLink.h"
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_CastingDistanceInfo.h"
+#include "fishing/RC_Fish.h"
 #include "fishing/RC_NPC.h"
 #include "fishing/RC_Rod.h"
 #include "fishing/hud/RC_InGameBiteTime.h"
@@ -190,6 +192,7 @@ void RC_InGame_Ui::StopGame(bool isGoLobby) {
         if (rod->rodLine) rod->rodLine->CancelInvoke();
     }
     if (npc) npc->CancelInvoke();
+    if (fish) fish->CancelInvoke();
     AllDeSpawn();
     StopAllSound();
     if (isGoLobby)
@@ -213,7 +216,10 @@ void RC_InGame_Ui::Hide() {
     if (npc) npc->ReleaseCharacter();
 }
 
-void RC_InGame_Ui::OnDestroy() { Skerry::IBaseUi::OnDestroy(); }
+void RC_InGame_Ui::OnDestroy() {
+    Skerry::IBaseUi::OnDestroy();
+    DespawnFishMoveWaterEffect(*this);
+}
 
 bool RC_InGame_Ui::IsCloseableAsBackKey() { return !Skerry::QX_App::Instance()->isLockBackKey; }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
+#include "fishing/InGameFishCalls.h"
 #include "fishing/InGame_LineRender.h"
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_CastingDistanceInfo.h"
@@ -163,6 +164,7 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         SetShown(uiButtons_Fishing, false);
         SetShown(uiButton_Reel, false);
         HideGauges();
+        DespawnFishMoveWaterEffect(*this);
         TellFish(status);
         SetCatchCamera();
         break;
@@ -193,6 +195,7 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         SetShown(whiteFadeEffect, true);
         if (landingLine) landingLine->SetEnabled(true);
         TellFish(status);
+        DespawnFishMoveWaterEffect(*this);
         if (camera) {
             camera->CameraControllerMotos(eCameraAni::Landing, false, 0.0f);
             camera->SetForLandingCamera(FishScale());

@@ -64,13 +64,7 @@ engine::Vector2 PlaykitExtension::GetCanvasSize(const engine::RectTransform& t) 
 
 void PlaykitExtension::AddTrigger(engine::EventTrigger& trigger, engine::EventTriggerType type,
                                   std::function<void(engine::PointerEventData&)> callback) {
-    auto entry = std::find_if(trigger.triggers.begin(), trigger.triggers.end(),
-                              [type](const engine::EventTrigger::Entry& e) { return e.eventID == type; });
-    if (entry == trigger.triggers.end()) {
-        trigger.triggers.push_back(engine::EventTrigger::Entry{type, {}});
-        entry = std::prev(trigger.triggers.end());
-    }
-    entry->callback.AddListener(std::move(callback));
+    trigger.AddListener(type, std::move(callback));
 }
 
 } // namespace Skerry

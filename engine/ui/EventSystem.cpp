@@ -68,6 +68,19 @@ GameObject* HandlerObject(GameObject* go) {
     return GestureObject(dynamic_cast<Component*>(EventSystem::FindHandler<I>(go)));
 }
 
+// A press or a release goes to every handler of its kind on the object that
+// took it (a button and an event trigger on one widget both hear it).
+template <class I, class F>
+void EachHandlerOn(GameObject* go, F&& call) {
+    if (!go || !EventSystem::AcceptsInput(*go)) return;
+    std::vector<Ref<Component>> handlers;
+    for (Component* c : go->GetComponents<Component>())
+        if (c->enabled() && dynamic_cast<I*>(c)) handlers.emplace_back(c);
+    // A handler may remove or disable another one: each is asked while it lives.
+    for (const Ref<Component>& c : handlers)
+        if (Component* live = c.get(); live && live->enabled()) call(*dynamic_cast<I*>(live));
+}
+
 // Raycast filters from the widget up to its canvas must all let the point in.
 bool FiltersAccept(const GameObject& go, Vector2 point) {
     for (const Transform* t = &go.transform(); t; t = t->parent()) {
@@ -144,9 +157,9 @@ bool EventSystem::Tap(GameObject& go) {
     if (auto* rect = go.GetComponent<RectTransform>()) e.position = e.pressPosition = rect->ScreenRect().center();
     e.pointerPress = GestureObject(dynamic_cast<Component*>(click));
     Ref<GameObject> target = &go;
-    if (auto* down = FindHandler<IPointerDownHandler>(&go)) down->OnPointerDown(e);
+    EachHandlerOn<IPointerDownHandler>(HandlerObject<IPointerDownHandler>(&go), [&e](IPointerDownHandler& h) { h.OnPointerDown(e); });
     if (!target) return true;
-    if (auto* up = FindHandler<IPointerUpHandler>(&go)) up->OnPointerUp(e);
+    EachHandlerOn<IPointerUpHandler>(HandlerObject<IPointerUpHandler>(&go), [&e](IPointerUpHandler& h) { h.OnPointerUp(e); });
     if (!target) return true;
     if (auto* again = FindHandler<IPointerClickHandler>(&go)) again->OnPointerClick(e);
     return true;
@@ -180,7 +193,10 @@ void EventSystem::ProcessPointers() {
                 p.drag = HandlerObject<IDragHandler>(hit);
                 p.data.pointerPress = p.press;
                 s.pointers[edge.id] = p;
-                if (down) FindHandler<IPointerDownHandler>(down)->OnPointerDown(s.pointers[edge.id].data);
+                if (down)
+                    EachHandlerOn<IPointerDownHandler>(down, [&s, &edge](IPointerDownHandler& h) {
+                        h.OnPointerDown(s.pointers[edge.id].data);
+                    });
                 // A widget that handles no pointer events itself may carry touch gestures.
                 if (!down && !click && !p.drag)
                     if (auto* g = hit->GetComponentInParent<TouchGesture>(); g && AcceptsInput(g->gameObject()))
@@ -214,7 +230,8 @@ void EventSystem::ProcessPointers() {
         s.pointers.erase(found);
         TouchGesture::PointerUp(edge.id, edge.position);
         if (GameObject* press = ended.press.get())
-            if (auto* up = FindHandler<IPointerUpHandler>(press)) up->OnPointerUp(ended.data);
+            EachHandlerOn<IPointerUpHandler>(HandlerObject<IPointerUpHandler>(press),
+                                             [&ended](IPointerUpHandler& h) { h.OnPointerUp(ended.data); });
         const bool dragElsewhere = ended.dragging && ended.drag.get() != ended.click.get();
         if (edge.phase == TouchPhase::Ended && !dragElsewhere && ended.click) {
             GameObject* hit = Raycast(edge.position);

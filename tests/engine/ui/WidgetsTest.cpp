@@ -11,7 +11,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecyclingScrollList.h"
@@ -140,6 +143,39 @@ TEST_F(Widgets, SliderFollowsThePressAndTheDrag) {
     Input::QueueTouchUp();
     pump.Frames(2);
     EXPECT_FLOAT_EQ(slider->value(), 1.0f) << "a move in the frame of the release drags nothing";
+}
+
+// A held button (the fishing reel) is a button with an event trigger for its
+// press and release: both components hear both edges, and the trigger keeps
+// the listeners of its first kind when its second kind is added.
+TEST_F(Widgets, APressAndAReleaseReachEveryHandlerOnThePressedWidget) {
+    GameObject* canvas = GameObject::Create("canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<RectTransform>();
+    GameObject* go = GameObject::Create("reel");
+    go->transform().SetParent(&canvas->transform(), false);
+    go->AddComponent<RectTransform>()->sizeDelta = {100, 100};
+    go->AddComponent<Image>();
+    auto* button = go->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&clicks] { ++clicks; });
+    std::vector<std::string> heard;
+    auto* trigger = go->AddComponent<EventTrigger>();
+    trigger->AddListener(EventTriggerType::PointerDown, [&heard](PointerEventData&) { heard.push_back("down"); });
+    trigger->AddListener(EventTriggerType::PointerUp, [&heard](PointerEventData&) { heard.push_back("up"); });
+    trigger->AddListener(EventTriggerType::PointerClick, [&heard](PointerEventData&) { heard.push_back("click"); });
+    const Rect r = go->GetComponent<RectTransform>()->ScreenRect();
+    Input::QueueTouchDown({r.x + 50, r.y + 50});
+    pump.Frame();
+    EXPECT_EQ(heard, std::vector<std::string>{"down"});
+    Input::QueueTouchUp();
+    pump.Frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"down", "up"})) << "the click goes to the first click handler only";
+    EXPECT_EQ(clicks, 1);
+    heard.clear();
+    EXPECT_TRUE(EventSystem::Tap(*go));
+    EXPECT_EQ(heard, (std::vector<std::string>{"down", "up"}));
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(Widgets, RectanglesFollowAnchorsAndTheCanvasScale) {

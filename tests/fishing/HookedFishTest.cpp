@@ -1,0 +1,246 @@
+// The fishing page and the hooked fish together: the bite brings the row's
+// model up from the Fish pool where the lure fell, the line and the water
+// trail follow it through the fight, a predator takes the fight over, the
+// next cast puts every model back; the stage chosen fills the fight's fish
+// list; the landed fish answers a tap.
+#include "FishingFixture.h"
+
+#include "data/tables/tb_Fish.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Pool.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/motion/LineRenderer.h"
+#include "fishing/FishData.h"
+#include "fishing/FishEventData.h"
+#include "fishing/FishStatusData.h"
+#include "fishing/InGame_LineRender.h"
+#include "fishing/RC_Fish.h"
+#include "fishing/RC_FishAni.h"
+#include "fishing/RC_Lure.h"
+#include "fishing/RC_NPC.h"
+#include "fishing/RC_Rod.h"
+#include "framework/QX_App.h"
+#include "framework/QX_AppSettings.h"
+#include "framework/QX_DataManager.h"
+#include "framework/screens/QX_PoolManager.h"
+#include "framework/screens/QX_Sound.h"
+#include "lobby/PlayerData.h"
+
+namespace fishing_test {
+namespace {
+
+using Rivercast::eInGameStatus;
+using Rivercast::FishData;
+using Rivercast::RC_Fish;
+using Rivercast::RC_InGame_Ui;
+using Sound = Skerry::QX_Enum::eSound;
+
+constexpr int kCarp = 10101;  // a common fish
+constexpr int kPike = 30101;  // a boss predator of rarity 5
+
+class HookedFishTest : public FishingTest {
+protected:
+    void SetUp() override {
+        FishingTest::SetUp();
+        FishData::InstallDataObjects();
+        auto& manager = Skerry::QX_DataManager::Instance();
+        manager.Init();
+        if (!manager.fishData) manager.fishData = std::make_shared<FishData>();
+        if (!manager.fishEventData) manager.fishEventData = std::make_shared<Rivercast::FishEventData>();
+        if (!manager.fishStatusData) manager.fishStatusData = std::make_shared<Rivercast::FishStatusData>();
+        // The tutorial's fight: no tension limit ends it (the fixture has no tension values).
+        manager.inGameType = Skerry::QX_Enum::eInGameType::Tutorial;
+        manager.isInGameStartSunglasses = false;
+        Skerry::QX_App::Instance(); // the application object holds the fish animators the scene makes
+        AddFish(kCarp, "Fish_Carp", 1, 0, 0);
+        AddFish(kPike, "Fish_Pike", 5, 1, 1);
+    }
+    void TearDown() override {
+        TableData::Instance().Fish.Clear();
+        FishingTest::TearDown();
+    }
+
+    static void AddFish(int index, const char* code, int rarity, int boss, int predator) {
+        auto row = std::make_shared<tb_FishEx>();
+        row->Index = index;
+        row->Code = code;
+        row->Rarity = rarity;
+        row->Boss = boss;
+        row->Predator = predator;
+        row->MinLength = 50;
+        row->Ability[static_cast<int>(Skerry::QX_Enum::eFishAbilityType::Hp)] = 100.0f;
+        TableData::Instance().Fish.TryAdd(row);
+    }
+    static FishData& Data() { return *Skerry::QX_DataManager::Instance().fishData; }
+    // The game as it runs against the server (the fish indexes of the bite answer count).
+    static void Connect() {
+        Skerry::QX_AppSettings settings;
+        settings.networkMode = Skerry::QX_Enum::eNetworkMode::All_Connect;
+        settings.serverUrls = {"https://dev.invalid", "https://qa.invalid", "https://live.invalid"};
+        Skerry::QX_App::Instance()->ApplySettings(settings);
+    }
+
+    RC_InGame_Ui* Enter() {
+        RC_InGame_Ui* page = EnterFishing();
+        if (!page) return nullptr;
+        pump->Frames(2);
+        // The trail's row of the Effect pool, preloaded as the start-up does.
+        const std::string trail = "Blueprints/0_Pool/Effect/Water_Move";
+        Skerry::QX_PoolManager::Instance()
+            ->GetOrCreatePool(Skerry::QX_PoolManager::ePoolMgrCategory::Effect)
+            .AddTemplate("Water_Move", engine::Resources::Load<engine::ObjectTemplate>(trail));
+        return page;
+    }
+    // The bite answer's fish (the bait fish and the fish finally fought).
+    static void Bite(int bait, int fought, bool predator) {
+        Data().serverBait_FishIndex = bait;
+        Data().serverBitingFishIndex = fought;
+        Data().IsReservePredator = predator;
+    }
+    // From the bite to the fight, the fish swimming.
+    void Strike(RC_InGame_Ui& page) {
+        page.SetStatus(eInGameStatus::Bite_action);
+        pump->Seconds(0.3);
+        page.SetStatus(eInGameStatus::Biting);
+        pump->Seconds(0.5);
+        page.SetFightingStatus();
+        pump->Seconds(0.4); // the bite jump's drop back ends
+    }
+};
+
+TEST_F(HookedFishTest, TheBiteBringsTheRowsModelUpWhereTheLureFellAndTheNextCastPutsItBack) {
+    RC_InGame_Ui* page = Enter();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->rod && page->rod->lure);
+    page->fishId = kCarp;
+    Bite(kCarp, kCarp, false);
+    page->rod->lure->castingDistance = 55.0f;
+    page->totalPlayerAbility[static_cast<int>(Skerry::QX_Enum::eAbilityType::LineLength)] = 200.0f;
+    page->SetStatus(eInGameStatus::Bite_action);
+    ASSERT_TRUE(page->fish);
+    RC_Fish& fish = *page->fish;
+    engine::GameObject* model = &fish.gameObject();
+    ASSERT_TRUE(Data().tbFish);
+    EXPECT_EQ(Data().tbFish->Index, kCarp);
+    EXPECT_EQ(fish.tbFish, Data().tbFish);
+    EXPECT_FALSE(fish.isPredator);
+    EXPECT_FLOAT_EQ(fish.castingDistance, 55.0f);
+    EXPECT_FLOAT_EQ(fish.nowDistance, 55.0f);
+    EXPECT_EQ(fish.transform().parent(), page->fishParent.get());
+    EXPECT_EQ(page->fishTransform.get(), &fish.transform());
+    ASSERT_TRUE(fish.fishMouthObj) << "the model carries the mouth the line is tied to";
+    ASSERT_TRUE(page->fishMoveWaterEffect);
+    EXPECT_TRUE(page->fishMoveWaterEffect->gameObject().activeSelf());
+
+    pump->Seconds(0.3);
+    page->SetStatus(eInGameStatus::Biting);
+    pump->Seconds(0.5);
+    page->SetFightingStatus();
+    EXPECT_EQ(Skerry::QX_Sound::Instance().nowBgm, Sound::BGM_Fighting) << "rarity 1";
+    pump->Seconds(0.4); // the bite jump's drop back ends
+    ASSERT_NE(fish.moveDirect, RC_Fish::eFishMoveDirect::Jump) << "swimming";
+    // Every frame of the fight the line ends at the mouth and the trail sits
+    // on the water under the fish.
+    for (int frame = 0; frame < 3; ++frame) {
+        pump->Frame();
+        const auto& line = *page->rod->rodLine->lineRender;
+        const engine::Vector3 mouth = fish.fishMouthObj->transform().position();
+        const engine::Vector3 end = line.GetPosition(line.positionCount() - 1);
+        EXPECT_NEAR(end.x, mouth.x, 1e-4f);
+        EXPECT_NEAR(end.y, mouth.y, 1e-4f);
+        EXPECT_NEAR(end.z, mouth.z, 1e-4f);
+        const engine::Vector3 trail = page->fishMoveWaterEffect->localPosition();
+        EXPECT_NEAR(trail.x, fish.transform().position().x, 1e-4f);
+        EXPECT_FLOAT_EQ(trail.y, -0.5f);
+        EXPECT_NEAR(trail.z, fish.transform().position().z, 1e-4f);
+    }
+
+    page->SetStatus(eInGameStatus::Fish_escape);
+    page->SetStatus(eInGameStatus::Cast_ready);
+    EXPECT_FALSE(page->fish);
+    EXPECT_EQ(page->fishParent.get(), page->originFishParent.get());
+    pump->Frame();
+    EXPECT_FALSE(model->activeSelf()) << "back in the Fish pool";
+    EXPECT_EQ(model->GetComponent<RC_Fish>(), nullptr) << "without its fish component";
+    page->SetStatus(eInGameStatus::Bite_action);
+    ASSERT_TRUE(page->fish);
+    EXPECT_EQ(&page->fish->gameObject(), model) << "the next bite takes the pooled model again";
+}
+
+TEST_F(HookedFishTest, APredatorOfTheBiteAnswerTakesTheFightOverAndBothModelsGoBack) {
+    Connect();
+    RC_InGame_Ui* page = Enter();
+    ASSERT_NE(page, nullptr);
+    Bite(kCarp, kPike, true);
+    page->totalPlayerAbility[static_cast<int>(Skerry::QX_Enum::eAbilityType::LineLength)] = 200.0f;
+    Strike(*page);
+    ASSERT_TRUE(page->fish);
+    EXPECT_EQ(page->fishId, kCarp) << "the bait fish comes up first";
+    engine::GameObject* prey = &page->fish->gameObject();
+
+    page->SetStatus(eInGameStatus::Predation);
+    EXPECT_FALSE(Data().IsReservePredator);
+    EXPECT_EQ(page->fishId, kPike);
+    ASSERT_TRUE(page->predatorFish);
+    ASSERT_TRUE(Data().tbPredatorFish);
+    EXPECT_EQ(Data().tbPredatorFish->Index, kPike);
+    EXPECT_TRUE(page->predatorFish->isPredator);
+    EXPECT_EQ(page->predatorFish->transform().parent(), page->predatorParent.get());
+    EXPECT_NE(&page->predatorFish->gameObject(), prey);
+
+    // The predator banner's end: the predator is the fought fish.
+    engine::Time::SetTimeScale(0.1f);
+    RC_Fish* predator = page->predatorFish.get();
+    page->OnPredatorNoticeEnd();
+    EXPECT_EQ(page->fish.get(), predator);
+    EXPECT_EQ(page->fishParent.get(), page->predatorParent.get());
+    EXPECT_EQ(Data().tbFish->Index, kPike);
+    EXPECT_EQ(page->nowStatus, eInGameStatus::Fighting);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(Skerry::QX_Sound::Instance().nowBgm, Sound::BGM_Fighting_Boss) << "the predator's rarity 5";
+    pump->Frame();
+    EXPECT_FALSE(prey->activeSelf()) << "the prey went back to the pool";
+
+    engine::GameObject* predatorModel = &predator->gameObject();
+    page->SetStatus(eInGameStatus::Fish_escape);
+    page->SetStatus(eInGameStatus::Cast_ready);
+    EXPECT_FALSE(page->fish);
+    EXPECT_FALSE(page->predatorFish);
+    pump->Frame();
+    EXPECT_FALSE(predatorModel->activeSelf());
+}
+
+TEST_F(HookedFishTest, TheStageChosenForPlayGivesTheFightItsFishAndPredators) {
+    auto stage = std::make_shared<tb_Stage>();
+    stage->Index = 103;
+    stage->FishIndex = std::vector<int>{kPike, 99999, kCarp};
+    PlayerData player;
+    player.SetStageData(stage);
+    EXPECT_EQ(Data().stageFishList, (std::vector<int>{kPike, 99999, kCarp}));
+    EXPECT_EQ(Data().stagePredatorFishList, std::vector<int>{kPike}) << "a fish without a row is no predator";
+}
+
+TEST_F(HookedFishTest, ATapOnTheLandedFishLyingStillSplashesTheCameraAndTheFigureReacts) {
+    RC_InGame_Ui* page = Enter();
+    ASSERT_NE(page, nullptr);
+    page->fishId = kCarp;
+    Bite(kCarp, kCarp, false);
+    Strike(*page);
+    ASSERT_TRUE(page->fish && page->npc && page->waterSplashOnCamera);
+    RC_Fish& fish = *page->fish;
+    page->SetStatus(eInGameStatus::Landing);
+    page->npc->npcAniValue = -1;
+    page->waterSplashOnCamera->SetActive(false);
+    fish.fishAni->PlayAni(Rivercast::eFishAni::Struggle);
+    fish.PlayLandingStruggleFromTouch();
+    EXPECT_EQ(page->npc->npcAniValue, -1) << "a struggling fish takes no tap";
+    EXPECT_FALSE(page->waterSplashOnCamera->activeSelf());
+    fish.fishAni->PlayAni(Rivercast::eFishAni::landing_idle);
+    fish.PlayLandingStruggleFromTouch();
+    EXPECT_EQ(page->npc->npcAniValue, 406);
+    EXPECT_TRUE(page->waterSplashOnCamera->activeSelf());
+}
+
+} // namespace
+} // namespace fishing_test
