@@ -39,6 +39,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "fishing/hud/FightHudLayout.h"
+#include "fishing/hud/PartnerCupHudLayout.h"
 
 namespace Rivercast {
 
@@ -328,9 +329,16 @@ void InGameScene::RegisterPageTemplate() {
                 }),
                 TensionGaugeNode(),
                 FishInfoNode(),
+                PartnerInfoNode(),
+                PartnerNoticeParentsNode(),
+                MasterCupInfoNode(),
+                MasterCupRankingInfoNode(),
             })
             .Then([](GameObject& go) {
-                if (auto* ui = go.GetComponent<RC_InGame_Ui>()) BindFightHud(*ui);
+                if (auto* ui = go.GetComponent<RC_InGame_Ui>()) {
+                    BindFightHud(*ui);
+                    BindPartnerCupHud(*ui);
+                }
             })
             .Then([](GameObject& root) { WirePageWidgets(root); })
             .BuildRoot(page);
@@ -341,6 +349,7 @@ void InGameScene::Register() {
     RegisterPageTemplate();
     RegisterFightModels();
     RC_InGame_EffectRisingNumber::RegisterTemplates();
+    RegisterPartnerNoticeTemplates();
     engine::SceneManager::Register("InGame", 4, &BuildInGame);
 }
 

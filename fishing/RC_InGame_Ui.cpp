@@ -26,6 +26,9 @@
 #include "fishing/hud/RC_InGame_FxReadyButtons.h"
 #include "fishing/hud/RC_InGameTension.h"
 #include "fishing/hud/RC_InGame_FishInfo.h"
+#include "fishing/hud/RC_InGame_MasterCupInfo.h"
+#include "fishing/hud/RC_InGame_MasterCupRankingInfo.h"
+#include "fishing/hud/RC_InGame_PartnerInfo.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/FlowNavigationHelper.h"
@@ -56,6 +59,7 @@ engine::Transform* FindTransform(const char* name) {
 RC_InGame_Ui::RC_InGame_Ui() {
     RegisterStatusMethods();
     RegisterFightMethods();
+    RegisterPartnerMethods();
 }
 RC_InGame_Ui::RC_InGame_Ui(const RC_InGame_Ui& other) : Skerry::IBaseUi(other) {}
 
@@ -123,10 +127,13 @@ void RC_InGame_Ui::InitSetting(const InGameSceneObjects& objects) {
     InitFindScene();
     if (castingDistanceInfo) castingDistanceInfo->SetActive(false);
 
+    if (partnerInfo) partnerInfo->Init(*this);
     totalPlayerAbility.fill(0.0f);
     Skerry::QX_DataManager::Instance().isAutoPlay = false;
     SetShown(uiStartInfo, false);
     SetShown(barInfoObj, true);
+    if (masterCupInfo) masterCupInfo->Init(*this);
+    if (masterCupRankingInfo) masterCupRankingInfo->inGame = this;
     InGameTutorialLink::Attach(*this);
 }
 
@@ -301,7 +308,14 @@ void RC_InGame_Ui::RunFrameActors() {
 }
 
 void RC_InGame_Ui::UpdateController() {
+    // The master cup's fight clock runs while no fighting event does.
+    if (nowStatus == eInGameStatus::Fighting && nowFightingEvent == eFightingEvent::None &&
+        Skerry::QX_DataManager::Instance().inGameType == Skerry::QX_Enum::eInGameType::MasterCup) {
+        fightingTime += engine::Time::deltaTime();
+        if (masterCupInfo) masterCupInfo->SetTime(fightingTime);
+    }
     UpdateFight(engine::Time::deltaTime());
+    UpdatePartner(engine::Time::deltaTime());
     UpdateFishEffects();
 }
 

@@ -40,6 +40,7 @@ class Transform;
 } // namespace engine
 
 struct PartnerSkillDesc;
+struct PartnerCommonSkillDesc;
 
 namespace Rivercast {
 
@@ -165,11 +166,9 @@ public:
     float totalFishDamage = 0.0f;
     float fightingTime = 0.0f;
     std::array<float, 33> totalPlayerAbility{};
-    // The player's total of that ability for this attempt (0 outside the kinds).
-    float GetTotalPlayerAbility(Skerry::QX_Enum::eAbilityType type) const {
-        const auto i = static_cast<std::size_t>(type);
-        return i < totalPlayerAbility.size() ? totalPlayerAbility[i] : 0.0f;
-    }
+    // The player's total of that ability for this attempt plus the partner's
+    // base and buff abilities of the last cast (0 outside the kinds).
+    float GetTotalPlayerAbility(Skerry::QX_Enum::eAbilityType type) const;
     std::vector<float> tensionDamageLinePosionRate;
     // The tension gauge's damage lines: the last line that hit (-1 while
     // none), the next line above the tension.
@@ -185,6 +184,7 @@ public:
     engine::Ref<engine::Transform> partnerNoticeParent, partnerNoticeSmallParent, partnerRadarNoticeParent;
     engine::Ref<engine::GameObject> inGamePartnerNotice;
     engine::Ref<RC_InGame_PartnerNotice_Small> partnerNoticeSmall;
+    engine::Ref<engine::GameObject> partnerViewGroup; // the partner close up's controls ("partnerView")
 
     // ---- water: the material's "WaveSpeed" outside and during the runaway
     engine::Vector4 initWaterWaveSpeed;
@@ -299,6 +299,33 @@ public:
     // fighting event, the fish events and then the status effects.
     void UpdateFishEffects();
 
+    // ---- the partner in the fight (fishing/RC_InGame_UiPartner.cpp)
+    // At every Cast_ready: the partner's abilities and active skill, the
+    // panel hidden with pressing allowed, the buff list shown.
+    void SetPartnerSkillInfo();
+    void SetViewPartnerActiveSkill(bool isActive, bool enablePress);
+    // At the strike: the selected partner's skills and, when the automatic
+    // skill is unlocked, its row and a first cool time.
+    void SetPartnerAutoSkillForFight();
+    // A cool time drawn between SkillTimeMin and SkillTimeMax less the unlocked
+    // buffs' decreases (both ends included); the flow time back to 0.
+    void InitPartnerAutoSkillTime();
+    // Its share of the frame: in the fight with no fighting event, outside the
+    // tutorial stage and on a living fish, the automatic skill's countdown.
+    void UpdatePartner(float dt);
+    void ActivePartnerAutoSkill(bool isActive);
+    void OnCompletePartnerAutoSkillArrow();
+    void SetPartnerNotice(engine::Transform* parent, const std::string& text, int emotionType, float duration);
+    void DespawnInGamePartnerNotice();
+    void OnBtnReturnAndViewPartner();
+    void OnCompleteMoveViewPartner();
+    void OnCompleteMoveReadyFromViewPartner();
+    struct AutoSkillBuffSums {
+        float minTimeDec = 0.0f, maxTimeDec = 0.0f, damageIncPer = 0.0f;
+    };
+    // Over the automatic skill's unlocked buffs (a buff without a row is logged).
+    static AutoSkillBuffSums SumAutoSkillBuffs(const PartnerCommonSkillDesc& skill);
+
     // ---- the frame order
     // Gives an actor its place in the page's frame (replacing the previous
     // one of that place). T is a component implementing IInGameFrameActor.
@@ -332,6 +359,7 @@ private:
     };
 
     void RegisterStatusMethods();
+    void RegisterPartnerMethods();
     void EnterCastReady();
     void HideGauges();
     void ShowTensionBar(bool shown);

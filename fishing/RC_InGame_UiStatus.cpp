@@ -23,6 +23,8 @@
 #include "fishing/hud/RC_InGameCast.h"
 #include "fishing/hud/RC_InGameNotice_Strike.h"
 #include "fishing/hud/RC_InGame_FxReadyButtons.h"
+#include "fishing/hud/RC_InGame_MasterCupInfo.h"
+#include "fishing/hud/RC_InGame_MasterCupRankingInfo.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/QX_Sound.h"
@@ -108,6 +110,7 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         EnterCastReady();
         break;
     case eInGameStatus::Cast_pinMove:
+        DespawnInGamePartnerNotice();
         Sounds().StopBgm(Sound::BGM_Enter);
         Sounds().PlayEffect(Sound::FX_UI_Pin_Cast);
         ShowTopBar(false);
@@ -115,6 +118,7 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         SetShown(uiButtons_Ready, false);
         SetShown(uiButtons_Fishing, true);
         if (auto* stopAuto = engine::FindChild(gameObject(), "Button_StopAuto")) stopAuto->SetActive(data.isAutoPlay);
+        SetViewPartnerActiveSkill(false, true);
         break;
     case eInGameStatus::Casting:
         Sounds().StopEffect(Sound::FX_UI_Pin_Cast);
@@ -141,10 +145,12 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         if (camera) camera->CameraControllerMotos(eCameraAni::Biting, true, 0.5f);
         if (fishParent) fishParent->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, 7.0f));
         SetStepTask(eStepTaskType::InvokeCameraStrikeMoveComplete, 0.5f);
+        SetPartnerAutoSkillForFight();
         TellFish(status);
         break;
     case eInGameStatus::Fighting:
         SetShown(uiButtons_Fishing, true);
+        SetViewPartnerActiveSkill(true, true);
         if (auto* stopAuto = engine::FindChild(gameObject(), "Button_StopAuto")) stopAuto->SetActive(data.isAutoPlay);
         if (camera) {
             camera->SetActiveZoom(true);
@@ -154,6 +160,7 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         ShowTensionBar(true);
         totalFishDamage = 0.0f;
         fightingTime = 0.0f;
+        if (masterCupInfo) masterCupInfo->SetStartFighting();
         TellFish(status);
         break;
     case eInGameStatus::Fish_catch:
@@ -163,6 +170,8 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         SetShown(waterSplashOnCamera, true);
         SetShown(uiButtons_Fishing, false);
         SetShown(uiButton_Reel, false);
+        SetViewPartnerActiveSkill(false, true);
+        if (masterCupInfo) masterCupInfo->SetActive(false);
         HideGauges();
         DespawnFishMoveWaterEffect(*this);
         TellFish(status);
@@ -177,6 +186,8 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         ShowTensionBar(false);
         SetShown(uiButton_Reel, false);
         SetShown(uiButtons_Fishing, false);
+        SetViewPartnerActiveSkill(false, true);
+        if (masterCupInfo) masterCupInfo->SetActive(false);
         TellFish(status);
         break;
     case eInGameStatus::Fail:
@@ -254,11 +265,18 @@ void RC_InGame_Ui::EnterCastReady() {
     if (auto* text = engine::FindWidget<engine::Text>(gameObject(), "Text_needHookCount")) text->text = std::to_string(cost);
     SetShown(uiNeedHookInfo, tbStage && tbStage->CostHook > 0);
     SetShown(uiButton_Reel, true);
+    SetShown(partnerViewGroup, false);
+    partnerNoticeSmall.reset();
+    SetPartnerSkillInfo();
+    DespawnInGamePartnerNotice();
     ReturnFishModels();
     ReadyCheck();
 }
 
-void RC_InGame_Ui::SetActiveReadyButtons() { SetShown(uiButtons_Ready, true); }
+void RC_InGame_Ui::SetActiveReadyButtons() {
+    SetShown(uiButtons_Ready, true);
+    if (masterCupRankingInfo) masterCupRankingInfo->Init();
+}
 
 void RC_InGame_Ui::SetFightingStatus() {
     engine::Time::SetTimeScale(1.0f);

@@ -25,6 +25,7 @@
 #include "fishing/hud/InGame_HighComboEffect.h"
 #include "fishing/hud/InGame_Tension_EffectFinalPin.h"
 #include "fishing/hud/RC_InGame_FishInfo.h"
+#include "fishing/hud/RC_InGame_PartnerInfo.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
@@ -384,6 +385,7 @@ void RC_InGameTension::AddFeverValue(float add) {
         isFeverReady = false;
         if (nowFeverValue < 0.0f) nowFeverValue = 0.0f;
     }
+    if (inGame && inGame->partnerInfo) inGame->partnerInfo->CheckActiveSkillForFever(nowFeverValue);
 }
 
 void RC_InGameTension::OnBtnActiveFever() {
