@@ -40,6 +40,7 @@
 #include "engine/ui/Text.h"
 #include "fishing/hud/FightHudLayout.h"
 #include "fishing/hud/PartnerCupHudLayout.h"
+#include "fishing/hud/FightMenuScreens.h"
 
 namespace Rivercast {
 
@@ -47,6 +48,7 @@ namespace {
 
 using engine::ButtonNode;
 using engine::GameObject;
+using engine::ImageNode;
 using engine::TextNode;
 using engine::ViewNode;
 using Skerry::eCameraAni;
@@ -274,6 +276,9 @@ void WirePageWidgets(GameObject& root) {
     Bind(root, "Button_Start", &RC_InGame_Ui::OnBtnStartFishing);
     Bind(root, "Button_Menu", &RC_InGame_Ui::OnBtnMenu);
     Bind(root, "Button_Pause", &RC_InGame_Ui::OnBtnPause);
+    Bind(root, "Button_radarSetting", &RC_InGame_Ui::OnBtnRadarSetting);
+    Bind(root, "Button_mission", &RC_InGame_Ui::OnBtnMission);
+    Bind(root, "Button_radarAds", &RC_InGame_Ui::OnBtnRadarAds);
 }
 
 } // namespace
@@ -307,6 +312,12 @@ void InGameScene::RegisterPageTemplate() {
                 ViewNode("newMarkMission").Inactive(),
                 ViewNode("newMarkMainMenu").Inactive(),
                 ViewNode("radarOnBgObj").Inactive(),
+                // The radar panel: on or off, type, appearance rate and cost.
+                ViewNode("radarPanel").Children({
+                    ImageNode("iconRadar"), ViewNode("Image_Radar_Off"), TextNode("Text_RadarOnOff"),
+                    TextNode("Text_RadarRateInfo"), ImageNode("iconRadarCost"), TextNode("Text_RadarCost"),
+                    ButtonNode("Button_radarAds", "Free radar"),
+                }),
                 ViewNode("runAwayEffect").Group().Inactive(),
                 ViewNode("castBar").Inactive().Add<RC_InGameCast>().Children({
                     ViewNode("insidePin"), ViewNode("outsidePin"), ViewNode("castingEffect").Add<engine::Animator>(),
@@ -347,6 +358,7 @@ void InGameScene::RegisterPageTemplate() {
 
 void InGameScene::Register() {
     RegisterPageTemplate();
+    FightMenuScreens::Register();
     RegisterFightModels();
     RC_InGame_EffectRisingNumber::RegisterTemplates();
     RegisterPartnerNoticeTemplates();

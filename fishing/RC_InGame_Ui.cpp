@@ -248,7 +248,11 @@ void RC_InGame_Ui::OnBackKey() {
     if (uiButtons_Fishing && uiButtons_Fishing->activeInHierarchy() && pause && pause->activeInHierarchy()) OnBtnPause();
 }
 
-void RC_InGame_Ui::OnForeground(const std::string& closedName) { (void)closedName; }
+void RC_InGame_Ui::OnForeground(const std::string& closedName) {
+    (void)closedName;
+    PlayEffectSeaRipple();
+    SetPredatorRadar();
+}
 
 void RC_InGame_Ui::OnBackground(const std::string& foregroundName) {
     if (foregroundName == "Shop_Ui" || foregroundName == "Partner_Ui") StopAllSound();
@@ -283,6 +287,7 @@ void RC_InGame_Ui::CallBackPopupMenu() {
 
 void RC_InGame_Ui::ResetTopInfoMode() {
     if (rod) rod->RefreshAll();
+    SetPredatorRadar();
 }
 
 void RC_InGame_Ui::StopAllSound() { Skerry::QX_Sound::Instance().StopEverything(); }

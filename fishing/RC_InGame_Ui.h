@@ -20,6 +20,7 @@
 #include "fishing/InGameFrame.h"
 #include "fishing/eFightingEvent.h"
 #include "fishing/eInGameStatus.h"
+#include "framework/DateTime.h"
 #include "framework/QX_Enum.h"
 #include "framework/screens/PopupViewController.h"
 #include "protocol/services/FishingServices.h"
@@ -199,7 +200,6 @@ public:
 
     // ---- other
     engine::Ref<engine::Camera> targetCamera;
-    double suspendTime = 0.0;
     engine::Disposable missionRewardCountDispose;
     engine::Disposable stageTierLockDispose;
     std::vector<std::shared_ptr<ItemInfo>> equipItemList;
@@ -351,6 +351,29 @@ public:
     void StopAllSound();
     void OpenPopupHookShop();
     void OpenPopupInventory();
+
+    // ---- pause, background, sounds, the ad coupon and the panels around the
+    // cast (fishing/RC_InGame_UiMenus.cpp)
+    sys::DateTime suspendTime; // when the application last went to the background
+    // Going away notes the time; coming back opens the pause popup (once,
+    // beyond the cast with the pause button shown) and, after more than the
+    // restart limit away, the 401 restart popup outside a bite or a fight.
+    void OnApplicationPause(bool paused) override;
+    void CheckPauseInGameSound(bool isPause);
+    void PlayEffectSeaRipple();
+    void OnBtnRadarAds();
+    void ShowAd();
+    void ResultReward();
+    void ResultShowFail();
+    void ReceiveAdReward();
+    // The radar panel; an unaffordable radar is switched off in the stored state.
+    void SetPredatorRadar();
+    void SetRadarOnOff(bool isActive);
+    void OnBtnRadarSetting();
+    void OnBtnMission();
+    void OnBtnMasterCupRanking();
+    void GoPartner(bool isGoLobby);
+    void GoFishTank(bool isGoLobby);
 
 private:
     struct FrameActor {

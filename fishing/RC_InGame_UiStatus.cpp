@@ -269,6 +269,7 @@ void RC_InGame_Ui::EnterCastReady() {
     partnerNoticeSmall.reset();
     SetPartnerSkillInfo();
     DespawnInGamePartnerNotice();
+    SetPredatorRadar();
     ReturnFishModels();
     ReadyCheck();
 }
