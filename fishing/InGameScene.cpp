@@ -300,6 +300,12 @@ void InGameScene::RegisterPageTemplate() {
                     ButtonNode("Button_stageMissionInfo", "Stage mission"),
                     ButtonNode("Button_radarSetting", "Radar"),
                     ButtonNode("Button_Menu", "Menu"),
+                    // The radar panel: on or off, type, appearance rate and cost.
+                    ViewNode("radarPanel").Children({
+                        ImageNode("iconRadar"), ViewNode("Image_Radar_Off"), TextNode("Text_RadarOnOff"),
+                        TextNode("Text_RadarRateInfo"), ImageNode("iconRadarCost"), TextNode("Text_RadarCost"),
+                        ButtonNode("Button_radarAds", "Free radar"),
+                    }),
                 }),
                 ViewNode("uiButtons_Fishing").Inactive().Children({
                     ButtonNode("Button_Pause", "Pause"),
@@ -312,12 +318,6 @@ void InGameScene::RegisterPageTemplate() {
                 ViewNode("newMarkMission").Inactive(),
                 ViewNode("newMarkMainMenu").Inactive(),
                 ViewNode("radarOnBgObj").Inactive(),
-                // The radar panel: on or off, type, appearance rate and cost.
-                ViewNode("radarPanel").Children({
-                    ImageNode("iconRadar"), ViewNode("Image_Radar_Off"), TextNode("Text_RadarOnOff"),
-                    TextNode("Text_RadarRateInfo"), ImageNode("iconRadarCost"), TextNode("Text_RadarCost"),
-                    ButtonNode("Button_radarAds", "Free radar"),
-                }),
                 ViewNode("runAwayEffect").Group().Inactive(),
                 ViewNode("castBar").Inactive().Add<RC_InGameCast>().Children({
                     ViewNode("insidePin"), ViewNode("outsidePin"), ViewNode("castingEffect").Add<engine::Animator>(),

@@ -100,4 +100,37 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
     EXPECT_NE(out.find("> tap btnStartGame\nScene: InGame\nScreens: InGame_Ui"), std::string::npos) << out;
 }
 
+// The fishing scene's popups as a new player reaches them: the radar popup at
+// the cast, the pause popup once the cast has begun, its settings and back.
+TEST(ConsoleFrontRun, ANewPlayerOpensTheRadarAndPausePopupsInTheFishingScene) {
+    const std::string dir = ::testing::TempDir() + "rc_fishrun_" + std::to_string(getpid());
+    const std::string script = WriteScript("wait 15\ntap 1\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
+                                           "tap btnStartGame\nwait 15\ntap Button_radarSetting\nwait 1\n"
+                                           "tap Button_Cancel\nwait 1\ntap Button_Start\nwait 1\ntap Button_Pause\n"
+                                           "wait 1\ntap Button_Option\nwait 1\ntap Button_Close\nwait 1\n"
+                                           "tap Button_Continue\nwait 1\nquit\n");
+    const std::string command = "set -e; d=" + dir + "; rm -rf $d; mkdir -p $d; " + RC_STUB_EXE +
+                                " --scenario " + RC_SOURCE + "/testing/scenarios/new-player.json --content " +
+                                RC_CONTENT_SERVER + " --content-prefix /cdn/ --ca-out $d/ca.pem > $d/stub.log 2>&1 & s=$!; "
+                                "trap 'kill $s' EXIT; "
+                                "for i in $(seq 1 100); do a=$(grep -o 'https://127.0.0.1:[0-9]*' $d/stub.log || true); "
+                                "[ -n \"$a\" ] && break; sleep 0.1; done; "
+                                "printf '{\"serverKind\":\"Live\",\"serverUrls\":{\"Live\":\"%s\"},\"networkMode\":\"All_Connect\","
+                                "\"isEncrypt\":false,\"caFile\":\"%s\",\"fileAccessMode\":3,\"contentServerUrl\":\"%s/cdn/\"}' "
+                                "$a $d/ca.pem $a > $d/settings.json; "
+                                "XDG_DATA_HOME=$d/data XDG_CACHE_HOME=$d/cache " +
+                                std::string(RIVERCAST_EXE) + " --settings $d/settings.json --script " + script;
+    const std::string out = Capture(command);
+    const std::size_t radar = out.find("> tap Button_radarSetting");
+    ASSERT_NE(radar, std::string::npos) << out;
+    const std::string fishing = out.substr(radar);
+    EXPECT_NE(fishing.find("Screens: TopInfo > InGame_Ui > InGame_PopupRadar"), std::string::npos) << fishing;
+    EXPECT_EQ(Count(fishing.substr(0, fishing.find("> tap Button_Cancel")), "Use  (btnUse)"), 2u) << fishing;
+    EXPECT_NE(fishing.find("Screens: InGame_Ui > InGame_PopupPause\n"), std::string::npos) << fishing;
+    for (const char* button : {"Continue  (Button_Continue)", "Give up  (Button_Giveup)", "Settings  (Button_Option)"})
+        EXPECT_NE(fishing.find(button), std::string::npos) << button << fishing;
+    EXPECT_NE(fishing.find("Screens: InGame_Ui > InGame_PopupPause > Popup_InGameSettingUi"), std::string::npos) << fishing;
+    EXPECT_NE(fishing.find("> tap Button_Continue\nScene: InGame\nScreens: InGame_Ui\n"), std::string::npos) << fishing;
+}
+
 } // namespace
