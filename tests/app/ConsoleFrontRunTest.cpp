@@ -125,7 +125,9 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheRadarAndPausePopupsInTheFishingScene) {
     ASSERT_NE(radar, std::string::npos) << out;
     const std::string fishing = out.substr(radar);
     EXPECT_NE(fishing.find("Screens: TopInfo > InGame_Ui > InGame_PopupRadar"), std::string::npos) << fishing;
-    EXPECT_EQ(Count(fishing.substr(0, fishing.find("> tap Button_Cancel")), "Use  (btnUse)"), 2u) << fishing;
+    // One slot per radar type.
+    EXPECT_NE(fishing.find("[1] Use  (btnUse)\n  [2] Use  (btnUse)\n  [3] Close  (Button_Cancel)"), std::string::npos)
+        << fishing;
     EXPECT_NE(fishing.find("Screens: InGame_Ui > InGame_PopupPause\n"), std::string::npos) << fishing;
     for (const char* button : {"Continue  (Button_Continue)", "Give up  (Button_Giveup)", "Settings  (Button_Option)"})
         EXPECT_NE(fishing.find(button), std::string::npos) << button << fishing;
