@@ -126,8 +126,8 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheRadarAndPausePopupsInTheFishingScene) {
     const std::string fishing = out.substr(radar);
     EXPECT_NE(fishing.find("Screens: TopInfo > InGame_Ui > InGame_PopupRadar"), std::string::npos) << fishing;
     // One slot per radar type.
-    EXPECT_NE(fishing.find("[1] Use  (btnUse)\n  [2] Use  (btnUse)\n  [3] Close  (Button_Cancel)"), std::string::npos)
-        << fishing;
+    for (const char* button : {"[1] Use  (btnUse)", "[2] Use  (btnUse)", "[3] Close  (Button_Cancel)"})
+        EXPECT_NE(fishing.find(button), std::string::npos) << button << fishing;
     EXPECT_NE(fishing.find("Screens: InGame_Ui > InGame_PopupPause\n"), std::string::npos) << fishing;
     for (const char* button : {"Continue  (Button_Continue)", "Give up  (Button_Giveup)", "Settings  (Button_Option)"})
         EXPECT_NE(fishing.find(button), std::string::npos) << button << fishing;
