@@ -39,6 +39,7 @@
 #include "lobby/PlayerViewModel.h"
 #include "lobby/RC_TopInfo.h"
 #include "missions/MissionData.h"
+#include "missions/tutorial/ContentsUnlock.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "partners/PartnerViewModel.h"
 #include "platform/JX_AdsManager.h"
@@ -138,6 +139,7 @@ void LobbyViewController::Awake() {
     PartnerMenuObj = object("PartnerMenuObj");
     MasterCupMenuObj = object("MasterCupMenuObj");
     _masterLockObj = object("_masterLockObj");
+    for (auto* info : go.GetComponentsInChildren<ContentsUnLockInfo>(true)) contentsUnLockInfos.emplace_back(info);
     partnerMenu = object("partnerMenu");
     partnerSelectedMark = object("partnerSelectedMark");
     iconBtnPartner = engine::FindWidget<engine::Image>(go, "iconBtnPartner");
@@ -617,8 +619,8 @@ void LobbyViewController::CheckLobbyPopupContents() {
     // The master cup menu follows the other menus (the code leaves it out of
     // reach otherwise); its cover stays on while the content is locked.
     Shown(MasterCupMenuObj, shown);
-    const auto masterLevel = ContentsUnlockLevel(QX_Enum::eContentsUnlockCode::MasterCup);
-    Shown(_masterLockObj, !masterLevel || PlayerLevel() < *masterLevel);
+    for (const auto& cover : contentsUnLockInfos)
+        if (auto* info = cover.get()) info->SetData();
     Shown(_cafeButton, shown && Skerry::QX_Localization::Instance().GetCurrentLanguage() == "Korean");
 }
 
@@ -823,6 +825,15 @@ void LobbyViewController::RegisterTemplate() {
     using engine::ViewNode;
     engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) {
         auto badge = [](const char* name) { return ImageNode(name, "new_mark").Inactive(); };
+        // A feature's lock cover, over its button (after it): the level it
+        // opens at while the player is below it; a tap says so.
+        auto cover = [](const char* name, QX_Enum::eContentsUnlockCode code) {
+            return ButtonNode(name, "")
+                .Add<engine::Image>([](engine::Image& image) { image.sprite = "lock"; })
+                .Add<ContentsUnLockInfo>([code](ContentsUnLockInfo& info) { info.contentsCode = code; })
+                .Children({TextNode("textLimitInfo")});
+        };
+        using Code = QX_Enum::eContentsUnlockCode;
         ViewNode("Lobby_Ui")
             .Stretch()
             .Group()
@@ -840,8 +851,11 @@ void LobbyViewController::RegisterTemplate() {
                     ButtonNode("_tackleButton", "Tackle").Children({badge("_newMarkTackle")}),
                     ButtonNode("_shopButton", "Shop"),
                     ButtonNode("_gradeShopButton", "Grade shop"),
+                    cover("_gradeShopLock", Code::GradeShop),
                     ButtonNode("_partnerFishingButton", "Partner fishing").Children({badge("_newMarkPartnerFishing")}),
+                    cover("_partnerFishingLock", Code::PartnerFishing),
                     ButtonNode("_itemTradeButton", "Item trade"),
+                    cover("_itemTradeLock", Code::ItemTrade),
                     ButtonNode("_attendanceButton", "Attendance"),
                     ButtonNode("_rankButton", "Ranking list"),
                     ButtonNode("_googleButton", "Google Play").Inactive(),
@@ -855,7 +869,7 @@ void LobbyViewController::RegisterTemplate() {
                 }),
                 ViewNode("MasterCupMenuObj").Inactive().Children({
                     ButtonNode("_masterButton", "Master cup"),
-                    ImageNode("_masterLockObj", "lock"),
+                    cover("_masterLockObj", Code::MasterCup),
                     ImageNode("_masterEffectObj", "glow").Inactive(),
                 }),
                 ViewNode("PartnerMenuObj").Children({

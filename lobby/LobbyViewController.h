@@ -39,6 +39,7 @@ class Text;
 namespace Rivercast {
 class LobbySceneController;
 }
+class ContentsUnLockInfo;
 class Lobby_Boat;
 class MailData;
 class MissionData;
@@ -101,8 +102,12 @@ public:
 
     // ---- layout
     engine::Ref<engine::GameObject> RankingObj, MenuObj, SubMenuObj, PartnerMenuObj, MasterCupMenuObj;
-    // The master cup menu's cover while the content is locked.
+    // The master cup menu's cover while the content is locked (one of the
+    // lock covers below).
     engine::Ref<engine::GameObject> _masterLockObj;
+    // The lock covers of the features that open at a level (partner fishing,
+    // item trade, grade shop, master cup), refreshed at every entry.
+    std::vector<engine::Ref<ContentsUnLockInfo>> contentsUnLockInfos;
     engine::Ref<engine::GameObject> partnerMenu; // shown over a touched partner figure
     engine::Ref<engine::GameObject> partnerSelectedMark;
     engine::Ref<engine::Image> iconBtnPartner;

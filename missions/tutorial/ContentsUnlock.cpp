@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
+#include "fishing/scenery/story/StoryCharacter.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
@@ -285,7 +286,10 @@ void Popup_ContentsTutorial::NextPage() {
     npcAni = row.NpcAni;
     npcFaceId = row.NpcFace;
     if (npcAni != "0")
-        if (auto* npc = canvasGroupNpc.get()) npc->alpha = 1;
+        if (auto* npc = canvasGroupNpc.get()) {
+            npc->alpha = 1;
+            StoryCharacter::ShowForTutorial(storyCharacter, &npc->transform(), npcFaceId, npcAni);
+        }
     if (auto* text = textStory.get()) text->text.clear();
     if (auto* name = textNpcName.get()) name->gameObject().SetActive(false);
     if (storyId > 0) {

@@ -26,6 +26,8 @@
 #include "missions/tutorial/StoryTextTyper.h"
 #include "protocol/WaitForResponse.h"
 
+class StoryCharacter;
+
 namespace engine {
 class Button;
 class CanvasGroup;
@@ -125,6 +127,8 @@ public:
     StoryTextTyper typer;
 
     engine::Ref<engine::CanvasGroup> canvasGroupNpc;
+    // The guide figure, spawned under canvasGroupNpc when a line first shows it.
+    engine::Ref<StoryCharacter> storyCharacter;
     engine::Ref<engine::CanvasGroup> canvasGroupTalk;
     engine::Ref<engine::Text> textNpcName;
     engine::Ref<engine::Text> textStory;

@@ -1,6 +1,7 @@
 #include "missions/tutorial/Popup_TutorialChapter.h"
 
 #include <string>
+#include <utility>
 
 #include "data/TableData.h"
 #include "data/TableExtension.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
+#include "fishing/scenery/story/StoryCharacter.h"
 #include "framework/QX_App.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/QX_Sound.h"
@@ -25,8 +27,9 @@ namespace {
 
 using Type = eTutorialObjectType;
 
-// The highlightable objects the popup has copies of, by scene object name.
-const char* const kButtonCopies[] = {"_fishingButton", "btnSelect"};
+// The highlightable objects the popup has copies of, by scene object name,
+// each labelled as the button it stands for.
+const std::pair<const char*, const char*> kButtonCopies[] = {{"_fishingButton", "Fishing"}, {"btnSelect", "Play"}};
 const char* const kUiCopies[] = {"TutorialArrow_Reel", "TutorialArrow_Tension"};
 constexpr int kTalkBoxes = 3; // box 0 stands for "no talk box"
 
@@ -65,7 +68,8 @@ void Popup_TutorialChapter::RegisterTemplate() {
     engine::Resources::RegisterTemplate(
         std::string(Skerry::ScreenTemplates::kPopupFolder) + "Popup_TutorialChapter", [](engine::GameObject& root) {
             std::vector<engine::ViewNode> copies;
-            for (const char* name : kButtonCopies) copies.push_back(engine::ButtonNode(name, name).Inactive().Group(0));
+            for (const auto& [name, label] : kButtonCopies)
+                copies.push_back(engine::ButtonNode(name, label).Inactive().Group(0));
             for (const char* name : kUiCopies) copies.push_back(engine::ViewNode(name).Inactive().Group(0).Add<engine::Animator>());
             engine::ViewNode objects("tutorialObjects");
             for (auto& copy : copies) objects.Child(std::move(copy));
@@ -189,7 +193,10 @@ void Popup_TutorialChapter::SetNextStory() {
         ++storyProgressIndex;
         ShowNextMark(false);
     }
-    if (auto* npc = canvasGroupNpc.get()) npc->alpha = npcAni == "0" ? 0.0f : 1.0f;
+    if (auto* npc = canvasGroupNpc.get()) {
+        npc->alpha = npcAni == "0" ? 0.0f : 1.0f;
+        if (npcAni != "0") StoryCharacter::ShowForTutorial(storyCharacter, &npc->transform(), npcFaceId, npcAni);
+    }
     _shownType = tutorialObjectType;
     if (tutorialObjectType != 0) SetAtiveTutorialObject(true);
 }

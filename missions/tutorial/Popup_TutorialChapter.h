@@ -27,6 +27,8 @@
 #include "missions/tutorial/StoryTextTyper.h"
 #include "protocol/WaitForResponse.h"
 
+class StoryCharacter;
+
 namespace engine {
 class Button;
 class CanvasGroup;
@@ -81,6 +83,8 @@ public:
 
     // Set in the view template.
     engine::Ref<engine::CanvasGroup> canvasGroupNpc;
+    // The guide figure, spawned under canvasGroupNpc when a line first shows it.
+    engine::Ref<StoryCharacter> storyCharacter;
     std::vector<engine::Ref<TutorialChapter_TalkBoxInfo>> talkBoxInfo;
     engine::Ref<engine::Button> btnNext;
     engine::Color playerNameColor{1.0f, 0.85f, 0.2f, 1.0f};

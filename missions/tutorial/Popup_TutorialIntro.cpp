@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
+#include "fishing/scenery/story/StoryCharacter.h"
 #include "framework/QX_App.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/ScreenTemplates.h"
@@ -113,7 +114,10 @@ void Popup_TutorialIntro::NextPage() {
         _makerTime = 0;
     }
     if (npcAni != "0")
-        if (auto* npc = canvasGroupNpc.get()) npc->alpha = 1;
+        if (auto* npc = canvasGroupNpc.get()) {
+            npc->alpha = 1;
+            StoryCharacter::ShowForTutorial(storyCharacter, &npc->transform(), npcFaceId, npcAni);
+        }
     if (auto* text = textStory.get()) text->text.clear();
     if (auto* name = textNpcName.get()) name->gameObject().SetActive(false);
     Invoke("SetTextStory", std::max(0.0f, delayViewStory));

@@ -16,6 +16,8 @@
 #include "missions/tutorial/StoryTextTyper.h"
 #include "protocol/WaitForResponse.h"
 
+class StoryCharacter;
+
 namespace engine {
 class Animator;
 class Button;
@@ -43,6 +45,8 @@ public:
     engine::Ref<engine::Animator> bgAnimator;
     engine::Ref<engine::CanvasGroup> canvasGroupMaker;
     engine::Ref<engine::CanvasGroup> canvasGroupNpc;
+    // The guide figure, spawned under canvasGroupNpc when a line first shows it.
+    engine::Ref<StoryCharacter> storyCharacter;
     engine::Ref<engine::CanvasGroup> canvasGroupTalk;
     engine::Ref<engine::Text> textMaker;
     engine::Ref<engine::Text> textNpcName;

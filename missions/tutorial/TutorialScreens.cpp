@@ -1,5 +1,6 @@
 #include "missions/tutorial/TutorialScreens.h"
 
+#include "fishing/scenery/story/StoryCharacter.h"
 #include "missions/tutorial/ContentsUnlock.h"
 #include "missions/tutorial/Popup_TutorialChapter.h"
 #include "missions/tutorial/Popup_TutorialIntro.h"
@@ -10,4 +11,5 @@ void TutorialScreens::RegisterTemplates() {
     Popup_TutorialChapter::RegisterTemplate();
     Popup_TutorialReward::RegisterTemplate();
     ContentsUnlock::RegisterTemplates();
+    StoryCharacter::RegisterTemplates(); // the guide figure of their dialogues
 }

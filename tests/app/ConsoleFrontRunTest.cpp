@@ -11,14 +11,22 @@
 
 namespace {
 
-// Runs a shell command and returns what it printed.
-std::string Capture(const std::string& command) {
+// Runs a shell command and returns what it printed. With a line cap, reading
+// stops after that many lines: the pipe closes, and a client that goes on
+// printing ends on its next write instead of running on.
+std::string Capture(const std::string& command, std::size_t maxLines = 0) {
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return out;
     std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+    std::size_t lines = 0;
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
+        out += buffer.data();
+        if (!out.empty() && out.back() == '\n' && maxLines > 0 && ++lines >= maxLines) {
+            out += "(line cap reached)\n";
+            break;
+        }
+    }
     pclose(pipe);
     return out;
 }
@@ -63,14 +71,16 @@ TEST(ConsoleFrontRun, ABadSettingsFileIsNamedAtStart) {
     EXPECT_EQ(out.find("Scene:"), std::string::npos) << out;
 }
 
-// What scripts/run.sh does, without building: the stub server with the
-// bundled scenario and the published content, the client against it.
-TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
-    const std::string dir = ::testing::TempDir() + "rc_run_" + std::to_string(getpid());
-    const std::string script = WriteScript("wait 15\ntap 1\nwait 12\nshow\ntap _fishingButton\nwait 3\nshow\n"
-                                           "tap slotMap_1\nwait 1\ntap btnStartGame\nwait 3\nshow\nquit\n");
+// What scripts/run.sh does, without building: the stub server with a
+// scenario and the published content, the client against it running the
+// script (a first run relaunches the client, which runs it again from the
+// top). The run ends with the script; its output is read up to the line cap.
+std::string RunAgainstStub(const std::string& scenario, const std::string& steps, const std::string& name,
+                           std::size_t maxLines) {
+    const std::string dir = ::testing::TempDir() + name + "_" + std::to_string(getpid());
+    const std::string script = WriteScript(steps);
     const std::string command = "set -e; d=" + dir + "; rm -rf $d; mkdir -p $d; " + RC_STUB_EXE +
-                                " --scenario " + RC_SOURCE + "/testing/scenarios/new-player.json --content " +
+                                " --scenario " + RC_SOURCE + "/testing/scenarios/" + scenario + " --content " +
                                 RC_CONTENT_SERVER + " --content-prefix /cdn/ --ca-out $d/ca.pem > $d/stub.log 2>&1 & s=$!; "
                                 "trap 'kill $s' EXIT; "
                                 "for i in $(seq 1 100); do a=$(grep -o 'https://127.0.0.1:[0-9]*' $d/stub.log || true); "
@@ -80,7 +90,14 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
                                 "$a $d/ca.pem $a > $d/settings.json; "
                                 "XDG_DATA_HOME=$d/data XDG_CACHE_HOME=$d/cache " +
                                 std::string(RIVERCAST_EXE) + " --settings $d/settings.json --script " + script;
-    const std::string out = Capture(command);
+    return Capture(command, maxLines);
+}
+
+TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
+    const std::string out = RunAgainstStub("new-player.json",
+                                           "wait 15\ntap 1\nwait 12\nshow\ntap _fishingButton\nwait 3\nshow\n"
+                                           "tap slotMap_1\nwait 1\ntap btnStartGame\nwait 3\nshow\nquit\n",
+                                           "rc_run", 5000);
     EXPECT_NE(out.find("(the game starts anew)"), std::string::npos) << out;
     const std::size_t lobby = out.rfind("== TopInfo (bar) ==");
     ASSERT_NE(lobby, std::string::npos) << out;
@@ -92,6 +109,9 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
     // The lobby page with its menu, and Fishing tapped as a player would.
     EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui"), std::string::npos) << out;
     EXPECT_NE(out.find("Fishing  (_fishingButton)"), std::string::npos) << out;
+    // The features a level-1 player cannot open yet carry their level.
+    EXPECT_NE(out.find("Lv. 8  (_partnerFishingLock)"), std::string::npos) << out;
+    EXPECT_NE(out.find("Lv. 5  (_itemTradeLock)"), std::string::npos) << out;
     EXPECT_NE(out.find("> tap _fishingButton"), std::string::npos) << out;
     // The stage list over the lobby, the first river chosen and started.
     EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui > SelectMap_Ui"), std::string::npos) << out;
@@ -103,24 +123,13 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
 // The fishing scene's popups as a new player reaches them: the radar popup at
 // the cast, the pause popup once the cast has begun, its settings and back.
 TEST(ConsoleFrontRun, ANewPlayerOpensTheRadarAndPausePopupsInTheFishingScene) {
-    const std::string dir = ::testing::TempDir() + "rc_fishrun_" + std::to_string(getpid());
-    const std::string script = WriteScript("wait 15\ntap 1\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
+    const std::string out = RunAgainstStub("new-player.json",
+                                           "wait 15\ntap 1\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
                                            "tap btnStartGame\nwait 15\ntap Button_radarSetting\nwait 1\n"
                                            "tap Button_Cancel\nwait 1\ntap Button_Start\nwait 1\ntap Button_Pause\n"
                                            "wait 1\ntap Button_Option\nwait 1\ntap Button_Close\nwait 1\n"
-                                           "tap Button_Continue\nwait 1\nquit\n");
-    const std::string command = "set -e; d=" + dir + "; rm -rf $d; mkdir -p $d; " + RC_STUB_EXE +
-                                " --scenario " + RC_SOURCE + "/testing/scenarios/new-player.json --content " +
-                                RC_CONTENT_SERVER + " --content-prefix /cdn/ --ca-out $d/ca.pem > $d/stub.log 2>&1 & s=$!; "
-                                "trap 'kill $s' EXIT; "
-                                "for i in $(seq 1 100); do a=$(grep -o 'https://127.0.0.1:[0-9]*' $d/stub.log || true); "
-                                "[ -n \"$a\" ] && break; sleep 0.1; done; "
-                                "printf '{\"serverKind\":\"Live\",\"serverUrls\":{\"Live\":\"%s\"},\"networkMode\":\"All_Connect\","
-                                "\"isEncrypt\":false,\"caFile\":\"%s\",\"fileAccessMode\":3,\"contentServerUrl\":\"%s/cdn/\"}' "
-                                "$a $d/ca.pem $a > $d/settings.json; "
-                                "XDG_DATA_HOME=$d/data XDG_CACHE_HOME=$d/cache " +
-                                std::string(RIVERCAST_EXE) + " --settings $d/settings.json --script " + script;
-    const std::string out = Capture(command);
+                                           "tap Button_Continue\nwait 1\nquit\n",
+                                           "rc_fishrun", 5000);
     const std::size_t radar = out.find("> tap Button_radarSetting");
     ASSERT_NE(radar, std::string::npos) << out;
     const std::string fishing = out.substr(radar);
@@ -133,6 +142,39 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheRadarAndPausePopupsInTheFishingScene) {
         EXPECT_NE(fishing.find(button), std::string::npos) << button << fishing;
     EXPECT_NE(fishing.find("Screens: InGame_Ui > InGame_PopupPause > Popup_InGameSettingUi"), std::string::npos) << fishing;
     EXPECT_NE(fishing.find("> tap Button_Continue\nScene: InGame\nScreens: InGame_Ui\n"), std::string::npos) << fishing;
+}
+
+// A new account, tried as a new user would with the new-account scenario:
+// the first run's restart, then the intro typed over the lobby and tapped
+// through page by page (the first tap of the script turns the first page
+// after the relaunch), the record of the story starting chapter 1, its first
+// line, then the highlighted copy of the fishing button, which opens the
+// stage list.
+TEST(ConsoleFrontRun, ANewAccountTapsThroughTheIntroAndReachesTheStageListByTheHighlightedButton) {
+    std::string steps = "wait 15\ntap 1\nwait 3\nshow\n";
+    for (int page = 2; page <= 4; ++page) steps += "tap btnNext\nwait 3\nshow\n";
+    steps += "tap btnNext\nwait 3\nshow\ntap btnNext\nwait 3\nshow\ntap _fishingButton\nwait 3\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-account.json", steps, "rc_run_tutorial", 5000);
+    ASSERT_NE(out.find("(the game starts anew)"), std::string::npos) << out;
+    const std::size_t relaunched = out.find("(the game starts anew)");
+    std::size_t at = out.find("Screens: Lobby_Ui > Popup_TutorialIntro", relaunched);
+    ASSERT_NE(at, std::string::npos) << "the intro over the lobby:\n" << out;
+    for (int page = 1; page <= 4; ++page) {
+        at = out.find("\"The river has been quiet for a long time (" + std::to_string(page) + ").\"", at);
+        ASSERT_NE(at, std::string::npos) << "page " << page << " typed whole:\n" << out;
+    }
+    const std::size_t chapter = out.find("Popup_TutorialChapter", at);
+    ASSERT_NE(chapter, std::string::npos) << "chapter 1 after the intro:\n" << out;
+    EXPECT_NE(out.find("Welcome to the river, ", chapter), std::string::npos) << "its first line:\n" << out;
+    const std::size_t highlighted = out.find("Tap the fishing button to pick a stage.", chapter);
+    ASSERT_NE(highlighted, std::string::npos) << out;
+    const std::size_t copy = out.find("Fishing  (_fishingButton)", highlighted);
+    ASSERT_NE(copy, std::string::npos) << "the highlighted copy is listed:\n" << out;
+    const std::size_t tap = out.find("> tap _fishingButton", copy);
+    ASSERT_NE(tap, std::string::npos) << out;
+    EXPECT_NE(out.find("SelectMap_Ui", tap), std::string::npos) << "the stage list:\n" << out;
+    EXPECT_NE(out.find("This is the stage list.", tap), std::string::npos) << "chapter 1 goes on there:\n" << out;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 
 } // namespace

@@ -63,6 +63,7 @@
 #include "missions/MissionData.h"
 #include "missions/NotifyCompleteMissionObj.h"
 #include "missions/Popup_MissionRewardReceiveNotify.h"
+#include "missions/tutorial/ContentsUnlock.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "platform/PlatformService.h"
 #include "testing/FakeHttpServer.h"
@@ -451,6 +452,27 @@ TEST_F(LobbyScenarioTest, AContentJustUnlockedOpensItsGuideExceptTheMasterCup) {
         const auto all = server.requests();
         for (std::size_t i = requestsBefore; i < all.size(); ++i) attendance |= all[i].path == "/atdnc";
         EXPECT_EQ(attendance, c.chain) << c.unlocked;
+    }
+}
+
+// The lock covers of the features that open at a level (the sample rows:
+// item trade 5, grade shop 6, partner fishing 8, master cup 10): each shows
+// its level while the player is below it and is gone from that level on.
+TEST_F(LobbyScenarioTest, EachLockCoverShowsItsLevelBelowItAndNoneFromIt) {
+    const std::vector<std::pair<int, std::vector<std::string>>> cases = {
+        {4, {"_gradeShopLock Lv. 6", "_partnerFishingLock Lv. 8", "_itemTradeLock Lv. 5", "_masterLockObj Lv. 10"}},
+        {5, {"_gradeShopLock Lv. 6", "_partnerFishingLock Lv. 8", "_masterLockObj Lv. 10"}},
+        {8, {"_masterLockObj Lv. 10"}},
+        {10, {}},
+    };
+    for (const auto& [level, covered] : cases) {
+        Enter({level, 5});
+        std::vector<std::string> shown;
+        for (const auto& cover : Lobby()->contentsUnLockInfos)
+            if (cover && cover->gameObject().activeSelf())
+                shown.push_back(cover->gameObject().name() + " " + (cover->textLimitInfo ? cover->textLimitInfo->text : ""));
+        EXPECT_EQ(shown, covered) << "level " << level;
+        EXPECT_EQ(Lobby()->contentsUnLockInfos.size(), 4u);
     }
 }
 

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "engine/SceneManager.h"
+#include "engine/motion/Animator.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "fishing/scenery/story/StoryCharacter.h"
 #include "missions/tutorial/Popup_TutorialChapter.h"
 #include "missions/tutorial/Popup_TutorialIntro.h"
 #include "missions/tutorial/Popup_TutorialReward.h"
@@ -178,6 +181,38 @@ TEST_F(ChapterPopupTest, ARowWithoutTalkBoxShowsNoTextAndDoesNotAdvance) {
     EXPECT_EQ(popup->storyProgressIndex, 1);
     EXPECT_EQ(popup->chatImageId, 0);
     EXPECT_TRUE(popup->IsVisible);
+}
+
+// The guide figure: the first partner's picture from the Story pool under
+// the figure's canvas group, at (180, 0, 0) with unit scale and no rotation,
+// showing each row's face and state; face 0 hides the face image, and a row
+// without a figure ("0") fades it out, the picture kept for the next row.
+TEST_F(ChapterPopupTest, TheGuideFigureShowsEachRowsFaceAndState) {
+    testing::ReplaceTableRows("TutorialChapter", {Row(1, 1, 2, {{"NpcFace", "2"}}), Row(2, 1, 2, {{"NpcFace", "0"}}),
+                                                  Row(3, 1, 2, {{"NpcAni", "0"}})});
+    Manager().isTutorial = true;
+    auto* popup = Open(1, 2);
+    ASSERT_NE(popup, nullptr);
+    auto* figure = popup->storyCharacter.get();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->gameObject().name(), "StoryCharacter_70001");
+    EXPECT_EQ(figure->transform().parent(), &popup->canvasGroupNpc->transform());
+    EXPECT_EQ(figure->transform().localPosition(), engine::Vector3(180, 0, 0));
+    EXPECT_EQ(figure->transform().localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(figure->npcId, StoryCharacter::kTutorialCharacter);
+    EXPECT_FLOAT_EQ(popup->canvasGroupNpc->alpha, 1);
+    EXPECT_TRUE(figure->imageFace->gameObject().activeSelf()) << "face 2";
+    EXPECT_EQ(figure->animator->GetCurrentAnimatorStateInfo().name, "talk");
+
+    Typed();
+    popup->OnBtnNext();
+    EXPECT_EQ(popup->storyCharacter.get(), figure) << "one picture for the popup";
+    EXPECT_FALSE(figure->imageFace->gameObject().activeSelf()) << "face 0 hides the face";
+
+    Typed();
+    popup->OnBtnNext();
+    EXPECT_FLOAT_EQ(popup->canvasGroupNpc->alpha, 0) << "a row without the figure";
+    EXPECT_FALSE(log.Logged(engine::LogLevel::Error, "StoryCharacter")) << "the picture is in the pool";
 }
 
 TEST_F(ChapterPopupTest, ARowWithNeitherTalkBoxNorHighlightIsLoggedAndPassed) {
