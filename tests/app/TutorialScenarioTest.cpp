@@ -3,7 +3,7 @@
 // typed and recorded, chapter 1 in the lobby, the highlighted fishing button
 // to the stage list, then a stand-in fishing screen reporting the chapter's
 // events, the chapter recorded, the reward, "/stage/select" and the lobby
-// with the prologue, whose end reruns the lobby's entry. One trace of the
+// with the prologue, whose end reruns the lobby's entry. One golden trace of the
 // requests, the screens pushed and the time scale, compared whole; and
 // chapter 3, where a lost fish restarts the cast before the landed one ends
 // the chapter.
@@ -55,6 +55,7 @@
 #include "testing/FakeHttpServer.h"
 #include "testing/FramePump.h"
 #include "testing/GameScenario.h"
+#include "testing/GoldenTrace.h"
 
 namespace {
 
@@ -211,6 +212,14 @@ protected:
             road.push_back(line);
         }
         return road;
+    }
+
+    // The road against its golden trace (tests/app/traces/<name>.csv).
+    std::string CompareRoad(const std::string& name) const {
+        testing::GoldenTrace golden("tests/app/traces/" + name + ".csv", {"n", "event"}, SourceRoot());
+        int n = 0;
+        for (const auto& line : Road()) golden.Row().Set("n", ++n).Set("event", line);
+        return golden.Finish();
     }
 
     static bool Open(ePopupUi popup) { return FlowNavigationHelper::HasPopup(popup); }
@@ -386,71 +395,8 @@ TEST_F(TutorialScenarioTest, ANewAccountPlaysTheIntroAndChapterOneToThePrologue)
     EXPECT_FALSE(Tutorial().isTutorial);
     ASSERT_TRUE(RunUntil([] { return Open(ePopupUi::Popup_Attendance); })) << "the entry does not rerun\n" << Dump();
 
-    const std::vector<std::string> golden = {
-        "scene Entry",
-        "scene Gdpr",
-        "scene Title",
-        "request /lobby",
-        "scene Lobby",
-        "push Lobby_Ui",
-        "push Popup_TutorialIntro",
-        "request /tutorialstepup step_idx 0",
-        "push Popup_TutorialChapter 1/1",
-        "tap the highlighted copy",
-        "request /stage/select",
-        "push SelectMap_Ui",
-        "push Popup_TutorialChapter 1/2",
-        "the stand-in fishing screen",
-        "report 2",
-        "push Popup_TutorialChapter 1/3",
-        "report 3",
-        "time scale 0",
-        "push Popup_TutorialChapter 1/4",
-        "time scale 1", // next: the highlight put back, 9 armed with its panel
-        "panel shown",
-        "panel 0",
-        "report 9",
-        "panel 1",
-        "report 9",
-        "panel 2",
-        "report 9",
-        "panel 3",
-        "time scale 0",
-        "panel hidden",
-        "push Popup_TutorialChapter 1/5",
-        "time scale 1",
-        "panel shown",
-        "panel 0",
-        "report 10",
-        "panel 1",
-        "report 10",
-        "panel 2",
-        "report 10",
-        "panel 3",
-        "time scale 0",
-        "panel hidden",
-        "push Popup_TutorialChapter 1/6",
-        "time scale 1",
-        "report 100", // at scale 1: the hint
-        "time scale 0",
-        "push Popup_TutorialChapter 1/100",
-        "report 100", // at 0: nothing
-        "time scale 1",
-        "report 8",
-        "time scale 0",
-        "push Popup_TutorialChapter 1/7",
-        "the last group",
-        "request /tutorialstepup step_idx 1",
-        "push Popup_TutorialReward",
-        "request /stage/select",
-        "time scale 1",
-        "push Lobby_Ui", // the lobby scene again
-        "push Popup_TutorialChapter 100/1",
-        "the prologue",
-        "request /atdnc", // the entry's chain
-        "push Popup_Attendance",
-    };
-    EXPECT_EQ(Road(), golden) << Dump();
+    // Requests, time scale, screens and the stand-in's panel, in order.
+    EXPECT_EQ(CompareRoad("new-account-chapter-1"), "") << Dump();
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -493,23 +439,7 @@ TEST_F(TutorialScenarioTest, ChapterThreesLostFishRestartsTheCastAndTheLandedOne
         << Dump();
     EXPECT_FALSE(Tutorial().isTutorialPrologue) << "only chapter 1's first clear plays the prologue";
 
-    const std::vector<std::string> golden = {
-        "report 4",
-        "time scale 0",
-        "push Popup_TutorialChapter 3/2",
-        "time scale 1",
-        "report 6",
-        "push Popup_TutorialChapter 3/110",
-        "restart the cast",
-        "report 5",
-        "push Popup_TutorialChapter 3/3",
-        "request /tutorialstepup step_idx 3",
-        "push Popup_TutorialReward",
-        "request /stage/select",
-        "push Lobby_Ui",
-        "push SelectMap_Ui",
-    };
-    EXPECT_EQ(Road(), golden) << Dump();
+    EXPECT_EQ(CompareRoad("chapter-3-lost-fish"), "") << Dump();
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
