@@ -19,6 +19,7 @@
 #include "fishing/hud/RC_InGameBiteTime.h"
 #include "fishing/hud/RC_InGameBrake.h"
 #include "fishing/hud/RC_InGameCast.h"
+#include "fishing/IInGameFishingResult.h"
 #include "fishing/hud/RC_InGameNotice_CastResult.h"
 #include "fishing/hud/RC_InGameNotice_Strike.h"
 #include "fishing/hud/RC_InGameRetryFishContainer.h"
@@ -125,6 +126,7 @@ void RC_InGame_Ui::InitSetting(const InGameSceneObjects& objects) {
 
     if (auto* camera = QX_Camera::Instance()) camera->CameraControllerMotos(eCameraAni::Fishing_prepare, false, 0.0f);
     InitFindScene();
+    MakeResultPanel();
     if (castingDistanceInfo) castingDistanceInfo->SetActive(false);
 
     if (partnerInfo) partnerInfo->Init(*this);
@@ -149,6 +151,13 @@ void RC_InGame_Ui::InitFindScene() {
     if (!fishParent) fishParent = originFishParent;
 }
 
+void RC_InGame_Ui::MakeResultPanel() {
+    if (popupResult) return;
+    auto* go = Skerry::IBaseUi::CreateChildFromResources(&gameObject(), std::string(IInGameFishingResult::kTemplatePath));
+    if (!go) return;
+    if (auto* panel = go->GetComponent<IInGameFishingResult>()) popupResult = engine::Ref<IInGameFishingResult>(panel, *go);
+}
+
 void RC_InGame_Ui::Init(eInGameStatus status) {
     SetShown(whiteFadeEffect, false);
     if (castBar) castBar->Init(*this);
@@ -162,6 +171,7 @@ void RC_InGame_Ui::Init(eInGameStatus status) {
     if (noticeCastResult) noticeCastResult->Init();
     if (noticeStrike) noticeStrike->Init(*this);
     if (noticePredator) noticePredator->Init(*this);
+    if (auto* result = popupResult.get()) result->Init(*this);
     SetReelPress(false);
     if (status == eInGameStatus::Fishing_Prepare_Delay) isRetrySameFish = false;
 }
@@ -239,7 +249,14 @@ void RC_InGame_Ui::OnBackKey() {
             return;
         }
         // The result page owns the keys of Fail and Landing.
-        if (nowStatus == eInGameStatus::Fail || nowStatus == eInGameStatus::Landing) return;
+        if (nowStatus == eInGameStatus::Fail) {
+            if (auto* result = popupResult.get()) result->GoRestart();
+            return;
+        }
+        if (nowStatus == eInGameStatus::Landing) {
+            if (auto* result = popupResult.get(); result && result->IsEnjoy()) result->OnBtnEnjoy();
+            return;
+        }
         if (Skerry::QX_DataManager::Instance().inGameType == Skerry::QX_Enum::eInGameType::MasterCup) return;
     } else if (tutorial->nowChapterIndex <= 1) {
         return;

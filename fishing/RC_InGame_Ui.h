@@ -59,7 +59,7 @@ class RC_InGameNotice_BrakeResult;
 class RC_InGameNotice_Strike;
 class RC_InGameNotice_Predator;
 class RC_CastingDistanceInfo;
-class RC_InGame_FishingResult;
+class IInGameFishingResult;
 class RC_InGame_PartnerInfo;
 class RC_InGame_MasterCupInfo;
 class RC_InGame_MasterCupRankingInfo;
@@ -92,7 +92,8 @@ public:
     static constexpr float MOVE_CAMERA_TO_PARTNER_DURATION = 0.7f;
 
     // ---- widgets set in the layout
-    engine::Ref<RC_InGame_FishingResult> popupResult;
+    // The result panel (RC_InGame_FishingResult): reports the fight, shows its result, starts the next cast.
+    engine::Ref<IInGameFishingResult> popupResult;
     engine::Ref<RC_InGameCast> castBar;
     engine::Ref<RC_InGameBiteTime> BiteTimeBar;
     engine::Ref<RC_InGameTension> tensionBar;
@@ -414,6 +415,8 @@ private:
     void RunStepTask(eStepTaskType type);
     engine::Routine StepTask(eStepTaskType type, float waitTime);
     void InitFindScene();
+    // The result panel from its template, under the page (once).
+    void MakeResultPanel();
 
     std::array<FrameActor, static_cast<std::size_t>(eInGameFrameOrder::Count)> frameActors_{};
 };

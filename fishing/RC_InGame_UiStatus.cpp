@@ -33,6 +33,7 @@
 #include "framework/screens/GameIoc.h"
 #include "lobby/PlayerData.h"
 #include "lobby/RC_TopInfo.h"
+#include "fishing/IInGameFishingResult.h"
 #include "platform/QX_Vibration.h"
 
 namespace Rivercast {
@@ -194,6 +195,7 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         if (tbStage) Skerry::QX_App::AnalyseTracklet(tbStage->EventName + "fail");
         TellFish(status);
         SetShown(warningEffect, false);
+        if (auto* result = popupResult.get()) result->SetResult(false);
         break;
     case eInGameStatus::Landing:
         if (tbStage) {
@@ -211,6 +213,7 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
             camera->CameraControllerMotos(eCameraAni::Landing, false, 0.0f);
             camera->SetForLandingCamera(FishScale());
         }
+        if (auto* result = popupResult.get()) result->SetResult(true);
         break;
     case eInGameStatus::Predation:
         Sounds().StopBgm(Sound::BGM_Fighting);

@@ -260,7 +260,8 @@ TEST_F(SampleContentTest, EveryScreenTemplateHasAPoolRow) {
         if (row->Category == "Effect") effects.insert(row->BlueprintName);
     }
     for (const auto& page : pages) EXPECT_TRUE(names.count(page)) << page;
-    EXPECT_EQ(names.size(), pages.size() + 87); // and the 86 popups and the small partner notice
+    EXPECT_EQ(names.size(), pages.size() + 86 + 2); // and the 86 popups, the small partner notice and the result page's mark
+    EXPECT_TRUE(names.count("InGame_Result_Mark"));
     EXPECT_TRUE(names.count("Popup_Shop_AD"));
     EXPECT_TRUE(names.count("Popup_CommonItemInfo"));
     // The fight's effects are spawned from the preloaded effect pool only.

@@ -19,6 +19,9 @@
 #include "lobby/PlayerData.h"
 #include "missions/Popup_MissionRewardReceiveNotify.h"
 #include "shop/ShopViewModel.h"
+#include "shop/SupplyBoxViewModel.h"
+#include "events/mastercup/MasterCupViewModel.h"
+#include "lobby/MyProfileViewModel.h"
 #include "tests/fishing/FishingFixture.h"
 #include "tests/fishing/GaugeFixture.h"
 
@@ -36,6 +39,9 @@ protected:
             container.Register<FishTankViewModel>();
             container.Register<PartnerViewModel>();
             container.Register<ShopViewModel>();
+            container.Register<SupplyBoxViewModel>();
+            container.Register<MasterCupViewModel>();
+            container.Register<MyProfileViewModel>();
         });
         Rivercast::GameIoc::InstallViewModel();
         player = std::make_shared<PlayerData>();

@@ -1,0 +1,140 @@
+#pragma once
+// The result screens against the loopback game server: the fishing page with
+// its result panel, a stage of tier 1 (penalty level 10), a landed fish row,
+// the server's answers routed by path, the requests it got, and the codes of
+// the standard error popups.
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/tables/tb_Fish.h"
+#include "data/tables/tb_Stage.h"
+#include "engine/Device.h"
+#include "engine/HttpClient.h"
+#include "engine/Json.h"
+#include "fishing/FishData.h"
+#include "fishing/results/RC_InGame_FishingResult.h"
+#include "framework/QX_App.h"
+#include "framework/QX_AppSettings.h"
+#include "framework/screens/BasePopup.h"
+#include "framework/screens/QX_PoolManager.h"
+#include "protocol/NetworkService.h"
+#include "testing/FakeHttpServer.h"
+#include "tests/fishing/results/ResultsFixture.h"
+
+namespace results_test {
+
+class FishingResultTest : public ResultsTest {
+protected:
+    void SetUp() override {
+        ResultsTest::SetUp();
+        engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Connect(Skerry::QX_Enum::eNetworkMode::All_Connect);
+        Rivercast::NetworkService::Screens hooks;
+        hooks.setLoading = [](bool) {};
+        hooks.resultPopup = [this](int code, std::function<void()> onOk) {
+            errorPopups.push_back(code);
+            if (onOk) onOk();
+            auto task = std::make_shared<Skerry::WaitForTask<int>>(true);
+            task->Finish(0);
+            return task;
+        };
+        Rivercast::NetworkService::SetScreens(hooks);
+        Skerry::QX_PoolManager::Instance()->bLoaded = true;
+        auto& data = Skerry::QX_DataManager::Instance();
+        data.isInGameStartSunglasses = false;
+        data.inGameType = Skerry::QX_Enum::eInGameType::Stage;
+        AddPoolRow("InGame_Result_Mark", "Blueprints/0_Pool/Ui/Popup/");
+        ASSERT_EQ(LoadTableText("Tier", "1\t1\t0\t0\t0\t10"), 1);
+        stage = tb_Stage::Manager.GetItemByIndex(101);
+        stage->TierMatch = 1;
+        player->tbStage = stage;
+        player->nickName = "Skipper";
+    }
+    void TearDown() override {
+        engine::HttpClient::Instance().AbortAll();
+        ResultsTest::TearDown();
+    }
+
+public:
+    void Connect(Skerry::QX_Enum::eNetworkMode mode) {
+        Skerry::QX_AppSettings settings;
+        settings.serverKind = 0;
+        settings.serverUrls = {server.url(), "https://qa.invalid", "https://live.invalid"};
+        settings.networkMode = mode;
+        settings.caFile = server.caFile().string();
+        settings.keepEngineLog = true;
+        Skerry::QX_App::Instance()->ApplySettings(settings);
+    }
+
+protected:
+
+    // The fishing page with its panel and the fight's fish: index 2003,
+    // rarity 3, retry prices of type 1.
+    Rivercast::RC_InGame_FishingResult* Enter() {
+        page = EnterFishing();
+        if (!page) return nullptr;
+        auto fish = std::make_shared<Rivercast::FishData>();
+        fishRow = std::make_shared<tb_FishEx>();
+        fishRow->Index = 2003;
+        fishRow->Rarity = 3;
+        fishRow->RetryType = 1;
+        fishRow->RankPoint = 12;
+        fish->tbFish = fishRow;
+        fish->serverBitingFishSize = 4150.0f;
+        fish->serverBitingFishCoin = 1250;
+        fish->serverBitingFishExp = 30;
+        Skerry::QX_DataManager::Instance().fishData = fish;
+        page->totalFishDamage = 1234.9f;
+        page->fightingTime = 12.3456f;
+        return dynamic_cast<Rivercast::RC_InGame_FishingResult*>(page->popupResult.get());
+    }
+
+    void Answer(const std::string& path, const std::string& body) {
+        server.Route("POST", path, testing::FakeResponse::Text(200, body));
+    }
+    std::vector<std::string> Paths() const {
+        std::vector<std::string> paths;
+        const auto requests = server.requests();
+        for (std::size_t i = seenRequests; i < requests.size(); ++i) paths.push_back(requests[i].path);
+        return paths;
+    }
+    engine::json::Json LastBody(const std::string& path) const {
+        engine::json::Json body;
+        for (const auto& request : server.requests())
+            if (request.path == path) body = engine::json::Json::parse(request.body);
+        return body;
+    }
+    bool PumpUntil(const std::function<bool()>& done) {
+        return pump->UntilAnswered(done, std::numeric_limits<int>::max(), 10);
+    }
+    // Waits for the server to have been asked `path` and the answer to be applied.
+    bool Asked(const std::string& path) {
+        const bool asked = PumpUntil([&] {
+            const auto paths = Paths();
+            return std::find(paths.begin(), paths.end(), path) != paths.end();
+        });
+        pump->Frames(3);
+        return asked;
+    }
+    static Skerry::BasePopup* MessagePopup() {
+        auto* popup = Rivercast::FlowNavigationHelper::Navigator()->GetHistoryUiEntity<Skerry::BasePopup>("Popup");
+        return popup && popup->IsVisible ? popup : nullptr;
+    }
+    bool CastStartedAgain(bool fromFail, bool sameFish) const {
+        return page->nowStatus == Rivercast::eInGameStatus::Cast_ready && page->isFromResult &&
+               page->isFromResultFail == fromFail && page->isRetrySameFish == sameFish;
+    }
+
+    testing::FakeHttpServer server{testing::FakeHttpServer::Scheme::Https};
+    std::vector<int> errorPopups;
+    std::size_t seenRequests = 0; // Paths() lists the requests after these
+    std::shared_ptr<tb_Stage> stage;
+    std::shared_ptr<tb_FishEx> fishRow;
+    Rivercast::RC_InGame_Ui* page = nullptr;
+};
+
+} // namespace results_test

@@ -1,0 +1,349 @@
+// The result panel against the loopback game server on the virtual clock:
+// the landing report and its page (marks 0.3 s apart), the sale and the
+// keep with their result popup and the next cast, the loss with its retry
+// price, the retry after a watched ad and the give-up, the master cup, auto
+// play, and the answers that go wrong.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/services/HeadlessRewardedVideoAd.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/ui/Text.h"
+#include "fishing/results/InGame_Result_Mark.h"
+#include "fishing/results/Popup_LandingFishHandleResult.h"
+#include "fishing/results/RC_InGame_FishingResult_Record.h"
+#include "missions/tutorial/TutorialManager.h"
+#include "platform/JX_AdsManager.h"
+#include "tests/fishing/results/FishingResultFixture.h"
+
+namespace results_test {
+namespace {
+
+using Rivercast::ePopupUi;
+using Rivercast::Popup_LandingFishHandleResult;
+using Rivercast::RC_InGame_FishingResult;
+
+constexpr const char* kLanded =
+    R"({"code":1000,"player_biting_is_new":true,"player_biting_is_best":true,"partner_exp":25,)"
+    R"("after_landing":{"coin":900,"max_growth_coin":2000,"present_partner_exp":40},)"
+    R"("world_record":{"nickname":"Ana","lang":"KR","fish_length":5000,"pf_img":""},)"
+    R"("friend_record":{"fish_length":0},"player_max_length":4800})";
+
+std::string Label(RC_InGame_FishingResult& panel, const std::string& name) {
+    auto* text = engine::FindWidget<engine::Text>(panel.gameObject(), name);
+    return text ? text->text : "<none>";
+}
+bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
+
+class FishingResultFlowTest : public FishingResultTest {
+protected:
+    // Lands the fish and waits until the page is open.
+    RC_InGame_FishingResult* Land(const std::string& answer = kLanded) {
+        RC_InGame_FishingResult* panel = Enter();
+        if (!panel) return nullptr;
+        Answer("/fishing/succ", answer);
+        panel->SetResult(true);
+        if (!PumpUntil([&] { return Shown(panel->popupSuccess); })) return nullptr;
+        return panel;
+    }
+    Popup_LandingFishHandleResult* HandleResult() {
+        return Popup<Popup_LandingFishHandleResult>(ePopupUi::Popup_LandingFishHandleResult);
+    }
+};
+
+TEST_F(FishingResultFlowTest, ALandingIsReportedAndThePageShowsTheCatchWithItsMarksApart) {
+    RC_InGame_FishingResult* panel = Enter();
+    ASSERT_NE(panel, nullptr);
+    fishRow->Boss = 1;
+    fishRow->Predator = 1;
+    Answer("/fishing/succ", kLanded);
+    panel->SetResult(true);
+    EXPECT_FALSE(panel->gameObject().activeSelf()); // closed while the report runs
+
+    // Each mark's first frame, on the virtual clock.
+    std::vector<double> seen;
+    double opened = -1.0;
+    ASSERT_TRUE(PumpUntil([&] {
+        if (opened < 0 && Shown(panel->popupSuccess)) opened = engine::Time::time();
+        while (seen.size() < 4 && panel->markTrans[seen.size()]) seen.push_back(engine::Time::time());
+        return seen.size() == 4;
+    }));
+    const auto body = LastBody("/fishing/succ");
+    EXPECT_EQ(body["fish_deal"], 1234);
+    ASSERT_EQ(seen.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(seen[i] - opened, 0.3 * static_cast<double>(i), 0.05) << i;
+        auto* mark = panel->markTrans[i].get();
+        EXPECT_FLOAT_EQ(mark->localPosition().y, -50.0f * static_cast<float>(i)) << i;
+        EXPECT_EQ(mark->gameObject().GetComponent<Rivercast::InGame_Result_Mark>()->info->text,
+                  (std::vector<std::string>{"new", "new r.", "boss", "predt"})[i]);
+    }
+    EXPECT_EQ(Label(*panel, "Text_ResultValueXp"), "30");
+    EXPECT_EQ(Label(*panel, "Text_ResultValuePartner"), "25");
+    EXPECT_EQ(Label(*panel, "Text_ResultValueSellPrice"), "900");
+    EXPECT_EQ(Label(*panel, "Text_ResultValueGift"), "40");
+    EXPECT_EQ(panel->worldRecordInfo->playerName->text, "Ana");
+    EXPECT_EQ(panel->friendRecordInfo->playerName->text, "-"); // length 0 is no record
+    EXPECT_FALSE(IsOpen(ePopupUi::Popup_LandingReward_Effect)); // nothing dropped
+    EXPECT_TRUE(errorPopups.empty());
+}
+
+TEST_F(FishingResultFlowTest, ASaleShowsItsPriceAndClosingThePopupStartsTheNextCast) {
+    RC_InGame_FishingResult* panel = Land();
+    ASSERT_NE(panel, nullptr);
+    Answer("/fishing/sell", R"({"code":1000})");
+    panel->OnBtnSellFish();
+    ASSERT_TRUE(PumpUntil([&] { return HandleResult() != nullptr; }));
+    Popup_LandingFishHandleResult* popup = HandleResult();
+    EXPECT_TRUE(popup->price->gameObject().activeSelf());
+    EXPECT_EQ(popup->price->text, "1,250");
+    EXPECT_FALSE(popup->partnerInfoObj->activeSelf());
+    EXPECT_FALSE(CastStartedAgain(false, false));
+    popup->BtnOk();
+    pump->Frames(3);
+    EXPECT_TRUE(CastStartedAgain(false, false));
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_FALSE(IsOpen(ePopupUi::Popup_LandingFishHandleResult));
+    for (const auto& mark : panel->markTrans) EXPECT_FALSE(mark); // the marks went back to the pool
+}
+
+TEST_F(FishingResultFlowTest, KeepingTheFishShowsAPlainMessage) {
+    RC_InGame_FishingResult* panel = Land();
+    ASSERT_NE(panel, nullptr);
+    Answer("/fishing/put", R"({"code":1000,"fish":{"fish_idx":2003}})");
+    panel->OnBtnContainFishTank();
+    ASSERT_TRUE(PumpUntil([&] { return HandleResult() != nullptr; }));
+    Popup_LandingFishHandleResult* popup = HandleResult();
+    EXPECT_FALSE(popup->price->gameObject().activeSelf());
+    EXPECT_FALSE(popup->partnerInfoObj->activeSelf());
+    EXPECT_TRUE(popup->textInfo->gameObject().activeSelf());
+    pump->Seconds(0.5); // the scene change has ended: the navigator takes the key
+    Rivercast::FlowNavigationHelper::BackKey();
+    pump->Frames(3);
+    EXPECT_TRUE(CastStartedAgain(false, false)); // any close starts the next cast
+}
+
+TEST_F(FishingResultFlowTest, AutoPlayKeepsTheFishAndAManualChoiceCancelsIt) {
+    globals[Skerry::QX_Enum::eGlobal::AUTO_LANDING_CLOSE_TIME] = 2.0f;
+    Skerry::QX_DataManager::Instance().isAutoPlay = true;
+    RC_InGame_FishingResult* panel = Enter();
+    ASSERT_NE(panel, nullptr);
+    Skerry::QX_DataManager::Instance().isAutoPlay = true; // the page's set-up turns it off
+    Answer("/fishing/succ", kLanded);
+    Answer("/fishing/put", R"({"code":1000})");
+    Answer("/fishing/sell", R"({"code":1000})");
+    panel->SetResult(true);
+    ASSERT_TRUE(PumpUntil([&] { return Shown(panel->popupSuccess); }));
+    pump->Seconds(1.5);
+    EXPECT_EQ(Paths(), std::vector<std::string>{"/fishing/succ"});
+    ASSERT_TRUE(Asked("/fishing/put")); // kept by itself
+    ASSERT_TRUE(PumpUntil([&] { return HandleResult() != nullptr; }));
+    pump->Seconds(1.1); // the result popup closes by itself after 1 s
+    EXPECT_TRUE(CastStartedAgain(false, false));
+
+    // A sale before the auto-play time: the fish is never kept afterwards.
+    panel->SetResult(true);
+    ASSERT_TRUE(PumpUntil([&] { return Shown(panel->popupSuccess); }));
+    panel->OnBtnSellFish();
+    ASSERT_TRUE(Asked("/fishing/sell"));
+    pump->Seconds(3.0);
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"/fishing/succ", "/fishing/put", "/fishing/succ", "/fishing/sell"}));
+}
+
+TEST_F(FishingResultFlowTest, ALossShowsTheRetryPriceAfterOneSecondAndARetryRecastsTheSameFish) {
+    ASSERT_EQ(LoadTableText("Retry", "1\t6101|6101|6301\t100|300|5\t0|0|0"), 1);
+    auto rewarded = std::make_shared<engine::HeadlessRewardedVideoAd>();
+    engine::PlatformServices::SetRewardedVideoAd(rewarded);
+    Skerry::JX_AdsManager::Instance()->Init();
+    RC_InGame_FishingResult* panel = Enter();
+    ASSERT_NE(panel, nullptr);
+    Skerry::QX_DataManager::Instance().fishData->remainFishHp = 77;
+    Answer("/fishing/fail", R"({"code":1000,"retry_info":{"count":1}})");
+    panel->SetResult(false);
+    ASSERT_TRUE(Asked("/fishing/fail"));
+    EXPECT_EQ(LastBody("/fishing/fail")["remain_hp"], 77);
+    EXPECT_EQ(LastBody("/fishing/fail")["predator_seen"], 0);
+    pump->Seconds(0.8);
+    EXPECT_FALSE(Shown(panel->popupFail));
+    pump->Seconds(0.3);
+    ASSERT_TRUE(Shown(panel->popupFail));
+    EXPECT_EQ(Label(*panel, "Text_retry_cost_count"), "300");
+    EXPECT_EQ(panel->failRarityIcon.size(), 5u);
+    for (std::size_t i = 0; i < panel->failRarityIcon.size(); ++i) EXPECT_EQ(Shown(panel->failRarityIcon[i]), i < 3) << i;
+
+    Answer("/fishing/retry", R"({"code":1000,"retry_info":{"count":2}})");
+    panel->OnBtnRetry();
+    pump->Frames(2);
+    ASSERT_NE(MessagePopup(), nullptr);
+    MessagePopup()->BtnOk();
+    ASSERT_TRUE(Asked("/fishing/retry"));
+    EXPECT_EQ(LastBody("/fishing/retry")["stage_idx"], 101);
+    EXPECT_TRUE(CastStartedAgain(true, true));
+    EXPECT_EQ(player->GetRetryCount(101), 2); // a retry keeps the count
+    const auto& events = attribution->events();
+    EXPECT_NE(std::find(events.begin(), events.end(), "add_ingame_retry"), events.end());
+
+    // The next loss is priced at the last entry, whatever the count.
+    Answer("/fishing/fail", R"({"code":1000,"retry_info":{"count":7}})");
+    panel->SetResult(false);
+    ASSERT_TRUE(PumpUntil([&] { return Shown(panel->popupFail); }));
+    EXPECT_EQ(Label(*panel, "Text_retry_cost_count"), "5");
+
+    // Giving up tells the server and starts again at the first price.
+    Answer("/fishing/retryEnd", R"({"code":1000})");
+    panel->OnBtnGiveUp();
+    ASSERT_TRUE(Asked("/fishing/retryEnd"));
+    EXPECT_TRUE(CastStartedAgain(true, false));
+    EXPECT_EQ(player->GetRetryCount(101), 0);
+}
+
+TEST_F(FishingResultFlowTest, WithoutALoadedVideoTheRetryTellsSoAndTheViewStays) {
+    ASSERT_EQ(LoadTableText("Retry", "1\t6101\t100\t0"), 1);
+    RC_InGame_FishingResult* panel = Enter();
+    ASSERT_NE(panel, nullptr);
+    Answer("/fishing/fail", R"({"code":1000})");
+    panel->SetResult(false);
+    ASSERT_TRUE(PumpUntil([&] { return Shown(panel->popupFail); }));
+    panel->CallBackRetry();
+    pump->Frames(2);
+    ASSERT_NE(MessagePopup(), nullptr);
+    EXPECT_NE(MessagePopup()->textInfo->text.find("Popup_Free_Error"), std::string::npos);
+    EXPECT_TRUE(Shown(panel->popupFail));
+    EXPECT_EQ(Paths(), std::vector<std::string>{"/fishing/fail"});
+}
+
+TEST_F(FishingResultFlowTest, AutoPlayRestartsAfterALossButNotOverARetriedCast) {
+    ASSERT_EQ(LoadTableText("Retry", "1\t6101\t100\t0"), 1);
+    globals[Skerry::QX_Enum::eGlobal::AUTO_RETRY_CLOSE_TIME] = 3.0f;
+    RC_InGame_FishingResult* panel = Enter();
+    ASSERT_NE(panel, nullptr);
+    Skerry::QX_DataManager::Instance().isAutoPlay = true;
+    Answer("/fishing/fail", R"({"code":1000})");
+    Answer("/fishing/retry", R"({"code":1000,"retry_info":{"count":1}})");
+    panel->SetResult(false);
+    ASSERT_TRUE(PumpUntil([&] { return Shown(panel->popupFail); }));
+    panel->ResultReward(); // the ad was watched before the auto-play time
+    ASSERT_TRUE(Asked("/fishing/retry"));
+    ASSERT_TRUE(CastStartedAgain(true, true));
+    pump->Seconds(4.0);
+    EXPECT_TRUE(page->isRetrySameFish); // no late restart replaced the retried cast
+    EXPECT_EQ(player->GetRetryCount(101), 1);
+
+    panel->SetResult(false);
+    ASSERT_TRUE(PumpUntil([&] { return Shown(panel->popupFail); }));
+    pump->Seconds(3.1);
+    EXPECT_TRUE(CastStartedAgain(true, false));
+}
+
+TEST_F(FishingResultFlowTest, AMasterCupLossShowsAButtonlessMessageWhoseTapRecasts) {
+    Skerry::QX_DataManager::Instance().inGameType = Skerry::QX_Enum::eInGameType::MasterCup;
+    RC_InGame_FishingResult* panel = Enter();
+    ASSERT_NE(panel, nullptr);
+    Answer("/fishing/fail", R"({"code":1000})");
+    panel->SetResult(false);
+    ASSERT_TRUE(PumpUntil([&] { return MessagePopup() != nullptr; }));
+    EXPECT_FALSE(Shown(panel->popupFail));
+    EXPECT_NE(MessagePopup()->textInfoCenter->text.find("MasterCup_Ingame_Fail"), std::string::npos);
+    MessagePopup()->BtnOk();
+    pump->Frames(3);
+    EXPECT_TRUE(CastStartedAgain(true, false));
+}
+
+TEST_F(FishingResultFlowTest, AMasterCupCatchReportsItsTimeAndTakesTheOwnEntryByExactNickname) {
+    Skerry::QX_DataManager::Instance().inGameType = Skerry::QX_Enum::eInGameType::MasterCup;
+    Skerry::QX_DataManager::Instance().masterCupType = Skerry::QX_Enum::eMasterCupType::TIME_ATTACK;
+    RC_InGame_FishingResult* panel = Land(
+        R"({"code":1000,"mc_ranking_wr":{"nickname":"Ana","score":65432},)"
+        R"("mc_rankings":[{"nickname":"skipper","rank":1,"score":1},{"nickname":"Skipper","rank":4,"score":61007}]})");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(LastBody("/fishing/succ")["fgt_dur"], 12345);
+    EXPECT_EQ(panel->myMasterCupRanking, 4);
+    EXPECT_EQ(panel->worldRecordInfo->textRankValue->text, "1:05:432");
+    EXPECT_EQ(panel->friendRecordInfo->textRankValue->text, "1:01:07");
+    EXPECT_EQ(Label(*panel, "Text_ResultValue1"), "4");
+    EXPECT_EQ(Label(*panel, "Text_ResultValue2"), "12.35");
+    EXPECT_FALSE(Shown(panel->resultStageObj));
+    EXPECT_TRUE(Shown(panel->resultMasterCupObj));
+    // The result popup gets no gift experience without an after-landing record.
+    Answer("/fishing/sell", R"({"code":1000})");
+    panel->OnBtnSellFish();
+    ASSERT_TRUE(PumpUntil([&] { return HandleResult() != nullptr; }));
+    EXPECT_EQ(HandleResult()->partnerGiftExp, 0);
+}
+
+// What each answer that goes wrong leaves behind.
+TEST_F(FishingResultFlowTest, ErrorTable) {
+    struct Case {
+        const char* name;
+        std::function<void(FishingResultFlowTest&)> arrange;
+        std::string succAnswer;
+        std::vector<std::string> paths; // what the server was asked
+        std::vector<int> standardPopups;
+        const char* messagePart; // of the message popup, "" for none
+        bool recast;             // the next cast started (after OK)
+    };
+    const Case cases[] = {
+        {"1006 restarts the game", nullptr, R"({"code":1006})", {"/fishing/succ"}, {}, "ProtocolResult_1006", false},
+        {"another code recasts", nullptr, R"({"code":1201})", {"/fishing/succ"}, {1201}, "", true},
+        {"tutorial chapter 3",
+         [](FishingResultFlowTest&) {
+             TutorialManager::Instance()->isTutorial = true;
+             TutorialManager::Instance()->nowChapterIndex = 3;
+         },
+         R"({"code":1000})", {}, {}, "", false},
+        {"offline",
+         [](FishingResultFlowTest& t) { t.Connect(Skerry::QX_Enum::eNetworkMode::Only_Platform); },
+         R"({"code":1000})", {}, {}, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errorPopups.clear();
+        seenRequests = server.requests().size();
+        Connect(Skerry::QX_Enum::eNetworkMode::All_Connect);
+        RC_InGame_FishingResult* panel = Enter();
+        ASSERT_NE(panel, nullptr);
+        if (c.arrange) c.arrange(*this);
+        Answer("/fishing/succ", c.succAnswer);
+        panel->SetResult(true);
+        pump->Seconds(1.0);
+        PumpUntil([&] { return !c.paths.empty() == !Paths().empty() && (c.paths.empty() || MessagePopup() || !errorPopups.empty()); });
+        pump->Frames(5);
+        EXPECT_EQ(Paths(), c.paths);
+        EXPECT_EQ(errorPopups, c.standardPopups);
+        EXPECT_FALSE(Shown(panel->popupSuccess));
+        if (*c.messagePart) {
+            ASSERT_NE(MessagePopup(), nullptr);
+            EXPECT_NE(MessagePopup()->textInfo->text.find(c.messagePart), std::string::npos);
+            EXPECT_TRUE(MessagePopup()->isLockBackKey);
+            MessagePopup()->BtnCancel();
+        }
+        EXPECT_EQ(CastStartedAgain(false, false), c.recast);
+        TutorialManager::Instance()->isTutorial = false;
+        Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::Lobby);
+        pump->Frames(30);
+    }
+}
+
+TEST_F(FishingResultFlowTest, A1390OnTheChoiceReReadsTheTankAndRecasts) {
+    RC_InGame_FishingResult* panel = Land();
+    ASSERT_NE(panel, nullptr);
+    Answer("/fishing/sell", R"({"code":1390})");
+    Answer("/fishTank", R"({"code":1000,"fishes":[]})");
+    panel->OnBtnSellFish();
+    ASSERT_TRUE(PumpUntil([&] { return MessagePopup() != nullptr; }));
+    EXPECT_NE(MessagePopup()->textInfo->text.find("ProtocolResult_1390"), std::string::npos);
+    EXPECT_FALSE(MessagePopup()->isLockBackKey);
+    MessagePopup()->BtnOk();
+    ASSERT_TRUE(Asked("/fishTank"));
+    EXPECT_EQ(LastBody("/fishTank")["aquarium_idx"], 0);
+    EXPECT_TRUE(CastStartedAgain(false, false));
+    EXPECT_TRUE(errorPopups.empty());
+}
+
+} // namespace
+} // namespace results_test
