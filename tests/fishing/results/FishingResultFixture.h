@@ -13,6 +13,7 @@
 #include "data/tables/tb_Fish.h"
 #include "data/tables/tb_Stage.h"
 #include "engine/Device.h"
+#include "events/mastercup/MasterCupViewModel.h"
 #include "engine/HttpClient.h"
 #include "engine/Json.h"
 #include "fishing/FishData.h"
@@ -71,6 +72,17 @@ public:
     }
 
 protected:
+    // The game type of a master cup fight, with a cup running until far ahead:
+    // the fishing page takes no running cup as the cup's end.
+    static void RunMasterCup() {
+        Skerry::QX_DataManager::Instance().inGameType = Skerry::QX_Enum::eInGameType::MasterCup;
+        auto schedule = std::make_shared<Rivercast::Service::Param::MasterCupSchedule>();
+        schedule->mts_idx = 7;
+        schedule->status = static_cast<int>(MasterCupStatus::IN_PROGRESS);
+        schedule->begin_date = "2026-01-01 00:00:00";
+        schedule->end_date = "2099-12-31 23:59:59";
+        Rivercast::GameIoc::MasterCupViewModel()->UpdateMasterCupSchedule({schedule});
+    }
 
     // The fishing page with its panel and the fight's fish: index 2003,
     // rarity 3, retry prices of type 1.

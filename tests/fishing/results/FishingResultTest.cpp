@@ -241,7 +241,7 @@ TEST_F(FishingResultFlowTest, AutoPlayRestartsAfterALossButNotOverARetriedCast) 
 }
 
 TEST_F(FishingResultFlowTest, AMasterCupLossShowsAButtonlessMessageWhoseTapRecasts) {
-    Skerry::QX_DataManager::Instance().inGameType = Skerry::QX_Enum::eInGameType::MasterCup;
+    RunMasterCup();
     RC_InGame_FishingResult* panel = Enter();
     ASSERT_NE(panel, nullptr);
     Answer("/fishing/fail", R"({"code":1000})");
@@ -255,7 +255,7 @@ TEST_F(FishingResultFlowTest, AMasterCupLossShowsAButtonlessMessageWhoseTapRecas
 }
 
 TEST_F(FishingResultFlowTest, AMasterCupCatchReportsItsTimeAndTakesTheOwnEntryByExactNickname) {
-    Skerry::QX_DataManager::Instance().inGameType = Skerry::QX_Enum::eInGameType::MasterCup;
+    RunMasterCup();
     Skerry::QX_DataManager::Instance().masterCupType = Skerry::QX_Enum::eMasterCupType::TIME_ATTACK;
     RC_InGame_FishingResult* panel = Land(
         R"({"code":1000,"mc_ranking_wr":{"nickname":"Ana","score":65432},)"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/HttpClient.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
@@ -98,7 +99,9 @@ TEST_F(ContentsTest, AFailedRecordKeepsThePopupAndIsResent) {
     Manager().CheckContentsTutorial(eContentsTutorialType::ItemTrade);
     pump.Frame();
     PageThrough();
-    ASSERT_TRUE(pump.UntilAnswered([this] { return server.requests().size() == 1; }));
+    // The server holding the request is not the answer handled: wait for both.
+    ASSERT_TRUE(pump.UntilAnswered(
+        [this] { return server.requests().size() == 1 && engine::HttpClient::Instance().inFlight() == 0; }));
     pump.Frames(30);
     EXPECT_TRUE(TutorialShown());
     EXPECT_FALSE(Manager().FindContentsTutorial(7)->contents_state);
