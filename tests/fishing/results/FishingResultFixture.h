@@ -48,7 +48,7 @@ protected:
         auto& data = Skerry::QX_DataManager::Instance();
         data.isInGameStartSunglasses = false;
         data.inGameType = Skerry::QX_Enum::eInGameType::Stage;
-        AddPoolRow("InGame_Result_Mark", "Blueprints/0_Pool/Ui/Popup/");
+        for (const char* view : {"InGame_Result_Mark", "Popup_PartnerLevelUp"}) AddPoolRow(view, "Blueprints/0_Pool/Ui/Popup/");
         ASSERT_EQ(LoadTableText("Tier", "1\t1\t0\t0\t0\t10"), 1);
         stage = tb_Stage::Manager.GetItemByIndex(101);
         stage->TierMatch = 1;

@@ -16,6 +16,10 @@
 #include "engine/ui/Text.h"
 #include "fishing/results/InGame_Result_Mark.h"
 #include "fishing/results/Popup_LandingFishHandleResult.h"
+#include "fishing/results/Popup_LandingReward.h"
+#include "fishing/results/Popup_LevelUp.h"
+#include "fishing/results/Popup_PartnerLevelUp.h"
+#include "engine/ui/Button.h"
 #include "fishing/results/RC_InGame_FishingResult_Record.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "platform/JX_AdsManager.h"
@@ -274,6 +278,60 @@ TEST_F(FishingResultFlowTest, AMasterCupCatchReportsItsTimeAndTakesTheOwnEntryBy
     panel->OnBtnSellFish();
     ASSERT_TRUE(PumpUntil([&] { return HandleResult() != nullptr; }));
     EXPECT_EQ(HandleResult()->partnerGiftExp, 0);
+}
+
+TEST_F(FishingResultFlowTest, ALevelRiseChainsTheLevelUpTheRewardsAndThePartnerRiseOnce) {
+    ASSERT_EQ(LoadTableText("Partner", "70001\tQuenna\t301\t501\t701\t601\t801\t1\t7002\t7001\t0\t0\t0\t0"), 1);
+    ASSERT_EQ(LoadTableText("PartnerStatus",
+                            "101\t70001\t1\t50\t0\t10\t2\t5\t0\t0\t0\t0\t0\t3\t2\t1\t4\t0\t0\t0\t5\t0\t0\t0\t0\t0\t0\t0"
+                            "\t0\t0\t0\t0\t0\t0\t0\t1\t0\t1\t0\t1\t0\t0\t0\t0\t0\n"
+                            "102\t70001\t2\t100\t50\t20\t4\t10\t0\t0\t0\t0\t0\t6\t4\t2\t8\t0\t0\t0\t10\t0\t0\t0\t0\t0\t0\t0"
+                            "\t0\t0\t0\t0\t0\t0\t0\t2\t0\t1\t0\t2\t0\t1\t0\t0\t0"),
+              2);
+    Rivercast::Service::Param::Partner partner;
+    partner.partner_idx = 70001;
+    partner.level = 1;
+    partner.selected = true;
+    auto partners = Rivercast::GameIoc::PartnerViewModel();
+    partners->UpdatePartnerList({std::make_shared<Rivercast::Service::Param::Partner>(partner)});
+    player->SetPlayerLevel(1);
+    RC_InGame_FishingResult* panel = Land(
+        R"({"code":1000,"player":{"level":2,"exp":120,"tier":1},"partner_exp":60,)"
+        R"("partner_status":{"partner_idx":70001,"level":2,"exp":60,"selected":true},)"
+        R"("after_landing":{"coin":900},"drop_currencies":{"coin":50,"coral":0,"pearl":0,"hook":0}})");
+    ASSERT_NE(panel, nullptr);
+    auto* levelUp = Popup<Rivercast::Popup_LevelUp>(ePopupUi::Popup_LevelUp);
+    ASSERT_NE(levelUp, nullptr);
+    EXPECT_EQ(levelUp->textNowLevel->text, "2");
+    EXPECT_FALSE(IsOpen(ePopupUi::Popup_LandingReward_Effect)); // the rewards wait for the level-up
+    EXPECT_FALSE(levelUp->btnTrans->interactable());
+    pump->Seconds(1.1); // the level-up animation's end event
+    ASSERT_TRUE(levelUp->btnTrans->interactable());
+    levelUp->BtnOk();
+    pump->Frames(3);
+    auto* effect = Popup<Rivercast::Popup_LandingReward_Effect>(ePopupUi::Popup_LandingReward_Effect);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FALSE(effect->IsCloseableAsBackKey());
+    effect->OnBtnOk();
+    pump->Frames(3);
+    auto* list = Popup<Rivercast::Popup_LandingReward>(ePopupUi::Popup_LandingReward);
+    ASSERT_NE(list, nullptr);
+    const auto rows = list->content->GetComponentsInChildren<Rivercast::LandingRewardListUnit>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->dropItemIndex, 6101);
+    EXPECT_FALSE(IsOpen(ePopupUi::Popup_PartnerLevelUp));
+    list->OnBtnOk();
+    pump->Frames(3);
+    auto* partnerUp = Popup<Rivercast::Popup_PartnerLevelUp>(ePopupUi::Popup_PartnerLevelUp);
+    ASSERT_NE(partnerUp, nullptr);
+    partnerUp->OnBtnOk();
+    pump->Frames(3);
+    // The sale's popup does not announce the same rise again.
+    Answer("/fishing/sell", R"({"code":1000})");
+    panel->OnBtnSellFish();
+    ASSERT_TRUE(PumpUntil([&] { return HandleResult() != nullptr; }));
+    pump->Frames(3);
+    EXPECT_FALSE(IsOpen(ePopupUi::Popup_PartnerLevelUp));
 }
 
 // What each answer that goes wrong leaves behind.
