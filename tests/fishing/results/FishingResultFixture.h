@@ -125,9 +125,12 @@ protected:
     }
     // Waits for the server to have been asked `path` and the answer to be applied.
     bool Asked(const std::string& path) {
+        // The server having the request is not enough: under load its answer can
+        // take longer than a few frames, so wait until the client has it too.
         const bool asked = PumpUntil([&] {
             const auto paths = Paths();
-            return std::find(paths.begin(), paths.end(), path) != paths.end();
+            return std::find(paths.begin(), paths.end(), path) != paths.end() &&
+                   engine::HttpClient::Instance().inFlight() == 0;
         });
         pump->Frames(3);
         return asked;
