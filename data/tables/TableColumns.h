@@ -31,7 +31,7 @@ template <class... M>
 constexpr auto Members(int, M... members) {
     return std::make_tuple(members...);
 }
-template <class... N>
+template <class Row, class... N>
 constexpr auto Names(int, N... names) {
     return std::array<std::string_view, sizeof...(N)>{names...};
 }
@@ -44,13 +44,16 @@ constexpr auto Names(int, N... names) {
 // Inside a row type: its fields and column list.
 #define RC_TABLE_COLUMNS(Row, COLUMNS)                                          \
     COLUMNS(RC_ROW_FIELD)                                                       \
+    template <class RcRow = Row>                                                \
     static constexpr auto Columns() {                                           \
-        using RcRow = Row;                                                      \
-        static_assert(sizeof(RcRow*) != 0);                                     \
         return table_detail::Members(0 COLUMNS(RC_ROW_MEMBER));                 \
     }                                                                           \
-    static constexpr auto ColumnNames() { return table_detail::Names(0 COLUMNS(RC_ROW_NAME)); } \
-    static constexpr std::size_t ColumnCount() { return ColumnNames().size(); }
+    template <class RcRow = Row>                                                \
+    static constexpr auto ColumnNames() {                                       \
+        return table_detail::Names<RcRow>(0 COLUMNS(RC_ROW_NAME));              \
+    }                                                                           \
+    template <class RcRow = Row>                                                \
+    static constexpr std::size_t ColumnCount() { return ColumnNames<RcRow>().size(); }
 
 // The static members every row type with an index has: `Manager`, the row
 // type's own index of the loaded rows, and `Objects()`, its rows in file

@@ -25,6 +25,7 @@
 #include "engine/Json.h"
 #include "framework/DateTime.h"
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,13 +66,20 @@ struct Codec<sys::DateTime> {
 #define RC_WIRE_DETAIL_READ(pair) RC_WIRE_DETAIL_READ_ pair
 #define RC_WIRE_DETAIL_READ_(type, name) &&::engine::json::detail::ReadMember(in, #name, value.name, reader)
 
+// The friends are templates that accept only Type, so that their bodies
+// (and the JSON code they call) are compiled where a record is read or
+// written, not in every file that includes the record.
 #define RC_WIRE_DETAIL_FRIENDS(Type, BASE_WRITE, BASE_READ, ...)                                            \
+    template <class RcSelf>                                                                                \
+        requires std::same_as<RcSelf, Type>                                                                \
     friend void RcJsonWrite([[maybe_unused]] ::engine::json::Json& out,                                    \
-                            [[maybe_unused]] const Type& value) {                                          \
+                            [[maybe_unused]] const RcSelf& value) {                                        \
         BASE_WRITE                                                                                          \
         RC_JSON_DETAIL_EACH(RC_WIRE_DETAIL_WRITE __VA_OPT__(, ) __VA_ARGS__)                                \
     }                                                                                                      \
-    friend bool RcJsonRead([[maybe_unused]] const ::engine::json::Json& in, [[maybe_unused]] Type& value,   \
+    template <class RcSelf>                                                                                \
+        requires std::same_as<RcSelf, Type>                                                                \
+    friend bool RcJsonRead([[maybe_unused]] const ::engine::json::Json& in, [[maybe_unused]] RcSelf& value, \
                            [[maybe_unused]] ::engine::json::Reader& reader) {                              \
         return BASE_READ RC_JSON_DETAIL_EACH(RC_WIRE_DETAIL_READ __VA_OPT__(, ) __VA_ARGS__);               \
     }                                                                                                      \

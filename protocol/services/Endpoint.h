@@ -56,18 +56,25 @@
 #define RC_SERVICE_DETAIL_COMMON                                                                           \
     using Handle = std::shared_ptr<::Rivercast::Service::WaitForResponse<Self, ResponseContext>>;           \
     const std::shared_ptr<RequestContext> Context = std::make_shared<RequestContext>();                    \
-    static std::shared_ptr<Self> Spawn() { return ::Rivercast::ProtocolServicePool::Spawn<Self>(); }
+    template <class RcSelf = Self>                                                                         \
+    static std::shared_ptr<RcSelf> Spawn() { return ::Rivercast::ProtocolServicePool::Spawn<RcSelf>(); }
 
 #define RC_SERVICE_END                                                                                     \
     RC_SERVICE_DETAIL_COMMON                                                                               \
+    template <class RcSelf = Self>                                                                         \
     Handle Request(bool showIndicator) {                                                                   \
-        return ::Rivercast::NetworkService::Request<Self, ResponseContext>(this, *Context, showIndicator);  \
+        return ::Rivercast::NetworkService::Request<RcSelf, typename RcSelf::ResponseContext>(            \
+            static_cast<RcSelf*>(this), *Context, showIndicator);                                          \
     }                                                                                                      \
     }
 
 #define RC_SERVICE_END_INDICATED                                                                           \
     RC_SERVICE_DETAIL_COMMON                                                                               \
-    Handle Request() { return ::Rivercast::NetworkService::Request<Self, ResponseContext>(this, *Context, true); } \
+    template <class RcSelf = Self>                                                                         \
+    Handle Request() {                                                                                     \
+        return ::Rivercast::NetworkService::Request<RcSelf, typename RcSelf::ResponseContext>(            \
+            static_cast<RcSelf*>(this), *Context, true);                                                   \
+    }                                                                                                      \
     }
 
 // The older shape, without Spawn or Request: the request record RequestBody
