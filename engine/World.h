@@ -114,8 +114,9 @@ public:
     static void Refresh(Component& c) {
         c.updatable_ = c.started_ && c.enabled_ && !c.destroying_ && c.gameObject_->activeInHierarchy_;
     }
+    // False also for a component not yet on an object.
     static bool Findable(const Component& c, bool includeInactive) {
-        return c.alive() && !c.destroying_ && (includeInactive || c.gameObject_->activeInHierarchy_);
+        return c.gameObject_ && c.alive() && !c.destroying_ && (includeInactive || c.gameObject_->activeInHierarchy_);
     }
 
     std::vector<std::unique_ptr<GameObject>> objects;

@@ -1,11 +1,28 @@
 #include "engine/motion/Camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Device.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 
 namespace engine {
+
+namespace {
+// Never destroyed: cameras of static objects may outlive any static list.
+std::vector<detail::CameraEntry*>& AllCameras() {
+    static auto* cameras = new std::vector<detail::CameraEntry*>;
+    return *cameras;
+}
+} // namespace
+
+namespace detail {
+CameraEntry::CameraEntry() { AllCameras().push_back(this); }
+CameraEntry::CameraEntry(const CameraEntry&) { AllCameras().push_back(this); }
+CameraEntry::~CameraEntry() { std::erase(AllCameras(), this); }
+} // namespace detail
 
 float Camera::aspect() const {
     if (aspect_) return *aspect_;
@@ -51,8 +68,11 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 }
 
 Camera* Camera::main() {
-    for (Camera* c : FindObjectsOfType<Camera>())
-        if (c->enabled() && c->CompareTag("MainCamera")) return c;
+    for (detail::CameraEntry* entry : AllCameras()) {
+        auto* c = static_cast<Camera*>(entry);
+        if (detail::World::Findable(*c, false) && c->enabled() && c->CompareTag("MainCamera"))
+            return c;
+    }
     return nullptr;
 }
 

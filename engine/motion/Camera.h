@@ -9,7 +9,19 @@
 
 namespace engine {
 
-class Camera : public Component {
+namespace detail {
+// Keeps the list of the cameras alive, in the order made (a clone is made
+// when cloned), so that looking for the main camera walks only cameras.
+class CameraEntry {
+protected:
+    CameraEntry();
+    CameraEntry(const CameraEntry&);
+    CameraEntry& operator=(const CameraEntry&) { return *this; }
+    ~CameraEntry();
+};
+} // namespace detail
+
+class Camera : public Component, private detail::CameraEntry {
 public:
     float fieldOfView = 60.0f;
     float nearClipPlane = 0.3f;
@@ -31,6 +43,7 @@ public:
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
 
     // The enabled camera tagged "MainCamera" (the first made), else null.
+    // Fight code asks every frame.
     static Camera* main();
 
 private:

@@ -211,6 +211,36 @@ TEST_F(MotionTest, GestureOnAWorldObjectSeenByTheMainCamera) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(MotionTest, TheMainCameraIsTheFirstMadeEnabledActiveTaggedOne) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    GameObject* untagged = GameObject::Create("untagged");
+    untagged->AddComponent<Camera>();
+    GameObject* first = GameObject::Create("first");
+    first->SetTag("MainCamera");
+    auto* firstCam = first->AddComponent<Camera>();
+    GameObject* second = GameObject::Create("second");
+    second->SetTag("MainCamera");
+    auto* secondCam = second->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), firstCam);
+
+    firstCam->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), secondCam);
+    firstCam->SetEnabled(true);
+    first->SetActive(false);
+    EXPECT_EQ(Camera::main(), secondCam);
+    first->SetActive(true);
+    EXPECT_EQ(Camera::main(), firstCam);
+
+    // A clone is made last; once the others are gone it is the main camera.
+    GameObject* copy = Instantiate(*first);
+    Destroy(first);
+    Destroy(second);
+    pump.Frames(1);
+    Camera* found = Camera::main();
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(&found->gameObject(), copy);
+}
+
 TEST_F(MotionTest, ParticleEffectPlaysForItsDurationAndLifetime) {
     GameObject* go = GameObject::Create("splash");
     auto* p = go->AddComponent<ParticleSystem>();
