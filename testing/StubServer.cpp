@@ -89,12 +89,9 @@ const std::vector<StubServerOption>& StubServerOptions() {
          }},
         {"--scenario", "<file>", "answer the game endpoints from this scenario file (POST, JSON)",
          [](StubServerConfig& c, const std::string& v, std::string& error) {
-             std::string why;
-             if (!GameScenario::Load(v, why)) {
-                 error = why;
-                 return false;
-             }
-             c.scenarioFile = v;
+             auto scenario = GameScenario::Load(v, error);
+             if (!scenario) return false;
+             c.scenario = std::make_shared<const GameScenario>(std::move(*scenario));
              return true;
          }},
     };
@@ -149,12 +146,7 @@ void InstallStubRoutes(FakeHttpServer& server, const StubServerConfig& config) {
         server.Route("POST", "/payment/validate", [ledger](const RecordedRequest& r) { return ledger->Validate(r); });
         server.Route("POST", "/payment/paid", [ledger](const RecordedRequest& r) { return ledger->Paid(r); });
     }
-    if (!config.scenarioFile.empty()) {
-        std::string error;
-        const auto scenario = GameScenario::Load(config.scenarioFile, error);
-        if (!scenario) throw std::runtime_error(error);
-        InstallGameScenario(server, *scenario);
-    }
+    if (config.scenario) InstallGameScenario(server, *config.scenario);
 }
 
 FakeHttpServer::Handler FolderHandler(std::filesystem::path folder, std::string prefix) {

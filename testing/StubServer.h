@@ -11,11 +11,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace testing {
+
+struct GameScenario;
 
 struct StubServerConfig {
     FakeHttpServer::Scheme scheme = FakeHttpServer::Scheme::Https;
@@ -28,8 +31,9 @@ struct StubServerConfig {
     // "/payment/validate" and "/payment/paid" answered per payment by a
     // PaymentLedger: a repeated validate 1191, a repeated paid 1193.
     bool payments = false;
-    // Game-server answers (GameScenario.h); empty answers no game endpoint.
-    std::filesystem::path scenarioFile;
+    // Game-server answers, read once from the --scenario file; none answers
+    // no game endpoint.
+    std::shared_ptr<const GameScenario> scenario;
 };
 
 struct StubServerOption {
