@@ -70,21 +70,12 @@
 #include "testing/FramePump.h"
 #include "testing/GameScenario.h"
 #include "tests/app/OpenPopups.h"
+#include "tests/app/ScenarioClient.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Menu = LobbyViewController::eLobbyMenuType;
-
-fs::path SourceRoot() {
-    const char* root = std::getenv("RC_SOURCE_DIR");
-    return root != nullptr ? fs::path(root) : fs::path(RC_SOURCE_DIR_DEFAULT);
-}
-
-// The popups the entry opens, as plain views, for the screens whose own
-// layouts are not part of the lobby.
-const char* const kStandInPopups[] = {"Popup_Attendance", "Popup_Shop_AD", "Popup_Shop_Special",
-                                      "Popup_LobbyContentsOpen", "Popup_PartnerlReward"};
 
 struct Player {
     int level = 12;
@@ -95,28 +86,10 @@ struct Player {
     bool signedIn = false; // signed in to the game sign-in service before the start
 };
 
-class LobbyScenarioTest : public ::testing::Test {
+class LobbyScenarioTest : public app_test::ScenarioClientTest {
 protected:
-    LobbyScenarioTest() {
-        std::string error;
-        const auto scenario = testing::GameScenario::Load(testing::BundledNewPlayerScenario(SourceRoot()), error);
-        EXPECT_TRUE(scenario) << error;
-        if (scenario) testing::InstallGameScenario(server, *scenario);
-        server.Route("POST", "/gameRun", testing::FakeResponse::Text(200, R"({"code":1000,"nickname":"Fisher"})"));
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        prefsFile = fs::temp_directory_path() / ("rc-lobby-entry-" + std::to_string(::getpid()) + "-" + name + ".sqlite");
-        fs::remove(prefsFile);
-        settings.serverKind = 2;
-        settings.serverUrls[2] = server.url();
-        settings.networkMode = Skerry::QX_Enum::eNetworkMode::All_Connect;
-        settings.caFile = server.caFile().string();
-        settings.keepEngineLog = true;
-    }
-    ~LobbyScenarioTest() override {
-        engine::PlayerPrefs::Close();
-        engine::Statics::ResetAll();
-        fs::remove(prefsFile);
-    }
+    LobbyScenarioTest()
+        : ScenarioClientTest(testing::BundledNewPlayerScenario(app_test::SourceRoot()), "rc-lobby-entry") {}
 
     static std::string LobbyAnswer(const Player& p) {
         return R"({"code":1000,"bag_filled":0,"player":{"level":)" + std::to_string(p.level) +
@@ -133,32 +106,12 @@ protected:
     // requests answered.
     void Enter(const Player& player = {}) {
         server.Route("POST", "/lobby", testing::FakeResponse::Text(200, LobbyAnswer(player)));
-        engine::PlayerPrefs::Close();
-        pump = std::make_unique<testing::FramePump>();
-        engine::PlayerPrefs::Open(prefsFile);
-        Rivercast::CertificationViewController::SaveFirstPlay(); // not the first run: no relaunch
-        engine::Device::SetNetworkCountryCode("us");
-        engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         signIn = std::make_shared<engine::HeadlessGameSignIn>();
-        engine::PlatformServices::SetGameSignIn(signIn);
-        if (player.signedIn) signIn->Authenticate(nullptr);
-        rivercast_app::StartClient((SourceRoot() / "content").string(), settings);
-        for (const char* name : kStandInPopups) RegisterStandIn(name);
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(text);
-        });
+        StartClient(signIn, app_test::kEntryStandInPopups, player.signedIn);
         ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
         lobbyAt = server.requests().size();
         Settle();
     }
-    static void RegisterStandIn(const std::string& name) {
-        const std::string path = std::string(Skerry::ScreenTemplates::kPopupFolder) + name;
-        if (engine::Resources::Load<engine::ObjectTemplate>(path)) return; // the real one has landed
-        engine::Resources::RegisterTemplate(path, [name](engine::GameObject& root) {
-            engine::ViewNode(name).Stretch().Group().Add<Rivercast::PopupViewController>().BuildRoot(root);
-        });
-    }
-
     static LobbyViewController* Lobby() {
         return Rivercast::FlowNavigationHelper::GetPageViewController<LobbyViewController>(Rivercast::ePageUi::Lobby_Ui);
     }
@@ -243,13 +196,9 @@ protected:
         return out;
     }
 
-    testing::FakeHttpServer server;
-    fs::path prefsFile;
-    Skerry::QX_AppSettings settings;
-    std::unique_ptr<testing::FramePump> pump;
     std::shared_ptr<engine::HeadlessGameSignIn> signIn;
     std::size_t lobbyAt = 0;
-    std::vector<std::string> open, opened, errors;
+    std::vector<std::string> open, opened;
 };
 
 const std::initializer_list<const char*> kChainPopups = {"Popup_Attendance", "Popup_Shop_AD", "Popup_Shop_Special",

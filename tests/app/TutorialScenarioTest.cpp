@@ -56,6 +56,7 @@
 #include "testing/FramePump.h"
 #include "testing/GameScenario.h"
 #include "testing/GoldenTrace.h"
+#include "tests/app/ScenarioClient.h"
 
 namespace {
 
@@ -63,11 +64,6 @@ namespace fs = std::filesystem;
 using Rivercast::FlowNavigationHelper;
 using Rivercast::ePopupUi;
 using Cond = eTutorialNextConditionType;
-
-fs::path SourceRoot() {
-    const char* root = std::getenv("RC_SOURCE_DIR");
-    return root != nullptr ? fs::path(root) : fs::path(RC_SOURCE_DIR_DEFAULT);
-}
 
 // The fishing screen as the tutorial sees it, standing in for the real page:
 // what the tutorial asks of it goes into the trace.
@@ -89,57 +85,16 @@ private:
     }
 };
 
-// The entry's popups whose own layouts are not part of this test.
-const char* const kStandInPopups[] = {"Popup_Attendance", "Popup_Shop_AD", "Popup_Shop_Special", "Popup_PartnerlReward",
-                                      "Popup_LobbyContentsOpen"};
-
 // Frames a wait may take before it fails: far above what any step needs (a
 // step group types its lines in well under 200 frames).
 constexpr int kFrameCap = 1500;
 
-class TutorialScenarioTest : public ::testing::Test {
+class TutorialScenarioTest : public app_test::ScenarioClientTest {
 protected:
-    TutorialScenarioTest() {
-        std::string error;
-        const auto scenario =
-            testing::GameScenario::Load(SourceRoot() / "testing" / "scenarios" / "new-account.json", error);
-        EXPECT_TRUE(scenario) << error;
-        if (scenario) testing::InstallGameScenario(server, *scenario);
-        server.Route("POST", "/gameRun", testing::FakeResponse::Text(200, R"({"code":1000,"nickname":"Fisher"})"));
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        prefsFile = fs::temp_directory_path() / ("rc-tutorial-" + std::to_string(::getpid()) + "-" + name + ".sqlite");
-        fs::remove(prefsFile);
-        settings.serverKind = 2;
-        settings.serverUrls[2] = server.url();
-        settings.networkMode = Skerry::QX_Enum::eNetworkMode::All_Connect;
-        settings.caFile = server.caFile().string();
-        settings.keepEngineLog = true;
-    }
-    ~TutorialScenarioTest() override {
-        engine::PlayerPrefs::Close();
-        engine::Statics::ResetAll();
-        fs::remove(prefsFile);
-    }
+    TutorialScenarioTest()
+        : ScenarioClientTest(app_test::SourceRoot() / "testing" / "scenarios" / "new-account.json", "rc-tutorial") {}
 
-    void Start() {
-        pump = std::make_unique<testing::FramePump>();
-        engine::PlayerPrefs::Open(prefsFile);
-        Rivercast::CertificationViewController::SaveFirstPlay();
-        engine::Device::SetNetworkCountryCode("us");
-        engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        engine::PlatformServices::SetGameSignIn(std::make_shared<engine::HeadlessGameSignIn>());
-        rivercast_app::StartClient((SourceRoot() / "content").string(), settings);
-        for (const char* name : kStandInPopups) {
-            const std::string path = std::string(Skerry::ScreenTemplates::kPopupFolder) + name;
-            if (engine::Resources::Load<engine::ObjectTemplate>(path)) continue; // the real one has landed
-            engine::Resources::RegisterTemplate(path, [name](engine::GameObject& root) {
-                engine::ViewNode(name).Stretch().Group().Add<Rivercast::PopupViewController>().BuildRoot(root);
-            });
-        }
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(text);
-        });
-    }
+    void Start() { StartClient(std::make_shared<engine::HeadlessGameSignIn>(), app_test::kEntryStandInPopups); }
 
     // Frames (real time passing for the loopback server) until done, at most
     // kFrameCap frames that move the clock.
@@ -216,7 +171,7 @@ protected:
 
     // The road against its golden trace (tests/app/traces/<name>.csv).
     std::string CompareRoad(const std::string& name) const {
-        testing::GoldenTrace golden("tests/app/traces/" + name + ".csv", {"n", "event"}, SourceRoot());
+        testing::GoldenTrace golden("tests/app/traces/" + name + ".csv", {"n", "event"}, app_test::SourceRoot());
         int n = 0;
         for (const auto& line : Road()) golden.Row().Set("n", ++n).Set("event", line);
         return golden.Finish();
@@ -289,11 +244,7 @@ protected:
             << Dump();
     }
 
-    testing::FakeHttpServer server;
-    fs::path prefsFile;
-    Skerry::QX_AppSettings settings;
-    std::unique_ptr<testing::FramePump> pump;
-    std::vector<std::string> errors, trace;
+    std::vector<std::string> trace;
     std::vector<engine::GameObject*> open;
     std::size_t seen = 0;
     std::string lastScene;

@@ -1,0 +1,107 @@
+#pragma once
+// The whole client started as the program starts it, against a loopback
+// server answering from a scenario file: the set-up the road tests share.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ClientSetup.h"
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/Statics.h"
+#include "engine/services/HeadlessGameSignIn.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/ui/ViewNode.h"
+#include "framework/QX_AppSettings.h"
+#include "framework/QX_Enum.h"
+#include "framework/screens/PopupViewController.h"
+#include "framework/screens/ScreenTemplates.h"
+#include "lobby/CertificationViewController.h"
+#include "testing/FakeHttpServer.h"
+#include "testing/FramePump.h"
+#include "testing/GameScenario.h"
+
+namespace app_test {
+
+inline std::filesystem::path SourceRoot() {
+    const char* root = std::getenv("RC_SOURCE_DIR");
+    return root != nullptr ? std::filesystem::path(root) : std::filesystem::path(RC_SOURCE_DIR_DEFAULT);
+}
+
+class ScenarioClientTest : public ::testing::Test {
+protected:
+    // `scenario` answers the game endpoints; the preferences file is the
+    // test's own ("<prefsPrefix>-<pid>-<test>.sqlite" in the temporary folder).
+    ScenarioClientTest(const std::filesystem::path& scenario, const std::string& prefsPrefix) {
+        std::string error;
+        const auto answers = testing::GameScenario::Load(scenario, error);
+        EXPECT_TRUE(answers) << error;
+        if (answers) testing::InstallGameScenario(server, *answers);
+        server.Route("POST", "/gameRun", testing::FakeResponse::Text(200, R"({"code":1000,"nickname":"Fisher"})"));
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        prefsFile = std::filesystem::temp_directory_path() /
+                    (prefsPrefix + "-" + std::to_string(::getpid()) + "-" + name + ".sqlite");
+        std::filesystem::remove(prefsFile);
+        settings.serverKind = 2;
+        settings.serverUrls[2] = server.url();
+        settings.networkMode = Skerry::QX_Enum::eNetworkMode::All_Connect;
+        settings.caFile = server.caFile().string();
+        settings.keepEngineLog = true;
+    }
+    ~ScenarioClientTest() override {
+        engine::PlayerPrefs::Close();
+        engine::Statics::ResetAll();
+        std::filesystem::remove(prefsFile);
+    }
+
+    // A second start of an installed client: the preferences opened, the
+    // device online in the United States, `signIn` as the sign-in service
+    // (with the player signed in to it first when `signedIn`);
+    // the popups in `standIns` whose own layouts have not landed open as
+    // plain views; logged errors are kept in `errors`.
+    void StartClient(std::shared_ptr<engine::HeadlessGameSignIn> signIn,
+                     std::span<const char* const> standIns, bool signedIn = false) {
+        engine::PlayerPrefs::Close();
+        pump = std::make_unique<testing::FramePump>();
+        engine::PlayerPrefs::Open(prefsFile);
+        Rivercast::CertificationViewController::SaveFirstPlay(); // not the first run: no relaunch
+        engine::Device::SetNetworkCountryCode("us");
+        engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::PlatformServices::SetGameSignIn(signIn);
+        if (signedIn) signIn->Authenticate(nullptr);
+        rivercast_app::StartClient((SourceRoot() / "content").string(), settings);
+        for (const char* name : standIns) RegisterStandIn(name);
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(text);
+        });
+    }
+    static void RegisterStandIn(const std::string& name) {
+        const std::string path = std::string(Skerry::ScreenTemplates::kPopupFolder) + name;
+        if (engine::Resources::Load<engine::ObjectTemplate>(path)) return; // the real one has landed
+        engine::Resources::RegisterTemplate(path, [name](engine::GameObject& root) {
+            engine::ViewNode(name).Stretch().Group().Add<Rivercast::PopupViewController>().BuildRoot(root);
+        });
+    }
+
+    testing::FakeHttpServer server;
+    std::filesystem::path prefsFile;
+    Skerry::QX_AppSettings settings;
+    std::unique_ptr<testing::FramePump> pump;
+    std::vector<std::string> errors;
+};
+
+// The entry's popups whose own layouts are not part of the road tests.
+inline constexpr const char* kEntryStandInPopups[] = {
+    "Popup_Attendance", "Popup_Shop_AD", "Popup_Shop_Special", "Popup_LobbyContentsOpen", "Popup_PartnerlReward"};
+
+} // namespace app_test
