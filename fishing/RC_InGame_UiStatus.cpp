@@ -163,6 +163,7 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         fightingTime = 0.0f;
         if (masterCupInfo) masterCupInfo->SetStartFighting();
         TellFish(status);
+        SetFightingCamera(0.2f);
         break;
     case eInGameStatus::Fish_catch:
         if (camera) camera->InitFightingFov();
