@@ -1,7 +1,10 @@
 // The fishing page from the start button to the bite: the checks before a
 // cast, the ready check at the cast, the bite request and the bite timer.
+#include "data/tables/tb_Mastercup.h"
 #include "data/tables/tb_Stage.h"
+#include "events/mastercup/MasterCupViewModel.h"
 #include "engine/Random.h"
+#include "fishing/InGameBiteCheat.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/hud/RC_InGameBiteTime.h"
 #include "fishing/hud/RC_InGameCast.h"
@@ -35,7 +38,26 @@ std::string Text(const std::string& key, Skerry::eTextCategory category) {
 
 } // namespace
 
-int RC_InGame_Ui::HookCost() const { return tbStage ? tbStage->CostHook : 0; }
+namespace {
+
+// The running master cup's row, when a cup runs and its row is loaded.
+const tb_Mastercup* RunningCupRow() {
+    const auto cups = GameIoc::MasterCupViewModel();
+    const auto running = cups ? cups->GetNowMasterCupDesc() : nullptr;
+    return running ? tb_Mastercup::Manager.GetItemByIndex(running->MasterCups.MasterCupIndex).get() : nullptr;
+}
+
+} // namespace
+
+// In the master cup a cup paid in hooks costs its own count; any other cup
+// (or none running) costs the stage's hooks.
+int RC_InGame_Ui::HookCost() const {
+    if (Skerry::QX_DataManager::Instance().inGameType == QX_Enum::eInGameType::MasterCup)
+        if (const tb_Mastercup* cup = RunningCupRow();
+            cup && cup->CostIndex == static_cast<int>(QX_Enum::eConsumeItem::Hook))
+            return cup->CostCount;
+    return tbStage ? tbStage->CostHook : 0;
+}
 
 void RC_InGame_Ui::OnBtnStartFishing() {
     if (nowStatus != eInGameStatus::Cast_ready) return;
@@ -132,6 +154,10 @@ void RC_InGame_Ui::RequestBite() {
     request.radar_type = radar ? static_cast<int>(radar->radarType) : 0;
     const auto typeIndex = radar ? static_cast<std::size_t>(radar->radarType) : 0;
     request.cost_type = radar && typeIndex < radar->radarCostType.size() ? static_cast<int>(radar->radarCostType[typeIndex]) : 0;
+    if (data.inGameType == QX_Enum::eInGameType::MasterCup) {
+        const auto cups = GameIoc::MasterCupViewModel();
+        if (const auto running = cups ? cups->GetNowMasterCupDesc() : nullptr) request.mts_idx = running->Idx;
+    }
     const engine::Ref<RC_InGame_Ui> self(this);
     service->Request(true)
         ->OnSuccess([self](const Service::BitingFishService::ResponseContext& res) {
@@ -169,6 +195,16 @@ void RC_InGame_Ui::CallBackServerBiteFishInfo(const Service::BitingFishService::
     ApplyServerBite(res.biteFish.get(), res.retry_info.get());
     if (res.server_time) Skerry::QX_App::Instance()->Parsing_server_time(*res.server_time);
     if (!isDeviceCheat) StartBiteTimeBar();
+}
+
+void OnMessageBiteCheat(RC_InGame_Ui& page, const Service::CheatBitingFishService::ResponseContext& res) {
+    page.isDeviceCheat = true;
+    Service::BitingFishService::ResponseContext bite;
+    bite.code = res.code;
+    bite.biteFish = res.biteFish;
+    bite.player = res.player;
+    bite.server_time = res.server_time;
+    page.CallBackServerBiteFishInfo(bite);
 }
 
 void RC_InGame_Ui::StartBiteTimeBar() {

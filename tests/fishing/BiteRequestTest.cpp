@@ -7,18 +7,22 @@
 #include "engine/Device.h"
 #include "engine/HttpClient.h"
 #include "engine/Json.h"
+#include "events/mastercup/MasterCupViewModel.h"
+#include "fishing/InGameBiteCheat.h"
 #include "fishing/hud/RC_InGameBiteTime.h"
 #include "framework/QX_App.h"
 #include "framework/QX_AppSettings.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "protocol/NetworkService.h"
+#include "protocol/records/MasterCupSchedule.h"
 #include "testing/FakeHttpServer.h"
 
 namespace fishing_test {
 namespace {
 
 using Rivercast::eInGameStatus;
+using Skerry::QX_Enum;
 
 class BiteRequestTest : public FishingTest {
 protected:
@@ -43,12 +47,46 @@ protected:
         };
         Rivercast::NetworkService::SetScreens(hooks);
         Skerry::QX_PoolManager::Instance()->bLoaded = true;
+        Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& container) {
+            container.Register<PlayerViewModel>();
+            container.Register<InventoryViewModel>();
+            container.Register<FishTankViewModel>();
+            container.Register<PartnerViewModel>();
+            container.Register<MasterCupViewModel>();
+        });
+        Rivercast::GameIoc::InstallViewModel();
         Skerry::QX_DataManager::Instance().isInGameStartSunglasses = false;
         Skerry::QX_DataManager::Instance().inGameType = Skerry::QX_Enum::eInGameType::Stage;
     }
     void TearDown() override {
         engine::HttpClient::Instance().AbortAll();
         FishingTest::TearDown();
+    }
+    // The schedule holds one running master cup with that schedule id, or none for 0.
+    static void RunCup(int scheduleIdx) {
+        std::vector<std::shared_ptr<Rivercast::Service::Param::MasterCupSchedule>> schedules;
+        if (scheduleIdx != 0) {
+            auto entry = std::make_shared<Rivercast::Service::Param::MasterCupSchedule>();
+            entry->mts_idx = scheduleIdx;
+            entry->status = 1; // in progress
+            entry->begin_date = "2026-12-28 08:00:00";
+            entry->end_date = "2099-12-28 08:00:00";
+            entry->master_cup = std::make_shared<Rivercast::Service::Param::MasterCup>();
+            entry->master_cup->index = 1;
+            schedules.push_back(entry);
+        }
+        Rivercast::GameIoc::MasterCupViewModel()->UpdateMasterCupSchedule(schedules);
+    }
+    // The developer bite popup's answer: that fish bites.
+    static Rivercast::Service::CheatBitingFishService::ResponseContext CheatBite(int fish) {
+        Rivercast::Service::CheatBitingFishService::ResponseContext answer;
+        answer.code = 1000;
+        answer.biteFish = std::make_shared<Rivercast::Service::Param::BiteFish>();
+        answer.biteFish->bait_fish_idx = fish;
+        answer.biteFish->bite_fish = std::make_shared<Rivercast::Service::Param::BiteFishInfo>();
+        answer.biteFish->bite_fish->fish_idx = fish;
+        answer.biteFish->bite_fish->fish_length = 30;
+        return answer;
     }
     bool PumpUntil(const std::function<bool()>& done) {
         return pump->UntilAnswered(done, std::numeric_limits<int>::max(), 10);
@@ -59,28 +97,58 @@ protected:
 };
 
 TEST_F(BiteRequestTest, TheRequestCarriesTheStageAndTheAnswerStartsTheBiteTimer) {
+    struct Case {
+        const char* name;
+        QX_Enum::eInGameType type;
+        bool developer;   // the developer bite's answer came before the cast reached Bite_ready
+        int scheduleIdx;  // the running master cup's schedule (0: none)
+        int fish;         // the fish that takes the bait
+    };
+    const Case cases[] = {
+        {"the server's bite", QX_Enum::eInGameType::Stage, false, 0, 2003},
+        {"a stage bite while a cup runs", QX_Enum::eInGameType::Stage, false, 7, 2003},
+        {"the cup's bite", QX_Enum::eInGameType::MasterCup, false, 7, 2003},
+        // The developer bite asks the server nothing; its fish bites.
+        {"the developer bite", QX_Enum::eInGameType::Stage, true, 0, 3005},
+    };
     server.Route("POST", "/fishing/bite",
                  testing::FakeResponse::Text(200, R"({"code":1000,"biteFish":{"is_predator":0,"bait_fish_idx":2003,)"
                                                   R"("bite_fish":{"fish_idx":2003,"fish_length":41,"exp":5,"coin":7}}})"));
-    auto* page = EnterFishing();
-    ASSERT_NE(page, nullptr);
-    page->tbStage = tb_Stage::Manager.GetItemByIndex(101); // the player's stage
-    page->SetStatus(eInGameStatus::Bite_ready);
-    ASSERT_TRUE(PumpUntil([&] { return page->BiteTimeBar->gameObject().activeSelf(); }));
-    const auto requests = server.requests();
-    ASSERT_EQ(requests.size(), 1u);
-    const auto body = engine::json::Json::parse(requests[0].body);
-    EXPECT_EQ(body["ig_type"], 1);
-    EXPECT_EQ(body["stage_idx"], 101);
-    EXPECT_EQ(body["casting"], 0);
-    EXPECT_EQ(body["mts_idx"], 0);
-    EXPECT_TRUE(popups.empty());
-    // 1 to 4 s later the fish takes the bait.
-    pump->Seconds(0.98);
-    EXPECT_EQ(page->nowStatus, eInGameStatus::Bite_ready);
-    pump->Seconds(3.1);
-    EXPECT_NE(page->nowStatus, eInGameStatus::Bite_ready);
-    EXPECT_EQ(page->fishId, 2003);
+    for (const Case& c : cases) {
+        const std::size_t before = server.requests().size();
+        Skerry::QX_DataManager::Instance().inGameType = c.type;
+        RunCup(c.scheduleIdx);
+        auto* page = EnterFishing();
+        ASSERT_NE(page, nullptr) << c.name;
+        page->tbStage = tb_Stage::Manager.GetItemByIndex(101); // the player's stage
+        if (c.developer) Rivercast::OnMessageBiteCheat(*page, CheatBite(c.fish));
+        EXPECT_FALSE(page->BiteTimeBar->gameObject().activeSelf()) << c.name; // not before the cast is out
+        page->SetStatus(eInGameStatus::Bite_ready);
+        ASSERT_TRUE(PumpUntil([&] { return page->BiteTimeBar->gameObject().activeSelf(); })) << c.name;
+        EXPECT_FALSE(page->isDeviceCheat) << c.name;
+        auto requests = server.requests();
+        requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(before));
+        if (c.developer) {
+            EXPECT_TRUE(requests.empty()) << c.name;
+        } else {
+            ASSERT_EQ(requests.size(), 1u) << c.name;
+            const auto body = engine::json::Json::parse(requests[0].body);
+            EXPECT_EQ(body["ig_type"], static_cast<int>(c.type)) << c.name;
+            EXPECT_EQ(body["stage_idx"], 101) << c.name;
+            EXPECT_EQ(body["casting"], 0) << c.name;
+            // Only the master cup names its schedule.
+            EXPECT_EQ(body["mts_idx"], c.type == QX_Enum::eInGameType::MasterCup ? c.scheduleIdx : 0) << c.name;
+        }
+        EXPECT_TRUE(popups.empty()) << c.name;
+        // 1 to 4 s later the fish takes the bait.
+        pump->Seconds(0.98);
+        EXPECT_EQ(page->nowStatus, eInGameStatus::Bite_ready) << c.name;
+        pump->Seconds(3.1);
+        EXPECT_NE(page->nowStatus, eInGameStatus::Bite_ready) << c.name;
+        EXPECT_EQ(page->fishId, c.fish) << c.name;
+        Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::Lobby);
+        pump->Frames(30);
+    }
 }
 
 TEST_F(BiteRequestTest, AFailedBiteReturnsToTheCastWhenItsPopupClosesExceptTheCupsEnd) {

@@ -1,12 +1,17 @@
 // The checks before a cast: hooks, equipment and, in Stage, a free tank slot.
 #include "FishingFixture.h"
 
+#include "data/tables/tb_Mastercup.h"
 #include "engine/Log.h"
+#include "engine/ui/Text.h"
+#include "events/mastercup/MasterCupViewModel.h"
 #include "fishing/hud/RC_InGameCast.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/BasePopup.h"
 #include "items/ItemData.h"
 #include "protocol/records/Aquarium.h"
+#include "protocol/records/MasterCupSchedule.h"
+#include "testing/TableLines.h"
 
 namespace fishing_test {
 namespace {
@@ -14,7 +19,45 @@ namespace {
 using Rivercast::eInGameStatus;
 using Skerry::QX_Enum;
 
-class CastStartTest : public FishingTest {};
+class CastStartTest : public FishingTest {
+protected:
+    void SetUp() override {
+        FishingTest::SetUp();
+        Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& container) {
+            container.Register<PlayerViewModel>();
+            container.Register<InventoryViewModel>();
+            container.Register<FishTankViewModel>();
+            container.Register<PartnerViewModel>();
+            container.Register<MasterCupViewModel>();
+        });
+        Rivercast::GameIoc::InstallViewModel();
+        // Cup 1 is paid in hooks (3), cup 2 in coins.
+        testing::ReplaceTableRows(
+            "Mastercup",
+            {testing::TableLine<tb_Mastercup>({{"Index", "1"}, {"MastercupType", "1"}, {"CostIndex", "6001"}, {"CostCount", "3"}}),
+             testing::TableLine<tb_Mastercup>({{"Index", "2"}, {"MastercupType", "1"}, {"CostIndex", "6101"}, {"CostCount", "3"}})});
+    }
+    void TearDown() override {
+        tb_Mastercup::Manager.Clear();
+        FishingTest::TearDown();
+    }
+    // The schedule holds one running cup (its table row `cup`), or none for 0.
+    static void RunCup(int cup) {
+        std::vector<std::shared_ptr<Rivercast::Service::Param::MasterCupSchedule>> schedules;
+        if (cup != 0) {
+            auto entry = std::make_shared<Rivercast::Service::Param::MasterCupSchedule>();
+            entry->mts_idx = 7;
+            entry->status = 1; // in progress
+            entry->begin_date = "2026-12-28 08:00:00";
+            entry->end_date = "2099-12-28 08:00:00";
+            entry->master_cup = std::make_shared<Rivercast::Service::Param::MasterCup>();
+            entry->master_cup->index = cup;
+            entry->master_cup->mastercup_type = 1;
+            schedules.push_back(entry);
+        }
+        Rivercast::GameIoc::MasterCupViewModel()->UpdateMasterCupSchedule(schedules);
+    }
+};
 
 TEST_F(CastStartTest, TheStartChecksInTheirOrder) {
     struct Case {
@@ -24,6 +67,8 @@ TEST_F(CastStartTest, TheStartChecksInTheirOrder) {
         bool tankFull;
         QX_Enum::eInGameType type;
         const char* popupText; // none: the cast starts
+        int cup = 0;           // the running master cup's row (0: none runs)
+        int cost = 1;          // the hook cost the cast shows
     };
     const Case cases[] = {
         {"exact hooks", 1, false, false, QX_Enum::eInGameType::Stage, nullptr},
@@ -32,6 +77,12 @@ TEST_F(CastStartTest, TheStartChecksInTheirOrder) {
         {"equipment", 1, true, true, QX_Enum::eInGameType::Stage, "InGame_Warning_CantUseItem"},
         {"full tank", 1, false, true, QX_Enum::eInGameType::Stage, "InGame_Warning_FullFishTank"},
         {"full tank outside Stage", 1, false, true, QX_Enum::eInGameType::Secret, nullptr},
+        // The master cup paid in hooks costs the cup's count, not the stage's.
+        {"cup's exact hooks", 3, false, false, QX_Enum::eInGameType::MasterCup, nullptr, 1, 3},
+        {"cup one short", 2, false, false, QX_Enum::eInGameType::MasterCup, "Common_X_Lack_Question_Buy", 1, 3},
+        // A cup paid otherwise costs the stage's hooks.
+        {"cup paid in coins", 1, false, false, QX_Enum::eInGameType::MasterCup, nullptr, 2, 1},
+        {"cup paid in coins, no hook", 0, false, false, QX_Enum::eInGameType::MasterCup, "Common_X_Lack_Question_Buy", 2, 1},
     };
     tb_Stage::Manager.GetItemByIndex(101)->CostHook = 1;
     Skerry::QX_DataManager::Instance().isInGameStartSunglasses = false;
@@ -40,10 +91,15 @@ TEST_F(CastStartTest, TheStartChecksInTheirOrder) {
         data.inGameType = c.type;
         data.isAutoPlay = true;
         data.itemData = c.equipmentChecked ? std::make_shared<ItemData>() : nullptr;
+        RunCup(c.cup);
         Rivercast::RC_InGame_Ui* page = EnterFishing();
         ASSERT_NE(page, nullptr) << c.name;
         page->tbStage = tb_Stage::Manager.GetItemByIndex(101);
+        page->SetStatus(eInGameStatus::Cast_ready); // the cast again, now with the stage's cost
         pump->Frames(3);
+        auto* shownCost = engine::FindWidget<engine::Text>(page->gameObject(), "Text_needHookCount");
+        ASSERT_NE(shownCost, nullptr);
+        EXPECT_EQ(shownCost->text, std::to_string(c.cost)) << c.name;
         Rivercast::GameIoc::PlayerViewModel()->SetHook(c.hooks);
         std::vector<std::shared_ptr<Rivercast::Service::Param::Fish>> kept;
         for (int id = 1; id <= (c.tankFull ? 4 : 3); ++id) {
