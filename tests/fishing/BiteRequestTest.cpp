@@ -96,60 +96,62 @@ protected:
     std::vector<int> popups;
 };
 
-TEST_F(BiteRequestTest, TheRequestCarriesTheStageAndTheAnswerStartsTheBiteTimer) {
-    struct Case {
-        const char* name;
-        QX_Enum::eInGameType type;
-        bool developer;   // the developer bite's answer came before the cast reached Bite_ready
-        int scheduleIdx;  // the running master cup's schedule (0: none)
-        int fish;         // the fish that takes the bait
-    };
-    const Case cases[] = {
-        {"the server's bite", QX_Enum::eInGameType::Stage, false, 0, 2003},
-        {"a stage bite while a cup runs", QX_Enum::eInGameType::Stage, false, 7, 2003},
-        {"the cup's bite", QX_Enum::eInGameType::MasterCup, false, 7, 2003},
-        // The developer bite asks the server nothing; its fish bites.
-        {"the developer bite", QX_Enum::eInGameType::Stage, true, 0, 3005},
-    };
+struct BiteCase {
+    const char* name;
+    QX_Enum::eInGameType type;
+    bool developer;  // the developer bite's answer came before the cast reached Bite_ready
+    int scheduleIdx; // the running master cup's schedule (0: none)
+    int fish;        // the fish that takes the bait
+};
+
+// Each case on a fresh engine and a fresh fishing scene.
+class BiteAnswerTest : public BiteRequestTest, public ::testing::WithParamInterface<BiteCase> {};
+
+const BiteCase kBiteCases[] = {
+    {"the server's bite", QX_Enum::eInGameType::Stage, false, 0, 2003},
+    {"a stage bite while a cup runs", QX_Enum::eInGameType::Stage, false, 7, 2003},
+    {"the cup's bite", QX_Enum::eInGameType::MasterCup, false, 7, 2003},
+    // The developer bite asks the server nothing; its fish bites.
+    {"the developer bite", QX_Enum::eInGameType::Stage, true, 0, 3005},
+};
+
+TEST_P(BiteAnswerTest, TheRequestCarriesTheStageAndTheAnswerStartsTheBiteTimer) {
+    const BiteCase& c = GetParam();
     server.Route("POST", "/fishing/bite",
                  testing::FakeResponse::Text(200, R"({"code":1000,"biteFish":{"is_predator":0,"bait_fish_idx":2003,)"
                                                   R"("bite_fish":{"fish_idx":2003,"fish_length":41,"exp":5,"coin":7}}})"));
-    for (const Case& c : cases) {
-        const std::size_t before = server.requests().size();
-        Skerry::QX_DataManager::Instance().inGameType = c.type;
-        RunCup(c.scheduleIdx);
-        auto* page = EnterFishing();
-        ASSERT_NE(page, nullptr) << c.name;
-        page->tbStage = tb_Stage::Manager.GetItemByIndex(101); // the player's stage
-        if (c.developer) Rivercast::OnMessageBiteCheat(*page, CheatBite(c.fish));
-        EXPECT_FALSE(page->BiteTimeBar->gameObject().activeSelf()) << c.name; // not before the cast is out
-        page->SetStatus(eInGameStatus::Bite_ready);
-        ASSERT_TRUE(PumpUntil([&] { return page->BiteTimeBar->gameObject().activeSelf(); })) << c.name;
-        EXPECT_FALSE(page->isDeviceCheat) << c.name;
-        auto requests = server.requests();
-        requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(before));
-        if (c.developer) {
-            EXPECT_TRUE(requests.empty()) << c.name;
-        } else {
-            ASSERT_EQ(requests.size(), 1u) << c.name;
-            const auto body = engine::json::Json::parse(requests[0].body);
-            EXPECT_EQ(body["ig_type"], static_cast<int>(c.type)) << c.name;
-            EXPECT_EQ(body["stage_idx"], 101) << c.name;
-            EXPECT_EQ(body["casting"], 0) << c.name;
-            // Only the master cup names its schedule.
-            EXPECT_EQ(body["mts_idx"], c.type == QX_Enum::eInGameType::MasterCup ? c.scheduleIdx : 0) << c.name;
-        }
-        EXPECT_TRUE(popups.empty()) << c.name;
-        // 1 to 4 s later the fish takes the bait.
-        pump->Seconds(0.98);
-        EXPECT_EQ(page->nowStatus, eInGameStatus::Bite_ready) << c.name;
-        pump->Seconds(3.1);
-        EXPECT_NE(page->nowStatus, eInGameStatus::Bite_ready) << c.name;
-        EXPECT_EQ(page->fishId, c.fish) << c.name;
-        Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::Lobby);
-        pump->Frames(30);
+    Skerry::QX_DataManager::Instance().inGameType = c.type;
+    RunCup(c.scheduleIdx);
+    auto* page = EnterFishing();
+    ASSERT_NE(page, nullptr) << c.name;
+    page->tbStage = tb_Stage::Manager.GetItemByIndex(101); // the player's stage
+    if (c.developer) Rivercast::OnMessageBiteCheat(*page, CheatBite(c.fish));
+    EXPECT_FALSE(page->BiteTimeBar->gameObject().activeSelf()) << c.name; // not before the cast is out
+    page->SetStatus(eInGameStatus::Bite_ready);
+    ASSERT_TRUE(PumpUntil([&] { return page->BiteTimeBar->gameObject().activeSelf(); })) << c.name;
+    EXPECT_FALSE(page->isDeviceCheat) << c.name;
+    const auto requests = server.requests();
+    if (c.developer) {
+        EXPECT_TRUE(requests.empty()) << c.name;
+    } else {
+        ASSERT_EQ(requests.size(), 1u) << c.name;
+        const auto body = engine::json::Json::parse(requests[0].body);
+        EXPECT_EQ(body["ig_type"], static_cast<int>(c.type)) << c.name;
+        EXPECT_EQ(body["stage_idx"], 101) << c.name;
+        EXPECT_EQ(body["casting"], 0) << c.name;
+        // Only the master cup names its schedule.
+        EXPECT_EQ(body["mts_idx"], c.type == QX_Enum::eInGameType::MasterCup ? c.scheduleIdx : 0) << c.name;
     }
+    EXPECT_TRUE(popups.empty()) << c.name;
+    // 1 to 4 s later the fish takes the bait.
+    pump->Seconds(0.98);
+    EXPECT_EQ(page->nowStatus, eInGameStatus::Bite_ready) << c.name;
+    pump->Seconds(3.1);
+    EXPECT_NE(page->nowStatus, eInGameStatus::Bite_ready) << c.name;
+    EXPECT_EQ(page->fishId, c.fish) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Bites, BiteAnswerTest, ::testing::ValuesIn(kBiteCases));
 
 TEST_F(BiteRequestTest, AFailedBiteReturnsToTheCastWhenItsPopupClosesExceptTheCupsEnd) {
     for (int code : {1201, 1402}) {
