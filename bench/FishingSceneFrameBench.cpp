@@ -76,7 +76,7 @@ struct FishingScene {
     FishingScene() {
         engine::Statics::ResetAll();
         pump = std::make_unique<testing::FramePump>();
-        if (!std::getenv("RC_BENCH_LOG")) engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
         auto& tables = TableData::Instance();
         for (const char* t : {"Global", "Fish", "FishScale", "FinalPinInfo", "FinalPinCombo", "StackBoostInfo",
                               "TensionDamage"})
