@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ViewNode.h"
 #include "fishing/InGameFishCalls.h"
+#include "fishing/InGameMenuCalls.h"
 #include "fishing/InGame_LineRender.h"
 #include "fishing/InGameTutorialLink.h"
 #include "fishing/QX_Camera.h"
@@ -225,6 +226,7 @@ void RC_InGame_Ui::AllDeSpawn() {}
 void RC_InGame_Ui::Show(const Skerry::ParametersReader& parameters) {
     Skerry::IBaseUi::Show(parameters);
     if (runAwayEffectCanvasGroup) runAwayEffectCanvasGroup->gameObject().SetActive(false);
+    SetNewMartMainMenu(*this);
 }
 
 void RC_InGame_Ui::Hide() {

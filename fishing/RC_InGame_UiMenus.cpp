@@ -17,6 +17,7 @@
 #include "engine/ui/ViewNode.h"
 #include "events/mastercup/MasterCupScheduleDesc.h"
 #include "events/mastercup/MasterCupViewModel.h"
+#include "fishing/InGameMenuCalls.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/hud/InGame_PopupRadar.h"
 #include "framework/NetFormat.h"
@@ -28,11 +29,13 @@
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Sound.h"
+#include "fishtank/FishTankViewModel.h"
 #include "items/InventoryViewModel.h"
 #include "lobby/PlayerData.h"
 #include "lobby/PlayerViewModel.h"
 #include "missions/MissionData.h"
 #include "missions/tutorial/TutorialManager.h"
+#include "partners/PartnerViewModel.h"
 #include "platform/JX_AdsManager.h"
 #include "protocol/services/FishingServices.h"
 #include "protocol/services/MissionEventServices.h"
@@ -303,6 +306,26 @@ void RC_InGame_Ui::OnBtnMasterCupRanking() {
 }
 
 // ---------------------------------------------------------------- ways out
+
+void SetNewMartMainMenu(RC_InGame_Ui& page) {
+    auto* mark = page.newMarkMainMenu.get();
+    if (!mark) return;
+    const auto player = GameIoc::PlayerViewModel();
+    const auto tanks = GameIoc::ViewModel().GetInstance<FishTankViewModel>();
+    const auto inventory = GameIoc::InventoryViewModel();
+    const auto partners = GameIoc::PartnerViewModel();
+    const bool any = (player && player->FishCollectionRewardCount.Value() > 0) ||
+                     (tanks && tanks->IsExistMaxGrowthFishForFishTank()) ||
+                     (inventory && inventory->IsExistNewHaveItem()) || (partners && partners->CheckPartnerAllNewMark()) ||
+                     (player && player->stageTierLock.Value());
+    mark->SetActive(any);
+}
+
+void SetPopupFailUpdate(RC_InGame_Ui& page) {
+    auto parameters = FlowNavigationHelper::SpawnParam();
+    parameters->Set("ingame_ui", engine::Ref<RC_InGame_Ui>(page));
+    FlowNavigationHelper::PushPopup(ePopupUi::InGame_PopupFailUpgrade, parameters);
+}
 
 void RC_InGame_Ui::GoPartner(bool isGoLobby) {
     (void)isGoLobby;

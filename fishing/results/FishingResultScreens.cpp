@@ -4,6 +4,7 @@
 #include "fishing/results/Popup_LandingReward.h"
 #include "fishing/results/Popup_LevelUp.h"
 #include "fishing/results/Popup_PartnerLevelUp.h"
+#include "fishing/results/InGame_PopupFailUpgrade.h"
 #include "fishing/results/Popup_StageClear.h"
 #include "fishing/results/RC_InGame_FishingResult.h"
 
@@ -16,6 +17,7 @@ void FishingResultScreens::Register() {
     Popup_LandingReward::RegisterTemplates();
     Popup_PartnerLevelUp::RegisterTemplate();
     Popup_StageClear::RegisterTemplate();
+    InGame_PopupFailUpgrade::RegisterTemplate();
 }
 
 } // namespace Rivercast

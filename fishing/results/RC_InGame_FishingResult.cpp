@@ -23,9 +23,12 @@
 #include "engine/ui/ViewNode.h"
 #include "events/mastercup/MasterCupViewModel.h"
 #include "fishing/FishData.h"
+#include "fishing/InGameMenuCalls.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/RC_NPC.h"
 #include "fishing/hud/RC_InGameRetryFishContainer.h"
+#include "fishing/hud/RC_InGame_MasterCupInfo.h"
+#include "fishing/hud/RC_InGame_PartnerNotice.h"
 #include "fishing/results/InGame_Result_Mark.h"
 #include "fishing/results/RC_InGame_FishingResult_Record.h"
 #include "fishtank/FishTankViewModel.h"
@@ -128,7 +131,6 @@ void RC_InGame_FishingResult::BindWidgets() {
         if (auto* go = engine::FindChild(root, "markParent")) markParent = &go->transform();
     if (!partnerNoticeParent)
         if (auto* go = engine::FindChild(root, "partnerNoticeParent")) partnerNoticeParent = &go->transform();
-    if (!partnerNotice) partnerNotice = engine::FindWidget<engine::Text>(root, "partnerNotice");
     if (successRarityIcon.empty()) successRarityIcon = Stars(root, "successRarity_");
     if (failRarityIcon.empty()) failRarityIcon = Stars(root, "failRarity_");
 }
@@ -274,6 +276,12 @@ void RC_InGame_FishingResult::CallBackServerFishingSucc(const Service::FishingSu
                 if (!entry || entry->nickname.value_or("") != nickname) continue;
                 if (auto* record = friendRecordInfo.get()) record->SetDataMasterCup(entry.get());
                 myMasterCupRanking = entry->rank;
+                // The damage contest's best score on the cup panel moves only up.
+                if (Data().masterCupType == QX_Enum::eMasterCupType::URC && inGame) {
+                    if (auto* cup = inGame->masterCupInfo.get();
+                        cup && static_cast<float>(entry->score) > cup->maxScore)
+                        cup->maxScore = static_cast<float>(entry->score);
+                }
                 break;
             }
         }
@@ -418,6 +426,8 @@ void RC_InGame_FishingResult::InvokeResult() {
 }
 
 void RC_InGame_FishingResult::ShowFail() {
+    // The fight's own partner speech must not stay over the result.
+    if (inGame) inGame->DespawnInGamePartnerNotice();
     if (IsMasterCup()) {
         const engine::Ref<RC_InGame_FishingResult> self(this);
         Skerry::QX_PopupManager::Open(Skerry::ePopupType::ButtonType0,
@@ -590,15 +600,24 @@ void RC_InGame_FishingResult::ViewLandingReward() {
 }
 
 void RC_InGame_FishingResult::SetPartnerNotice() {
+    DespawnPartnerNotice(); // one comment at a time: a second would be lost to the pool
     const int partner = partnerDataInfo ? partnerDataInfo->PartnerIndex : 0;
-    if (auto* notice = partnerNotice.get()) {
-        notice->text = Text("InGame_PartnerNotice_Retry_" + std::to_string(partner), Skerry::eTextCategory::InGame);
-        notice->gameObject().SetActive(true);
-    }
+    auto* pool = Skerry::QX_PoolManager::Instance();
+    engine::Transform* spawned = pool ? pool->SpawnUi(Pool::Ui, "PartnerNotice", true) : nullptr;
+    if (!spawned) return;
+    if (auto* parent = partnerNoticeParent.get()) spawned->SetParent(parent, false);
+    partnerNotice = spawned;
+    // Duration 0: it stays until the next cast or the retry.
+    if (auto* notice = spawned->gameObject().GetComponent<RC_InGame_PartnerNotice>())
+        notice->Open(Text("InGame_PartnerNotice_Retry_" + std::to_string(partner), Skerry::eTextCategory::InGame), 0,
+                     0.0f);
 }
 
 void RC_InGame_FishingResult::DespawnPartnerNotice() {
-    if (auto* notice = partnerNotice.get()) notice->gameObject().SetActive(false);
+    auto* notice = partnerNotice.get();
+    partnerNotice.reset();
+    if (!notice || !notice->gameObject().activeSelf()) return;
+    if (auto* pool = Skerry::QX_PoolManager::Instance()) pool->DeSpawn(Pool::Ui, notice, 0.0f);
 }
 
 void RC_InGame_FishingResult::DespawnAllMark() {
@@ -619,6 +638,7 @@ void RC_InGame_FishingResult::GoRestart() {
         DespawnPartnerNotice();
     }
     if (isSuccess) DespawnAllMark();
+    if (IsStage() && isSuccess && inGame) SetNewMartMainMenu(*inGame);
     if (inGame && inGame->npc) inGame->npc->CancelInvoke();
     IsVisible = false;
     gameObject().SetActive(false);
@@ -628,6 +648,11 @@ void RC_InGame_FishingResult::GoRestart() {
 void RC_InGame_FishingResult::OnBtnRestart() {
     ButtonSound();
     GoRestart();
+}
+
+void RC_InGame_FishingResult::OnBtnFailUpgrade() {
+    ButtonSound();
+    if (inGame) SetPopupFailUpdate(*inGame);
 }
 
 // ---------------------------------------------------------------- the landing choice
@@ -914,9 +939,9 @@ void RC_InGame_FishingResult::RegisterTemplates() {
                 ViewNode("popupFail").Inactive().Children({
                     TextNode("fish_name_fail"), StarsNode("failRarity_"), TextNode("Text_retry_cost_count"),
                     ViewNode("predatorRadarInfo").Inactive(),
-                    ViewNode("partnerNoticeParent").Children({TextNode("partnerNotice").Inactive()}),
+                    ViewNode("partnerNoticeParent"),
                     ButtonNode("Button_Retry", "Retry"), ButtonNode("Button_GiveUp", "Give up"),
-                    ButtonNode("Button_Restart", "Restart"),
+                    ButtonNode("Button_Restart", "Restart"), ButtonNode("Button_FailUpgrade", "Upgrade tips"),
                 }),
             })
             .Then([](engine::GameObject& go) {
@@ -928,6 +953,7 @@ void RC_InGame_FishingResult::RegisterTemplates() {
                 Bind(go, "Button_Retry", &RC_InGame_FishingResult::OnBtnRetry);
                 Bind(go, "Button_GiveUp", &RC_InGame_FishingResult::OnBtnGiveUp);
                 Bind(go, "Button_Restart", &RC_InGame_FishingResult::OnBtnRestart);
+                Bind(go, "Button_FailUpgrade", &RC_InGame_FishingResult::OnBtnFailUpgrade);
             })
             .BuildRoot(root);
     });

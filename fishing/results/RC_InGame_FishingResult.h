@@ -106,7 +106,7 @@ public:
     int markGapY = -50;
     float markGapTime = 0.3f;
     engine::Ref<engine::Transform> partnerNoticeParent;
-    engine::Ref<engine::Text> partnerNotice; // the partner's comment on the failure view
+    engine::Ref<engine::Transform> partnerNotice; // the partner's comment on the failure view, from the UI pool
     engine::Ref<engine::GameObject> predatorRadarInfo;
     int retryCost = 0;
     bool isEnjoy = false;
@@ -157,6 +157,8 @@ public:
     void SetPartnerNotice();
     void DespawnPartnerNotice();
     void OnBtnRestart();
+    // The failure view's upgrade advice (gear, partner or shop).
+    void OnBtnFailUpgrade();
     void DespawnAllMark();
 
     // ---- the landing choice

@@ -14,6 +14,7 @@
 #include "engine/services/HeadlessRewardedVideoAd.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/ui/Text.h"
+#include "fishing/hud/RC_InGame_MasterCupInfo.h"
 #include "fishing/results/InGame_Result_Mark.h"
 #include "fishing/results/Popup_LandingFishHandleResult.h"
 #include "fishing/results/Popup_LandingReward.h"
@@ -278,6 +279,69 @@ TEST_F(FishingResultFlowTest, AMasterCupCatchReportsItsTimeAndTakesTheOwnEntryBy
     panel->OnBtnSellFish();
     ASSERT_TRUE(PumpUntil([&] { return HandleResult() != nullptr; }));
     EXPECT_EQ(HandleResult()->partnerGiftExp, 0);
+}
+
+// After a stage catch the next cast shows the in-game menu's new mark again,
+// as the menu would show its own marks now.
+TEST_F(FishingResultFlowTest, TheNextCastAfterACatchRefreshesTheMenusNewMark) {
+    for (const bool tierLocked : {false, true}) {
+        SCOPED_TRACE(tierLocked ? "tier lock" : "nothing new");
+        RC_InGame_FishingResult* panel = Land();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(page->newMarkMainMenu);
+        page->newMarkMainMenu->SetActive(!tierLocked);
+        Rivercast::GameIoc::PlayerViewModel()->SetStageTierLock(tierLocked);
+        Answer("/fishing/sell", R"({"code":1000})");
+        panel->OnBtnSellFish();
+        ASSERT_TRUE(PumpUntil([&] { return HandleResult() != nullptr; }));
+        HandleResult()->BtnOk();
+        pump->Frames(3);
+        ASSERT_TRUE(CastStartedAgain(false, false));
+        EXPECT_EQ(page->newMarkMainMenu->activeSelf(), tierLocked);
+        Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::Lobby);
+        pump->Frames(30);
+    }
+}
+
+// The cup panel's best score after a cup catch: only the damage contest moves
+// it, only by the own entry (exact nickname), and only upwards.
+struct MaxScoreCase {
+    const char* name;
+    Skerry::QX_Enum::eMasterCupType cupType;
+    const char* rankings;
+    float expected; // the panel held 500 before the answer
+};
+
+TEST_F(FishingResultFlowTest, TheDamageContestsBestScoreTakesOnlyAGreaterOwnScore) {
+    using eMasterCupType = Skerry::QX_Enum::eMasterCupType;
+    const MaxScoreCase cases[] = {
+        {"greater", eMasterCupType::URC, R"([{"nickname":"Skipper","rank":2,"score":501}])", 501.0f},
+        {"equal", eMasterCupType::URC, R"([{"nickname":"Skipper","rank":2,"score":500}])", 500.0f},
+        {"smaller", eMasterCupType::URC, R"([{"nickname":"Skipper","rank":2,"score":120}])", 500.0f},
+        {"another case", eMasterCupType::URC, R"([{"nickname":"skipper","rank":1,"score":9000}])", 500.0f},
+        {"first own entry", eMasterCupType::URC,
+         R"([{"nickname":"Ana","rank":1,"score":9000},{"nickname":"Skipper","rank":3,"score":700},)"
+         R"({"nickname":"Skipper","rank":4,"score":800}])",
+         700.0f},
+        {"no rankings", eMasterCupType::URC, "[]", 500.0f},
+        {"time attack", eMasterCupType::TIME_ATTACK, R"([{"nickname":"Skipper","rank":2,"score":9000}])", 500.0f},
+        {"big fish", eMasterCupType::BIG_FISH, R"([{"nickname":"Skipper","rank":2,"score":9000}])", 500.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunMasterCup();
+        Skerry::QX_DataManager::Instance().masterCupType = c.cupType;
+        RC_InGame_FishingResult* panel = Enter();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(page->masterCupInfo.get(), nullptr);
+        page->masterCupInfo->maxScore = 500.0f;
+        Answer("/fishing/succ", std::string(R"({"code":1000,"mc_rankings":)") + c.rankings + "}");
+        panel->SetResult(true);
+        ASSERT_TRUE(PumpUntil([&] { return Shown(panel->popupSuccess); }));
+        EXPECT_FLOAT_EQ(page->masterCupInfo->maxScore, c.expected);
+        Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::Lobby);
+        pump->Frames(30);
+    }
 }
 
 TEST_F(FishingResultFlowTest, ALevelRiseChainsTheLevelUpTheRewardsAndThePartnerRiseOnce) {
