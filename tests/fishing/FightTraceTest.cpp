@@ -1,7 +1,8 @@
 // Whole fights recorded frame by frame against golden traces
 // (tests/fishing/traces/), each with its key frames checked by hand: the
 // catch, the escape by tension, the damage lines, the final pin and its
-// combo, the runaway brake's floor and cap, and the damage contest.
+// combo, the runaway brake's floor and cap, the damage contest, the escape at
+// the line's length and the predator taking the fight over.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -9,10 +10,21 @@
 
 #include <gtest/gtest.h>
 
+#include "data/TableData.h"
+#include "data/tables/tb_Fish.h"
 #include "data/tables/tb_PartnerSkillActive.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Pool.h"
+#include "engine/Resources.h"
+#include "fishing/RC_Lure.h"
+#include "fishing/RC_Rod.h"
+#include "fishing/hud/RC_InGameNotice_Strike.h"
+#include "framework/QX_AppSettings.h"
+#include "framework/screens/QX_PoolManager.h"
 #include "partners/model/PartnerSkillDesc.h"
 #include "testing/TableLines.h"
 #include "tests/fishing/FightTraceFixture.h"
+#include "tests/fishing/FishingFixture.h"
 
 namespace fishing_test {
 namespace {
@@ -108,6 +120,9 @@ TEST_F(FightTraceTest, ACatchAtTheBoatJumpsThenLandsTwoRealSecondsAfterTheTop) {
     EXPECT_EQ(trace.Cell(trace.RowCount() - 1, "status"), "Landing");
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(fish->status, Status::Landing);
+    // The result panel hears of the catch once, in the frame the landing begins.
+    const int landed = First(trace, "status", "Landing");
+    EXPECT_EQ(results, (std::vector<std::pair<int, bool>>{{landed, true}}));
 }
 
 TEST_F(FightTraceTest, TensionHeldAtTheLimitLosesTheFishWhichJumpsAndFails) {
@@ -131,6 +146,33 @@ TEST_F(FightTraceTest, TensionHeldAtTheLimitLosesTheFishWhichJumpsAndFails) {
     EXPECT_NEAR(failed - escaped, 45, 2); // the escape jump lasts 1 s
     EXPECT_FLOAT_EQ(fish->transform().localPosition().y, -5.0f);
     EXPECT_TRUE(gauge->tensionFail);
+    // The result panel hears of the loss once, in the frame the attempt fails.
+    EXPECT_EQ(results, (std::vector<std::pair<int, bool>>{{failed, false}}));
+}
+
+// Let run, the fish swims out to the line's length (150 m) and is lost in
+// that very frame; then it jumps away and the attempt fails.
+TEST_F(FightTraceTest, AFishReachingTheLinesLengthIsLostInThatFrame) {
+    // The fish panel bound and shown, as the page's set-up and the bite jump's end do.
+    info->Init(*page);
+    info->SetActive(true);
+    Hook(145.0f);
+    auto trace = Trace("escape-line");
+    Play(
+        trace, [&](int f) { if (f == 0) Release(); }, [&] { return page->nowStatus == Status::Fail; }, 600);
+    EXPECT_EQ(trace.Finish(), "");
+
+    const int escaped = First(trace, "status", "Fish_escape");
+    ASSERT_GT(escaped, 0);
+    EXPECT_GE(Number(trace, escaped, "distance"), 150.0);
+    EXPECT_LT(Number(trace, escaped - 1, "distance"), 150.0);
+    EXPECT_EQ(trace.Cell(escaped - 1, "status"), "Fighting");
+    // The line snapped: not the tension (released all along, never at the limit).
+    for (int r = 0; r < escaped; ++r) EXPECT_LT(Number(trace, r, "tension"), 1250.0) << r;
+    EXPECT_FALSE(gauge->tensionFail);
+    const int failed = trace.RowCount() - 1;
+    EXPECT_EQ(trace.Cell(failed, "status"), "Fail");
+    EXPECT_EQ(results, (std::vector<std::pair<int, bool>>{{failed, false}}));
 }
 
 TEST_F(FightTraceTest, DamageLinesHitOnceEachUntilAnotherLineHits) {
@@ -335,6 +377,173 @@ TEST_F(FightTraceTest, TheDamageContestCountsDamageTheFishNeverTakes) {
     }
     EXPECT_GT(lastDamage, 0.0);
     EXPECT_FLOAT_EQ(page->totalFishDamage, static_cast<float>(lastDamage));
+}
+
+// In the damage contest the fish may sit at the line's whole length: the
+// line never snaps there.
+TEST_F(FightTraceTest, TheDamageContestNeverLosesTheFishAtTheLinesLength) {
+    auto& manager = Skerry::QX_DataManager::Instance();
+    manager.inGameType = QX_Enum::eInGameType::MasterCup;
+    manager.masterCupType = QX_Enum::eMasterCupType::URC;
+    for (auto key : {eGlobal::URC_1, eGlobal::URC_2, eGlobal::URC_3, eGlobal::URC_4, eGlobal::URC_5, eGlobal::URC_6})
+        globals[key] = 3.0f;
+    info->Init(*page);
+    info->SetActive(true);
+    Hook(150.0f); // cast as far as the line reaches
+    auto trace = Trace("contest-line");
+    // Released for 150 frames: the tension is at 0 for less than the 2 s that would lose the fish.
+    Play(trace, [&](int f) { if (f == 0) Release(); }, [] { return false; }, 150);
+    EXPECT_EQ(trace.Finish(), "");
+
+    for (int r = 0; r < trace.RowCount(); ++r) {
+        EXPECT_EQ(trace.Cell(r, "status"), "Fighting") << r;
+        EXPECT_LE(Number(trace, r, "distance"), 150.0) << r;
+    }
+    EXPECT_EQ(trace.Cell(trace.RowCount() - 1, "distance"), "150.000");
+    EXPECT_TRUE(results.empty());
+}
+
+
+// The predation hand-over on the fishing scene's own page: the bite answer
+// reserves a predator; once the prey's HP is low enough the page turns to
+// Predation, the predator comes up from the Fish pool and, when its banner
+// ends, it is the fought fish and the fight goes on against it.
+// Key-frame lookups for fixtures without the trace fixture's own.
+int FirstRow(const testing::GoldenTrace& trace, const char* column, const char* text) {
+    const auto row = trace.FindRow(column, text, 0);
+    EXPECT_TRUE(row.has_value()) << column << " never " << text;
+    return row.value_or(0);
+}
+double NumberAt(const testing::GoldenTrace& trace, int row, const char* column) { return std::stod(trace.Cell(row, column)); }
+
+class PredationTraceTest : public FishingTest {
+protected:
+    static constexpr int kCarp = 10101; // the bait fish, rarity 1, 100 HP
+    static constexpr int kPike = 30101; // the predator, rarity 5, 400 HP
+
+    void SetUp() override {
+        FishingTest::SetUp();
+        engine::Random::InitState(18);
+        Rivercast::FishData::InstallDataObjects();
+        auto& manager = Skerry::QX_DataManager::Instance();
+        manager.Init();
+        if (!manager.fishData) manager.fishData = std::make_shared<Rivercast::FishData>();
+        if (!manager.fishEventData) manager.fishEventData = std::make_shared<Rivercast::FishEventData>();
+        if (!manager.fishStatusData) manager.fishStatusData = std::make_shared<Rivercast::FishStatusData>();
+        // The tutorial's fight: no tension limit ends it (no tension values are loaded).
+        manager.inGameType = QX_Enum::eInGameType::Tutorial;
+        manager.isInGameStartSunglasses = false;
+        Skerry::QX_App::Instance();
+        Skerry::QX_AppSettings settings;
+        settings.networkMode = QX_Enum::eNetworkMode::All_Connect;
+        settings.serverUrls = {"https://dev.invalid", "https://qa.invalid", "https://live.invalid"};
+        Skerry::QX_App::Instance()->ApplySettings(settings);
+        AddFish(kCarp, "Fish_Carp", 1, 0, 100.0f);
+        AddFish(kPike, "Fish_Pike", 5, 1, 400.0f);
+        // Stage 101 without a radar: the predation starts at 90 % of the prey's HP.
+        ASSERT_EQ(LoadTableText("PredationInfo", "1\t101\t0\t0\t0\t0\t90\t0\t0\t0\t0\t0"), 1);
+    }
+    void TearDown() override {
+        TableData::Instance().Fish.Clear();
+        FishingTest::TearDown();
+    }
+    static void AddFish(int index, const char* code, int rarity, int predator, float hp) {
+        auto row = std::make_shared<tb_FishEx>();
+        row->Index = index;
+        row->Code = code;
+        row->Rarity = rarity;
+        row->Boss = predator;
+        row->Predator = predator;
+        row->MinLength = 50;
+        row->Ability[static_cast<int>(QX_Enum::eFishAbilityType::Hp)] = hp;
+        row->Ability[static_cast<int>(QX_Enum::eFishAbilityType::MoveSpeed)] = 200.0f;
+        TableData::Instance().Fish.TryAdd(row);
+    }
+    static Rivercast::FishData& Data() { return *Skerry::QX_DataManager::Instance().fishData; }
+    void Record(testing::GoldenTrace& trace) {
+        if (page->fish && page->tensionBar) RecordFightRow(trace, frame_, *page, *page->tensionBar, *page->fish);
+        ++frame_;
+    }
+
+    Rivercast::RC_InGame_Ui* page = nullptr;
+    int frame_ = 0;
+};
+
+TEST_F(PredationTraceTest, ThePredatorOfTheBiteAnswerTakesTheFightOverAtItsBannersEnd) {
+    auto& manager = Skerry::QX_DataManager::Instance();
+    if (!manager.playerData) manager.playerData = std::make_shared<PlayerData>();
+    manager.playerData->tbStage = tb_Stage::Manager.GetItemByIndex(101);
+    page = EnterFishing();
+    ASSERT_NE(page, nullptr);
+    pump->Frames(2);
+    ASSERT_TRUE(page->tbStage);
+    ASSERT_EQ(page->tbStage->Index, 101);
+    Skerry::QX_PoolManager::Instance()
+        ->GetOrCreatePool(Skerry::QX_PoolManager::ePoolMgrCategory::Effect)
+        .AddTemplate("Water_Move", engine::Resources::Load<engine::ObjectTemplate>("Blueprints/0_Pool/Effect/Water_Move"));
+    // The bite answer: the carp bites, a pike is reserved to take it.
+    Data().serverBait_FishIndex = kCarp;
+    Data().serverBitingFishIndex = kPike;
+    Data().IsReservePredator = true;
+    page->fishId = kCarp;
+    page->totalPlayerAbility[static_cast<int>(QX_Enum::eAbilityType::LineLength)] = 200.0f;
+    page->totalPlayerAbility[static_cast<int>(QX_Enum::eAbilityType::Atk)] = 100.0f;
+    ASSERT_TRUE(page->rod && page->rod->lure);
+    page->rod->lure->castingDistance = 60.0f;
+    // The bite as the page runs it: Biting, the strike banner, whose end starts the fight.
+    page->SetStatus(Rivercast::eInGameStatus::Bite_action);
+    pump->Seconds(0.3);
+    page->SetStatus(Rivercast::eInGameStatus::Biting);
+    ASSERT_TRUE(pump->Until([&] { return page->nowStatus == Rivercast::eInGameStatus::Fighting; }, 45 * 10));
+    pump->Seconds(0.4); // the bite jump's drop back ends
+    ASSERT_TRUE(page->fish);
+    Rivercast::RC_Fish* prey = page->fish.get();
+    ASSERT_TRUE(prey->tbFish);
+    EXPECT_EQ(prey->tbFish->Index, kCarp);
+    // The prey's fish component goes with the hand-over; its model stays pooled.
+    engine::GameObject* preyModel = &prey->gameObject();
+
+    auto trace = FightTrace("predation");
+    Rivercast::RC_Fish* predator = nullptr;
+    int handedOver = -1, bannerShown = -1;
+    for (int i = 0; i < 900; ++i) {
+        // The prey is hurt a little each frame until the predation begins.
+        if (page->nowStatus == Rivercast::eInGameStatus::Fighting && page->fish.get() == prey && prey->nowHp > 80.0f)
+            prey->nowHp -= 0.5f;
+        pump->Frame();
+        if (!predator && page->predatorFish) predator = page->predatorFish.get();
+        if (bannerShown < 0 && page->noticePredator && page->noticePredator->gameObject().activeSelf()) bannerShown = frame_;
+        if (handedOver < 0 && predator && page->fish.get() == predator) handedOver = frame_;
+        Record(trace);
+        if (handedOver >= 0 && frame_ >= handedOver + 10) break;
+    }
+    EXPECT_EQ(trace.Finish(), "");
+
+    // Fighting the carp down to 90 % of its HP, then Predation in that frame.
+    const int predation = FirstRow(trace, "status", "Predation");
+    ASSERT_GT(predation, 0);
+    EXPECT_EQ(trace.Cell(predation - 1, "status"), "Fighting");
+    EXPECT_LE(NumberAt(trace, predation, "hp"), 90.0);
+    EXPECT_GT(NumberAt(trace, predation - 1, "hp"), 90.0);
+    ASSERT_NE(predator, nullptr);
+    EXPECT_TRUE(predator->isPredator);
+    EXPECT_FALSE(Data().IsReservePredator);
+    ASSERT_TRUE(Data().tbPredatorFish);
+    EXPECT_EQ(Data().tbPredatorFish->Index, kPike);
+    // The banner comes up during the predation; the hand-over is at its end:
+    // the pike is the fought fish at its full 400 HP and the fight resumes.
+    ASSERT_GE(bannerShown, predation);
+    ASSERT_GT(handedOver, bannerShown);
+    for (int r = predation; r < handedOver; ++r) EXPECT_EQ(trace.Cell(r, "status"), "Predation") << r;
+    EXPECT_EQ(trace.Cell(handedOver, "status"), "Fighting");
+    EXPECT_EQ(trace.Cell(handedOver, "hp"), "400.00");
+    EXPECT_EQ(page->fish.get(), predator);
+    ASSERT_TRUE(Data().tbFish);
+    EXPECT_EQ(Data().tbFish->Index, kPike);
+    EXPECT_EQ(page->fishId, kPike);
+    EXPECT_FALSE(preyModel->activeSelf()) << "the carp went back to the pool";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    for (int r = handedOver; r < trace.RowCount(); ++r) EXPECT_EQ(trace.Cell(r, "status"), "Fighting") << r;
 }
 
 } // namespace
