@@ -168,6 +168,9 @@ public:
     float totalFishDamage = 0.0f;
     float fightingTime = 0.0f;
     std::array<float, 33> totalPlayerAbility{};
+    // At the strike: the player's totals by ability kind (items, sets and
+    // level), the extra damage lessened by the hooked fish's resistance.
+    void InitTotalPlayerAbility();
     // The player's total of that ability for this attempt plus the partner's
     // base and buff abilities of the last cast (0 outside the kinds).
     float GetTotalPlayerAbility(Skerry::QX_Enum::eAbilityType type) const;

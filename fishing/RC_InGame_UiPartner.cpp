@@ -27,6 +27,7 @@
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "framework/screens/QX_Sound.h"
+#include "items/ItemData.h"
 #include "lobby/PlayerData.h"
 #include "data/tables/tb_Stage.h"
 #include "partners/PartnerViewModel.h"
@@ -47,6 +48,19 @@ void Shown(const engine::Ref<engine::GameObject>& go, bool shown) {
 }
 
 } // namespace
+
+void RC_InGame_Ui::InitTotalPlayerAbility() {
+    auto& data = Skerry::QX_DataManager::Instance();
+    if (data.itemData) data.itemData->SetItemSetAbility();
+    for (std::size_t i = 0; i < totalPlayerAbility.size(); ++i)
+        totalPlayerAbility[i] = data.playerData ? data.playerData->GetTotalAbility(static_cast<int>(i)) : 0.0f;
+    const FishData* fishData = data.fishData.get();
+    if (fishData && fishData->tbFish) {
+        const auto resist = static_cast<std::size_t>(QX_Enum::eFishAbilityType::AddDamageDec);
+        totalPlayerAbility[static_cast<std::size_t>(QX_Enum::eAbilityType::AddDamage)] *=
+            1.0f - fishData->tbFish->Ability[resist];
+    }
+}
 
 float RC_InGame_Ui::GetTotalPlayerAbility(QX_Enum::eAbilityType type) const {
     const auto i = static_cast<std::size_t>(type);

@@ -147,6 +147,7 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         if (fishParent) fishParent->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, 7.0f));
         SetStepTask(eStepTaskType::InvokeCameraStrikeMoveComplete, 0.5f);
         SetPartnerAutoSkillForFight();
+        InitTotalPlayerAbility();
         TellFish(status);
         break;
     case eInGameStatus::Fighting:
