@@ -37,6 +37,7 @@
 #include "fishing/hud/RC_InGameTouch.h"
 #include "fishing/hud/RC_InGame_FxReadyButtons.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "fishing/hud/FightHudLayout.h"
 #include "fishing/hud/PartnerCupHudLayout.h"
@@ -264,8 +265,10 @@ void WirePageWidgets(GameObject& root) {
         cast->outsidePin = engine::FindChild(cast->gameObject(), "outsidePin");
         cast->castingEffect = engine::FindWidget<engine::Animator>(cast->gameObject(), "castingEffect");
     }
-    if (auto* bite = engine::FindWidget<RC_InGameBiteTime>(root, "BiteTimeBar"))
+    if (auto* bite = engine::FindWidget<RC_InGameBiteTime>(root, "BiteTimeBar")) {
         for (int i = 0; i < 4; ++i) bite->checkCount.emplace_back(engine::FindChild(bite->gameObject(), "check_" + std::to_string(i)));
+        bite->fill = engine::FindWidget<engine::Image>(bite->gameObject(), "biteTimeFill");
+    }
     if (auto* brake = engine::FindWidget<RC_InGameBrake>(root, "brakeBar")) brake->pin = engine::FindChild(brake->gameObject(), "pin");
     if (auto* notice = engine::FindWidget<RC_InGameNotice_CastResult>(root, "noticeCastResult")) {
         notice->textResult = engine::FindWidget<engine::Text>(notice->gameObject(), "textResult");
@@ -311,7 +314,13 @@ void InGameScene::RegisterPageTemplate() {
                     ButtonNode("Button_Pause", "Pause"),
                     ButtonNode("Button_StopAuto", "Stop auto").Inactive(),
                 }),
-                ViewNode("uiButton_Reel").Inactive().Children({ButtonNode("Button_Reel", "Reel")}),
+                // The reel sits in the lower right corner, under the thumb and
+                // clear of the gauges, so a touch there reaches the reel.
+                ViewNode("uiButton_Reel")
+                    .Inactive()
+                    .Anchors({1.0f, 0.0f}, {1.0f, 0.0f})
+                    .At(-140.0f, 100.0f)
+                    .Children({ButtonNode("Button_Reel", "Reel")}),
                 ViewNode("whiteFadeEffect").Inactive(),
                 ViewNode("warningEffect").Inactive(),
                 ViewNode("barInfoObj").Inactive(),
@@ -323,6 +332,11 @@ void InGameScene::RegisterPageTemplate() {
                     ViewNode("insidePin"), ViewNode("outsidePin"), ViewNode("castingEffect").Add<engine::Animator>(),
                 }),
                 ViewNode("BiteTimeBar").Inactive().Add<RC_InGameBiteTime>().Children({
+                    ImageNode("biteTimeFill").Do([](GameObject& go) {
+                        auto* image = go.GetComponent<engine::Image>();
+                        image->type = engine::Image::Type::Filled;
+                        image->SetFillAmount(0.0f);
+                    }),
                     ViewNode("check_0").Inactive(), ViewNode("check_1").Inactive(), ViewNode("check_2").Inactive(),
                     ViewNode("check_3").Inactive(),
                 }),

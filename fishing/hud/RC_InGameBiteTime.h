@@ -1,7 +1,7 @@
 #pragma once
 // The bite timer: a row of marks, one more shown each second (on physics
 // steps) while the lure waits for a bite; after the last mark its sound
-// keeps coming once a second.
+// keeps coming once a second. Its bar fills with the marks shown.
 #include <vector>
 
 #include "engine/Component.h"
@@ -9,7 +9,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Image;
+} // namespace engine
 
 namespace Rivercast {
 
@@ -19,6 +20,7 @@ class RC_InGameBiteTime : public engine::Component {
 public:
     engine::Ref<RC_InGame_Ui> inGame;
     std::vector<engine::Ref<engine::GameObject>> checkCount; // the marks
+    engine::Ref<engine::Image> fill;                         // the marks shown, as a share of all
     float flowTime = 0.0f;
     int cnt = 0;
 
