@@ -177,4 +177,75 @@ TEST(ConsoleFrontRun, ANewAccountTapsThroughTheIntroAndReachesTheStageListByTheH
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 
+// The whole fishing road of a new player, in one run: the stage list and a
+// stage started, the cast with its distance readout in metres, the bite
+// timer filling, the strike, a fight reeled with the reel button (tension and
+// the fish's HP as fills, distance and line length in metres, combo and
+// stack), the landing and its result page, the sale with its notice, and the
+// next cast.
+TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
+    std::string steps = "wait 15\ntap 1\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
+                        "tap btnStartGame\nwait 15\ntap Button_Start\nwait 0.5\ntap Button_Reel\n";
+    // Short waits, so that the screens between the pin's stop and the strike
+    // are each shown.
+    for (int half = 0; half < 26; ++half) steps += "wait 0.5\n";
+    // Hold into the upper band, crossing damage lines, and let go there: the
+    // final pin judges the release and the tension drops for the next pull.
+    for (int pull = 0; pull < 12; ++pull) steps += "down Button_Reel\nhold 4\nup Button_Reel\n";
+    steps += "wait 4\ntap Button_Sell\nwait 2\ntap btnOk\nwait 3\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_fishroad", 20000);
+    ASSERT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+
+    // The stage list and the fishing scene at the cast.
+    std::size_t at = out.rfind("> tap _fishingButton");
+    ASSERT_NE(at, std::string::npos) << out;
+    at = out.find("Willow Bend  (slotMap_1)", at);
+    ASSERT_NE(at, std::string::npos) << "the stage list:\n" << out;
+    at = out.find("Start  (Button_Start)", out.find("> tap btnStartGame", at));
+    ASSERT_NE(at, std::string::npos) << "Cast_ready:\n" << out;
+
+    // The pin stopped: the cast flies out, read in metres, then the bite
+    // timer fills while the lure waits.
+    const std::size_t cast = out.find("> tap Button_Reel", at);
+    ASSERT_NE(cast, std::string::npos) << out;
+    const std::size_t bite = out.find("image biteTimeFill 0%", cast);
+    ASSERT_NE(bite, std::string::npos) << "the bite timer:\n" << out.substr(cast);
+    const std::string castShown = out.substr(cast, bite - cast);
+    EXPECT_NE(castShown.find("\"m\""), std::string::npos) << castShown;
+    const std::size_t strike = out.find("\"???\"", bite);
+    ASSERT_NE(strike, std::string::npos) << "the strike notice:\n" << out.substr(cast);
+
+    // The fight: tension and HP as fills, the fish's distance and the line
+    // length in metres, combo and stack counts; the HP falls below full.
+    const std::size_t fight = out.find("image tensionBar ", strike);
+    ASSERT_NE(fight, std::string::npos) << out.substr(strike);
+    const std::size_t landed = out.find("Sell  (Button_Sell)", fight);
+    ASSERT_NE(landed, std::string::npos) << "the fish landed:\n" << out.substr(fight);
+    const std::string fighting = out.substr(fight, landed - fight);
+    EXPECT_NE(fighting.find("image hpBar "), std::string::npos) << fighting;
+    EXPECT_NE(fighting.find("\"105.0\"\n  \"m\""), std::string::npos) << "the line length:\n" << fighting;
+    // A release is judged (the final pin's result) and the damage lines hit
+    // count up on the stack, shown after the final pin's reset bar.
+    EXPECT_TRUE(fighting.find("\"Perfect\"") != std::string::npos || fighting.find("\"Cool\"") != std::string::npos)
+        << fighting;
+    bool stacked = false;
+    for (char n = '1'; n <= '9'; ++n)
+        stacked = stacked || fighting.find(std::string("image finalPinResetBar 0%\n  \"") + n) != std::string::npos;
+    EXPECT_TRUE(stacked) << fighting;
+    EXPECT_EQ(fighting.find("So close!"), std::string::npos) << "the fish did not escape:\n" << fighting;
+
+    // The result page of the River Carp, the sale and its notice, the next cast.
+    const std::size_t sell = out.find("> tap Button_Sell", landed);
+    ASSERT_NE(sell, std::string::npos) << out.substr(landed);
+    const std::string page = out.substr(landed > 3000 ? landed - 3000 : 0, sell - (landed > 3000 ? landed - 3000 : 0));
+    EXPECT_NE(page.find("\"River Carp\"\n  \"41.00\"\n  \"cm\""), std::string::npos) << page;
+    const std::size_t notice = out.find("Popup_LandingFishHandleResult", sell);
+    ASSERT_NE(notice, std::string::npos) << out.substr(sell);
+    EXPECT_NE(out.find("\"Sold! The coins are yours.\"", notice), std::string::npos) << out.substr(notice);
+    EXPECT_EQ(out.find("Protocol Result", sell), std::string::npos) << out.substr(sell);
+    const std::size_t ok = out.find("> tap btnOk", notice);
+    ASSERT_NE(ok, std::string::npos) << out.substr(notice);
+    EXPECT_NE(out.find("Start  (Button_Start)", ok), std::string::npos) << "the next cast:\n" << out.substr(ok);
+}
+
 } // namespace
