@@ -5,6 +5,7 @@
 // list; the landed fish answers a tap.
 #include "FishingFixture.h"
 
+#include "data/tables/tb_CharacterInfo.h"
 #include "data/tables/tb_Fish.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Pool.h"
@@ -58,6 +59,7 @@ protected:
     }
     void TearDown() override {
         TableData::Instance().Fish.Clear();
+        Skerry::QX_DataManager::Instance().playerData.reset();
         FishingTest::TearDown();
     }
 
@@ -99,6 +101,14 @@ protected:
         Data().IsReservePredator = predator;
     }
     // From the bite to the fight, the fish swimming.
+    // The player's line length, formed into the page's totals at the strike.
+    static void GivePlayerLineLength(float metres) {
+        auto& data = Skerry::QX_DataManager::Instance();
+        if (!data.playerData) data.playerData = std::make_shared<PlayerData>();
+        auto level = std::make_shared<tb_CharacterInfoEx>();
+        level->Ability[static_cast<std::size_t>(Skerry::QX_Enum::eAbilityType::LineLength)] = metres;
+        data.playerData->tbCharacterInfo = level;
+    }
     void Strike(RC_InGame_Ui& page) {
         page.SetStatus(eInGameStatus::Bite_action);
         pump->Seconds(0.3);
@@ -116,7 +126,7 @@ TEST_F(HookedFishTest, TheBiteBringsTheRowsModelUpWhereTheLureFellAndTheNextCast
     page->fishId = kCarp;
     Bite(kCarp, kCarp, false);
     page->rod->lure->castingDistance = 55.0f;
-    page->totalPlayerAbility[static_cast<int>(Skerry::QX_Enum::eAbilityType::LineLength)] = 200.0f;
+    GivePlayerLineLength(200.0f);
     page->SetStatus(eInGameStatus::Bite_action);
     ASSERT_TRUE(page->fish);
     RC_Fish& fish = *page->fish;
@@ -173,7 +183,7 @@ TEST_F(HookedFishTest, APredatorOfTheBiteAnswerTakesTheFightOverAndBothModelsGoB
     RC_InGame_Ui* page = Enter();
     ASSERT_NE(page, nullptr);
     Bite(kCarp, kPike, true);
-    page->totalPlayerAbility[static_cast<int>(Skerry::QX_Enum::eAbilityType::LineLength)] = 200.0f;
+    GivePlayerLineLength(200.0f);
     Strike(*page);
     ASSERT_TRUE(page->fish);
     EXPECT_EQ(page->fishId, kCarp) << "the bait fish comes up first";
