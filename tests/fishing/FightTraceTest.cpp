@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "data/TableData.h"
+#include "data/tables/tb_CharacterInfo.h"
 #include "data/tables/tb_Fish.h"
 #include "data/tables/tb_PartnerSkillActive.h"
 #include "engine/ObjectTemplate.h"
@@ -445,6 +446,7 @@ protected:
     }
     void TearDown() override {
         TableData::Instance().Fish.Clear();
+        Skerry::QX_DataManager::Instance().playerData.reset();
         FishingTest::TearDown();
     }
     static void AddFish(int index, const char* code, int rarity, int predator, float hp) {
@@ -486,8 +488,11 @@ TEST_F(PredationTraceTest, ThePredatorOfTheBiteAnswerTakesTheFightOverAtItsBanne
     Data().serverBitingFishIndex = kPike;
     Data().IsReservePredator = true;
     page->fishId = kCarp;
-    page->totalPlayerAbility[static_cast<int>(QX_Enum::eAbilityType::LineLength)] = 200.0f;
-    page->totalPlayerAbility[static_cast<int>(QX_Enum::eAbilityType::Atk)] = 100.0f;
+    // The player's line and attack, formed into the page's totals at the strike.
+    auto level = std::make_shared<tb_CharacterInfoEx>();
+    level->Ability[static_cast<std::size_t>(QX_Enum::eAbilityType::LineLength)] = 200.0f;
+    level->Ability[static_cast<std::size_t>(QX_Enum::eAbilityType::Atk)] = 100.0f;
+    manager.playerData->tbCharacterInfo = level;
     ASSERT_TRUE(page->rod && page->rod->lure);
     page->rod->lure->castingDistance = 60.0f;
     // The bite as the page runs it: Biting, the strike banner, whose end starts the fight.
