@@ -15,6 +15,7 @@
 #include "fishing/InGame_LineRender.h"
 #include "fishing/InGame_SceneMain.h"
 #include "fishing/QX_Camera.h"
+#include "fishing/RC_InGame_PartnerActiveSkillCam.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/RC_CastingDistanceInfo.h"
 #include "fishing/RC_FishAni.h"
@@ -33,6 +34,7 @@
 #include "fishing/hud/RC_InGameBrake.h"
 #include "fishing/hud/RC_InGameCast.h"
 #include "fishing/hud/RC_InGameNotice_CastResult.h"
+#include "fishing/hud/RC_InGameNotice_BrakeResult.h"
 #include "fishing/hud/RC_InGameNotice_Strike.h"
 #include "fishing/hud/RC_InGameTouch.h"
 #include "fishing/hud/RC_InGame_FxReadyButtons.h"
@@ -75,6 +77,13 @@ void BuildCamera(GameObject& root) {
     GameObject* cameraObject = Child(*rigObject, "Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->AddComponent<engine::Camera>();
+    // The partner's skill camera, off until the skill starts it; made after
+    // its lens, which it takes at creation.
+    GameObject* skillCamObject = Child(*rigObject, "PartnerActiveSkillCam");
+    GameObject* skillLens = Child(*skillCamObject, "Camera");
+    skillLens->AddComponent<engine::Camera>()->SetEnabled(false);
+    skillLens->AddComponent<engine::Animator>();
+    skillCamObject->AddComponent<RC_InGame_PartnerActiveSkillCam>();
     auto* camera = rigObject->AddComponent<Skerry::QX_Camera>();
     camera->cameraController = rig;
     GameObject* target = Child(root, "CameraFightingTarget");
@@ -274,10 +283,13 @@ void WirePageWidgets(GameObject& root) {
         notice->textResult = engine::FindWidget<engine::Text>(notice->gameObject(), "textResult");
         notice->textBuffInfo = engine::FindWidget<engine::Text>(notice->gameObject(), "textBuffInfo");
     }
+    if (auto* brake = engine::FindWidget<RC_InGameNotice_BrakeResult>(root, "noticeBrakeResult"))
+        brake->textResult = engine::FindWidget<engine::Text>(brake->gameObject(), "textResult");
     if (auto* strike = engine::FindWidget<RC_InGameNotice_Strike>(root, "noticeStrike")) WireBanner(*strike);
     if (auto* predator = engine::FindWidget<RC_InGameNotice_Predator>(root, "noticePredator")) WireBanner(*predator);
     Bind(root, "Button_Start", &RC_InGame_Ui::OnBtnStartFishing);
     Bind(root, "Button_Menu", &RC_InGame_Ui::OnBtnMenu);
+    Bind(root, "Button_ViewPartner", &RC_InGame_Ui::OnBtnReturnAndViewPartner);
     Bind(root, "Button_Pause", &RC_InGame_Ui::OnBtnPause);
     Bind(root, "Button_radarSetting", &RC_InGame_Ui::OnBtnRadarSetting);
     Bind(root, "Button_mission", &RC_InGame_Ui::OnBtnMission);
@@ -303,6 +315,7 @@ void InGameScene::RegisterPageTemplate() {
                     ButtonNode("Button_stageMissionInfo", "Stage mission"),
                     ButtonNode("Button_radarSetting", "Radar"),
                     ButtonNode("Button_Menu", "Menu"),
+                    ButtonNode("Button_ViewPartner", "Partner"),
                     // The radar panel: on or off, type, appearance rate and cost.
                     ViewNode("radarPanel").Children({
                         ImageNode("iconRadar"), ViewNode("Image_Radar_Off"), TextNode("Text_RadarOnOff"),
@@ -344,6 +357,7 @@ void InGameScene::RegisterPageTemplate() {
                 ViewNode("noticeCastResult").Inactive().Add<RC_InGameNotice_CastResult>().Children({
                     TextNode("textResult"), TextNode("textBuffInfo"),
                 }),
+                ViewNode("noticeBrakeResult").Inactive().Add<RC_InGameNotice_BrakeResult>().Children({TextNode("textResult")}),
                 BannerNode<RC_InGameNotice_Strike>("noticeStrike"),
                 BannerNode<RC_InGameNotice_Predator>("noticePredator"),
                 ViewNode("fxReadyButtons").Inactive().Add<RC_InGame_FxReadyButtons>(),

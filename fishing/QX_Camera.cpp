@@ -6,6 +6,7 @@
 #include "engine/motion/Camera.h"
 #include "engine/motion/CameraRig.h"
 #include "engine/motion/TweenShortcuts.h"
+#include "fishing/RC_InGame_PartnerActiveSkillCam.h"
 #include "framework/QX_Define.h"
 
 namespace Skerry {
@@ -39,6 +40,11 @@ void QX_Camera::Awake() { CameraControllerInit(); }
 void QX_Camera::CameraControllerInit() {
     if (!cameraController)
         if (auto* rig = engine::FindObjectOfType<engine::CameraRig>()) cameraController = engine::Ref<engine::CameraRig>(rig);
+    if (!PartnerActiveSkillCam) PartnerActiveSkillCam = GetComponentInChildren<Rivercast::RC_InGame_PartnerActiveSkillCam>(true);
+}
+
+void QX_Camera::SetPartnerActiveSkillCam() {
+    if (PartnerActiveSkillCam) PartnerActiveSkillCam->SetPartnerActiveSkillCam();
 }
 
 void QX_Camera::LateUpdate() {

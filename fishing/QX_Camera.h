@@ -15,6 +15,10 @@ class GameObject;
 class Transform;
 } // namespace engine
 
+namespace Rivercast {
+class RC_InGame_PartnerActiveSkillCam;
+} // namespace Rivercast
+
 namespace Skerry {
 
 // The rig's motors by index.
@@ -54,6 +58,9 @@ public:
 
     engine::Ref<engine::CameraRig> cameraController;
     engine::Ref<engine::GameObject> cameraFightingTargetObj;
+    // The partner's skill camera; the first one under this component when
+    // the scene sets none.
+    engine::Ref<Rivercast::RC_InGame_PartnerActiveSkillCam> PartnerActiveSkillCam;
     bool isActiveFightingFov = false;
     bool isUpFightingFov = false;
     float fightingFov = 60.0f;
@@ -106,6 +113,8 @@ public:
     void SetForRunAwayCamera(float fov);
     void SetInitCamera();
     void SetForLandingCamera(float fishScale);
+    // Starts the partner's skill camera, when there is one.
+    void SetPartnerActiveSkillCam();
 
 private:
     static engine::Ref<QX_Camera>& Stored();

@@ -22,6 +22,7 @@
 #include "fishing/hud/RC_InGameCast.h"
 #include "fishing/IInGameFishingResult.h"
 #include "fishing/hud/RC_InGameNotice_CastResult.h"
+#include "fishing/hud/RC_InGameNotice_BrakeResult.h"
 #include "fishing/hud/RC_InGameNotice_Strike.h"
 #include "fishing/hud/RC_InGameRetryFishContainer.h"
 #include "fishing/hud/RC_InGameTouch.h"
@@ -91,6 +92,7 @@ void RC_InGame_Ui::Awake() {
     if (!BiteTimeBar) BiteTimeBar = engine::FindWidget<RC_InGameBiteTime>(root, "BiteTimeBar");
     if (!brakeBar) brakeBar = engine::FindWidget<RC_InGameBrake>(root, "brakeBar");
     if (!noticeCastResult) noticeCastResult = engine::FindWidget<RC_InGameNotice_CastResult>(root, "noticeCastResult");
+    if (!noticeBrakeResult) noticeBrakeResult = engine::FindWidget<RC_InGameNotice_BrakeResult>(root, "noticeBrakeResult");
     if (!noticeStrike) noticeStrike = engine::FindWidget<RC_InGameNotice_Strike>(root, "noticeStrike");
     if (!noticePredator) noticePredator = engine::FindWidget<RC_InGameNotice_Predator>(root, "noticePredator");
     if (!inGameTouch) inGameTouch = engine::FindWidget<RC_InGameTouch>(root, "inGameTouch");
@@ -170,6 +172,7 @@ void RC_InGame_Ui::Init(eInGameStatus status) {
     SetStatus(status);
     SetFightingEvent(eFightingEvent::None);
     if (noticeCastResult) noticeCastResult->Init();
+    if (noticeBrakeResult) noticeBrakeResult->Init(*this);
     if (noticeStrike) noticeStrike->Init(*this);
     if (noticePredator) noticePredator->Init(*this);
     if (auto* result = popupResult.get()) result->Init(*this);
@@ -245,7 +248,11 @@ bool RC_InGame_Ui::IsCloseableAsBackKey() { return !Skerry::QX_App::Instance()->
 void RC_InGame_Ui::OnBackKey() {
     auto* tutorial = TutorialManager::Instance();
     if (!tutorial || !tutorial->isTutorial) {
-        if (partnerViewStatus != eInGamePartnerViewStatus::Cast_Ready) return; // moving to or in the partner view
+        if (partnerViewStatus == eInGamePartnerViewStatus::Moving_View) return; // the camera is on its way
+        if (partnerViewStatus == eInGamePartnerViewStatus::Partner_View) {
+            OnBtnReturnAndViewPartner();
+            return;
+        }
         if (nowStatus == eInGameStatus::Cast_ready) {
             OnBtnMenu();
             return;

@@ -189,7 +189,6 @@ public:
     engine::Ref<engine::Transform> partnerNoticeParent, partnerNoticeSmallParent, partnerRadarNoticeParent;
     engine::Ref<engine::GameObject> inGamePartnerNotice;
     engine::Ref<RC_InGame_PartnerNotice_Small> partnerNoticeSmall;
-    engine::Ref<engine::GameObject> partnerViewGroup; // the partner close up's controls ("partnerView")
 
     // ---- water: the material's "WaveSpeed" outside and during the runaway
     engine::Vector4 initWaterWaveSpeed;

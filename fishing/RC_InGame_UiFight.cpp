@@ -26,13 +26,16 @@
 #include "fishing/RC_Rod.h"
 #include "fishing/hud/InGame_HighComboEffect.h"
 #include "fishing/hud/RC_InGameBrake.h"
+#include "fishing/hud/RC_InGameNotice_BrakeResult.h"
 #include "fishing/hud/RC_InGameCast.h"
 #include "fishing/hud/RC_InGameTouch.h"
 #include "fishing/hud/RC_InGameTension.h"
 #include "fishing/hud/RC_InGame_FishInfo.h"
+#include "fishing/hud/RC_InGame_PartnerNotice.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
+#include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "framework/screens/QX_Sound.h"
 #include "missions/tutorial/TutorialManager.h"
@@ -65,6 +68,7 @@ void ShowWhiteFade(RC_InGame_Ui& page) {
     page.SetStepTask(eStepTaskType::InvokeHideWhiteFadeEffect, 0.1f);
 }
 
+// The fight's partner, whose skills the strike took (0 without one).
 int SelectedPartnerIndex(const RC_InGame_Ui& page) {
     return page.partnerSkillDesc ? page.partnerSkillDesc->PartnerIndex : 0;
 }
@@ -85,10 +89,14 @@ void ShowTouchMark(RC_InGame_Ui& page, bool isPress) {
     if (page.inGameTouch) page.inGameTouch->SetActive(isPress);
 }
 
-// The rod's meshes and the brake result's notice have no widget yet (see the
-// fishing notes): the arrow flies without them.
+// The rod's meshes have no widget yet (see the fishing notes): the arrow
+// flies without them.
 void ShowRodMeshes(RC_InGame_Ui&) {}
-void ShowBrakeResultNotice(RC_InGame_Ui&, eBrakeResult) {}
+
+// The result's banner and, with it, the partner's comment on the brake.
+void ShowBrakeResultNotice(RC_InGame_Ui& page, eBrakeResult result) {
+    if (page.noticeBrakeResult) page.noticeBrakeResult->SetActive(true, result);
+}
 
 // The partner's voice line for a brake result, when that partner has one
 // recorded: a voice missing for a partner must not stop the runaway.
@@ -239,7 +247,16 @@ void RC_InGame_Ui::SetFightingEvent(eFightingEvent event) {
         Shown(uiButtons_Fishing, true);
         Sound().PlayEffect(eSound::FX_Rod_Unwind);
         break;
-    default: break; // the dormant fever values and the unraised runaway steps
+    // The fever phase is not offered (nothing raises these); when a fever is
+    // entered, the partner's speech still follows it.
+    case eFightingEvent::Fever_notice:
+        SetPartnerNotice(partnerNoticeParent.get(),
+                         Skerry::QX_Localization::Instance().GetText("InGame_PartnerNotice_FeverTouchScreen",
+                                                                     Skerry::eTextCategory::InGame),
+                         0, 0.0f);
+        break;
+    case eFightingEvent::Fever_start: DespawnInGamePartnerNotice(); break;
+    default: break; // the rest of the dormant fever values and the unraised runaway steps
     }
     if (fish) fish->SetFightingEvent(event);
     if (rod) rod->SetFightingEvent(event);
@@ -369,8 +386,10 @@ void RC_InGame_Ui::SetWarningEffect(bool active) { Shown(warningEffect, active);
 bool RC_InGame_Ui::IsWarningEffectActive() const { return warningEffect && warningEffect->activeSelf(); }
 
 void RC_InGame_Ui::SetFishEscapePartnerNotice(bool isTensionFail) {
-    // The partner's comment shows once the partner's speech notice is built.
-    (void)isTensionFail;
+    const std::string key = std::string(isTensionFail ? "InGame_PartnerNotice_FailTension_" : "InGame_PartnerNotice_FailDistance_") +
+                            std::to_string(SelectedPartnerIndex(*this));
+    SetPartnerNotice(partnerNoticeParent.get(), Skerry::QX_Localization::Instance().GetText(key, Skerry::eTextCategory::InGame),
+                     2, 0.0f);
 }
 
 void RC_InGame_Ui::SetRunAwayWater(bool isRunAway) {
@@ -380,8 +399,21 @@ void RC_InGame_Ui::SetRunAwayWater(bool isRunAway) {
 // ---------------------------------------------------------------- fish moments
 
 void RC_InGame_Ui::SetFishDieNoti(bool isActive) {
-    // The partner's small groggy comment comes with the partner in the fight.
-    if (isActive && fishInfo) fishInfo->SetFishInfoObjChangeScale(true);
+    if (!isActive) {
+        if (partnerNoticeSmall) partnerNoticeSmall->AniPlayPopOff();
+        partnerNoticeSmall.reset();
+        return;
+    }
+    if (partnerNoticeSmall) partnerNoticeSmall->Despawn();
+    partnerNoticeSmall.reset();
+    if (auto* pools = Skerry::QX_PoolManager::Instance())
+        if (engine::Transform* notice =
+                pools->SpawnUi(Skerry::QX_PoolManager::ePoolMgrCategory::Ui, "PartnerNotice_Small", true)) {
+            if (partnerNoticeSmallParent) notice->SetParent(partnerNoticeSmallParent.get(), false);
+            partnerNoticeSmall = notice->gameObject().GetComponent<RC_InGame_PartnerNotice_Small>();
+            if (partnerNoticeSmall) partnerNoticeSmall->OpenFishDie();
+        }
+    if (fishInfo) fishInfo->SetFishInfoObjChangeScale(true);
 }
 
 void RC_InGame_Ui::SetFishResurrection(float fishHp) {

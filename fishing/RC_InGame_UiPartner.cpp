@@ -21,6 +21,7 @@
 #include "fishing/hud/RC_InGame_FishInfo.h"
 #include "fishing/hud/RC_InGame_PartnerInfo.h"
 #include "fishing/hud/RC_InGame_PartnerNotice.h"
+#include "fishing/hud/RC_InGame_PartnerViewController.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
@@ -232,7 +233,7 @@ void RC_InGame_Ui::OnBtnReturnAndViewPartner() {
             npc->SetStatus(eInGameStatus::Partner_View);
         }
     } else if (partnerViewStatus == eInGamePartnerViewStatus::Partner_View) {
-        if (partnerViewGroup) partnerViewGroup->SetActive(false);
+        if (_partnerViewController) _partnerViewController->Hide();
         if (camera) camera->CameraControllerMotos(eCameraAni::CastReady, true, MOVE_CAMERA_TO_PARTNER_DURATION);
         Invoke("OnCompleteMoveReadyFromViewPartner", MOVE_CAMERA_TO_PARTNER_DURATION);
     } else {
@@ -243,7 +244,7 @@ void RC_InGame_Ui::OnBtnReturnAndViewPartner() {
 
 void RC_InGame_Ui::OnCompleteMoveViewPartner() {
     partnerViewStatus = eInGamePartnerViewStatus::Partner_View;
-    if (partnerViewGroup) partnerViewGroup->SetActive(true);
+    if (_partnerViewController) _partnerViewController->Show();
 }
 
 void RC_InGame_Ui::OnCompleteMoveReadyFromViewPartner() {

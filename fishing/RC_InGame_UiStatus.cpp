@@ -14,6 +14,7 @@
 #include "fishing/InGame_LineRender.h"
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_CastingDistanceInfo.h"
+#include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/RC_NPC.h"
@@ -25,6 +26,8 @@
 #include "fishing/hud/RC_InGame_FxReadyButtons.h"
 #include "fishing/hud/RC_InGame_MasterCupInfo.h"
 #include "fishing/hud/RC_InGame_MasterCupRankingInfo.h"
+#include "fishing/hud/RC_InGame_PartnerNotice.h"
+#include "fishing/hud/RC_InGame_PartnerViewController.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/QX_Sound.h"
@@ -270,11 +273,18 @@ void RC_InGame_Ui::EnterCastReady() {
     if (auto* text = engine::FindWidget<engine::Text>(gameObject(), "Text_needHookCount")) text->text = std::to_string(cost);
     SetShown(uiNeedHookInfo, tbStage && tbStage->CostHook > 0);
     SetShown(uiButton_Reel, true);
-    SetShown(partnerViewGroup, false);
+    if (_partnerViewController) _partnerViewController->Hide();
     partnerNoticeSmall.reset();
     SetPartnerSkillInfo();
     DespawnInGamePartnerNotice();
     SetPredatorRadar();
+    // While the stage's fish is being retried, the partner says so at the cast.
+    if (Skerry::QX_DataManager::Instance().inGameType == QX_Enum::eInGameType::Stage && retryCount > 0)
+        SetPartnerNotice(partnerRadarNoticeParent.get(),
+                         Skerry::QX_Localization::Instance().GetText(
+                             "InGame_PartnerNotice_Retry_Check_" + std::to_string(PartnerNoticeIndex()),
+                             Skerry::eTextCategory::InGame),
+                         0, 0.0f);
     ReturnFishModels();
     ReadyCheck();
 }

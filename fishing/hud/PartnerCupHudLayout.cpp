@@ -15,6 +15,7 @@
 #include "fishing/hud/RC_InGame_PartnerActiveSkill.h"
 #include "fishing/hud/RC_InGame_PartnerInfo.h"
 #include "fishing/hud/RC_InGame_PartnerNotice.h"
+#include "fishing/hud/RC_InGame_PartnerViewController.h"
 #include "partners/AllBuffListViewController.h"
 
 namespace Rivercast {
@@ -109,7 +110,23 @@ ViewNode PartnerInfoNode() {
 ViewNode PartnerNoticeParentsNode() {
     return ViewNode("partnerNotices").Children({
         ViewNode("partnerNoticeParent"), ViewNode("partnerNoticeSmallParent"), ViewNode("partnerRadarNoticeParent"),
-        ViewNode("partnerView").Inactive().Children({ButtonNode("Button_PartnerReturn", "Back")}),
+        // The close view of the partner: its cheer menu, the way back and its buffs.
+        ViewNode("partnerView").Inactive().Add<RC_InGame_PartnerViewController>().Children({
+            ButtonNode("Button_PartnerCheer", "Cheer"),
+            ButtonNode("Button_PartnerReturn", "Back"),
+            ViewNode("partnerViewBuffList").Add<AllBuffListViewController>().Children({
+                ViewNode("content"), ImageNode("buffIcon").Inactive(),
+            }).Then([](GameObject& go) {
+                auto* list = go.GetComponent<AllBuffListViewController>();
+                list->_content = FindTransform(go, "content");
+                list->_buffPrefeb = engine::FindChild(go, "buffIcon");
+            }),
+        }).Then([](GameObject& go) {
+            auto* view = go.GetComponent<RC_InGame_PartnerViewController>();
+            view->_openButton = Find<engine::Button>(go, "Button_PartnerCheer");
+            view->_returnButton = Find<engine::Button>(go, "Button_PartnerReturn");
+            view->_allBuffListVc = Find<AllBuffListViewController>(go, "partnerViewBuffList");
+        }),
     });
 }
 
@@ -153,13 +170,8 @@ void BindPartnerCupHud(RC_InGame_Ui& page) {
     if (!page.partnerNoticeParent) page.partnerNoticeParent = FindTransform(root, "partnerNoticeParent");
     if (!page.partnerNoticeSmallParent) page.partnerNoticeSmallParent = FindTransform(root, "partnerNoticeSmallParent");
     if (!page.partnerRadarNoticeParent) page.partnerRadarNoticeParent = FindTransform(root, "partnerRadarNoticeParent");
-    if (!page.partnerViewGroup) page.partnerViewGroup = engine::FindChild(root, "partnerView");
-    if (auto* back = Find<engine::Button>(root, "Button_PartnerReturn")) {
-        const engine::Ref<RC_InGame_Ui> self(&page);
-        back->onClick.AddListener([self] {
-            if (self) self->OnBtnReturnAndViewPartner();
-        });
-    }
+    if (!page._partnerViewController) page._partnerViewController = Find<RC_InGame_PartnerViewController>(root, "partnerView");
+    if (page._partnerViewController) page._partnerViewController->_parent = &page;
 }
 
 void RegisterPartnerNoticeTemplates() {

@@ -2,7 +2,9 @@
 // (filled through the partner model's own updates), the active skill's
 // follow bar and its firing, the runaway brake it starts with its damage and
 // statuses, and the automatic skill's cool time, countdown, damage and
-// statuses.
+// statuses. On the fishing scene's page: the close view of the partner at
+// the cast with its cheer menu, the partner's comments on the fight, and the
+// skill camera.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -20,13 +22,30 @@
 #include "data/tables/tb_PartnerStatus.h"
 #include "data/tables/tb_StatusEffectDef.h"
 #include "engine/Random.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Camera.h"
+#include "engine/reactive/MessageBroker.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "fishing/QX_Camera.h"
+#include "fishing/RC_InGame_PartnerActiveSkillCam.h"
+#include "fishing/hud/RC_InGameNotice_BrakeResult.h"
+#include "fishing/hud/RC_InGame_PartnerNotice.h"
+#include "fishing/hud/RC_InGame_PartnerViewController.h"
+#include "framework/QX_DataManager.h"
+#include "framework/screens/FlowNavigation.h"
+#include "framework/screens/QX_Localization.h"
+#include "framework/screens/QX_PoolManager.h"
+#include "lobby/PlayerData.h"
+#include "partners/PartnerMessages.h"
 #include "fishing/hud/RC_InGame_PartnerActiveSkill.h"
 #include "fishing/hud/RC_InGame_PartnerInfo.h"
 #include "framework/QX_Define.h"
 #include "framework/screens/GameIoc.h"
 #include "partners/PartnerViewModel.h"
 #include "testing/TableLines.h"
+#include "tests/fishing/FishingFixture.h"
 #include "tests/fishing/GaugeFixture.h"
 
 namespace fishing_test {
@@ -390,6 +409,257 @@ TEST_F(PartnerFightTest, TheAutomaticSkillWaitsOutsideTheOpenFight) {
         EXPECT_FLOAT_EQ(fish->nowHp, c.hp) << c.what;
         EXPECT_EQ(page->partnerAutoSkillFlowTime, 0.0f) << c.what;
     }
+}
+
+// ---------------------------------------------------------------- on the fishing page
+
+class PartnerOnThePageTest : public FishingTest {
+protected:
+    void SetUp() override {
+        FishingTest::SetUp();
+        for (const char* notice : {"PartnerNotice", "PartnerNotice_Small"})
+            AddPoolRow(notice, "Blueprints/0_Pool/Ui/Popup/");
+        Skerry::QX_PoolManager::Instance()->bLoaded = true;
+        testing::ReplaceTableRows("Partner", {TableLine<tb_Partner>({{"Index", "70001"}})});
+        testing::ReplaceTableRows("PartnerStatus", {TableLine<tb_PartnerStatus>(
+                                                       {{"Index", "1"}, {"PartnerIdx", "70001"}, {"PartnerLevel", "1"}})});
+        Rivercast::GameIoc::PartnerViewModel()->UpdatePartnerList({PartnerRecord(kPartner, 1, true)});
+        ASSERT_EQ(Rivercast::PartnerNoticeIndex(), kPartner);
+        auto& data = Skerry::QX_DataManager::Instance();
+        data.isInGameStartSunglasses = false;
+        data.inGameType = QX_Enum::eInGameType::Stage;
+        data.playerData = std::make_shared<PlayerData>();
+        data.playerData->tbStage = tb_Stage::Manager.GetItemByIndex(101);
+    }
+    void TearDown() override {
+        Skerry::QX_DataManager::Instance().playerData.reset();
+        FishingTest::TearDown();
+    }
+
+    static std::string InGameText(const std::string& key) {
+        return Skerry::QX_Localization::Instance().GetText(key, Skerry::eTextCategory::InGame);
+    }
+    // The comment of the speech notice open under a parent, empty when none.
+    template <class Notice>
+    static std::string CommentUnder(engine::Transform* parent) {
+        if (!parent) return "";
+        for (int i = 0; i < parent->childCount(); ++i) {
+            engine::GameObject& child = parent->GetChild(i).gameObject();
+            if (!child.activeSelf()) continue;
+            if (auto* notice = child.GetComponent<Notice>(); notice && notice->comment) return notice->comment->text;
+        }
+        return "";
+    }
+    static bool Tap(engine::GameObject& root, const char* name) {
+        auto* go = engine::FindChild(root, name);
+        return go && engine::EventSystem::Tap(*go);
+    }
+    Rivercast::RC_InGame_Ui* AtTheCast() {
+        auto* page = EnterFishing();
+        if (!page) return nullptr;
+        pump->Until([&] { return page->nowStatus == eInGameStatus::Cast_ready; });
+        return page->nowStatus == eInGameStatus::Cast_ready ? page : nullptr;
+    }
+};
+
+using Rivercast::eInGamePartnerViewStatus;
+using Rivercast::ePopupUi;
+using Rivercast::FlowNavigationHelper;
+
+TEST_F(PartnerOnThePageTest, TheCloseViewOpensItsCheerMenuAndReturnsToTheCast) {
+    AddTestPopup("Popup_PartnerCheer");
+    auto* page = AtTheCast();
+    ASSERT_NE(page, nullptr);
+    auto& root = page->gameObject();
+    auto* view = page->_partnerViewController.get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->gameObject().activeSelf());
+
+    ASSERT_TRUE(Tap(root, "Button_ViewPartner"));
+    EXPECT_EQ(page->partnerViewStatus, eInGamePartnerViewStatus::Moving_View);
+    EXPECT_FALSE(page->uiButtons_Ready->activeSelf());
+    // During the camera's move: a second press and the back key do nothing.
+    pump->Seconds(0.3);
+    page->OnBtnReturnAndViewPartner();
+    FlowNavigationHelper::BackKey();
+    pump->Seconds(0.3);
+    EXPECT_EQ(page->partnerViewStatus, eInGamePartnerViewStatus::Moving_View);
+    EXPECT_FALSE(view->IsVisible);
+    pump->Seconds(0.15);
+    EXPECT_EQ(page->partnerViewStatus, eInGamePartnerViewStatus::Partner_View);
+    EXPECT_TRUE(view->IsVisible);
+    EXPECT_TRUE(view->gameObject().activeInHierarchy());
+    EXPECT_EQ(FlowNavigationHelper::GetPopupViewController<Skerry::ViewController>(ePopupUi::InGame_PopupMenu), nullptr);
+
+    // The cheer menu: both buttons off while it is open, until a partner
+    // screen lets the figure be tapped again.
+    ASSERT_TRUE(Tap(root, "Button_PartnerCheer"));
+    pump->Frames(2);
+    EXPECT_TRUE(FlowNavigationHelper::HasPopup(ePopupUi::Popup_PartnerCheer));
+    EXPECT_FALSE(view->_openButton->interactable());
+    EXPECT_FALSE(view->_returnButton->gameObject().activeSelf());
+    engine::MessageBroker::Default().Publish(Rivercast::ActivePartnerMainInteraction{true});
+    EXPECT_TRUE(view->_openButton->interactable());
+    EXPECT_TRUE(view->_returnButton->gameObject().activeSelf());
+
+    // Back: the menu closes with the view, the camera returns, then the cast's buttons.
+    ASSERT_TRUE(Tap(root, "Button_PartnerReturn"));
+    pump->Frames(2);
+    EXPECT_FALSE(FlowNavigationHelper::HasPopup(ePopupUi::Popup_PartnerCheer));
+    EXPECT_FALSE(view->IsVisible);
+    EXPECT_FALSE(view->gameObject().activeSelf());
+    EXPECT_EQ(page->partnerViewStatus, eInGamePartnerViewStatus::Moving_View);
+    pump->Seconds(0.75);
+    EXPECT_EQ(page->partnerViewStatus, eInGamePartnerViewStatus::Cast_Ready);
+    EXPECT_TRUE(page->uiButtons_Ready->activeSelf());
+    // A message after the view closed no longer reaches it.
+    engine::MessageBroker::Default().Publish(Rivercast::ActivePartnerMainInteraction{false});
+    EXPECT_TRUE(view->_openButton->interactable());
+
+    // The back key in the view returns to the cast as well.
+    page->OnBtnReturnAndViewPartner();
+    pump->Seconds(0.75);
+    ASSERT_EQ(page->partnerViewStatus, eInGamePartnerViewStatus::Partner_View);
+    FlowNavigationHelper::BackKey();
+    EXPECT_EQ(page->partnerViewStatus, eInGamePartnerViewStatus::Moving_View);
+    pump->Seconds(0.75);
+    EXPECT_EQ(page->partnerViewStatus, eInGamePartnerViewStatus::Cast_Ready);
+}
+
+TEST_F(PartnerOnThePageTest, ACheerMenuThatDoesNotOpenGivesTheButtonsBack) {
+    // A partner without a touch voice, and no cheer popup in this build of the screens.
+    testing::ReplaceTableRows("Partner", {TableLine<tb_Partner>({{"Index", "70009"}})});
+    testing::ReplaceTableRows("PartnerStatus", {TableLine<tb_PartnerStatus>(
+                                                   {{"Index", "1"}, {"PartnerIdx", "70009"}, {"PartnerLevel", "1"}})});
+    Rivercast::GameIoc::PartnerViewModel()->UpdatePartnerList({PartnerRecord(70009, 1, true)});
+    auto* page = AtTheCast();
+    ASSERT_NE(page, nullptr);
+    page->OnBtnReturnAndViewPartner();
+    pump->Seconds(0.75);
+    auto* view = page->_partnerViewController.get();
+    ASSERT_TRUE(view && view->IsVisible);
+    view->OnClickOpenPartnerMenu();
+    EXPECT_FALSE(FlowNavigationHelper::HasPopup(ePopupUi::Popup_PartnerCheer));
+    EXPECT_TRUE(view->_openButton->interactable());
+    EXPECT_TRUE(view->_returnButton->gameObject().activeSelf());
+}
+
+TEST_F(PartnerOnThePageTest, ThePartnerCommentsOnTheFight) {
+    auto* page = AtTheCast();
+    ASSERT_NE(page, nullptr);
+    page->partnerSkillDesc = std::make_shared<PartnerSkillDesc>(); // the strike's partner
+    page->partnerSkillDesc->PartnerIndex = kPartner;
+    using Speech = Rivercast::RC_InGame_PartnerNotice;
+    struct Case {
+        const char* what;
+        std::function<void()> moment;
+        std::string comment;
+    };
+    const Case cases[] = {
+        {"tension failure", [&] { page->SetFishEscapePartnerNotice(true); }, "InGame_PartnerNotice_FailTension_70001"},
+        {"line too short", [&] { page->SetFishEscapePartnerNotice(false); }, "InGame_PartnerNotice_FailDistance_70001"},
+        {"fever", [&] { page->SetFightingEvent(eFightingEvent::Fever_notice); }, "InGame_PartnerNotice_FeverTouchScreen"},
+    };
+    for (const Case& c : cases) {
+        c.moment();
+        EXPECT_EQ(CommentUnder<Speech>(page->partnerNoticeParent.get()), InGameText(c.comment)) << c.what;
+        // Without a time limit: still there much later, one notice at a time.
+        pump->Seconds(10.0);
+        EXPECT_EQ(CommentUnder<Speech>(page->partnerNoticeParent.get()), InGameText(c.comment)) << c.what;
+    }
+    page->SetFightingEvent(eFightingEvent::Fever_start);
+    EXPECT_EQ(CommentUnder<Speech>(page->partnerNoticeParent.get()), "");
+    page->SetFightingEvent(eFightingEvent::None);
+}
+
+TEST_F(PartnerOnThePageTest, TheBrakeResultShowsItsLabelAndThePartnersShortComment) {
+    auto* page = AtTheCast();
+    ASSERT_NE(page, nullptr);
+    auto* notice = page->noticeBrakeResult.get();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->gameObject().activeSelf());
+    using Speech = Rivercast::RC_InGame_PartnerNotice;
+    struct Case {
+        Rivercast::eBrakeResult result;
+        const char* label;
+        const char* comment;
+    };
+    const Case cases[] = {
+        {Rivercast::eBrakeResult::Perfect, "OnlyEn_COOL", "InGame_PartnerNotice_Perfect_70001"},
+        {Rivercast::eBrakeResult::Good, "OnlyEn_NICE", "InGame_PartnerNotice_Good_70001"},
+        {Rivercast::eBrakeResult::Miss, "OnlyEn_OOPS", "InGame_PartnerNotice_Oops_70001"},
+    };
+    auto& texts = Skerry::QX_Localization::Instance();
+    for (const Case& c : cases) {
+        notice->SetActive(true, c.result);
+        EXPECT_TRUE(notice->gameObject().activeSelf()) << c.label;
+        EXPECT_EQ(notice->textResult->text, texts.GetText(c.label, Skerry::eTextCategory::OnlyEn));
+        EXPECT_EQ(CommentUnder<Speech>(page->partnerNoticeParent.get()), InGameText(c.comment)) << c.label;
+        pump->Seconds(1.1); // the banner goes after 1 s, the comment after 1.5 s
+        EXPECT_FALSE(notice->gameObject().activeSelf()) << c.label;
+        EXPECT_EQ(CommentUnder<Speech>(page->partnerNoticeParent.get()), InGameText(c.comment)) << c.label;
+        pump->Seconds(0.5);
+        EXPECT_EQ(CommentUnder<Speech>(page->partnerNoticeParent.get()), "") << c.label;
+    }
+}
+
+TEST_F(PartnerOnThePageTest, TheGroggyFishGetsASmallCommentUntilItRevives) {
+    auto* page = AtTheCast();
+    ASSERT_NE(page, nullptr);
+    using Small = Rivercast::RC_InGame_PartnerNotice_Small;
+    auto* parent = page->partnerNoticeSmallParent.get();
+    page->SetFishDieNoti(true);
+    const std::string groggy = CommentUnder<Small>(parent);
+    EXPECT_TRUE(groggy == InGameText("InGame_PartnerNotice_Groggy_1_70001") ||
+                groggy == InGameText("InGame_PartnerNotice_Groggy_2_70001") ||
+                groggy == InGameText("InGame_PartnerNotice_Groggy_3_70001"))
+        << groggy;
+    pump->Seconds(10.0);
+    EXPECT_EQ(CommentUnder<Small>(parent), groggy); // stays until closed
+    // A second groggy moment replaces it: one small notice.
+    page->SetFishDieNoti(true);
+    int open = 0;
+    for (int i = 0; i < parent->childCount(); ++i) open += parent->GetChild(i).gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(open, 1);
+    page->SetFishDieNoti(false);
+    pump->Frames(10);
+    EXPECT_EQ(CommentUnder<Small>(parent), "");
+    EXPECT_EQ(page->partnerNoticeSmall.get(), nullptr);
+}
+
+TEST_F(PartnerOnThePageTest, AStageFishRetriedIsAnnouncedAtTheCast) {
+    struct Case {
+        int retryCount;
+        bool says;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}}) {
+        Skerry::QX_DataManager::Instance().playerData->SetRetryCount(101, c.retryCount);
+        auto* page = AtTheCast();
+        ASSERT_NE(page, nullptr);
+        page->SetStatus(eInGameStatus::Cast_ready);
+        EXPECT_EQ(CommentUnder<Rivercast::RC_InGame_PartnerNotice>(page->partnerRadarNoticeParent.get()),
+                  c.says ? InGameText("InGame_PartnerNotice_Retry_Check_70001") : "")
+            << c.retryCount;
+    }
+}
+
+TEST_F(PartnerOnThePageTest, TheSkillCameraRaisesItsFlagForOneFrameAndEnds) {
+    auto* page = AtTheCast();
+    ASSERT_NE(page, nullptr);
+    auto* camera = Skerry::QX_Camera::Instance();
+    ASSERT_NE(camera, nullptr);
+    auto* skillCam = camera->PartnerActiveSkillCam.get();
+    ASSERT_NE(skillCam, nullptr);
+    ASSERT_TRUE(skillCam->camera && skillCam->animator);
+    EXPECT_FALSE(skillCam->camera->enabled());
+    camera->SetPartnerActiveSkillCam();
+    EXPECT_TRUE(skillCam->camera->enabled());
+    EXPECT_TRUE(skillCam->animator->GetBool("ActiveSkill"));
+    pump->Frame();
+    EXPECT_FALSE(skillCam->animator->GetBool("ActiveSkill"));
+    EXPECT_TRUE(skillCam->camera->enabled());
+    skillCam->EndPartnerActiveSkillCam();
+    EXPECT_FALSE(skillCam->camera->enabled());
 }
 
 } // namespace
