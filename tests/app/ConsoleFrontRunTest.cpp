@@ -120,18 +120,28 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
     EXPECT_NE(out.find("> tap btnStartGame\nScene: InGame\nScreens: InGame_Ui"), std::string::npos) << out;
 }
 
-// The fishing scene's popups as a new player reaches them: the radar popup at
-// the cast, the pause popup once the cast has begun, its settings and back.
+// The fishing scene's popups as a new player reaches them: the partner's
+// close view and back, the radar popup at the cast, the pause popup once the
+// cast has begun, its settings and back.
 TEST(ConsoleFrontRun, ANewPlayerOpensTheRadarAndPausePopupsInTheFishingScene) {
     const std::string out = RunAgainstStub("new-player.json",
                                            "wait 15\ntap 1\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
-                                           "tap btnStartGame\nwait 15\ntap Button_radarSetting\nwait 1\n"
+                                           "tap btnStartGame\nwait 15\ntap Button_ViewPartner\nwait 1\n"
+                                           "tap Button_PartnerReturn\nwait 1\ntap Button_radarSetting\nwait 1\n"
                                            "tap Button_Cancel\nwait 1\ntap Button_Start\nwait 1\ntap Button_Pause\n"
                                            "wait 1\ntap Button_Option\nwait 1\ntap Button_Close\nwait 1\n"
                                            "tap Button_Continue\nwait 1\nquit\n",
                                            "rc_fishrun", 5000);
+    const std::size_t view = out.find("> tap Button_ViewPartner");
+    ASSERT_NE(view, std::string::npos) << out;
     const std::size_t radar = out.find("> tap Button_radarSetting");
     ASSERT_NE(radar, std::string::npos) << out;
+    // The close view's buttons once the camera is at the partner, the ready panel after the way back.
+    const std::string partnerView = out.substr(view, radar - view);
+    EXPECT_NE(partnerView.find("Cheer  (Button_PartnerCheer)"), std::string::npos) << partnerView;
+    const std::size_t back = partnerView.find("> tap Button_PartnerReturn");
+    ASSERT_NE(back, std::string::npos) << partnerView;
+    EXPECT_NE(partnerView.find("Partner  (Button_ViewPartner)", back), std::string::npos) << partnerView;
     const std::string fishing = out.substr(radar);
     EXPECT_NE(fishing.find("Screens: TopInfo > InGame_Ui > InGame_PopupRadar"), std::string::npos) << fishing;
     // One slot per radar type.
