@@ -40,6 +40,7 @@
 #include "fishing/hud/RC_InGame_FxReadyButtons.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "fishing/hud/FightHudLayout.h"
 #include "fishing/hud/PartnerCupHudLayout.h"
@@ -268,6 +269,50 @@ void Bind(GameObject& root, const char* button, void (RC_InGame_Ui::*handler)())
     });
 }
 
+constexpr int kEquipSlots = 8;
+
+// The equipment panel: per kind 1 to 8 a slot button with its background,
+// frame, icon and durability; reinforcement for rod and reel, set marks for
+// the four tackle kinds; the slide toggle with its arrow and repair all.
+ViewNode EquipPanelNode() {
+    ViewNode panel("equipItemObj");
+    for (int kind = 1; kind <= kEquipSlots; ++kind) {
+        const std::string k = std::to_string(kind);
+        ViewNode slot = ButtonNode("Button_equipItem_" + k);
+        slot.Children({ViewNode("IconBg_" + k).Add<engine::RawImage>(), ViewNode("IconFrame_" + k).Add<engine::RawImage>(),
+                       ImageNode("equipIcon_" + k), TextNode("Text_Durability_" + k)});
+        if (kind <= 2) slot.Children({ViewNode("Reinforce_bg_" + k).Inactive(), TextNode("Text_Reinforce_" + k)});
+        if (kind <= 4) slot.Child(ViewNode("Image_SetBg_" + k).Inactive());
+        panel.Child(std::move(slot));
+    }
+    panel.Child(ButtonNode("Button_equipItemMenu", "Equipment").Children({ViewNode("Image_equipItemMenuArrow")}));
+    panel.Child(ButtonNode("Button_RepairAll", "Repair all"));
+    return panel;
+}
+
+void WireEquipPanel(GameObject& root) {
+    auto* page = root.GetComponent<RC_InGame_Ui>();
+    if (!page) return;
+    if (!page->equipItemObjTrans)
+        if (auto* panel = engine::FindChild(root, "equipItemObj"))
+            page->equipItemObjTrans = engine::Ref<engine::Transform>(&panel->transform());
+    page->_equipBgs.clear();
+    const engine::Ref<RC_InGame_Ui> self(page);
+    for (int kind = 1; kind <= kEquipSlots; ++kind) {
+        const std::string k = std::to_string(kind);
+        if (!page->_equipIcons[kind - 1]) page->_equipIcons[kind - 1] = engine::FindWidget<engine::Image>(root, "equipIcon_" + k);
+        page->_equipBgs.emplace_back(engine::FindWidget<engine::RawImage>(root, "IconBg_" + k));
+        if (auto* slot = engine::FindWidget<engine::Button>(root, "Button_equipItem_" + k))
+            slot->onClick.AddListener([self, kind] {
+                if (self) self->OnBtnEquipItem(kind);
+            });
+    }
+    // Full durability, running low (1 to 3), used up.
+    if (page->durabilityColor.empty())
+        page->durabilityColor = {engine::Color(1.0f, 1.0f, 1.0f, 1.0f), engine::Color(1.0f, 0.6f, 0.0f, 1.0f),
+                                 engine::Color(1.0f, 0.2f, 0.2f, 1.0f)};
+}
+
 void WirePageWidgets(GameObject& root) {
     if (auto* cast = engine::FindWidget<RC_InGameCast>(root, "castBar")) {
         cast->insidePin = engine::FindChild(cast->gameObject(), "insidePin");
@@ -294,6 +339,11 @@ void WirePageWidgets(GameObject& root) {
     Bind(root, "Button_radarSetting", &RC_InGame_Ui::OnBtnRadarSetting);
     Bind(root, "Button_mission", &RC_InGame_Ui::OnBtnMission);
     Bind(root, "Button_radarAds", &RC_InGame_Ui::OnBtnRadarAds);
+    Bind(root, "Button_stageMissionInfo", &RC_InGame_Ui::OnBtnStageMissionInfo);
+    Bind(root, "Button_equipItemMenu", &RC_InGame_Ui::OnBtnItemInfoOpenClose);
+    Bind(root, "Button_RepairAll", &RC_InGame_Ui::OnBtnRepairAll);
+    Bind(root, "Button_StopAuto", &RC_InGame_Ui::OnBtnStopAuto);
+    WireEquipPanel(root);
 }
 
 } // namespace
@@ -312,7 +362,11 @@ void InGameScene::RegisterPageTemplate() {
                 ViewNode("uiButtons_Ready").Inactive().Children({
                     ButtonNode("Button_Start", "Start"),
                     ButtonNode("Button_mission", "Missions"),
-                    ButtonNode("Button_stageMissionInfo", "Stage mission"),
+                    ButtonNode("Button_stageMissionInfo", "Stage mission").Inactive().Children({
+                        TextNode("Text_stageMissionTitle"), TextNode("Text_stageMissionName"),
+                        TextNode("Text_stageMissionProgress"),
+                    }),
+                    EquipPanelNode(),
                     ButtonNode("Button_radarSetting", "Radar"),
                     ButtonNode("Button_Menu", "Menu"),
                     ButtonNode("Button_ViewPartner", "Partner"),

@@ -228,6 +228,7 @@ void RC_InGame_Ui::AllDeSpawn() {}
 
 void RC_InGame_Ui::Show(const Skerry::ParametersReader& parameters) {
     Skerry::IBaseUi::Show(parameters);
+    SubscribeNewMarks();
     if (runAwayEffectCanvasGroup) runAwayEffectCanvasGroup->gameObject().SetActive(false);
     SetNewMartMainMenu(*this);
 }
@@ -275,7 +276,10 @@ void RC_InGame_Ui::OnBackKey() {
 }
 
 void RC_InGame_Ui::OnForeground(const std::string& closedName) {
-    (void)closedName;
+    if (closedName == "Inventory_Ui") {
+        SetAllEquipItemInfo();
+        if (rod) rod->RefreshAll();
+    }
     PlayEffectSeaRipple();
     SetPredatorRadar();
 }
@@ -312,6 +316,7 @@ void RC_InGame_Ui::CallBackPopupMenu() {
 }
 
 void RC_InGame_Ui::ResetTopInfoMode() {
+    SetAllEquipItemInfo();
     if (rod) rod->RefreshAll();
     SetPredatorRadar();
 }

@@ -29,6 +29,7 @@ class tb_Stage;
 class tb_Fish;
 class tb_PartnerSkillAutoEx;
 class ItemInfo;
+struct MissionDataInfo;
 
 namespace engine {
 class CanvasGroup;
@@ -377,6 +378,35 @@ public:
     void OnBtnMasterCupRanking();
     void GoPartner(bool isGoLobby);
     void GoFishTank(bool isGoLobby);
+    // Auto play's stop button: the flag off, its button hidden, a pending
+    // automatic cast press cancelled and a held reel released.
+    void OnBtnStopAuto();
+
+    // ---- the equipment panel, the stage mission button and the new marks
+    // (fishing/RC_InGame_UiPanels.cpp)
+    void SetAllEquipItemInfo();
+    // The durability's colour as "#RRGGBB": [2] at 0, [1] at 1 to 3, [0] above.
+    std::string DurabilityColorText(int durability) const;
+    void OnBtnItemInfoOpenClose();
+    void SetAniPlayItemInfo();
+    void OnCompleteEquipItemMenuAni();
+    // An equipped kind opens its detail, an empty one the inventory on its tab.
+    void OnBtnEquipItem(int itemType);
+    void OpenPopupItemInfo();
+    void SetPopupSelectedItemInfo();
+    // The cost of bringing the equipped rod, reel, lure and line back to full.
+    int RepairAllPrice() const;
+    void OnBtnRepairAll();
+    void DidCallBack_RepairAll();
+    // In Stage only: the sudden mission, else the stage mission in progress.
+    std::shared_ptr<MissionDataInfo> StageMissionShown() const;
+    void SetBtnStageMissionInfo();
+    void SetActiveBtnStageMissionInfo(bool isActive);
+    void OnBtnStageMissionInfo();
+    void SetNewMartMainMenu();
+    void SetNewMarkMissionRewardCount(int count);
+    void SubscribeNewMarks();
+    void OnEnable() override;
 
 private:
     struct FrameActor {

@@ -8,6 +8,7 @@
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/hud/RC_InGameBiteTime.h"
 #include "fishing/hud/RC_InGameCast.h"
+#include "fishing/hud/RC_InGame_MasterCupRankingInfo.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
@@ -174,7 +175,11 @@ void RC_InGame_Ui::RequestBite() {
 void RC_InGame_Ui::OnBiteFailed(int code) {
     const engine::Ref<RC_InGame_Ui> self(this);
     NetworkService::DefaultErrorHandler(code, [self, code] {
-        if (!self || code == 1402) return;
+        if (code == 1402) {
+            RC_InGame_MasterCupRankingInfo::GoMasterCupUi();
+            return;
+        }
+        if (!self) return;
         if (self->nowStatus == eInGameStatus::Bite_ready) self->SetStatus(eInGameStatus::Cast_ready);
     });
 }

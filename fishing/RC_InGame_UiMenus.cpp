@@ -305,6 +305,15 @@ void RC_InGame_Ui::OnBtnMasterCupRanking() {
     service->Request(true);
 }
 
+// ---------------------------------------------------------------- auto play
+
+void RC_InGame_Ui::OnBtnStopAuto() {
+    Skerry::QX_DataManager::Instance().isAutoPlay = false;
+    SetShown(engine::FindChild(gameObject(), "Button_StopAuto"), false);
+    CancelInvoke("OnReelPressForAutoPlay");
+    if (isReelPress) OnReelRelease();
+}
+
 // ---------------------------------------------------------------- ways out
 
 void SetNewMartMainMenu(RC_InGame_Ui& page) {

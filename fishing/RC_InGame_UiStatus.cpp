@@ -285,6 +285,8 @@ void RC_InGame_Ui::EnterCastReady() {
                              "InGame_PartnerNotice_Retry_Check_" + std::to_string(PartnerNoticeIndex()),
                              Skerry::eTextCategory::InGame),
                          0, 0.0f);
+    SetAllEquipItemInfo();
+    SetBtnStageMissionInfo();
     ReturnFishModels();
     ReadyCheck();
 }

@@ -20,6 +20,7 @@
 #include "lobby/Popup_LanguageViewController.h"
 #include "lobby/Popup_ConfirmConsumption.h"
 #include "items/Popup_CommonItemInfo.h"
+#include "missions/Popup_MissionStageInfo.h"
 #include "lobby/Popup_InputNickName.h"
 #include "lobby/SelectMap_Ui.h"
 #include "missions/Popup_DailyCompleteReward.h"
@@ -227,6 +228,7 @@ void StartupScenes::Register() {
     Popup_MissionRewardReceiveNotify::RegisterTemplate();
     Popup_DailyCompleteReward::RegisterTemplate();
     Popup_CommonItemInfo::RegisterTemplate();
+    Popup_MissionStageInfo::RegisterTemplate();
     TutorialScreens::RegisterTemplates();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);

@@ -13,6 +13,7 @@
 #include "framework/QX_App.h"
 #include "framework/QX_AppSettings.h"
 #include "framework/QX_DataManager.h"
+#include "framework/SceneController.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "protocol/NetworkService.h"
 #include "protocol/records/MasterCupSchedule.h"
@@ -153,18 +154,46 @@ TEST_P(BiteAnswerTest, TheRequestCarriesTheStageAndTheAnswerStartsTheBiteTimer) 
 
 INSTANTIATE_TEST_SUITE_P(Bites, BiteAnswerTest, ::testing::ValuesIn(kBiteCases));
 
+// The lobby's controller as far as the test needs it: the page it was asked for.
+class LobbyProbe : public Skerry::SceneController {
+public:
+    void Initialize(const Skerry::ParametersReader& parameters) override {
+        SceneController::Initialize(parameters);
+        subPage = parameters.GetValueOrDefault<Rivercast::ePageUi>("sub_page", Rivercast::ePageUi::Null);
+        entered = true;
+    }
+    inline static Rivercast::ePageUi subPage = Rivercast::ePageUi::Null;
+    inline static bool entered = false;
+};
+
 TEST_F(BiteRequestTest, AFailedBiteReturnsToTheCastWhenItsPopupClosesExceptTheCupsEnd) {
-    for (int code : {1201, 1402}) {
-        server.Route("POST", "/fishing/bite", testing::FakeResponse::Text(200, R"({"code":)" + std::to_string(code) + "}"));
+    engine::SceneManager::Register("Lobby", 3, [](engine::Scene) {
+        engine::GameObject::Create("LobbySceneController")->AddComponent<LobbyProbe>();
+    });
+    struct Case {
+        int code;
+        bool toCupPage; // the cup has ended: the popup's close leads to the lobby's master cup page
+    };
+    for (const Case& c : {Case{1201, false}, Case{1402, true}}) {
+        server.Route("POST", "/fishing/bite", testing::FakeResponse::Text(200, R"({"code":)" + std::to_string(c.code) + "}"));
         popups.clear();
+        LobbyProbe::entered = false;
+        LobbyProbe::subPage = Rivercast::ePageUi::Null;
         auto* page = EnterFishing();
         ASSERT_NE(page, nullptr);
         page->SetStatus(eInGameStatus::Bite_ready);
-        ASSERT_TRUE(PumpUntil([&] { return !popups.empty(); })) << code;
+        ASSERT_TRUE(PumpUntil([&] { return !popups.empty(); })) << c.code;
+        EXPECT_EQ(popups, std::vector<int>{c.code});
+        if (c.toCupPage) {
+            EXPECT_TRUE(pump->Until([] { return LobbyProbe::entered; })) << c.code;
+            EXPECT_EQ(LobbyProbe::subPage, Rivercast::ePageUi::MasterCup_Ui);
+            EXPECT_FALSE(Skerry::QX_App::Instance()->isLockBackKey);
+            continue;
+        }
         pump->Frames(3);
-        EXPECT_EQ(popups, std::vector<int>{code});
-        EXPECT_EQ(page->nowStatus, code == 1402 ? eInGameStatus::Bite_ready : eInGameStatus::Cast_ready) << code;
-        EXPECT_FALSE(page->BiteTimeBar->gameObject().activeSelf()) << code;
+        EXPECT_EQ(page->nowStatus, eInGameStatus::Cast_ready) << c.code;
+        EXPECT_FALSE(page->BiteTimeBar->gameObject().activeSelf()) << c.code;
+        EXPECT_FALSE(LobbyProbe::entered) << c.code;
         Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::Lobby);
         pump->Frames(30);
     }
