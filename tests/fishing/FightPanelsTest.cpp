@@ -115,7 +115,9 @@ TEST_F(FightPanelsTest, EachSlotShowsItsDurabilityInTheColourOfItsStateAndItsRei
         const std::string k = std::to_string(c.kind);
         EXPECT_EQ(TextOf(*page, "Text_Durability_" + k), c.durabilityText) << c.kind << " at " << c.durability;
         EXPECT_EQ(TextOf(*page, "Text_Reinforce_" + k), c.reinforceText) << c.kind;
-        if (c.kind <= 2) EXPECT_EQ(ShownIn(*page, "Reinforce_bg_" + k), c.reinforceBg) << c.kind;
+        if (c.kind <= 2) {
+            EXPECT_EQ(ShownIn(*page, "Reinforce_bg_" + k), c.reinforceBg) << c.kind;
+        }
         EXPECT_EQ(page->_equipIcons[c.kind - 1]->sprite, ResourceHelper::ItemSpriteName(c.kind, 1000 + c.kind));
         // The other slots show their empty icon and no durability.
         const int other = c.kind == 1 ? 2 : 1;
