@@ -307,10 +307,10 @@ void WireEquipPanel(GameObject& root) {
                 if (self) self->OnBtnEquipItem(kind);
             });
     }
-    // Full durability, running low (1 to 3), used up.
+    // Full durability white, running low (1 to 3) yellow, used up red.
     if (page->durabilityColor.empty())
-        page->durabilityColor = {engine::Color(1.0f, 1.0f, 1.0f, 1.0f), engine::Color(1.0f, 0.6f, 0.0f, 1.0f),
-                                 engine::Color(1.0f, 0.2f, 0.2f, 1.0f)};
+        page->durabilityColor = {engine::Color(1.0f, 1.0f, 1.0f, 1.0f), engine::Color(1.0f, 1.0f, 0.0f, 1.0f),
+                                 engine::Color(1.0f, 0.0f, 0.0f, 1.0f)};
 }
 
 void WirePageWidgets(GameObject& root) {

@@ -87,8 +87,8 @@ protected:
         return "<color=" + hex + ">" + rest;
     }
     static constexpr const char* kFull = "#FFFFFF";
-    static constexpr const char* kLow = "#FF9900";
-    static constexpr const char* kEmpty = "#FF3333";
+    static constexpr const char* kLow = "#FFFF00";
+    static constexpr const char* kEmpty = "#FF0000";
 };
 
 TEST_F(FightPanelsTest, EachSlotShowsItsDurabilityInTheColourOfItsStateAndItsReinforcement) {
