@@ -34,6 +34,7 @@ protected:
     void SetUp() override {
         FishingTest::SetUp();
         tb_Item::Manager.Clear();
+        TableData::Instance().Item.Clear();
         auto& data = Skerry::QX_DataManager::Instance();
         data.inGameType = QX_Enum::eInGameType::Stage;
         data.isInGameStartSunglasses = false;
@@ -49,6 +50,7 @@ protected:
     }
     void TearDown() override {
         tb_Item::Manager.Clear();
+        TableData::Instance().Item.Clear();
         if (auto missions = Skerry::QX_DataManager::Instance().missionData) missions->ClearAllMissionDataInfo();
         FishingTest::TearDown();
     }
@@ -62,6 +64,7 @@ protected:
         row->DurabilityRepair = repairPerPoint;
         row->ItemSetType = setType;
         tb_Item::Manager.TryAdd(row);
+        TableData::Instance().Item.TryAdd(row); // the detail popup reads the table store
     }
     static void Equip(int uid, int index, int durability, int reinforce = 0) {
         Rivercast::GameIoc::InventoryViewModel()->AddItem(uid, index, 0, true, durability, reinforce, 1);
@@ -107,6 +110,7 @@ TEST_F(FightPanelsTest, EachSlotShowsItsDurabilityInTheColourOfItsStateAndItsRei
     };
     for (const Case& c : cases) {
         tb_Item::Manager.Clear();
+        TableData::Instance().Item.Clear();
         Rivercast::GameIoc::InstallViewModel();
         AddItemRow(1000 + c.kind, c.kind, c.maxDurability);
         Equip(1, 1000 + c.kind, c.durability, c.reinforce);
