@@ -137,6 +137,11 @@ void RC_InGame_Ui::InitSetting(const InGameSceneObjects& objects) {
     Skerry::QX_DataManager::Instance().isAutoPlay = false;
     SetShown(uiStartInfo, false);
     SetShown(barInfoObj, true);
+    // The mission and radar buttons belong to stage fishing (not the cup, not the tutorial).
+    const bool stage = Skerry::QX_DataManager::Instance().inGameType == Skerry::QX_Enum::eInGameType::Stage;
+    for (const char* button : {"Button_mission", "Button_radarSetting"})
+        SetShown(engine::FindChild(gameObject(), button), stage);
+    SetBtnStageMissionInfo();
     if (masterCupInfo) masterCupInfo->Init(*this);
     if (masterCupRankingInfo) masterCupRankingInfo->inGame = this;
     InGameTutorialLink::Attach(*this);

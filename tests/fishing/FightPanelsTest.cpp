@@ -283,6 +283,20 @@ TEST_F(FightPanelsTest, TheStageMissionButtonShowsTheSuddenMissionFirstElseTheSt
     }
 }
 
+TEST_F(FightPanelsTest, TheMissionAndRadarButtonsBelongToStageFishingOnly) {
+    for (const auto type : {QX_Enum::eInGameType::Stage, QX_Enum::eInGameType::MasterCup}) {
+        Skerry::QX_DataManager::Instance().inGameType = type;
+        auto* page = EnterFishing();
+        ASSERT_NE(page, nullptr);
+        const bool stage = type == QX_Enum::eInGameType::Stage;
+        EXPECT_EQ(ShownIn(*page, "Button_mission"), stage) << static_cast<int>(type);
+        EXPECT_EQ(ShownIn(*page, "Button_radarSetting"), stage) << static_cast<int>(type);
+        EXPECT_FALSE(ShownIn(*page, "Button_stageMissionInfo")) << "no mission to show";
+        FlowNavigationHelper::ChangeScene(Rivercast::eScene::Lobby);
+        pump->Frames(30);
+    }
+}
+
 TEST_F(FightPanelsTest, TheMenuAndMissionNewMarksFollowThePlayersState) {
     auto* page = Ready();
     ASSERT_NE(page, nullptr);
