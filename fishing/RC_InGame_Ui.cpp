@@ -235,7 +235,7 @@ void RC_InGame_Ui::Show(const Skerry::ParametersReader& parameters) {
     Skerry::IBaseUi::Show(parameters);
     SubscribeNewMarks();
     if (runAwayEffectCanvasGroup) runAwayEffectCanvasGroup->gameObject().SetActive(false);
-    SetNewMartMainMenu(*this);
+    SetNewMartMainMenu();
 }
 
 void RC_InGame_Ui::Hide() {

@@ -403,6 +403,10 @@ public:
     void SetBtnStageMissionInfo();
     void SetActiveBtnStageMissionInfo(bool isActive);
     void OnBtnStageMissionInfo();
+    // The in-game menu button's new mark: shown while any of the menu's own
+    // new marks would show (a collection reward waits, a kept fish is fully
+    // grown, a new item, a partner's new mark, the stage tier lock).
+    // Refreshed when the page shows and after a stage catch's result.
     void SetNewMartMainMenu();
     void SetNewMarkMissionRewardCount(int count);
     void SubscribeNewMarks();

@@ -200,6 +200,8 @@ void RC_InGame_Ui::CallBackServerBiteFishInfo(const Service::BitingFishService::
     ApplyServerBite(res.biteFish.get(), res.retry_info.get());
     if (res.server_time) Skerry::QX_App::Instance()->Parsing_server_time(*res.server_time);
     if (!isDeviceCheat) StartBiteTimeBar();
+    // Each bite wears the equipment; used-up capsules leave it.
+    if (auto inventory = GameIoc::InventoryViewModel()) inventory->UseEquipedItem();
 }
 
 void OnMessageBiteCheat(RC_InGame_Ui& page, const Service::CheatBitingFishService::ResponseContext& res) {

@@ -316,20 +316,6 @@ void RC_InGame_Ui::OnBtnStopAuto() {
 
 // ---------------------------------------------------------------- ways out
 
-void SetNewMartMainMenu(RC_InGame_Ui& page) {
-    auto* mark = page.newMarkMainMenu.get();
-    if (!mark) return;
-    const auto player = GameIoc::PlayerViewModel();
-    const auto tanks = GameIoc::ViewModel().GetInstance<FishTankViewModel>();
-    const auto inventory = GameIoc::InventoryViewModel();
-    const auto partners = GameIoc::PartnerViewModel();
-    const bool any = (player && player->FishCollectionRewardCount.Value() > 0) ||
-                     (tanks && tanks->IsExistMaxGrowthFishForFishTank()) ||
-                     (inventory && inventory->IsExistNewHaveItem()) || (partners && partners->CheckPartnerAllNewMark()) ||
-                     (player && player->stageTierLock.Value());
-    mark->SetActive(any);
-}
-
 void SetPopupFailUpdate(RC_InGame_Ui& page) {
     auto parameters = FlowNavigationHelper::SpawnParam();
     parameters->Set("ingame_ui", engine::Ref<RC_InGame_Ui>(page));

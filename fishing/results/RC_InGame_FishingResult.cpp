@@ -638,7 +638,7 @@ void RC_InGame_FishingResult::GoRestart() {
         DespawnPartnerNotice();
     }
     if (isSuccess) DespawnAllMark();
-    if (IsStage() && isSuccess && inGame) SetNewMartMainMenu(*inGame);
+    if (IsStage() && isSuccess && inGame) inGame->SetNewMartMainMenu();
     if (inGame && inGame->npc) inGame->npc->CancelInvoke();
     IsVisible = false;
     gameObject().SetActive(false);

@@ -10,14 +10,17 @@
 #include "events/mastercup/MasterCupViewModel.h"
 #include "fishing/InGameBiteCheat.h"
 #include "fishing/hud/RC_InGameBiteTime.h"
+#include "data/tables/tb_Item.h"
 #include "framework/QX_App.h"
 #include "framework/QX_AppSettings.h"
 #include "framework/QX_DataManager.h"
 #include "framework/SceneController.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "protocol/NetworkService.h"
+#include "protocol/records/Item.h"
 #include "protocol/records/MasterCupSchedule.h"
 #include "testing/FakeHttpServer.h"
+#include "testing/TableLines.h"
 
 namespace fishing_test {
 namespace {
@@ -165,6 +168,32 @@ public:
     inline static Rivercast::ePageUi subPage = Rivercast::ePageUi::Null;
     inline static bool entered = false;
 };
+
+TEST_F(BiteRequestTest, EachBiteWearsTheEquippedItems) {
+    server.Route("POST", "/fishing/bite",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"biteFish":{"is_predator":0,"bait_fish_idx":2003,)"
+                                                  R"("bite_fish":{"fish_idx":2003,"fish_length":41,"exp":5,"coin":7}}})"));
+    testing::ReplaceTableRows("Item", {testing::TableLine<tb_Item>(
+                                          {{"Index", "1002"}, {"ItemType", "1"}, {"Durability", "10"}})});
+    auto inventory = Rivercast::GameIoc::InventoryViewModel();
+    ASSERT_TRUE(inventory);
+    Rivercast::Service::Param::Item rod;
+    rod.idx = 7;
+    rod.item_idx = 1002;
+    rod.item_type = 1;
+    rod.count = 1;
+    rod.is_equip = true;
+    rod.durability = 5;
+    inventory->UpdateItems({std::make_shared<Rivercast::Service::Param::Item>(rod)}, 0);
+    ASSERT_NE(inventory->GetEquipItemByType(1), nullptr);
+    auto* page = EnterFishing();
+    ASSERT_NE(page, nullptr);
+    page->tbStage = tb_Stage::Manager.GetItemByIndex(101);
+    page->SetStatus(eInGameStatus::Bite_ready);
+    ASSERT_TRUE(PumpUntil([&] { return page->BiteTimeBar->gameObject().activeSelf(); }));
+    EXPECT_EQ(inventory->GetEquipItemByType(1)->durability, 4);
+    TableData::Instance().Item.Clear();
+}
 
 TEST_F(BiteRequestTest, AFailedBiteReturnsToTheCastWhenItsPopupClosesExceptTheCupsEnd) {
     engine::SceneManager::Register("Lobby", 3, [](engine::Scene) {
