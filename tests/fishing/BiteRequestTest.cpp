@@ -32,33 +32,8 @@ class BiteRequestTest : public FishingTest {
 protected:
     void SetUp() override {
         FishingTest::SetUp();
-        engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Skerry::QX_AppSettings settings;
-        settings.serverKind = 0;
-        settings.serverUrls = {server.url(), "https://qa.invalid", "https://live.invalid"};
-        settings.networkMode = Skerry::QX_Enum::eNetworkMode::All_Connect;
-        settings.caFile = server.caFile().string();
-        settings.keepEngineLog = true;
-        Skerry::QX_App::Instance()->ApplySettings(settings);
-        Rivercast::NetworkService::Screens hooks;
-        hooks.setLoading = [](bool) {};
-        hooks.resultPopup = [this](int code, std::function<void()> onOk) {
-            popups.push_back(code);
-            if (onOk) onOk();
-            auto task = std::make_shared<Skerry::WaitForTask<int>>(true);
-            task->Finish(0);
-            return task;
-        };
-        Rivercast::NetworkService::SetScreens(hooks);
-        Skerry::QX_PoolManager::Instance()->bLoaded = true;
-        Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& container) {
-            container.Register<PlayerViewModel>();
-            container.Register<InventoryViewModel>();
-            container.Register<FishTankViewModel>();
-            container.Register<PartnerViewModel>();
-            container.Register<MasterCupViewModel>();
-        });
-        Rivercast::GameIoc::InstallViewModel();
+        ConnectTo(server, &popups);
+        InstallFightViewModels();
         Skerry::QX_DataManager::Instance().isInGameStartSunglasses = false;
         Skerry::QX_DataManager::Instance().inGameType = Skerry::QX_Enum::eInGameType::Stage;
     }

@@ -23,14 +23,7 @@ class CastStartTest : public FishingTest {
 protected:
     void SetUp() override {
         FishingTest::SetUp();
-        Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& container) {
-            container.Register<PlayerViewModel>();
-            container.Register<InventoryViewModel>();
-            container.Register<FishTankViewModel>();
-            container.Register<PartnerViewModel>();
-            container.Register<MasterCupViewModel>();
-        });
-        Rivercast::GameIoc::InstallViewModel();
+        InstallFightViewModels();
         // Cup 1 is paid in hooks (3), cup 2 in coins.
         testing::ReplaceTableRows(
             "Mastercup",

@@ -56,25 +56,7 @@ class FightMenusTest : public FishingTest {
 protected:
     void SetUp() override {
         FishingTest::SetUp();
-        engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Skerry::QX_AppSettings settings;
-        settings.serverKind = 0;
-        settings.serverUrls = {server.url(), "https://qa.invalid", "https://live.invalid"};
-        settings.networkMode = QX_Enum::eNetworkMode::All_Connect;
-        settings.caFile = server.caFile().string();
-        settings.keepEngineLog = true;
-        Skerry::QX_App::Instance()->ApplySettings(settings);
-        Rivercast::NetworkService::Screens hooks;
-        hooks.setLoading = [](bool) {};
-        hooks.resultPopup = [this](int code, std::function<void()> onOk) {
-            errorPopups.push_back(code);
-            if (onOk) onOk();
-            auto task = std::make_shared<Skerry::WaitForTask<int>>(true);
-            task->Finish(0);
-            return task;
-        };
-        Rivercast::NetworkService::SetScreens(hooks);
-        Skerry::QX_PoolManager::Instance()->bLoaded = true;
+        ConnectTo(server, &errorPopups);
         auto services = Skerry::QX_App::GetServices();
         services.global = [](QX_Enum::eGlobal key) -> std::optional<float> {
             if (key == QX_Enum::eGlobal::APP_RESTART_TIME_FOR_BACKGROUND) return 30.0f;

@@ -3,9 +3,11 @@
 // and its page registered, the pool rows the page needs, a small stage list
 // and the engine log's lines caught.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include "data/tables/tb_FishTank.h"
 #include "data/tables/tb_Pool.h"
 #include "data/tables/tb_Stage.h"
+#include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -20,15 +23,22 @@
 #include "engine/Statics.h"
 #include "engine/ui/ViewNode.h"
 #include "fishing/InGameScene.h"
+#include "events/mastercup/MasterCupViewModel.h"
 #include "fishtank/FishTankViewModel.h"
+#include "framework/QX_App.h"
+#include "framework/QX_AppSettings.h"
 #include "framework/screens/GameIoc.h"
+#include "framework/WaitForTask.h"
+#include "framework/screens/QX_PoolManager.h"
 #include "items/InventoryViewModel.h"
 #include "lobby/PlayerViewModel.h"
 #include "partners/PartnerViewModel.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/ScreenTemplates.h"
+#include "protocol/NetworkService.h"
 #include "testing/CaughtLog.h"
+#include "testing/FakeHttpServer.h"
 #include "testing/FramePump.h"
 #include "testing/TestPrefsFile.h"
 
@@ -66,6 +76,45 @@ protected:
         tb_Pool::Manager.Clear();
         testing::CloseTestPrefs(prefsFile);
         engine::Statics::ResetAll();
+    }
+
+    // The client online against `server` with every request sent, the
+    // loading indicator a no-op, the pools ready. With `popups`, the request
+    // pipeline's error popups note their result code there and close at once
+    // (their OK runs); without, they keep the default screens.
+    static void ConnectTo(const testing::FakeHttpServer& server, std::vector<int>* popups = nullptr) {
+        engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Skerry::QX_AppSettings settings;
+        settings.serverKind = 0;
+        settings.serverUrls = {server.url(), "https://qa.invalid", "https://live.invalid"};
+        settings.networkMode = Skerry::QX_Enum::eNetworkMode::All_Connect;
+        settings.caFile = server.caFile().string();
+        settings.keepEngineLog = true;
+        Skerry::QX_App::Instance()->ApplySettings(settings);
+        Rivercast::NetworkService::Screens hooks;
+        hooks.setLoading = [](bool) {};
+        if (popups) {
+            hooks.resultPopup = [popups](int code, std::function<void()> onOk) {
+                popups->push_back(code);
+                if (onOk) onOk();
+                auto task = std::make_shared<Skerry::WaitForTask<int>>(true);
+                task->Finish(0);
+                return task;
+            };
+        }
+        Rivercast::NetworkService::SetScreens(hooks);
+        Skerry::QX_PoolManager::Instance()->bLoaded = true;
+    }
+    // The view models a fight reads, the master cup's among them.
+    static void InstallFightViewModels() {
+        Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& container) {
+            container.Register<PlayerViewModel>();
+            container.Register<InventoryViewModel>();
+            container.Register<FishTankViewModel>();
+            container.Register<PartnerViewModel>();
+            container.Register<MasterCupViewModel>();
+        });
+        Rivercast::GameIoc::InstallViewModel();
     }
 
     void AddPoolRow(const std::string& name, const std::string& folder) {

@@ -58,31 +58,13 @@ class MasterCupFightTest : public FishingTest {
 protected:
     void SetUp() override {
         FishingTest::SetUp();
-        engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Skerry::QX_AppSettings settings;
-        settings.serverKind = 0;
-        settings.serverUrls = {server.url(), "https://qa.invalid", "https://live.invalid"};
-        settings.networkMode = QX_Enum::eNetworkMode::All_Connect;
-        settings.caFile = server.caFile().string();
-        settings.keepEngineLog = true;
-        Skerry::QX_App::Instance()->ApplySettings(settings);
-        Rivercast::NetworkService::Screens hooks;
-        hooks.setLoading = [](bool) {};
-        Rivercast::NetworkService::SetScreens(hooks);
-        Skerry::QX_PoolManager::Instance()->bLoaded = true;
+        ConnectTo(server);
         // The server's clock: its last time text and the seconds of play since.
         const double start = engine::Time::realtimeSinceStartup();
         QX_Util::SetServerClockSource(
             {[] { return true; }, [] { return std::string("2026-12-28 09:00:00"); },
              [start] { return static_cast<int>(engine::Time::realtimeSinceStartup() - start); }});
-        Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& container) {
-            container.Register<PlayerViewModel>();
-            container.Register<InventoryViewModel>();
-            container.Register<FishTankViewModel>();
-            container.Register<PartnerViewModel>();
-            container.Register<MasterCupViewModel>();
-        });
-        Rivercast::GameIoc::InstallViewModel();
+        InstallFightViewModels();
         testing::ReplaceTableRows("Mastercup", {testing::TableLine<tb_Mastercup>(
                                                    {{"Index", "1"}, {"MastercupType", "1"}, {"LimitTime", "65"}})});
         auto& data = Skerry::QX_DataManager::Instance();
