@@ -120,6 +120,10 @@ void RC_InGame_Ui::SpawnPredatorFish() {
     predatorFish = predator;
     predatorFishTransform = predator ? &predator->transform() : nullptr;
     if (!predator) return;
+    // The predator takes the same line: its cast distance is the bait fish's
+    // (a fight that keeps the fish within the cast, as the tutorial and the
+    // damage contest do, would otherwise pull it in to the boat at once).
+    if (rod && rod->lure) predator->castingDistance = rod->lure->castingDistance;
     predator->Init(*this, true);
     predator->SetStatus(eInGameStatus::Predation);
 }

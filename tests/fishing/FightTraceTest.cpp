@@ -549,6 +549,12 @@ TEST_F(PredationTraceTest, ThePredatorOfTheBiteAnswerTakesTheFightOverAtItsBanne
     EXPECT_FALSE(preyModel->activeSelf()) << "the carp went back to the pool";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     for (int r = handedOver; r < trace.RowCount(); ++r) EXPECT_EQ(trace.Cell(r, "status"), "Fighting") << r;
+
+    // Past the end of its strike jump the predator swims on at its distance:
+    // it is not pulled in to the boat.
+    pump->Seconds(1.5);
+    EXPECT_EQ(page->nowStatus, Rivercast::eInGameStatus::Fighting);
+    EXPECT_GT(predator->nowDistance, 50.0f);
 }
 
 } // namespace
