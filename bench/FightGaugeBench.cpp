@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "data/GlobalLookup.h"
 #include "data/TableData.h"
 #include "data/tables/tb_Fish.h"
 #include "data/tables/tb_Stage.h"
@@ -64,13 +65,7 @@ struct Fight {
         for (const char* t : {"Global", "FinalPinInfo", "FinalPinCombo", "StackBoostInfo", "TensionDamage"})
             tables.ParseTableText(t, t, ReadTable(t));
         auto services = Skerry::QX_App::GetServices();
-        services.global = [](Skerry::QX_Enum::eGlobal key) -> std::optional<float> {
-            try {
-                return TableData::Instance().GetTbGlobal(key);
-            } catch (const std::exception&) {
-                return std::nullopt;
-            }
-        };
+        services.global = &FindTbGlobal;
         Skerry::QX_App::SetServices(services);
         auto& data = Skerry::QX_DataManager::Instance();
         data.inGameType = Skerry::QX_Enum::eInGameType::Stage;

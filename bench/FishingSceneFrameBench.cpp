@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "data/GlobalLookup.h"
 #include "data/TableData.h"
 #include "data/tables/tb_Fish.h"
 #include "data/tables/tb_FishTank.h"
@@ -82,13 +83,7 @@ struct FishingScene {
                               "TensionDamage"})
             tables.ParseTableText(t, t, ReadTable(t));
         auto services = Skerry::QX_App::GetServices();
-        services.global = [](Skerry::QX_Enum::eGlobal key) -> std::optional<float> {
-            try {
-                return TableData::Instance().GetTbGlobal(key);
-            } catch (const std::exception&) {
-                return std::nullopt;
-            }
-        };
+        services.global = &FindTbGlobal;
         Skerry::QX_App::SetServices(services);
         GameIoc::SetViewModelInstaller([](engine::InstanceContainer& container) {
             container.Register<PlayerViewModel>();

@@ -2,6 +2,7 @@
 
 #include "missions/tutorial/TutorialManager.h"
 
+#include "data/GlobalLookup.h"
 #include "data/TableData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -86,11 +87,7 @@ void AppServices::Install() {
     InstallClaimedRewardsReceiver();
     QX_App::Services services;
     services.loadingSequence = &AppServices::StartupLoading;
-    services.global = [](Skerry::QX_Enum::eGlobal key) -> std::optional<float> {
-        const TableData& tables = TableData::Instance();
-        if (!tables.GetGlobal(static_cast<int>(key))) return std::nullopt;
-        return tables.GetTbGlobal(key);
-    };
+    services.global = &FindTbGlobal;
     services.startScreens = [](QX_App& app) {
         auto& localization = Skerry::QX_Localization::Instance();
         if (app.language >= 0 && app.language < static_cast<int>(Skerry::QX_Define::aLanguage.size()))

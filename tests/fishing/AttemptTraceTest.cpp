@@ -11,6 +11,8 @@
 // that a slow answer on a loaded machine never changes the trace.
 #include "FishingFixture.h"
 
+#include "data/GlobalLookup.h"
+
 #include <algorithm>
 #include <limits>
 #include <filesystem>
@@ -76,13 +78,7 @@ protected:
             TableData::Instance().ParseTableText("Global", "Global",
                                                  std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
             auto services = Skerry::QX_App::GetServices();
-            services.global = [](Skerry::QX_Enum::eGlobal key) -> std::optional<float> {
-                try {
-                    return TableData::Instance().GetTbGlobal(key);
-                } catch (const std::exception&) {
-                    return std::nullopt;
-                }
-            };
+            services.global = &FindTbGlobal;
             Skerry::QX_App::SetServices(services);
         }
         auto row = std::make_shared<tb_FishEx>();
