@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -21,6 +20,7 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/PlayerPrefs.h"
@@ -126,16 +126,18 @@ protected:
             },
             std::numeric_limits<int>::max(), seconds);
     }
-    // Runs until the server has been quiet for a while.
+    // Runs until the client has been quiet for a while: no request out and
+    // none sent for 5 s of clock time (the chain's own waits included). Real
+    // time does not count: a loaded machine runs fewer frames in it.
     void Settle() {
         std::size_t count = server.requests().size();
-        auto quietSince = std::chrono::steady_clock::now();
+        double quietSince = pump->clock().Now();
         RunUntil([&] {
-            if (server.requests().size() != count) {
+            if (server.requests().size() != count || engine::HttpClient::Instance().inFlight() > 0) {
                 count = server.requests().size();
-                quietSince = std::chrono::steady_clock::now();
+                quietSince = pump->clock().Now();
             }
-            return std::chrono::steady_clock::now() - quietSince > std::chrono::milliseconds(300);
+            return pump->clock().Now() - quietSince >= 5.0;
         });
         for (int i = 0; i < 10; ++i) {
             pump->Frame();
