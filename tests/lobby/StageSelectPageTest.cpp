@@ -3,10 +3,8 @@
 // start into the fishing scene, against the loopback game server.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <iostream>
-#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,16 +141,9 @@ protected:
         for (const auto& s : stars) n += Shown(s);
         return n;
     }
-    // Frames until the predicate holds; the loopback server answers in real
-    // time, so each frame also gives it a moment.
-    bool Await(const std::function<bool()>& done) {
-        for (int i = 0; i < 1500; ++i) {
-            if (done()) return true;
-            pump.Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
+    // Frames until the predicate holds, against the loopback server (the
+    // clock stands still while a request is out).
+    bool Await(const std::function<bool()>& done) { return pump.UntilAnswered(done, 1500); }
 
     std::size_t Requests(const std::string& path) const {
         std::size_t n = 0;
