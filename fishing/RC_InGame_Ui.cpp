@@ -8,10 +8,11 @@
 #include "engine/motion/LineRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ViewNode.h"
+#include "fishing/IInGameFishingResult.h"
 #include "fishing/InGameFishCalls.h"
 #include "fishing/InGameMenuCalls.h"
-#include "fishing/InGame_LineRender.h"
 #include "fishing/InGameTutorialLink.h"
+#include "fishing/InGame_LineRender.h"
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_CastingDistanceInfo.h"
 #include "fishing/RC_Fish.h"
@@ -20,15 +21,14 @@
 #include "fishing/hud/RC_InGameBiteTime.h"
 #include "fishing/hud/RC_InGameBrake.h"
 #include "fishing/hud/RC_InGameCast.h"
-#include "fishing/IInGameFishingResult.h"
-#include "fishing/hud/RC_InGameNotice_CastResult.h"
 #include "fishing/hud/RC_InGameNotice_BrakeResult.h"
+#include "fishing/hud/RC_InGameNotice_CastResult.h"
 #include "fishing/hud/RC_InGameNotice_Strike.h"
 #include "fishing/hud/RC_InGameRetryFishContainer.h"
-#include "fishing/hud/RC_InGameTouch.h"
-#include "fishing/hud/RC_InGame_FxReadyButtons.h"
 #include "fishing/hud/RC_InGameTension.h"
+#include "fishing/hud/RC_InGameTouch.h"
 #include "fishing/hud/RC_InGame_FishInfo.h"
+#include "fishing/hud/RC_InGame_FxReadyButtons.h"
 #include "fishing/hud/RC_InGame_MasterCupInfo.h"
 #include "fishing/hud/RC_InGame_MasterCupRankingInfo.h"
 #include "fishing/hud/RC_InGame_PartnerInfo.h"
@@ -37,20 +37,19 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/QX_UiManager.h"
+#include "framework/screens/Shown.h"
 #include "lobby/PlayerData.h"
-#include "missions/tutorial/TutorialManager.h"
 #include "lobby/RC_TopInfo.h"
+#include "missions/tutorial/TutorialManager.h"
 
 namespace Rivercast {
 
 using Skerry::eCameraAni;
 using Skerry::QX_Camera;
 
-namespace {
+using Skerry::SetShown;
 
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
+namespace {
 
 engine::Transform* FindTransform(const char* name) {
     engine::GameObject* go = engine::GameObject::Find(name);

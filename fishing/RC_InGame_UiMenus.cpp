@@ -20,6 +20,7 @@
 #include "fishing/InGameMenuCalls.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/hud/InGame_PopupRadar.h"
+#include "fishtank/FishTankViewModel.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
@@ -29,7 +30,7 @@
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Sound.h"
-#include "fishtank/FishTankViewModel.h"
+#include "framework/screens/Shown.h"
 #include "items/InventoryViewModel.h"
 #include "lobby/PlayerData.h"
 #include "lobby/PlayerViewModel.h"
@@ -46,13 +47,11 @@ namespace Rivercast {
 using Skerry::QX_Enum;
 using eSound = QX_Enum::eSound;
 
+using Skerry::SetShown;
+
 namespace {
 
 bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
-
-void SetShown(engine::GameObject* go, bool shown) {
-    if (go) go->SetActive(shown);
-}
 
 int StageIndexOf(const std::shared_ptr<tb_Stage>& stage) {
     if (stage) return stage->Index;

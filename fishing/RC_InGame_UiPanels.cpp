@@ -30,6 +30,7 @@
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Sound.h"
+#include "framework/screens/Shown.h"
 #include "items/InventoryViewModel.h"
 #include "items/ItemData.h"
 #include "items/Popup_CommonItemInfo.h"
@@ -43,6 +44,8 @@ namespace Rivercast {
 
 using Skerry::QX_Enum;
 
+using Skerry::SetShown;
+
 namespace {
 
 constexpr int kEquipKinds = 8;
@@ -50,10 +53,6 @@ constexpr int kSetMarkKinds = 4; // rod, reel, lure and line form sets
 constexpr float kEquipPanelOpenX = 0.0f;
 constexpr float kEquipPanelClosedX = -215.0f;
 constexpr float kEquipPanelSlideTime = 0.5f;
-
-void SetShown(engine::GameObject* go, bool shown) {
-    if (go) go->SetActive(shown);
-}
 
 engine::Text* TextOf(engine::GameObject& root, const std::string& name) {
     return engine::FindWidget<engine::Text>(root, name);

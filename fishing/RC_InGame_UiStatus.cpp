@@ -10,12 +10,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
+#include "fishing/IInGameFishingResult.h"
 #include "fishing/InGameFishCalls.h"
 #include "fishing/InGame_LineRender.h"
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_CastingDistanceInfo.h"
-#include "framework/screens/QX_Localization.h"
-#include "framework/screens/QX_PoolManager.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/RC_NPC.h"
 #include "fishing/RC_Rod.h"
@@ -30,13 +29,15 @@
 #include "fishing/hud/RC_InGame_PartnerViewController.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
+#include "framework/screens/GameIoc.h"
+#include "framework/screens/QX_Localization.h"
+#include "framework/screens/QX_PoolManager.h"
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/QX_UiManager.h"
+#include "framework/screens/Shown.h"
 #include "items/InventoryViewModel.h"
-#include "framework/screens/GameIoc.h"
 #include "lobby/PlayerData.h"
 #include "lobby/RC_TopInfo.h"
-#include "fishing/IInGameFishingResult.h"
 #include "platform/QX_Vibration.h"
 
 namespace Rivercast {
@@ -46,11 +47,9 @@ using Skerry::QX_Camera;
 using Skerry::QX_Enum;
 using Sound = Skerry::QX_Enum::eSound;
 
-namespace {
+using Skerry::SetShown;
 
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
+namespace {
 
 void ShowTopBar(bool shown) {
     if (auto* ui = Skerry::QX_UiManager::Instance(); ui && ui->topInfo) ui->topInfo->SetActive(shown);

@@ -23,6 +23,7 @@
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/QX_UiManager.h"
+#include "framework/screens/Shown.h"
 #include "lobby/ListUnitTierLocked.h"
 #include "lobby/PlayerData.h"
 #include "lobby/PlayerViewModel.h"
@@ -35,15 +36,13 @@
 #include "lobby/SelectMapTutorilInfo_ButtonListUnit.h"
 #include "missions/tutorial/TutorialManager.h"
 
+using Skerry::SetShown;
+
 namespace {
 
 using Skerry::eTextCategory;
 
 bool IsTutorialStage(const tb_Stage& stage) { return stage.Index == Skerry::QX_Define::TUTORIAL_STAGE_INDEX; }
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-    if (auto* object = go.get()) object->SetActive(shown);
-}
 
 struct StageProgress {
     int caught = 0, fish = 0;

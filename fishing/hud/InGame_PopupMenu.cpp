@@ -13,6 +13,7 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_Sound.h"
+#include "framework/screens/Shown.h"
 #include "items/InventoryViewModel.h"
 #include "lobby/PlayerData.h"
 #include "lobby/PlayerViewModel.h"
@@ -23,15 +24,9 @@ namespace Rivercast {
 
 using Skerry::QX_Enum;
 
+using Skerry::SetShown;
+
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-    if (auto* g = go.get()) g->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-    if (auto* b = button.get()) b->gameObject().SetActive(shown);
-}
 
 void StopSound() { Skerry::QX_Sound::Instance().StopEverything(); }
 void ButtonSound() { Skerry::QX_Sound::Instance().PlayUiButtonSound(); }

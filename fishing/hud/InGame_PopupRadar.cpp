@@ -21,6 +21,7 @@
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Sound.h"
+#include "framework/screens/Shown.h"
 #include "items/InventoryViewModel.h"
 #include "lobby/PlayerViewModel.h"
 #include "missions/tutorial/TutorialManager.h"
@@ -31,19 +32,13 @@ using Skerry::QX_Enum;
 using eRadarCostType = QX_Enum::eRadarCostType;
 using eRadarType = QX_Enum::eRadarType;
 
+using Skerry::SetShown;
+
 namespace {
 
 template <class W>
 void Take(engine::Ref<W>& field, engine::GameObject& root, const char* name) {
     if (!field) field = engine::FindWidget<W>(root, name);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-    if (auto* g = go.get()) g->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-    if (auto* b = button.get()) b->gameObject().SetActive(shown);
 }
 
 bool HoldsCurrency(int index, int count) {

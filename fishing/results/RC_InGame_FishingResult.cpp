@@ -44,6 +44,7 @@
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/QX_UiManager.h"
 #include "framework/screens/ScreenTemplates.h"
+#include "framework/screens/Shown.h"
 #include "items/InventoryViewModel.h"
 #include "lobby/PlayerData.h"
 #include "lobby/PlayerViewModel.h"
@@ -62,6 +63,8 @@ namespace Rivercast {
 using Skerry::QX_Enum;
 using Pool = Skerry::QX_PoolManager::ePoolMgrCategory;
 
+using Skerry::SetShown;
+
 namespace {
 
 Skerry::QX_DataManager& Data() { return Skerry::QX_DataManager::Instance(); }
@@ -74,9 +77,6 @@ std::string Text(const std::string& key, Skerry::eTextCategory category) {
 std::string UnitName() { return engine::EnumName(QX_Util::DistanceUnit()); }
 std::string F2(float value) { return sys::Format("{0:F2}", value); }
 void ButtonSound() { Skerry::QX_Sound::Instance().PlayUiButtonSound(); }
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-    if (auto* g = go.get()) g->SetActive(shown);
-}
 int PlayerLevel() {
     const auto& player = Data().playerData;
     return player ? player->PlayerLevel().Value() : 0;

@@ -9,6 +9,7 @@
 
 #include "engine/Ref.h"
 #include "framework/screens/PopupViewController.h"
+#include "framework/screens/Shown.h"
 
 namespace engine {
 class Button;
@@ -23,12 +24,6 @@ enum class ePopupType {
     ButtonType2 = 2,   // OK and Cancel
     ExitPopupType = 3, // OK and Cancel, the quit question of the lobby
 };
-
-// Shows or hides a widget's object; nothing when absent.
-template <class W>
-void SetShown(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->gameObject().SetActive(shown);
-}
 
 // The buttons and texts of a message layout for its type (the blind buttons
 // stand for OK and Cancel beside the panel; a locked back key also keeps the
