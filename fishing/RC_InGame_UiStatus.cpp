@@ -277,8 +277,11 @@ void RC_InGame_Ui::EnterCastReady() {
     SetPartnerSkillInfo();
     DespawnInGamePartnerNotice();
     SetPredatorRadar();
-    // While the stage's fish is being retried, the partner says so at the cast.
-    if (Skerry::QX_DataManager::Instance().inGameType == QX_Enum::eInGameType::Stage && retryCount > 0)
+    // While the stage's fish is being retried no radar can be bought for it;
+    // the partner says so at the cast instead.
+    const bool stage = Skerry::QX_DataManager::Instance().inGameType == QX_Enum::eInGameType::Stage;
+    if (stage) SetShown(engine::FindChild(gameObject(), "Button_radarSetting"), retryCount == 0);
+    if (stage && retryCount > 0)
         SetPartnerNotice(partnerRadarNoticeParent.get(),
                          Skerry::QX_Localization::Instance().GetText(
                              "InGame_PartnerNotice_Retry_Check_" + std::to_string(PartnerNoticeIndex()),

@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/ViewNode.h"
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_InGame_PartnerActiveSkillCam.h"
 #include "fishing/hud/RC_InGameNotice_BrakeResult.h"
@@ -627,7 +628,9 @@ TEST_F(PartnerOnThePageTest, TheGroggyFishGetsASmallCommentUntilItRevives) {
     EXPECT_EQ(page->partnerNoticeSmall.get(), nullptr);
 }
 
-TEST_F(PartnerOnThePageTest, AStageFishRetriedIsAnnouncedAtTheCast) {
+// A retried stage fish takes no radar: the button is hidden and the partner
+// says why.
+TEST_F(PartnerOnThePageTest, AStageFishRetriedIsAnnouncedAtTheCastInPlaceOfTheRadar) {
     struct Case {
         int retryCount;
         bool says;
@@ -640,6 +643,9 @@ TEST_F(PartnerOnThePageTest, AStageFishRetriedIsAnnouncedAtTheCast) {
         EXPECT_EQ(CommentUnder<Rivercast::RC_InGame_PartnerNotice>(page->partnerRadarNoticeParent.get()),
                   c.says ? InGameText("InGame_PartnerNotice_Retry_Check_70001") : "")
             << c.retryCount;
+        auto* radar = engine::FindChild(page->gameObject(), "Button_radarSetting");
+        ASSERT_NE(radar, nullptr);
+        EXPECT_EQ(radar->activeSelf(), !c.says) << c.retryCount;
     }
 }
 
