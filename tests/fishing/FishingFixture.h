@@ -41,6 +41,7 @@
 #include "testing/FakeHttpServer.h"
 #include "testing/FramePump.h"
 #include "testing/TestPrefsFile.h"
+#include "tests/fishing/ServerConnection.h"
 
 namespace fishing_test {
 
@@ -78,32 +79,8 @@ protected:
         engine::Statics::ResetAll();
     }
 
-    // The client online against `server` with every request sent, the
-    // loading indicator a no-op, the pools ready. With `popups`, the request
-    // pipeline's error popups note their result code there and close at once
-    // (their OK runs); without, they keep the default screens.
     static void ConnectTo(const testing::FakeHttpServer& server, std::vector<int>* popups = nullptr) {
-        engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Skerry::QX_AppSettings settings;
-        settings.serverKind = 0;
-        settings.serverUrls = {server.url(), "https://qa.invalid", "https://live.invalid"};
-        settings.networkMode = Skerry::QX_Enum::eNetworkMode::All_Connect;
-        settings.caFile = server.caFile().string();
-        settings.keepEngineLog = true;
-        Skerry::QX_App::Instance()->ApplySettings(settings);
-        Rivercast::NetworkService::Screens hooks;
-        hooks.setLoading = [](bool) {};
-        if (popups) {
-            hooks.resultPopup = [popups](int code, std::function<void()> onOk) {
-                popups->push_back(code);
-                if (onOk) onOk();
-                auto task = std::make_shared<Skerry::WaitForTask<int>>(true);
-                task->Finish(0);
-                return task;
-            };
-        }
-        Rivercast::NetworkService::SetScreens(hooks);
-        Skerry::QX_PoolManager::Instance()->bLoaded = true;
+        fishing_test::ConnectTo(server, popups);
     }
     // The view models a fight reads, the master cup's among them.
     static void InstallFightViewModels() {

@@ -24,6 +24,7 @@
 #include "framework/screens/QX_PoolManager.h"
 #include "protocol/NetworkService.h"
 #include "testing/FakeHttpServer.h"
+#include "tests/fishing/ServerConnection.h"
 #include "tests/fishing/results/ResultsFixture.h"
 
 namespace results_test {
@@ -32,19 +33,7 @@ class FishingResultTest : public ResultsTest {
 protected:
     void SetUp() override {
         ResultsTest::SetUp();
-        engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Connect(Skerry::QX_Enum::eNetworkMode::All_Connect);
-        Rivercast::NetworkService::Screens hooks;
-        hooks.setLoading = [](bool) {};
-        hooks.resultPopup = [this](int code, std::function<void()> onOk) {
-            errorPopups.push_back(code);
-            if (onOk) onOk();
-            auto task = std::make_shared<Skerry::WaitForTask<int>>(true);
-            task->Finish(0);
-            return task;
-        };
-        Rivercast::NetworkService::SetScreens(hooks);
-        Skerry::QX_PoolManager::Instance()->bLoaded = true;
+        fishing_test::ConnectTo(server, &errorPopups);
         auto& data = Skerry::QX_DataManager::Instance();
         data.isInGameStartSunglasses = false;
         data.inGameType = Skerry::QX_Enum::eInGameType::Stage;
@@ -61,15 +50,7 @@ protected:
     }
 
 public:
-    void Connect(Skerry::QX_Enum::eNetworkMode mode) {
-        Skerry::QX_AppSettings settings;
-        settings.serverKind = 0;
-        settings.serverUrls = {server.url(), "https://qa.invalid", "https://live.invalid"};
-        settings.networkMode = mode;
-        settings.caFile = server.caFile().string();
-        settings.keepEngineLog = true;
-        Skerry::QX_App::Instance()->ApplySettings(settings);
-    }
+    void Connect(Skerry::QX_Enum::eNetworkMode mode) { fishing_test::UseServer(server, mode); }
 
 protected:
     // The game type of a master cup fight, with a cup running until far ahead:
@@ -116,8 +97,9 @@ protected:
     }
     engine::json::Json LastBody(const std::string& path) const {
         engine::json::Json body;
+        std::string error;
         for (const auto& request : server.requests())
-            if (request.path == path) body = engine::json::Json::parse(request.body);
+            if (request.path == path) EXPECT_TRUE(engine::json::Parse(request.body, body, error)) << error;
         return body;
     }
     bool PumpUntil(const std::function<bool()>& done) {
