@@ -47,6 +47,15 @@ namespace engine::json {
 
 using Json = nlohmann::ordered_json;
 
+// Compact text; bytes that are not UTF-8 are written as U+FFFD. (Written
+// once in the library, as is Parse: the parser and the writer are large
+// templates that every file reading or writing a record would otherwise
+// compile again.)
+std::string Dump(const Json& json);
+
+// Parses `text` into `out`; on failure false with the reason in `error`.
+bool Parse(std::string_view text, Json& out, std::string& error);
+
 struct Result {
     bool ok = true;
     std::string error; // where and why the read failed
@@ -56,28 +65,14 @@ struct Result {
 // Collects the position in the document for error messages.
 class Reader {
 public:
-    bool Fail(const Json& got, std::string_view expected) {
-        error_ = "at " + Path() + ": expected " + std::string(expected) + ", got " + std::string(got.type_name());
-        return false;
-    }
-    bool FailWith(std::string text) {
-        error_ = "at " + Path() + ": " + std::move(text);
-        return false;
-    }
+    bool Fail(const Json& got, std::string_view expected);
+    bool FailWith(std::string text);
     void Push(std::string segment) { path_.push_back(std::move(segment)); }
     void Pop() { path_.pop_back(); }
     const std::string& Error() const { return error_; }
 
 private:
-    std::string Path() const {
-        if (path_.empty()) return "the top level";
-        std::string out;
-        for (const auto& s : path_) {
-            if (!out.empty() && s.front() != '[') out += '.';
-            out += s;
-        }
-        return out;
-    }
+    std::string Path() const;
     std::vector<std::string> path_;
     std::string error_;
 };
@@ -150,7 +145,7 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
         using Limits = std::numeric_limits<T>;
         if (in.is_number_unsigned()) {
             const auto n = in.get<std::uint64_t>();
-            if (n > static_cast<std::uint64_t>(Limits::max())) return r.FailWith("number " + in.dump() + " is out of range");
+            if (n > static_cast<std::uint64_t>(Limits::max())) return r.FailWith("number " + Dump(in) + " is out of range");
             v = static_cast<T>(n);
             return true;
         }
@@ -158,16 +153,16 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
             const auto n = in.get<std::int64_t>();
             if (n < static_cast<std::int64_t>(Limits::min()) ||
                 (n > 0 && static_cast<std::uint64_t>(n) > static_cast<std::uint64_t>(Limits::max())))
-                return r.FailWith("number " + in.dump() + " is out of range");
+                return r.FailWith("number " + Dump(in) + " is out of range");
             v = static_cast<T>(n);
             return true;
         }
         if (in.is_number_float()) {
             // A whole number written with a fraction part (3.0) is still an integer.
             const double d = in.get<double>();
-            if (std::trunc(d) != d) return r.FailWith("number " + in.dump() + " is not a whole number");
+            if (std::trunc(d) != d) return r.FailWith("number " + Dump(in) + " is not a whole number");
             if (d < static_cast<double>(Limits::min()) || d >= std::ldexp(1.0, Limits::digits))
-                return r.FailWith("number " + in.dump() + " is out of range");
+                return r.FailWith("number " + Dump(in) + " is out of range");
             v = static_cast<T>(d);
             return true;
         }
@@ -322,9 +317,6 @@ Json ToJsonValue(const T& value) {
     return out;
 }
 
-// Compact text; bytes that are not UTF-8 are written as U+FFFD.
-inline std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
-
 template <class T>
 std::string ToJson(const T& value) {
     return Dump(ToJsonValue(value));
@@ -344,11 +336,8 @@ Result FromJsonValue(const Json& json, T& out) {
 template <class T>
 Result FromJson(std::string_view text, T& out) {
     Json json;
-    try {
-        json = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        return {false, std::string("not valid JSON: ") + e.what()};
-    }
+    std::string error;
+    if (!Parse(text, json, error)) return {false, "not valid JSON: " + error};
     return FromJsonValue(json, out);
 }
 

@@ -44,7 +44,9 @@ inline void ExpectGolden(const std::vector<GoldenRow>& rows) {
         EXPECT_TRUE(r.ok) << r.error;
         EXPECT_EQ(written, row.fixture);
 
-        auto allNull = engine::json::Json::parse(row.empty);
+        engine::json::Json allNull;
+        std::string error;
+        ASSERT_TRUE(engine::json::Parse(row.empty, allNull, error)) << error;
         for (auto& value : allNull) value = nullptr;
         allNull["no_such_key"] = engine::json::Json::array({1, "x"});
         for (const std::string& sparse : {std::string("{}"), engine::json::Dump(allNull)}) {
