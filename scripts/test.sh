@@ -7,13 +7,13 @@ scripts/install-deps.sh
 build=${1:-build}
 shift || true
 
-# As many compiles at once as there are cores, but no more than one per 3.5 GB
-# of free memory: the heaviest compiles (the table code, under the
-# sanitizers, the fight tests) take up to 3 GB each, links more, and a
-# compiler killed for memory fails the whole build.
+# As many compiles at once as there are cores, but no more than one per 2.5 GB
+# of free memory: the heaviest compiles (the result page and its tests, under
+# the sanitizers) take up to 1.8 GB each, links more, and a compiler killed
+# for memory fails the whole build.
 cores=$(nproc)
 available_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
-jobs=$(( available_kb / (3584 * 1024) ))
+jobs=$(( available_kb / (2560 * 1024) ))
 (( jobs > cores )) && jobs=$cores
 (( jobs < 1 )) && jobs=1
 
