@@ -98,8 +98,11 @@ protected:
     engine::json::Json LastBody(const std::string& path) const {
         engine::json::Json body;
         std::string error;
-        for (const auto& request : server.requests())
-            if (request.path == path) EXPECT_TRUE(engine::json::Parse(request.body, body, error)) << error;
+        for (const auto& request : server.requests()) {
+            if (request.path == path) {
+                EXPECT_TRUE(engine::json::Parse(request.body, body, error)) << error;
+            }
+        }
         return body;
     }
     bool PumpUntil(const std::function<bool()>& done) {
