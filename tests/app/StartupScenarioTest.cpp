@@ -359,7 +359,9 @@ TEST_F(StartupScenarioTest, HandshakeAnswersOnTheTitle) {
         engine::Device::SetPlatform(engine::RuntimePlatform::Android);
         // The address an earlier "/status" left is dropped before asking again.
         Skerry::QX_App::Instance()->serverUrl = "https://stale.example:1";
-        ASSERT_TRUE(RunUntil([&] { return local.requestCount() >= c.requests.size(); }));
+        ASSERT_TRUE(RunUntil([&] {
+            return local.requestCount() >= c.requests.size() && engine::HttpClient::Instance().inFlight() == 0;
+        }));
         pump->Seconds(2.0);
         std::vector<std::string> paths;
         for (const auto& r : local.requests()) paths.push_back(r.path);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/HttpClient.h"
 #include "engine/SceneManager.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/RawImage.h"
@@ -347,7 +348,9 @@ TEST_F(ChapterPopupTest, AFailedRecordChangesNothingAndNextSendsItAgain) {
     ASSERT_NE(popup, nullptr);
     Typed();
     popup->OnBtnNext();
-    ASSERT_TRUE(pump.UntilAnswered([this] { return server.requests().size() == 1; }));
+    // The server holding the request is not the answer handled: wait for both.
+    ASSERT_TRUE(pump.UntilAnswered(
+        [this] { return server.requests().size() == 1 && engine::HttpClient::Instance().inFlight() == 0; }));
     pump.Frames(30);
     EXPECT_EQ(Manager().lastChapterIndex, 2);
     EXPECT_TRUE(popup->IsVisible) << "the popup stays on its last row";
