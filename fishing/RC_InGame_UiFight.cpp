@@ -26,10 +26,10 @@
 #include "fishing/RC_Rod.h"
 #include "fishing/hud/InGame_HighComboEffect.h"
 #include "fishing/hud/RC_InGameBrake.h"
-#include "fishing/hud/RC_InGameNotice_BrakeResult.h"
 #include "fishing/hud/RC_InGameCast.h"
-#include "fishing/hud/RC_InGameTouch.h"
+#include "fishing/hud/RC_InGameNotice_BrakeResult.h"
 #include "fishing/hud/RC_InGameTension.h"
+#include "fishing/hud/RC_InGameTouch.h"
 #include "fishing/hud/RC_InGame_FishInfo.h"
 #include "fishing/hud/RC_InGame_PartnerNotice.h"
 #include "framework/QX_App.h"
@@ -38,6 +38,7 @@
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "framework/screens/QX_Sound.h"
+#include "framework/screens/Shown.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "partners/model/PartnerSkillDesc.h"
 #include "platform/QX_Vibration.h"
@@ -49,11 +50,9 @@ using Skerry::QX_Camera;
 using Skerry::QX_Enum;
 using eSound = QX_Enum::eSound;
 
-namespace {
+using Skerry::SetShown;
 
-void Shown(const engine::Ref<engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
+namespace {
 
 Skerry::QX_Sound& Sound() { return Skerry::QX_Sound::Instance(); }
 Skerry::QX_DataManager& Data() { return Skerry::QX_DataManager::Instance(); }
@@ -64,7 +63,7 @@ bool TutorialChapterRuns() {
 
 // The white flash over the page, hidden again by its timed step.
 void ShowWhiteFade(RC_InGame_Ui& page) {
-    Shown(page.whiteFadeEffect, true);
+    SetShown(page.whiteFadeEffect, true);
     page.SetStepTask(eStepTaskType::InvokeHideWhiteFadeEffect, 0.1f);
 }
 
@@ -199,7 +198,7 @@ void RC_InGame_Ui::SetFightingEvent(eFightingEvent event) {
         Sound().StopEffect(eSound::FX_Rod_Unwind);
         Sound().PlayEffect(eSound::FX_Water_Divide);
         // Pressing stays allowed under the hidden fishing buttons.
-        Shown(uiButtons_Fishing, false);
+        SetShown(uiButtons_Fishing, false);
         InitBoatRotation();
         SetReelPress(false);
         ShowWhiteFade(*this);
@@ -244,7 +243,7 @@ void RC_InGame_Ui::SetFightingEvent(eFightingEvent event) {
         if (Data().inGameType != QX_Enum::eInGameType::MasterCup) {
             if (engine::GameObject* pause = engine::GameObject::Find("Button_Pause")) pause->SetActive(true);
         }
-        Shown(uiButtons_Fishing, true);
+        SetShown(uiButtons_Fishing, true);
         Sound().PlayEffect(eSound::FX_Rod_Unwind);
         break;
     // The fever phase is not offered (nothing raises these); when a fever is
@@ -381,7 +380,7 @@ int RC_InGame_Ui::GetNextTensionDamageArr(float nowTension) const {
     return 0;
 }
 
-void RC_InGame_Ui::SetWarningEffect(bool active) { Shown(warningEffect, active); }
+void RC_InGame_Ui::SetWarningEffect(bool active) { SetShown(warningEffect, active); }
 
 bool RC_InGame_Ui::IsWarningEffectActive() const { return warningEffect && warningEffect->activeSelf(); }
 

@@ -6,6 +6,7 @@
 
 #include "data/tables/tb_PartnerSkillAuto.h"
 #include "data/tables/tb_PartnerSkillAutoBuff.h"
+#include "data/tables/tb_Stage.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -28,9 +29,9 @@
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "framework/screens/QX_Sound.h"
+#include "framework/screens/Shown.h"
 #include "items/ItemData.h"
 #include "lobby/PlayerData.h"
-#include "data/tables/tb_Stage.h"
 #include "partners/PartnerViewModel.h"
 
 namespace Rivercast {
@@ -40,13 +41,11 @@ using Skerry::QX_Camera;
 using Skerry::QX_Enum;
 using Pools = Skerry::QX_PoolManager;
 
+using Skerry::SetShown;
+
 namespace {
 
 Skerry::QX_DataManager& Data() { return Skerry::QX_DataManager::Instance(); }
-
-void Shown(const engine::Ref<engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
 
 } // namespace
 
@@ -224,7 +223,7 @@ void RC_InGame_Ui::OnBtnReturnAndViewPartner() {
     Skerry::QX_Sound::Instance().PlayUiButtonSound();
     auto* camera = QX_Camera::Instance();
     if (partnerViewStatus == eInGamePartnerViewStatus::Cast_Ready) {
-        Shown(uiButtons_Ready, false);
+        SetShown(uiButtons_Ready, false);
         if (partnerInfo) partnerInfo->SetActivePartnerBuffParent(false);
         if (camera) camera->CameraControllerMotos(eCameraAni::CastReady_ViewPartner, true, MOVE_CAMERA_TO_PARTNER_DURATION);
         Invoke("OnCompleteMoveViewPartner", MOVE_CAMERA_TO_PARTNER_DURATION);

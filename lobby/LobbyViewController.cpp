@@ -17,9 +17,9 @@
 #include "engine/ui/ViewNode.h"
 #include "events/AttendanceViewModel.h"
 #include "events/MailData.h"
-#include "events/mastercup/MasterCupViewModel.h"
 #include "events/NotifyMessage.h"
 #include "events/RankingViewModel.h"
+#include "events/mastercup/MasterCupViewModel.h"
 #include "fishtank/FishTankViewModel.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_App.h"
@@ -33,6 +33,7 @@
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/QX_UiManager.h"
+#include "framework/screens/Shown.h"
 #include "items/InventoryViewModel.h"
 #include "lobby/LobbySceneController.h"
 #include "lobby/PlayerData.h"
@@ -57,16 +58,9 @@ using Rivercast::GameIoc;
 using Skerry::eTextCategory;
 using Skerry::QX_Enum;
 
-namespace {
+using Skerry::SetShown;
 
-template <class T>
-void Shown(const engine::Ref<T>& widget, bool shown) {
-    if (!widget) return;
-    if constexpr (std::is_same_v<T, engine::GameObject>)
-        widget->SetActive(shown);
-    else
-        widget->gameObject().SetActive(shown);
-}
+namespace {
 
 int PlayerLevel() {
     const auto& player = Skerry::QX_DataManager::Instance().playerData;
@@ -200,8 +194,8 @@ void LobbyViewController::Awake() {
     if (_cafeButton) _cafeButton->onClick.AddListener([] {
         engine::Device::OpenURL(Skerry::QX_Define::NAVER_CAFE);
     });
-    Shown(_googleButton, false);
-    Shown(_appleButton, false);
+    SetShown(_googleButton, false);
+    SetShown(_appleButton, false);
     _wired = true;
 }
 
@@ -230,28 +224,28 @@ void LobbyViewController::Show(const Skerry::ParametersReader& parameters) {
     const engine::Ref<LobbyViewController> self(this);
     if (const auto player = GameIoc::PlayerViewModel()) {
         mailCountDispose = player->MailCount.Subscribe([self](int count) {
-            if (self) Shown(self->_newMarkMail, count > 0);
+            if (self) SetShown(self->_newMarkMail, count > 0);
         });
         missionRewardCountDispose = player->MissionRewardCount.Subscribe([self](int count) {
-            if (self) Shown(self->_newMarkMission, count > 0);
+            if (self) SetShown(self->_newMarkMission, count > 0);
         });
     }
     if (const auto boxes = GameIoc::ViewModel().GetInstance<SupplyBoxViewModel>())
         supplyBoxDispose = boxes->IsNewSupplyBox.Subscribe([self](bool on) {
-            if (self) Shown(self->_newMarkSupplyBox, on);
+            if (self) SetShown(self->_newMarkSupplyBox, on);
         });
     if (const auto shop = GameIoc::ViewModel().GetInstance<ShopViewModel>()) {
         dailyPackageDispose = shop->IsDailyPackage.Subscribe([self](bool on) {
-            if (self) Shown(self->_dailyPackageAniObj, on);
+            if (self) SetShown(self->_dailyPackageAniObj, on);
         });
         growPackageDispose = shop->IsGrowPackage.Subscribe([self](bool on) {
-            if (self) Shown(self->_growPackageButton, on);
+            if (self) SetShown(self->_growPackageButton, on);
         });
         specialPackageDispose = shop->IsSpecialPackage.Subscribe([self](bool on) {
-            if (self) Shown(self->_itemPackageShopButton, on);
+            if (self) SetShown(self->_itemPackageShopButton, on);
         });
     }
-    Shown(_googleButton, true);
+    SetShown(_googleButton, true);
     InitSetting();
 }
 
@@ -293,21 +287,21 @@ void LobbyViewController::InitSetting() {
 
 void LobbyViewController::SetActiveSubMenu(bool active) {
     isActiveSubMenu = active;
-    Shown(SubMenuObj, active);
+    SetShown(SubMenuObj, active);
 }
 
 void LobbyViewController::CheckNewMark() {
     const auto player = GameIoc::PlayerViewModel();
     const bool collection = player && player->FishCollectionRewardCount.Value() > 0;
-    Shown(_newMenuFishCollection, collection);
-    Shown(_newMarkMenu, collection);
-    Shown(_newMarkPartnerFishing, player && player->PartnerFishingResultCount.Value() > 0);
+    SetShown(_newMenuFishCollection, collection);
+    SetShown(_newMarkMenu, collection);
+    SetShown(_newMarkPartnerFishing, player && player->PartnerFishingResultCount.Value() > 0);
     const auto tanks = GameIoc::ViewModel().GetInstance<FishTankViewModel>();
-    Shown(_newMarkFishTank, tanks && tanks->IsExistMaxGrowthFishForFishTank());
+    SetShown(_newMarkFishTank, tanks && tanks->IsExistMaxGrowthFishForFishTank());
     const auto inventory = GameIoc::ViewModel().GetInstance<InventoryViewModel>();
-    Shown(_newMarkTackle, inventory && inventory->IsExistNewHaveItem());
+    SetShown(_newMarkTackle, inventory && inventory->IsExistNewHaveItem());
     const auto partners = GameIoc::PartnerViewModel();
-    Shown(_newMarkPartnerRoom, partners && partners->CheckPartnerAllNewMark());
+    SetShown(_newMarkPartnerRoom, partners && partners->CheckPartnerAllNewMark());
     if (const auto boxes = GameIoc::ViewModel().GetInstance<SupplyBoxViewModel>()) boxes->CheckSupplyBoxNotification();
 }
 
@@ -336,8 +330,8 @@ std::function<void()> LobbyViewController::DidOk() {
 void LobbyViewController::InitLobbyPartner() {
     const auto partners = GameIoc::PartnerViewModel();
     partnerList = partners ? partners->GetPartners() : std::vector<std::shared_ptr<PartnerDesc>>{};
-    Shown(partnerMenu, false);
-    Shown(partnerSelectedMark, true);
+    SetShown(partnerMenu, false);
+    SetShown(partnerSelectedMark, true);
     SetPartnerSelectedMark(false);
     touchedPartnerArrIndex = -1;
 }
@@ -368,12 +362,12 @@ void LobbyViewController::OnBtnNpc(int index) {
 }
 
 void LobbyViewController::SetActivePartnerMenu(bool isActive) {
-    Shown(partnerSelectedMark, true);
-    Shown(partnerMenu, isActive && touchedPartnerArrIndex >= 0 && touchedPartnerArrIndex != selectedPartnerArrIndex);
+    SetShown(partnerSelectedMark, true);
+    SetShown(partnerMenu, isActive && touchedPartnerArrIndex >= 0 && touchedPartnerArrIndex != selectedPartnerArrIndex);
 }
 
 void LobbyViewController::SetActiveForOptimize(bool isActive) {
-    Shown(waterRenderer, isActive);
+    SetShown(waterRenderer, isActive);
     if (auto* b = boat.get()) b->SetActive(isActive);
 }
 
@@ -607,21 +601,21 @@ void LobbyViewController::CheckLobbyPopupContents() {
 
     const bool shown = !tutorial.isTutorial || tutorial.isTutorialPrologue;
     if (auto* top = Skerry::QX_UiManager::Instance()->topInfo.get()) top->SetActive(shown);
-    Shown(RankingObj, shown);
-    Shown(MenuObj, shown);
-    Shown(_supplyBoxButton, shown);
-    Shown(PartnerMenuObj, shown);
-    Shown(partnerSelectedMark, shown);
-    Shown(_dailyPackageButton, shown);
-    Shown(_growPackageButton, shown);
-    Shown(_coinPackageButton, shown);
-    Shown(_adRewardButton, shown);
+    SetShown(RankingObj, shown);
+    SetShown(MenuObj, shown);
+    SetShown(_supplyBoxButton, shown);
+    SetShown(PartnerMenuObj, shown);
+    SetShown(partnerSelectedMark, shown);
+    SetShown(_dailyPackageButton, shown);
+    SetShown(_growPackageButton, shown);
+    SetShown(_coinPackageButton, shown);
+    SetShown(_adRewardButton, shown);
     // The master cup menu follows the other menus (the code leaves it out of
     // reach otherwise); its cover stays on while the content is locked.
-    Shown(MasterCupMenuObj, shown);
+    SetShown(MasterCupMenuObj, shown);
     for (const auto& cover : contentsUnLockInfos)
         if (auto* info = cover.get()) info->SetData();
-    Shown(_cafeButton, shown && Skerry::QX_Localization::Instance().GetCurrentLanguage() == "Korean");
+    SetShown(_cafeButton, shown && Skerry::QX_Localization::Instance().GetCurrentLanguage() == "Korean");
 }
 
 engine::Routine LobbyViewController::PopupChain() {
@@ -674,7 +668,7 @@ engine::Routine LobbyViewController::RankingRefresh() {
 engine::Routine LobbyViewController::MasterCupCheck() {
     const auto level = ContentsUnlockLevel(QX_Enum::eContentsUnlockCode::MasterCup);
     if (!level || PlayerLevel() < *level) {
-        Shown(_masterEffectObj, false);
+        SetShown(_masterEffectObj, false);
         co_return;
     }
     const auto cup = GameIoc::MasterCupViewModel();
@@ -682,7 +676,7 @@ engine::Routine LobbyViewController::MasterCupCheck() {
     const auto handle = cup->RequestMasterCupInfo();
     co_await handle;
     if (!handle->IsSuccess()) co_return;
-    Shown(_masterEffectObj, false);
+    SetShown(_masterEffectObj, false);
     if (auto* notify = Skerry::QX_UiManager::Instance()->notifyMessage.get()) notify->CheckMasterCupNotify();
 }
 

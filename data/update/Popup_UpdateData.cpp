@@ -12,13 +12,11 @@
 #include "framework/screens/ILoadingStepper.h"
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_Sound.h"
+#include "framework/screens/Shown.h"
+
+using Skerry::SetShown;
 
 namespace {
-
-template <class W>
-void Show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->gameObject().SetActive(shown);
-}
 
 void StartLoading(const engine::Ref<Skerry::ILoadingStepper>& stepper) {
     if (auto* s = stepper.get()) s->StartLoading();
@@ -44,7 +42,7 @@ void Popup_UpdateData::SetActive(bool _isActive) { gameObject().SetActive(_isAct
 
 void Popup_UpdateData::OpenPopup(const std::string& info, std::function<void()> _didOk) {
     OpenPopup(info, std::move(_didOk), nullptr);
-    Show(btnCancel, false);
+    SetShown(btnCancel, false);
 }
 
 void Popup_UpdateData::OpenPopup(const std::string& info, std::function<void()> _didOk,
@@ -52,8 +50,8 @@ void Popup_UpdateData::OpenPopup(const std::string& info, std::function<void()> 
     if (txtInfo) txtInfo->text = info;
     m_didOk = std::move(_didOk);
     m_didCancel = std::move(_didCancel);
-    Show(btnOk, true);
-    Show(btnCancel, true);
+    SetShown(btnOk, true);
+    SetShown(btnCancel, true);
     if (barObj) barObj->SetActive(false);
     SetActive(true);
 }
@@ -66,7 +64,7 @@ void Popup_UpdateData::Open(engine::Ref<Skerry::ILoadingStepper> loadingStepper,
         txtInfo->text = sys::Format(Skerry::QX_Localization::Instance().GetText("Update_DownloadFile", "Update"),
                                     Kb(totalUpdateDataKbyteSize) + "KB");
     if (barObj) barObj->SetActive(false);
-    Show(btnOk, true);
+    SetShown(btnOk, true);
 }
 
 void Popup_UpdateData::SetUpdateBarMaxCount(int _max, float _totalUpdateDataByteSize) {
@@ -90,7 +88,7 @@ void Popup_UpdateData::AddUpdateCount() {
 
 void Popup_UpdateData::SetStartUpdateData() {
     Skerry::QX_App::Instance()->isStartUpdateData = true;
-    Show(btnOk, false);
+    SetShown(btnOk, false);
     if (barObj) barObj->SetActive(true);
     if (txtInfo) txtInfo->text = Skerry::QX_Localization::Instance().GetText("Update_Downloading", "Update");
 }

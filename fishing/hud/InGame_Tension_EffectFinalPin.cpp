@@ -2,13 +2,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/motion/Animator.h"
+#include "framework/screens/Shown.h"
 
 namespace Rivercast {
 
+using Skerry::SetShown;
+
 namespace {
-void Show(const engine::Ref<engine::Animator>& effect, bool active) {
-    if (effect) effect->gameObject().SetActive(active);
-}
 } // namespace
 
 void InGame_Tension_EffectFinalPin::Awake() {
@@ -16,16 +16,16 @@ void InGame_Tension_EffectFinalPin::Awake() {
 }
 
 void InGame_Tension_EffectFinalPin::Init() {
-    Show(effectFinalPinTouch, false);
-    Show(effectFinalPinAppear, false);
+    SetShown(effectFinalPinTouch, false);
+    SetShown(effectFinalPinAppear, false);
 }
 
 void InGame_Tension_EffectFinalPin::PlayTouchEffect() {
-    Show(effectFinalPinTouch, true);
+    SetShown(effectFinalPinTouch, true);
     if (effectFinalPinTouch) effectFinalPinTouch->Play(engine::EnumName(eEffectFinalPin::fx_pin_touch));
     Invoke("SetActiveOffTouchEffect", 0.4f);
 }
 
-void InGame_Tension_EffectFinalPin::SetActiveOffTouchEffect() { Show(effectFinalPinTouch, false); }
+void InGame_Tension_EffectFinalPin::SetActiveOffTouchEffect() { SetShown(effectFinalPinTouch, false); }
 
 } // namespace Rivercast

@@ -30,6 +30,7 @@
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
 #include "framework/screens/QX_Sound.h"
+#include "framework/screens/Shown.h"
 #include "lobby/PlayerData.h"
 #include "missions/tutorial/TutorialManager.h"
 
@@ -42,6 +43,8 @@ using eFinalPinResult = QX_Enum::eFinalPinResult;
 using eFishAbilityType = QX_Enum::eFishAbilityType;
 using eAbilityType = QX_Enum::eAbilityType;
 
+using Skerry::SetShown;
+
 namespace {
 
 // Tutorial step conditions the gauge pauses its rules for.
@@ -49,10 +52,6 @@ constexpr int kConditionUp5thDamagePin = 7;
 constexpr int kConditionDown1stDamagePin = 8;
 constexpr int kConditionTensionCombo = 10;
 constexpr int kConditionTensionLimit = 100;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 void PlayEffect(QX_Enum::eSound sound) { Skerry::QX_Sound::Instance().PlayEffect(sound); }
 
@@ -158,15 +157,15 @@ void RC_InGameTension::Init(engine::Ref<RC_InGame_Ui> page) {
         G_MAX_TENSION = Global(eGlobal::MAX_TENSION);
         const int lineCount = TableData::Instance().GetTbTensionDamageLineCount();
         for (std::size_t i = 0; i < tensionDamageBaseLine.size(); ++i)
-            Show(tensionDamageBaseLine[i], static_cast<int>(i) < lineCount);
+            SetShown(tensionDamageBaseLine[i], static_cast<int>(i) < lineCount);
         for (std::size_t i = 0; i < tensionDamageLine.size(); ++i)
-            Show(tensionDamageLine[i], static_cast<int>(i) < lineCount);
+            SetShown(tensionDamageLine[i], static_cast<int>(i) < lineCount);
         if (static_cast<int>(tensionDamageBaseLine.size()) < lineCount)
             engine::Log::Warning("RC_InGameTension: " + std::to_string(lineCount) + " damage lines in the table, " +
                                  std::to_string(tensionDamageBaseLine.size()) + " laid out; the rest are not drawn");
         if (imageHigh) textTensionColor[0] = imageHigh->color;
         if (imageLow) textTensionColor[1] = imageLow->color;
-        for (auto& obj : finalPinResultObj) Show(obj, false);
+        for (auto& obj : finalPinResultObj) SetShown(obj, false);
     }
     ReadTuning();
     loggedPinGroup_ = false;
@@ -177,7 +176,7 @@ void RC_InGameTension::Init(engine::Ref<RC_InGame_Ui> page) {
 
 void RC_InGameTension::SetActive(bool active, bool isFeverReset) {
     isActive = active;
-    Show(gaugeObject, active);
+    SetShown(gaugeObject, active);
     if (isFeverReset) {
         nowFeverValue = 0.0f;
         totalNormalTensionUpValue = 0.0f;
@@ -203,7 +202,7 @@ void RC_InGameTension::SetActive(bool active, bool isFeverReset) {
         inGame->checkedTensionDamageArr = -1;
         inGame->nextTensionDamageArr = inGame->GetNextTensionDamageArr(nowTensionValue);
     }
-    for (auto& line : tensionDamageLine) Show(line, false);
+    for (auto& line : tensionDamageLine) SetShown(line, false);
 }
 
 void RC_InGameTension::InitFever() {
@@ -405,13 +404,13 @@ void RC_InGameTension::CheckedDamageLineEffect(int index) {
         }
     }
     arrCheckedDamageLine = index;
-    if (index >= 0 && index < static_cast<int>(tensionDamageLine.size())) Show(tensionDamageLine[index], true);
+    if (index >= 0 && index < static_cast<int>(tensionDamageLine.size())) SetShown(tensionDamageLine[index], true);
     Invoke("UnCheckDamageLineEffect", 0.2f);
 }
 
 void RC_InGameTension::UnCheckDamageLineEffect() {
     if (arrCheckedDamageLine >= 0 && arrCheckedDamageLine < static_cast<int>(tensionDamageLine.size()))
-        Show(tensionDamageLine[arrCheckedDamageLine], false);
+        SetShown(tensionDamageLine[arrCheckedDamageLine], false);
 }
 
 void RC_InGameTension::AddDamageLineStackCount() {
@@ -570,13 +569,13 @@ void RC_InGameTension::SetFinalPinResult(eFinalPinResult result) {
     CancelInvoke("InitFinalPinResult");
     InitFinalPinResult();
     const auto i = static_cast<std::size_t>(result);
-    if (i < finalPinResultObj.size()) Show(finalPinResultObj[i], true);
+    if (i < finalPinResultObj.size()) SetShown(finalPinResultObj[i], true);
     Invoke("InitFinalPinResult", QX_Define::FINAL_PIN_RESULT_VIEW_TIME);
     SetActiveTextStackInfoObj(false);
 }
 
 void RC_InGameTension::InitFinalPinResult() {
-    for (auto& obj : finalPinResultObj) Show(obj, false);
+    for (auto& obj : finalPinResultObj) SetShown(obj, false);
     SetActiveTextStackInfoObj(true);
 }
 
@@ -601,9 +600,9 @@ void RC_InGameTension::SetFinalPinResetTimeBar(float time, bool /*isFull*/) {
     if (finalPinResetTimeBar) finalPinResetTimeBar->SetFillAmount(SafeFill(time, maxFinalPinResetTime));
 }
 
-void RC_InGameTension::SetActiveFinalPinMoveEffect(bool active) { Show(finalPinBarMoveEffect, active); }
+void RC_InGameTension::SetActiveFinalPinMoveEffect(bool active) { SetShown(finalPinBarMoveEffect, active); }
 
-void RC_InGameTension::SetActiveTextStackInfoObj(bool active) { Show(textStackInfoObj, active); }
+void RC_InGameTension::SetActiveTextStackInfoObj(bool active) { SetShown(textStackInfoObj, active); }
 
 void RC_InGameTension::SetTensionBarColor(int step) {
     if (!tensionBar) return;

@@ -23,16 +23,15 @@
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Util.h"
 #include "framework/screens/QX_PoolManager.h"
+#include "framework/screens/Shown.h"
 
 namespace Rivercast {
 
 using Skerry::QX_Enum;
 
-namespace {
+using Skerry::SetShown;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+namespace {
 
 void Alpha(const engine::Ref<engine::CanvasGroup>& group, float alpha) {
     if (group) group->alpha = alpha;
@@ -140,7 +139,7 @@ void RC_InGame_FishInfo::SetFishIcon(eFishIcon icon) {
         loggedIcon_ = true;
         engine::Log::Warning("RC_InGame_FishInfo: no icon " + engine::EnumName(icon));
     }
-    for (std::size_t i = 0; i < fishIcons.size(); ++i) Show(fishIcons[i], i == shown);
+    for (std::size_t i = 0; i < fishIcons.size(); ++i) SetShown(fishIcons[i], i == shown);
 }
 
 void RC_InGame_FishInfo::SetStatusInfo(int statusType, bool isActive, float /*time*/) {
@@ -274,7 +273,7 @@ void RC_InGame_FishInfo::SetFishEventIconExpand() {
     Invoke("SetHideFishEventIconEffectObj", 1.5f);
 }
 
-void RC_InGame_FishInfo::SetActiveFishEventIconEffectObj(bool active) { Show(fishEventIconEffectObj, active); }
+void RC_InGame_FishInfo::SetActiveFishEventIconEffectObj(bool active) { SetShown(fishEventIconEffectObj, active); }
 
 void RC_InGame_FishInfo::SetHideFishEventIconEffectObj() { SetActiveFishEventIconEffectObj(false); }
 

@@ -14,18 +14,17 @@
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Time.h"
 #include "framework/screens/GameIoc.h"
+#include "framework/screens/Shown.h"
 
 namespace Rivercast {
 
 using Skerry::QX_Enum;
 
+using Skerry::SetShown;
+
 namespace {
 
 bool InMasterCup() { return Skerry::QX_DataManager::Instance().inGameType == QX_Enum::eInGameType::MasterCup; }
-
-void Shown(const engine::Ref<engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
 
 } // namespace
 
@@ -34,8 +33,8 @@ RC_InGame_MasterCupInfo::RC_InGame_MasterCupInfo(const RC_InGame_MasterCupInfo& 
 void RC_InGame_MasterCupInfo::Init(RC_InGame_Ui& page) {
     inGame = &page;
     SetActive(true);
-    Shown(urcObj, false);
-    Shown(timeAttackObj, false);
+    SetShown(urcObj, false);
+    SetShown(timeAttackObj, false);
     if (!InMasterCup()) return;
     masterCupType = Skerry::QX_DataManager::Instance().masterCupType;
     const auto cups = GameIoc::MasterCupViewModel();
@@ -63,11 +62,11 @@ void RC_InGame_MasterCupInfo::SetStartFighting() {
     SetTime(0.0f);
     if (!InMasterCup()) return;
     if (masterCupType == QX_Enum::eMasterCupType::TIME_ATTACK) {
-        Shown(timeAttackObj, true);
+        SetShown(timeAttackObj, true);
     } else if (masterCupType == QX_Enum::eMasterCupType::URC) {
         SetUrcDamage(0.0f);
         SetMaxUrcDamage(maxScore);
-        Shown(urcObj, true);
+        SetShown(urcObj, true);
     }
 }
 

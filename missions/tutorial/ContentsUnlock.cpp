@@ -21,8 +21,11 @@
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/ScreenTemplates.h"
+#include "framework/screens/Shown.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "protocol/services/MissionEventServices.h"
+
+using Skerry::SetShown;
 
 namespace {
 
@@ -30,13 +33,6 @@ using Code = Skerry::QX_Enum::eContentsUnlockCode;
 constexpr int kPlayerLevel = static_cast<int>(Skerry::QX_Enum::eContentsUnlockCondType::PlayerLevel);
 
 int& WaitingCode() { return Skerry::QX_DataManager::Instance().unlockContentsType; }
-
-void Shown(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (auto* go = object.get()) go->SetActive(on);
-}
-void Shown(const engine::Ref<engine::Button>& button, bool on) {
-    if (auto* b = button.get()) b->gameObject().SetActive(on);
-}
 
 template <class T>
 void Wire(const engine::Ref<T>& self, engine::Ref<engine::Button>& button, void (T::*method)()) {
@@ -178,14 +174,14 @@ void Popup_LobbyContentsOpen::Awake() {
 void Popup_LobbyContentsOpen::Show(const Skerry::ParametersReader& parameters) {
     PopupViewController::Show(parameters);
     contentsType = WaitingCode();
-    Shown(buttonObj, false);
-    Shown(subMenuObj, false);
-    Shown(googleButton, false);
-    Shown(appleButton, false);
-    Shown(googleButton, true);
-    Shown(storyObj, true);
-    Shown(buttonBlind, true);
-    for (auto* b : {&btnMenu, &btnPartnerFishing, &btnItemTrade, &btnGradeShop, &btnMasterCup}) Shown(*b, false);
+    SetShown(buttonObj, false);
+    SetShown(subMenuObj, false);
+    SetShown(googleButton, false);
+    SetShown(appleButton, false);
+    SetShown(googleButton, true);
+    SetShown(storyObj, true);
+    SetShown(buttonBlind, true);
+    for (auto* b : {&btnMenu, &btnPartnerFishing, &btnItemTrade, &btnGradeShop, &btnMasterCup}) SetShown(*b, false);
     if (auto* text = txtGuide.get())
         text->text = TableExtension::GetText("Contents_Lock_LobbyGuide_" + std::to_string(contentsType), "ContentsUnlock");
     step = 0;
@@ -208,17 +204,17 @@ void Popup_LobbyContentsOpen::OnBtnNext() {
         return;
     }
     if (step == 0) {
-        Shown(buttonObj, true);
-        Shown(storyObj, false);
-        Shown(code == Code::PartnerFishing ? btnPartnerFishing : code == Code::ItemTrade ? btnMenu : btnGradeShop, true);
+        SetShown(buttonObj, true);
+        SetShown(storyObj, false);
+        SetShown(code == Code::PartnerFishing ? btnPartnerFishing : code == Code::ItemTrade ? btnMenu : btnGradeShop, true);
         step = 1;
         return;
     }
     if (step == 1) {
         if (code == Code::ItemTrade) {
-            Shown(buttonBlind, false);
-            Shown(subMenuObj, true);
-            Shown(btnItemTrade, true);
+            SetShown(buttonBlind, false);
+            SetShown(subMenuObj, true);
+            SetShown(btnItemTrade, true);
             step = 2;
             return;
         }
