@@ -154,6 +154,8 @@ public:
     int retryCount = 0;
     int fishId = 0;
     std::shared_ptr<tb_Stage> tbStage;
+    // The stage's index: tbStage's, else the player's chosen stage (0 without one).
+    int PlayedStageIndex() const;
 
     // ---- fish
     engine::Ref<RC_Fish> fish;

@@ -53,12 +53,6 @@ namespace {
 
 bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
 
-int StageIndexOf(const std::shared_ptr<tb_Stage>& stage) {
-    if (stage) return stage->Index;
-    const auto& player = Skerry::QX_DataManager::Instance().playerData;
-    return player && player->tbStage ? player->tbStage->Index : 0;
-}
-
 // True when now lies more than `minutes` after `since` (exactly the limit is not beyond it).
 bool BeyondMinutes(const sys::DateTime& since, const sys::DateTime& now, float minutes) {
     const auto limit = static_cast<std::int64_t>(std::llround(static_cast<double>(minutes) * 60.0)) *
@@ -210,7 +204,7 @@ void RC_InGame_Ui::SetPredatorRadar() {
     if (!iconRadar) iconRadar = engine::FindWidget<engine::Image>(gameObject(), "iconRadar");
     if (!iconRadarCost) iconRadarCost = engine::FindWidget<engine::Image>(gameObject(), "iconRadarCost");
     auto& data = Skerry::QX_DataManager::Instance();
-    const int stage = StageIndexOf(tbStage);
+    const int stage = PlayedStageIndex();
     const auto radar = data.playerData ? data.playerData->GetPredatorRadar(stage) : nullptr;
     if (!radar) {
         SetRadarOnOff(false);
@@ -268,7 +262,7 @@ void RC_InGame_Ui::OnBtnRadarSetting() {
 
 void RC_InGame_Ui::OnBtnMission() {
     Skerry::QX_Sound::Instance().PlayUiButtonSound();
-    const int stage = StageIndexOf(tbStage);
+    const int stage = PlayedStageIndex();
     auto open = [stage] {
         auto bag = FlowNavigationHelper::SpawnParam();
         bag->Set("mission_type", 0);
@@ -302,6 +296,12 @@ void RC_InGame_Ui::OnBtnMasterCupRanking() {
     auto service = Service::MastercupRankingInfoService::Spawn();
     service->Context->mts_idx = running->Idx;
     service->Request(true);
+}
+
+int RC_InGame_Ui::PlayedStageIndex() const {
+    if (tbStage) return tbStage->Index;
+    const auto& player = Skerry::QX_DataManager::Instance().playerData;
+    return player && player->tbStage ? player->tbStage->Index : 0;
 }
 
 // ---------------------------------------------------------------- auto play

@@ -65,12 +65,6 @@ void SetText(engine::GameObject& root, const std::string& name, const std::strin
 // The inventory tab of an item kind: its own tab, the capsule tab for 5 to 8.
 int InventoryTabOf(int kind) { return kind > 4 ? 4 : kind - 1; }
 
-int StageIndexOf(const std::shared_ptr<tb_Stage>& stage) {
-    if (stage) return stage->Index;
-    const auto& player = Skerry::QX_DataManager::Instance().playerData;
-    return player && player->tbStage ? player->tbStage->Index : 0;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- the equipment panel
@@ -230,7 +224,7 @@ void RC_InGame_Ui::DidCallBack_RepairAll() {
 std::shared_ptr<MissionDataInfo> RC_InGame_Ui::StageMissionShown() const {
     auto& data = Skerry::QX_DataManager::Instance();
     if (data.inGameType != QX_Enum::eInGameType::Stage || !data.missionData) return nullptr;
-    const int stage = StageIndexOf(tbStage);
+    const int stage = PlayedStageIndex();
     if (auto sudden = data.missionData->GetMissionDataInfoForSudden(stage)) return sudden;
     auto now = data.missionData->GetMissionDataInfoForNowStage(stage);
     return now && now->missionStatus == eMissionStatus::Progress ? now : nullptr;

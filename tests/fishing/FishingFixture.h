@@ -79,9 +79,6 @@ protected:
         engine::Statics::ResetAll();
     }
 
-    static void ConnectTo(const testing::FakeHttpServer& server, std::vector<int>* popups = nullptr) {
-        fishing_test::ConnectTo(server, popups);
-    }
     // The view models a fight reads, the master cup's among them.
     static void InstallFightViewModels() {
         Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& container) {
