@@ -23,8 +23,8 @@
 #include "framework/screens/ScreenTemplates.h"
 #include "fishing/FishData.h"
 #include "fishing/results/FishingResultScreens.h"
-#include "lobby/AppServices.h"
-#include "lobby/StartupScenes.h"
+#include "startup/AppServices.h"
+#include "startup/StartupScenes.h"
 
 namespace rivercast_app {
 

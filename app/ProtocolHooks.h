@@ -3,7 +3,7 @@
 // counts that the answer headers update. It lives with the application, which
 // links the player's view model.
 #include "framework/screens/GameIoc.h"
-#include "lobby/PlayerViewModel.h"
+#include "player/PlayerViewModel.h"
 #include "protocol/NetworkService.h"
 
 namespace rivercast_app {

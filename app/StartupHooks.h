@@ -7,7 +7,7 @@
 #include "fishtank/FishTankViewModel.h"
 #include "framework/screens/GameIoc.h"
 #include "items/InventoryViewModel.h"
-#include "lobby/CertificationViewController.h"
+#include "startup/CertificationViewController.h"
 #include "lobby/StatusBarViewController.h"
 #include "shop/ShopViewModel.h"
 

@@ -35,7 +35,7 @@
 #include "fishing/hud/RC_InGame_FishInfo.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 #include "testing/FramePump.h"
 
 namespace {

@@ -45,7 +45,7 @@
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/ScreenTemplates.h"
 #include "items/InventoryViewModel.h"
-#include "lobby/PlayerViewModel.h"
+#include "player/PlayerViewModel.h"
 #include "partners/PartnerViewModel.h"
 #include "testing/FramePump.h"
 

@@ -20,7 +20,7 @@
 #include "engine/Statics.h"
 #include "engine/services/HeadlessDeviceServices.h"
 #include "engine/services/PlatformServices.h"
-#include "lobby/CertificationViewController.h"
+#include "startup/CertificationViewController.h"
 #include "testing/FakeHttpServer.h"
 #include "testing/FramePump.h"
 #include "testing/GameScenario.h"
@@ -66,14 +66,16 @@ void BM_StartupToLobby(benchmark::State& state) {
 
     // The first run makes the account and stores it.
     StartUp(server, prefs, pump, owned);
-    pump->Until([] { return !Rivercast::CertificationViewController::LoadFirstPlay(); }, 20000);
+    // The loopback server answers on its own threads: wait on its answers (the
+    // clock stands still while a request is out), never a fixed frame count.
+    pump->UntilAnswered([] { return !Rivercast::CertificationViewController::LoadFirstPlay(); }, 20000, 60);
     engine::PlayerPrefs::Save();
 
     int frames = 0;
     for (auto _ : state) {
         StartUp(server, prefs, pump, owned);
         int n = 0;
-        const bool reached = pump->Until([&] { return ++n, InScene("Lobby"); }, 20000);
+        const bool reached = pump->UntilAnswered([&] { return ++n, InScene("Lobby"); }, 20000, 60);
         frames += n;
         if (!reached) {
             state.SkipWithError("the lobby was not reached");

@@ -10,7 +10,7 @@
 #include "fishing/FishStatusData.h"
 #include "data/tables/tb_Stage.h"
 #include "framework/QX_DataManager.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 
 namespace Rivercast {
 

@@ -18,7 +18,7 @@
 #include "fishing/RC_InGame_PartnerActiveSkillCam.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/RC_CastingDistanceInfo.h"
-#include "fishing/RC_FishAni.h"
+#include "fishing/scenery/RC_FishAni.h"
 #include "fishing/RC_Lure.h"
 #include "fishing/RC_NPC.h"
 #include "fishing/RC_ReelDistanceInfo.h"

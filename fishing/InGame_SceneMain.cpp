@@ -9,7 +9,7 @@
 #include "framework/QX_DataManager.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/QX_PoolManager.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 
 namespace Rivercast {
 

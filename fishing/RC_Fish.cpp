@@ -23,7 +23,7 @@
 #include "fishing/FishStatusData.h"
 #include "fishing/InGameFishCalls.h"
 #include "fishing/QX_Camera.h"
-#include "fishing/RC_FishAni.h"
+#include "fishing/scenery/RC_FishAni.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/RC_Rod.h"
 #include "fishing/hud/RC_InGameTension.h"
@@ -34,7 +34,7 @@
 #include "framework/QX_Util.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "framework/screens/QX_Sound.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "platform/QX_Vibration.h"
 

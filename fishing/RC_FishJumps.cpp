@@ -15,7 +15,7 @@
 #include "fishing/InGameFishCalls.h"
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_Fish.h"
-#include "fishing/RC_FishAni.h"
+#include "fishing/scenery/RC_FishAni.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/RC_NPC.h"
 #include "framework/QX_App.h"

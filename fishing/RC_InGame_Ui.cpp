@@ -38,8 +38,8 @@
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/QX_UiManager.h"
 #include "framework/screens/Shown.h"
-#include "lobby/PlayerData.h"
-#include "lobby/RC_TopInfo.h"
+#include "player/PlayerData.h"
+#include "framework/screens/RC_TopInfo.h"
 #include "missions/tutorial/TutorialManager.h"
 
 namespace Rivercast {

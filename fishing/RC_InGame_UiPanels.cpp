@@ -33,11 +33,11 @@
 #include "framework/screens/Shown.h"
 #include "items/InventoryViewModel.h"
 #include "items/ItemData.h"
-#include "items/Popup_CommonItemInfo.h"
-#include "lobby/PlayerData.h"
-#include "lobby/PlayerViewModel.h"
+#include "items/screens/Popup_CommonItemInfo.h"
+#include "player/PlayerData.h"
+#include "player/PlayerViewModel.h"
 #include "missions/MissionData.h"
-#include "missions/MissionStageStoryManager.h"
+#include "missions/screens/MissionStageStoryManager.h"
 #include "partners/PartnerViewModel.h"
 
 namespace Rivercast {

@@ -31,7 +31,7 @@
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/Shown.h"
 #include "items/ItemData.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 #include "partners/PartnerViewModel.h"
 
 namespace Rivercast {

@@ -36,8 +36,8 @@
 #include "framework/screens/QX_UiManager.h"
 #include "framework/screens/Shown.h"
 #include "items/InventoryViewModel.h"
-#include "lobby/PlayerData.h"
-#include "lobby/RC_TopInfo.h"
+#include "player/PlayerData.h"
+#include "framework/screens/RC_TopInfo.h"
 #include "platform/QX_Vibration.h"
 
 namespace Rivercast {

@@ -19,7 +19,7 @@
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "framework/screens/QX_Sound.h"
-#include "partners/Partner3DObjectViewController.h"
+#include "partners/screens/Partner3DObjectViewController.h"
 #include "partners/PartnerViewModel.h"
 
 namespace Rivercast {

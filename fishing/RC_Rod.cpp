@@ -29,7 +29,7 @@
 #include "framework/screens/QX_Sound.h"
 #include "items/InventoryViewModel.h"
 #include "items/ItemInfo.h"
-#include "lobby/PlayerViewModel.h"
+#include "player/PlayerViewModel.h"
 #include "platform/QX_Vibration.h"
 
 namespace Rivercast {

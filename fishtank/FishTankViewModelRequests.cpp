@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "framework/QX_App.h"
 #include "framework/screens/GameIoc.h"
-#include "lobby/PlayerViewModel.h"
+#include "player/PlayerViewModel.h"
 #include "platform/FacebookWrapper.h"
 #include "platform/PlatformService.h"
 

@@ -7,7 +7,7 @@
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Util.h"
 #include "items/ItemData.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +75,8 @@ InventoryViewModel::ItemList& InventoryViewModel::ListOrNew(int itemType) {
 }
 
 // ---- filling
+
+InventoryViewModel::InventoryViewModel() { PlayerData::SetItemAbilitySource(&ItemData::PlayerItemAbility); }
 
 void InventoryViewModel::ClearItem() {
     _haveItemList.clear();

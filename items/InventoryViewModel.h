@@ -32,7 +32,9 @@ public:
     // What UpdateItem takes off before adding the answer's record.
     static constexpr int UPDATE_REMOVE_COUNT = 100000;
 
-    InventoryViewModel() = default;
+    // Points the player's ability totals at the equipment
+    // (ItemData::PlayerItemAbility).
+    InventoryViewModel();
 
     // ---- filling
     // Empties the owned, equipped and stack lists.

@@ -8,6 +8,8 @@
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_Localization.h"
 #include "items/InventoryViewModel.h"
+#include "framework/QX_DataManager.h"
+#include "player/PlayerData.h"
 
 #include <cmath>
 
@@ -148,6 +150,17 @@ void ItemData::SetItemSetAbility() {
             }
         }
     }
+}
+
+ItemData::ItemData() { PlayerData::SetItemAbilitySource(&ItemData::PlayerItemAbility); }
+
+float ItemData::PlayerItemAbility(int abilityType) {
+    float total = 0.0f;
+    if (Rivercast::GameIoc::ViewModel().IsRegistered<InventoryViewModel>())
+        if (const auto inventory = Rivercast::GameIoc::InventoryViewModel())
+            total += inventory->GetEquipItemAbility(abilityType);
+    if (const auto items = Skerry::QX_DataManager::Instance().itemData) total += items->GetItemSetAbility(abilityType);
+    return total;
 }
 
 float ItemData::GetItemSetAbility(int abilityType) const {

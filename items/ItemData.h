@@ -17,6 +17,13 @@ class ItemInfo;
 
 class ItemData {
 public:
+    // Points the player's ability totals at the equipment (PlayerItemAbility).
+    ItemData();
+    // The equipped items' ability and the item-set bonus: the registered
+    // inventory's equipment and the data manager's item rules, each when
+    // present.
+    static float PlayerItemAbility(int abilityType);
+
     using eItemType = Skerry::QX_Enum::eItemType;
     using eAbilityType = Skerry::QX_Enum::eAbilityType;
     using eItemAbilityMainSubType = Skerry::QX_Enum::eItemAbilityMainSubType;

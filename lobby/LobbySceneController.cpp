@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/QX_UiManager.h"
-#include "lobby/RC_TopInfo.h"
+#include "framework/screens/RC_TopInfo.h"
 #include "lobby/StatusBarViewController.h"
 
 void Lobby_Boat::SetActive(bool isActive) { gameObject().SetActive(isActive); }

@@ -36,9 +36,9 @@
 #include "framework/screens/Shown.h"
 #include "items/InventoryViewModel.h"
 #include "lobby/LobbySceneController.h"
-#include "lobby/PlayerData.h"
-#include "lobby/PlayerViewModel.h"
-#include "lobby/RC_TopInfo.h"
+#include "player/PlayerData.h"
+#include "player/PlayerViewModel.h"
+#include "framework/screens/RC_TopInfo.h"
 #include "missions/MissionData.h"
 #include "missions/tutorial/ContentsUnlock.h"
 #include "missions/tutorial/TutorialManager.h"
@@ -677,7 +677,7 @@ engine::Routine LobbyViewController::MasterCupCheck() {
     co_await handle;
     if (!handle->IsSuccess()) co_return;
     SetShown(_masterEffectObj, false);
-    if (auto* notify = Skerry::QX_UiManager::Instance()->notifyMessage.get()) notify->CheckMasterCupNotify();
+    if (auto* notify = NotifyMessage::Of(*Skerry::QX_UiManager::Instance())) notify->CheckMasterCupNotify();
 }
 
 // ---- ranking banner

@@ -8,7 +8,7 @@
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_Localization.h"
 #include "items/ItemData.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 #include "partners/PartnerViewModel.h"
 
 namespace {

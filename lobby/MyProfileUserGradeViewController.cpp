@@ -10,7 +10,7 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_Sound.h"
-#include "lobby/MyProfileViewModel.h"
+#include "player/MyProfileViewModel.h"
 
 void MyProfileUserGradeScrollItemViewController::Awake() {
     if (_wired) return;

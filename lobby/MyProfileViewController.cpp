@@ -16,10 +16,10 @@
 #include "framework/screens/ScreenTemplates.h"
 #include "lobby/MyProfileStatusViewController.h"
 #include "lobby/MyProfileUserGradeViewController.h"
-#include "lobby/MyProfileViewModel.h"
-#include "lobby/PlayerData.h"
-#include "lobby/PlayerViewModel.h"
-#include "lobby/Popup_InputNickName.h"
+#include "player/MyProfileViewModel.h"
+#include "player/PlayerData.h"
+#include "player/PlayerViewModel.h"
+#include "common/Popup_InputNickName.h"
 #include "protocol/NetworkService.h"
 
 namespace {

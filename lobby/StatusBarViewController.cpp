@@ -17,10 +17,10 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_Sound.h"
-#include "lobby/MyProfileViewModel.h"
-#include "lobby/PlayerData.h"
-#include "lobby/PlayerViewModel.h"
-#include "lobby/RC_TopInfo.h"
+#include "player/MyProfileViewModel.h"
+#include "player/PlayerData.h"
+#include "player/PlayerViewModel.h"
+#include "framework/screens/RC_TopInfo.h"
 
 #include <cmath>
 

@@ -367,7 +367,7 @@ void MissionData::SetNotifyCompleteMissionList(const std::optional<MissionList>&
             notifyCompleteMissionList->push_back(mission);
     if (notifyCompleteMissionList->empty()) return;
     if (auto* overlay = Skerry::QX_UiManager::Instance())
-        if (auto* toast = overlay->notifyCompleteMissionObj.get()) toast->Open(notifyCompleteMissionList);
+        if (auto* toast = NotifyCompleteMissionObj::Of(*overlay)) toast->Open(notifyCompleteMissionList);
 }
 
 void MissionData::CheckPlatformAchievement(const Mission& mission) {

@@ -5,9 +5,11 @@
 #include "engine/GameObject.h"
 #include "engine/motion/Ease.h"
 #include "engine/motion/TweenShortcuts.h"
+#include "engine/ui/ViewNode.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/QX_Localization.h"
+#include "framework/screens/QX_UiManager.h"
 #include "missions/MissionData.h"
 #include "protocol/records/Mission.h"
 
@@ -24,6 +26,20 @@ std::string KindText(int type) {
 }
 
 } // namespace
+
+NotifyCompleteMissionObj* NotifyCompleteMissionObj::Of(Skerry::QX_UiManager& overlay) {
+    engine::GameObject* go = overlay.notifyCompleteMissionRoot.get();
+    if (!go) return nullptr;
+    if (auto* existing = go->GetComponent<NotifyCompleteMissionObj>()) return existing;
+    auto* toast = go->AddComponent<NotifyCompleteMissionObj>();
+    if (engine::GameObject* box = engine::FindChild(*go, "infoTrans")) {
+        toast->infoTrans = &box->transform();
+        box->transform().SetLocalScale(toast->initAniVec3); // closed until a toast opens
+    }
+    toast->textTitle = engine::FindWidget<engine::Text>(*go, "textTitle");
+    toast->textMissionInfo = engine::FindWidget<engine::Text>(*go, "textMissionInfo");
+    return toast;
+}
 
 void NotifyCompleteMissionObj::Open(std::shared_ptr<MissionList> list) {
     RegisterMethod(kHideHead, &NotifyCompleteMissionObj::HideHead);

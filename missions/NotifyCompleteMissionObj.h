@@ -11,8 +11,8 @@
 // running one finishes undisturbed while the queue grows, so at most one
 // closing is ever pending and a closing never finds an empty queue.
 //
-// The operations live in the missions library; the overlay only makes the
-// component and sets its fields.
+// The overlay makes the toast's object (its box and texts) and knows nothing
+// of the toast; Of attaches the component to that object on first use.
 #include <memory>
 #include <vector>
 
@@ -24,6 +24,9 @@
 
 namespace Rivercast::Service::Param {
 struct Mission;
+}
+namespace Skerry {
+class QX_UiManager;
 }
 
 class NotifyCompleteMissionObj : public engine::Component {
@@ -38,6 +41,10 @@ public:
     float hideTime = 0.3f;
     std::shared_ptr<MissionList> missionList;
     engine::Vector3 initAniVec3{1.0f, 0.0f, 1.0f}; // the closed scale
+
+    // The overlay's toast, attached and wired to the overlay's toast object
+    // on first use; null when the overlay has none.
+    static NotifyCompleteMissionObj* Of(Skerry::QX_UiManager& overlay);
 
     // Takes the list as its queue and, unless a toast is running, starts the
     // toast of its head.

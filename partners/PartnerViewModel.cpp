@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_Localization.h"
-#include "lobby/PlayerViewModel.h"
+#include "player/PlayerViewModel.h"
 
 #include <algorithm>
 

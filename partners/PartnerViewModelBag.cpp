@@ -2,7 +2,7 @@
 #include "engine/Log.h"
 #include "framework/QX_App.h"
 #include "framework/screens/GameIoc.h"
-#include "lobby/PlayerViewModel.h"
+#include "player/PlayerViewModel.h"
 #include "partners/PartnerViewModel.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_Localization.h"
 #include "items/InventoryViewModel.h"
-#include "lobby/PlayerData.h"
-#include "lobby/PlayerViewModel.h"
+#include "player/PlayerData.h"
+#include "player/PlayerViewModel.h"
 #include "partners/PartnerViewModel.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // New marks of bag entries and partners, and the upgrade hints.
 #include "framework/screens/GameIoc.h"
-#include "lobby/PlayerViewModel.h"
+#include "player/PlayerViewModel.h"
 #include "partners/PartnerViewModel.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "framework/QX_App.h"
 #include "framework/screens/GameIoc.h"
 #include "items/InventoryViewModel.h"
-#include "lobby/PlayerViewModel.h"
+#include "player/PlayerViewModel.h"
 #include "partners/PartnerViewModel.h"
 
 #include <algorithm>

@@ -7,6 +7,7 @@ packages=(
   libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libjpeg-dev
   openssl sqlite3 tmux
+  ccache python3
 )
 missing=()
 for p in "${packages[@]}"; do

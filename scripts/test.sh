@@ -24,11 +24,22 @@ if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null; then
   generator=(-G Ninja)
 fi
 
+# A compiler cache, when installed: a second build of unchanged sources then
+# costs seconds.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
 stamp() { echo "== $(date +%T) $*"; }
+# The layers first: a library linking one above it, a cycle or an include
+# from a lower folder into a higher one fails here, before anything builds.
+stamp "layers"
+python3 scripts/check-layers.py
 stamp "configure $build (${jobs} jobs of ${cores} cores, $(( available_kb / 1024 )) MB free)"
 # Release: without debug information the build takes about a fifth less time
 # and memory; a build folder of one's own can take any type.
-cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release "$@"
+cmake -S . -B "$build" "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release "$@"
 stamp "build $build"
 cmake --build "$build" -j "$jobs"
 stamp "test $build"

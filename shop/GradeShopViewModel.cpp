@@ -5,7 +5,7 @@
 #include "framework/QX_Util.h"
 #include "framework/screens/GameIoc.h"
 #include "items/InventoryViewModel.h"
-#include "lobby/PlayerViewModel.h"
+#include "player/PlayerViewModel.h"
 #include "partners/PartnerViewModel.h"
 
 using namespace Rivercast::Service;

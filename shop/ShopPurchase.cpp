@@ -10,7 +10,7 @@
 #include "framework/QX_Define.h"
 #include "framework/screens/GameIoc.h"
 #include "items/InventoryViewModel.h"
-#include "lobby/PlayerViewModel.h"
+#include "player/PlayerViewModel.h"
 #include "partners/PartnerViewModel.h"
 #include "platform/FacebookWrapper.h"
 #include "platform/PlatformService.h"

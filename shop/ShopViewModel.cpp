@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "framework/QX_DataManager.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 #include "missions/tutorial/TutorialManager.h"
 
 #include <algorithm>

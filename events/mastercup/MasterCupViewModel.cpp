@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/EnumText.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Util.h"

@@ -15,8 +15,8 @@
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/Shown.h"
 #include "items/InventoryViewModel.h"
-#include "lobby/PlayerData.h"
-#include "lobby/PlayerViewModel.h"
+#include "player/PlayerData.h"
+#include "player/PlayerViewModel.h"
 #include "partners/PartnerViewModel.h"
 #include "protocol/services/AccountLobbyServices.h"
 

@@ -13,7 +13,7 @@
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Sound.h"
 #include "data/tables/tb_Stage.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 #include "missions/tutorial/Popup_TutorialChapter.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "protocol/services/FishingServices.h"

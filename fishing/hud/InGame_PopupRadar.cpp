@@ -23,7 +23,7 @@
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/Shown.h"
 #include "items/InventoryViewModel.h"
-#include "lobby/PlayerViewModel.h"
+#include "player/PlayerViewModel.h"
 #include "missions/tutorial/TutorialManager.h"
 
 namespace Rivercast {

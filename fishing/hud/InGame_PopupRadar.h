@@ -17,7 +17,7 @@
 
 #include "engine/Ref.h"
 #include "framework/screens/PopupViewController.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 
 struct tb_PredationInfo;
 

@@ -16,7 +16,7 @@
 #include "fishing/hud/RC_InGame_PartnerInfo.h"
 #include "fishing/hud/RC_InGame_PartnerNotice.h"
 #include "fishing/hud/RC_InGame_PartnerViewController.h"
-#include "partners/AllBuffListViewController.h"
+#include "partners/screens/AllBuffListViewController.h"
 
 namespace Rivercast {
 

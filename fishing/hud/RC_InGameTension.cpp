@@ -31,7 +31,7 @@
 #include "framework/QX_Define.h"
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/Shown.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 #include "missions/tutorial/TutorialManager.h"
 
 namespace Rivercast {

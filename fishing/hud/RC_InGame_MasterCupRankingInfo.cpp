@@ -15,7 +15,7 @@
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Sound.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 
 namespace Rivercast {
 

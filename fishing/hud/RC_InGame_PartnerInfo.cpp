@@ -8,7 +8,7 @@
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/hud/RC_InGame_PartnerActiveSkill.h"
 #include "framework/screens/GameIoc.h"
-#include "partners/AllBuffListViewController.h"
+#include "partners/screens/AllBuffListViewController.h"
 #include "partners/PartnerViewModel.h"
 
 namespace Rivercast {

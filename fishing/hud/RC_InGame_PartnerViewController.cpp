@@ -13,7 +13,7 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/ScreenNames.h"
-#include "partners/AllBuffListViewController.h"
+#include "partners/screens/AllBuffListViewController.h"
 #include "partners/PartnerMessages.h"
 
 namespace Rivercast {

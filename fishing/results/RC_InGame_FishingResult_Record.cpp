@@ -17,7 +17,7 @@
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Util.h"
 #include "framework/screens/GameIoc.h"
-#include "lobby/MyProfileViewModel.h"
+#include "player/MyProfileViewModel.h"
 
 namespace Rivercast {
 

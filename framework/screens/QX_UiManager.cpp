@@ -132,28 +132,21 @@ void QX_UiManager::MakeMissingParts() {
         innerLoading->SetActive(false);
     }
     // The toast and the banner wait hidden until their features show them.
-    if (!notifyCompleteMissionObj) {
+    if (!notifyCompleteMissionRoot) {
         GameObject* go = child(ViewNode("NotifyCompleteMissionObj").Anchors({0, 1}, {1, 1}).Size(0, 120).Children({
             ViewNode("infoTrans").Stretch().Children({
                 engine::TextNode("textTitle"),
                 engine::TextNode("textMissionInfo"),
             }),
         }));
-        auto* toast = go->AddComponent<NotifyCompleteMissionObj>();
         // Listed above the screens while it shows (the console front).
         go->AddComponent<engine::ScreenMarker>()->layer = engine::ScreenMarker::kBarLayer;
-        if (GameObject* box = engine::FindChild(*go, "infoTrans")) {
-            toast->infoTrans = &box->transform();
-            box->transform().SetLocalScale(toast->initAniVec3); // closed until a toast opens
-        }
-        toast->textTitle = engine::FindWidget<engine::Text>(*go, "textTitle");
-        toast->textMissionInfo = engine::FindWidget<engine::Text>(*go, "textMissionInfo");
-        notifyCompleteMissionObj = toast;
+        notifyCompleteMissionRoot = go;
         go->SetActive(false);
     }
-    if (!notifyMessage) {
+    if (!notifyMessageRoot) {
         GameObject* go = child(ViewNode("NotifyMessage").Anchors({0, 1}, {1, 1}).Size(0, 80));
-        notifyMessage = go->AddComponent<NotifyMessage>();
+        notifyMessageRoot = go;
         go->SetActive(false);
     }
     if (!popupNetworkConnectError) {

@@ -12,10 +12,8 @@
 #include "framework/QX_Singleton_SceneBehaviour.h"
 #include "framework/screens/BasePopup.h"
 #include "framework/screens/ILoadingStepper.h"
+#include "framework/screens/RC_TopInfo.h"
 #include "framework/screens/ScreenNames.h"
-#include "events/NotifyMessage.h"
-#include "lobby/RC_TopInfo.h"
-#include "missions/NotifyCompleteMissionObj.h"
 
 namespace engine {
 class GameObject;
@@ -133,8 +131,11 @@ public:
     engine::Ref<engine::RectTransform> uiRectTransform;
     engine::Ref<Rivercast::RC_TopInfo> topInfo;
     engine::Ref<engine::GameObject> innerLoading;
-    engine::Ref<NotifyCompleteMissionObj> notifyCompleteMissionObj;
-    engine::Ref<NotifyMessage> notifyMessage;
+    // The finished-missions toast and the system-message banner: the overlay
+    // makes their objects, hidden; the missions and events features attach
+    // their components (NotifyCompleteMissionObj::Of, NotifyMessage::Of).
+    engine::Ref<engine::GameObject> notifyCompleteMissionRoot;
+    engine::Ref<engine::GameObject> notifyMessageRoot;
     engine::Ref<Rivercast::Popup_NetworkConnectError> popupNetworkConnectError;
     engine::Ref<Popup_EndOfService> popupEndOfService;
     engine::Ref<Popup_NaverCafe> popupCafe;

@@ -48,21 +48,21 @@
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/QX_UiManager.h"
 #include "framework/screens/ScreenTemplates.h"
-#include "lobby/CertificationViewController.h"
+#include "startup/CertificationViewController.h"
 #include "lobby/CustomTapButton.h"
 #include "lobby/LobbyViewController.h"
 #include "lobby/OptionViewController.h"
-#include "lobby/PlayerData.h"
-#include "lobby/PlayerViewModel.h"
-#include "lobby/SelectMapFishInfo.h"
-#include "lobby/SelectMapFishListUnit.h"
-#include "lobby/SelectMapListUnit.h"
-#include "lobby/SelectMapRewardInfo.h"
-#include "lobby/SelectMapTutorialInfo.h"
-#include "lobby/SelectMap_Ui.h"
+#include "player/PlayerData.h"
+#include "player/PlayerViewModel.h"
+#include "lobby/stages/SelectMapFishInfo.h"
+#include "lobby/stages/SelectMapFishListUnit.h"
+#include "lobby/stages/SelectMapListUnit.h"
+#include "lobby/stages/SelectMapRewardInfo.h"
+#include "lobby/stages/SelectMapTutorialInfo.h"
+#include "lobby/stages/SelectMap_Ui.h"
 #include "missions/MissionData.h"
 #include "missions/NotifyCompleteMissionObj.h"
-#include "missions/Popup_MissionRewardReceiveNotify.h"
+#include "common/Popup_MissionRewardReceiveNotify.h"
 #include "missions/tutorial/ContentsUnlock.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "platform/PlatformService.h"
@@ -293,7 +293,7 @@ TEST_F(LobbyScenarioTest, TheLoginFillsTheMissions) {
     std::vector<std::string> unlocked;
     for (const auto& [id, progress] : signIn->achievements()) unlocked.push_back(id);
     EXPECT_EQ(unlocked, (std::vector<std::string>{"ach_1", "ach_4"})) << "40001 at position 1, the dropped 50001 at 4";
-    EXPECT_FALSE(Skerry::QX_UiManager::Instance()->notifyCompleteMissionObj->IsShowing())
+    EXPECT_FALSE(NotifyCompleteMissionObj::Of(*Skerry::QX_UiManager::Instance())->IsShowing())
         << "the login list is not announced";
 }
 
@@ -310,7 +310,7 @@ TEST_F(LobbyScenarioTest, AStarRewardClaimShowsTheNoticeAndTheFinishedMissionsTo
     engine::EventSystem::Tap(page->listSelectMapListUnit[1]->_selectButton->gameObject());
     Settle();
     engine::EventSystem::Tap(page->_rewardInfo->_button->gameObject());
-    auto* toast = Skerry::QX_UiManager::Instance()->notifyCompleteMissionObj.get();
+    auto* toast = NotifyCompleteMissionObj::Of(*Skerry::QX_UiManager::Instance());
     ASSERT_TRUE(RunUntil([&] { return toast->IsShowing(); }));
     auto* notice = Rivercast::FlowNavigationHelper::GetPopupViewController<Popup_MissionRewardReceiveNotify>(
         Rivercast::ePopupUi::Popup_MissionRewardReceiveNotify);

@@ -26,7 +26,7 @@
 #include "framework/QX_Enum.h"
 #include "framework/screens/PopupViewController.h"
 #include "framework/screens/ScreenTemplates.h"
-#include "lobby/CertificationViewController.h"
+#include "startup/CertificationViewController.h"
 #include "testing/FakeHttpServer.h"
 #include "testing/FramePump.h"
 #include "testing/GameScenario.h"

@@ -46,7 +46,7 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/PopupViewController.h"
 #include "framework/screens/ScreenTemplates.h"
-#include "lobby/CertificationViewController.h"
+#include "startup/CertificationViewController.h"
 #include "missions/tutorial/ITutorialScreens.h"
 #include "missions/tutorial/Popup_TutorialChapter.h"
 #include "missions/tutorial/Popup_TutorialIntro.h"

@@ -6,7 +6,7 @@
 #include "events/mastercup/MasterCupViewModel.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/GameIoc.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 #include "tests/protocol/ModelRequestFixture.h"
 
 #include <nlohmann/json.hpp>

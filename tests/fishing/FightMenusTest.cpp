@@ -30,7 +30,7 @@
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "framework/screens/ScreenTemplates.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 #include "platform/JX_AdsManager.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "protocol/NetworkService.h"

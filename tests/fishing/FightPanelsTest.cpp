@@ -15,9 +15,9 @@
 #include "framework/QX_DataManager.h"
 #include "framework/screens/BasePopup.h"
 #include "items/ItemData.h"
-#include "items/Popup_CommonItemInfo.h"
+#include "items/screens/Popup_CommonItemInfo.h"
 #include "missions/MissionData.h"
-#include "missions/Popup_MissionStageInfo.h"
+#include "missions/screens/Popup_MissionStageInfo.h"
 #include "data/ResourceHelper.h"
 #include "protocol/records/Mission.h"
 

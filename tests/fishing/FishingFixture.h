@@ -31,7 +31,7 @@
 #include "framework/WaitForTask.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "items/InventoryViewModel.h"
-#include "lobby/PlayerViewModel.h"
+#include "player/PlayerViewModel.h"
 #include "partners/PartnerViewModel.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "framework/screens/FlowNavigationHelper.h"

@@ -8,7 +8,7 @@
 #include "fishing/InGame_SceneMain.h"
 #include "fishing/QX_Camera.h"
 #include "framework/QX_DataManager.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 #include "missions/tutorial/TutorialManager.h"
 
 namespace fishing_test {

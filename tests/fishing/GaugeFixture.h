@@ -34,7 +34,7 @@
 #include "fishing/hud/RC_InGame_FishInfo.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "testing/FramePump.h"
 

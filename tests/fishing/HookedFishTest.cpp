@@ -17,7 +17,7 @@
 #include "fishing/FishStatusData.h"
 #include "fishing/InGame_LineRender.h"
 #include "fishing/RC_Fish.h"
-#include "fishing/RC_FishAni.h"
+#include "fishing/scenery/RC_FishAni.h"
 #include "fishing/RC_Lure.h"
 #include "fishing/RC_NPC.h"
 #include "fishing/RC_Rod.h"
@@ -26,7 +26,7 @@
 #include "framework/QX_DataManager.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "framework/screens/QX_Sound.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 
 namespace fishing_test {
 namespace {

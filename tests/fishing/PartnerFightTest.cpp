@@ -38,7 +38,7 @@
 #include "framework/screens/FlowNavigation.h"
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PoolManager.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 #include "partners/PartnerMessages.h"
 #include "fishing/hud/RC_InGame_PartnerActiveSkill.h"
 #include "fishing/hud/RC_InGame_PartnerInfo.h"

@@ -12,7 +12,7 @@
 #include "fishing/FishData.h"
 #include "fishing/RC_InGame_Ui.h"
 #include "framework/QX_DataManager.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 #include "testing/FramePump.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/GameIoc.h"
-#include "lobby/PlayerData.h"
-#include "lobby/PlayerViewModel.h"
+#include "player/PlayerData.h"
+#include "player/PlayerViewModel.h"
 #include "testing/TableLines.h"
 #include "tests/protocol/ModelRequestFixture.h"
 

@@ -9,7 +9,7 @@
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
 #include "framework/QX_Util.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "framework/Parameters.h"
 #include "framework/screens/GameIoc.h"
-#include "lobby/PlayerViewModel.h"
-#include "lobby/Popup_ConfirmConsumption.h"
+#include "player/PlayerViewModel.h"
+#include "common/Popup_ConfirmConsumption.h"
 #include "tests/engine/CoreFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include "engine/Device.h"
 #include "engine/SceneManager.h"
 #include "framework/QX_PlayerPrefs.h"
-#include "lobby/GDPRManager.h"
-#include "lobby/Popup_InputNickName.h"
+#include "startup/GDPRManager.h"
+#include "common/Popup_InputNickName.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "framework/screens/ILoadingStepper.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "framework/screens/QX_UiManager.h"
-#include "lobby/PlayerData.h"
+#include "player/PlayerData.h"
 #include "lobby/StatusBarViewController.h"
 #include "tests/lobby/LobbyFixture.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "lobby/SelectMapListUnit.h"
-#include "lobby/SelectMap_Ui.h"
+#include "lobby/stages/SelectMapListUnit.h"
+#include "lobby/stages/SelectMap_Ui.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "engine/ui/Text.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/GameIoc.h"
-#include "lobby/ListUnitTierLocked.h"
-#include "lobby/PlayerData.h"
-#include "lobby/PlayerViewModel.h"
+#include "common/ListUnitTierLocked.h"
+#include "player/PlayerData.h"
+#include "player/PlayerViewModel.h"
 #include "tests/engine/CoreFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "lobby/ListUnitTierLocked.h"
+#include "common/ListUnitTierLocked.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ protected:
     CompletionToastTest() {
         Skerry::QX_DataManager::Instance().missionData = std::make_shared<MissionData>();
         MissionData::ListenToAnswers();
-        toast = Skerry::QX_UiManager::Instance()->notifyCompleteMissionObj.get();
+        toast = NotifyCompleteMissionObj::Of(*Skerry::QX_UiManager::Instance());
     }
 
     // A successful answer as the pipeline raises it before the caller's

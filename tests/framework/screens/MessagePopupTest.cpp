@@ -167,10 +167,10 @@ TEST_F(MessagePopupTest, TheNetworkNoticeOfTheOverlayIsOutsideTheHistory) {
 
 TEST_F(MessagePopupTest, AnOverlayWithoutPartsStillHoldsTheToastAndTheBannerHidden) {
     auto& overlay = Overlay();
-    ASSERT_TRUE(overlay.notifyCompleteMissionObj && overlay.notifyMessage);
-    EXPECT_FALSE(overlay.notifyCompleteMissionObj->gameObject().activeSelf());
-    EXPECT_FALSE(overlay.notifyMessage->gameObject().activeSelf());
-    EXPECT_EQ(overlay.notifyMessage->transform().parent(), &overlay.transform());
+    ASSERT_TRUE(overlay.notifyCompleteMissionRoot && overlay.notifyMessageRoot);
+    EXPECT_FALSE(overlay.notifyCompleteMissionRoot->activeSelf());
+    EXPECT_FALSE(overlay.notifyMessageRoot->activeSelf());
+    EXPECT_EQ(overlay.notifyMessageRoot->transform().parent(), &overlay.transform());
 }
 
 TEST_F(MessagePopupTest, TheStandardNetworkErrorPopupAsksAndGivesItsAnswer) {

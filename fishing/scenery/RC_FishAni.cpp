@@ -1,0 +1,33 @@
+#include "fishing/scenery/RC_FishAni.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "framework/QX_App.h"
+
+namespace Rivercast {
+
+void RC_FishAni::Awake() {
+    fishAni = gameObject().GetOrAddComponent<engine::Animator>();
+    if (Skerry::QX_App::HasInstance()) fishAniList = Skerry::QX_App::Instance()->fishAniList;
+}
+
+void RC_FishAni::SetFishAni(int fishType) {
+    if (fishType < 0 || static_cast<std::size_t>(fishType) >= fishAniList.size() || !fishAniList[fishType]) {
+        engine::Log::Warning("[RC_FishAni] no animator controller for fish type " + std::to_string(fishType));
+        return;
+    }
+    if (auto* animator = fishAni.get()) animator->SetController(fishAniList[fishType]);
+}
+
+void RC_FishAni::PlayAni(eFishAni ani) {
+    if (auto* animator = fishAni.get()) animator->Play(std::string(engine::EnumName(ani)));
+}
+
+engine::AnimatorStateInfo RC_FishAni::GetAnimatorStateInfo() const {
+    if (const auto* animator = fishAni.get()) return animator->GetCurrentAnimatorStateInfo(0);
+    return {};
+}
+
+} // namespace Rivercast
