@@ -33,7 +33,7 @@
 #include "framework/screens/Shown.h"
 #include "items/InventoryViewModel.h"
 #include "items/ItemData.h"
-#include "items/screens/Popup_CommonItemInfo.h"
+#include "common/Popup_CommonItemInfo.h"
 #include "player/PlayerData.h"
 #include "player/PlayerViewModel.h"
 #include "missions/MissionData.h"

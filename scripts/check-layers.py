@@ -52,6 +52,12 @@ ORDER = [
 # above all, the test support files beside their library.
 EXTRA_FOLDERS = {"app": ("app", len(ORDER))}
 
+# Links the order allows but the design does not: (library, a suffix of the
+# libraries it may not link) and why.
+FORBIDDEN = [
+    ("lobby", "_screens", "the lobby opens the features' screens by name through the navigator"),
+]
+
 # Includes allowed against the order: (including file, included header) and
 # why.
 EXCEPTIONS = {
@@ -126,6 +132,11 @@ def main():
                 continue
             if name in rank and dep in rank and rank[dep] >= rank[name]:
                 failures.append(f"link {name} -> {dep}: {dep} is not below {name} ({libraries[name]['file']})")
+
+    for name, suffix, why in FORBIDDEN:
+        for dep in libraries.get(name, {}).get("deps", []):
+            if dep.endswith(suffix):
+                failures.append(f"link {name} -> {dep}: {why}")
 
     # Cycles, whatever the order says.
     state = {}

@@ -19,7 +19,7 @@
 #include "lobby/OptionViewController.h"
 #include "lobby/Popup_LanguageViewController.h"
 #include "common/Popup_ConfirmConsumption.h"
-#include "items/screens/Popup_CommonItemInfo.h"
+#include "common/Popup_CommonItemInfo.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "common/Popup_InputNickName.h"
 #include "lobby/stages/SelectMap_Ui.h"

@@ -19,7 +19,7 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/ScreenTemplates.h"
-#include "items/screens/Popup_CommonItemInfo.h"
+#include "common/Popup_CommonItemInfo.h"
 
 namespace Rivercast {
 

@@ -15,7 +15,7 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Sound.h"
-#include "items/screens/Popup_CommonItemInfo.h"
+#include "common/Popup_CommonItemInfo.h"
 #include "player/PlayerData.h"
 #include "common/Popup_MissionRewardReceiveNotify.h"
 #include "protocol/services/Services.h"

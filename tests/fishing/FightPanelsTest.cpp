@@ -15,7 +15,7 @@
 #include "framework/QX_DataManager.h"
 #include "framework/screens/BasePopup.h"
 #include "items/ItemData.h"
-#include "items/screens/Popup_CommonItemInfo.h"
+#include "common/Popup_CommonItemInfo.h"
 #include "missions/MissionData.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "data/ResourceHelper.h"

@@ -31,7 +31,7 @@
 #include "framework/screens/QX_UiManager.h"
 #include "framework/screens/ScreenHooks.h"
 #include "framework/screens/ScreenTemplates.h"
-#include "items/screens/Popup_CommonItemInfo.h"
+#include "common/Popup_CommonItemInfo.h"
 #include "common/ListUnitTierLocked.h"
 #include "player/PlayerData.h"
 #include "player/PlayerViewModel.h"

@@ -1,4 +1,4 @@
-#include "items/screens/Popup_CommonItemInfo.h"
+#include "common/Popup_CommonItemInfo.h"
 
 #include <string>
 
