@@ -473,7 +473,10 @@ void RC_Fish::UpdateDistance() {
     }
     if (page && nowDistance > 0.0f && fishPos.z <= static_cast<float>(QX_Define::POINT_CAMERA_FIGHTING) &&
         Skerry::QX_DataManager::Instance().inGameType != QX_Enum::eInGameType::Tutorial) {
-        (void)page;
+        // Close to the boat the groggy view would look into the hull.
+        if (Skerry::QX_Camera* camera = Skerry::QX_Camera::Instance();
+            camera && camera->IsActiveCameraControllerMotos(static_cast<int>(Skerry::eCameraAni::Fighting_FishGroggy)))
+            page->CancelInvokeFishGroggyCamera();
     }
 }
 

@@ -15,10 +15,15 @@
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/hud/RC_InGameTension.h"
 #include "fishing/hud/RC_InGame_EffectDamage.h"
+#include "fishing/hud/RC_InGame_FishInfo.h"
+#include "fishing/hud/RC_InGame_MasterCupInfo.h"
+#include "fishing/hud/RC_InGame_PartnerActiveSkill.h"
+#include "fishing/hud/RC_InGame_PartnerInfo.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "framework/screens/QX_Sound.h"
+#include "missions/tutorial/TutorialManager.h"
 #include "platform/QX_Vibration.h"
 
 namespace Rivercast {
@@ -38,8 +43,24 @@ void RC_Fish::AddFishHpNew() {
     if (IsPlayerAbilityFight()) nowHp = std::min(nowHp + addHp, maxHp);
     if (addHp < 0.0f && page) {
         page->totalFishDamage += -addHp;
+        // The damage contest's readout (it shows only in that contest).
+        if (page->masterCupInfo) page->masterCupInfo->SetUrcDamage(page->totalFishDamage);
+    }
+    if (page) {
+        // Low on hit points the camera looks down on the fish; above that
+        // share it goes back to the fight's view.
+        if (Skerry::QX_Camera* camera = Skerry::QX_Camera::Instance()) {
+            const int groggy = static_cast<int>(Skerry::eCameraAni::Fighting_FishGroggy);
+            const int fighting = static_cast<int>(Skerry::eCameraAni::Fighting);
+            if (nowHp <= maxHp * page->fishGroggyCameraFishRemainHpRate / 100.0f) {
+                if (!camera->IsActiveCameraControllerMotos(groggy)) page->SetFightingFishGroggyCamera();
+            } else if (!camera->IsActiveCameraControllerMotos(fighting)) {
+                page->SetFightingCamera(0.2f);
+            }
+        }
     }
     if (nowHp <= 0.0f) SetFishDie();
+    if (page && page->fishInfo) page->fishInfo->SetHp();
 }
 
 float RC_Fish::GetNormalDamage() const {
@@ -59,24 +80,40 @@ void RC_Fish::ApplyDamageLines(float fill) {
     if (!page) return;
     const auto step = FishRules::StepDamageLines(page->isReelPress, fill, page->tensionDamageLinePosionRate,
                                                  page->nextTensionDamageArr, page->checkedTensionDamageArr);
+    if (step == FishRules::LineStep::SteppedDown && page->nextTensionDamageArr == 0)
+        if (auto* tutorial = TutorialManager::Instance(); tutorial && tutorial->isTutorial)
+            tutorial->CheckTutorialCondition(eTutorialNextConditionType::InGame_Down_1stDamagePin, 1);
     if (step != FishRules::LineStep::Hit) return;
 
     float damage = GetNormalDamage();
     if (RC_InGameTension* gauge = page->tensionBar.get()) gauge->CheckedDamageLineEffect(page->checkedTensionDamageArr);
-    if (engine::Random::value() <= PlayerAbility(Ability::CriRate) - FishAbility(FishKind::CriRateDec))
+    bool critical = false;
+    if (engine::Random::value() <= PlayerAbility(Ability::CriRate) - FishAbility(FishKind::CriRateDec)) {
         damage *= Global(GlobalKey::CRI_MULTIPLE) + (PlayerAbility(Ability::CriDamage) - FishAbility(FishKind::CriDamageDec));
+        critical = true;
+    }
     if (!IsApplyDamage()) damage = 0.0f;
     if (damage < 0.0f) damage = 1.0f; // a defence above the attack still costs the fish a point
     if (damage > 0.0f) {
         Skerry::QX_Vibration::DamageTensionLine();
         Skerry::QX_Sound::Instance().PlayEffect("FX_UI_Pin_On");
         if (RC_InGameTension* gauge = page->tensionBar.get()) gauge->AddDamageLineStackCount();
-        const float total = damage + PlayerAbility(Ability::AddDamage);
+        const float add = PlayerAbility(Ability::AddDamage);
+        const float total = damage + add;
+        // The number shows whole points (it shows the cap itself).
+        if (page->fishInfo)
+            page->fishInfo->SetDamageEffect(maxHp, static_cast<float>(static_cast<int>(damage)),
+                                            static_cast<float>(static_cast<int>(add)), critical);
         addHp = -std::min(total, maxHp * Global(GlobalKey::LIMIT_MAX_FISH_DAMAGE));
         AddFishHpNew();
     } else if (auto* pools = Skerry::QX_PoolManager::Instance()) {
         engine::Transform* mark = pools->Spawn(Skerry::QX_PoolManager::ePoolMgrCategory::Effect, "Effect_Damage", true);
         if (auto* miss = mark ? mark->gameObject().GetComponent<RC_InGame_EffectDamage>() : nullptr) miss->SetMiss(*page);
+    }
+    if (auto* tutorial = TutorialManager::Instance(); tutorial && tutorial->isTutorial) {
+        if (page->checkedTensionDamageArr == 4)
+            tutorial->CheckTutorialCondition(eTutorialNextConditionType::InGame_Up_5thDamagePin, 1);
+        tutorial->CheckTutorialCondition(eTutorialNextConditionType::InGame_Up_DamagePin, 1);
     }
 }
 
@@ -85,10 +122,17 @@ void RC_Fish::SetFishDie() {
     RC_InGame_Ui* page = inGame.get();
     if (page && page->nowFightingEvent != eFightingEvent::None) isReservedGroggy = true;
     else Invoke("SetGroggyReelPress", Global(GlobalKey::FISH_EVENT_CHECK_TIME));
+    if (page && page->fishInfo) page->fishInfo->SetFishStatus(); // the death icon
     if (auto* events = Skerry::QX_DataManager::Instance().fishEventData.get()) events->InitFishEvent();
     moveSpeed = NormalSpeed(DIE_MOVE_SPEED);
     moveDirect = eFishMoveDirect::None;
     ChangeDirect();
+    if (page) {
+        // A dead fish cannot be braked; the partner says it is groggy.
+        if (page->partnerInfo && page->partnerInfo->activeSkillInfo)
+            page->partnerInfo->activeSkillInfo->SetInteractableActiveSkillButton(false);
+        page->SetFishDieNoti(true);
+    }
     if (auto* statuses = Skerry::QX_DataManager::Instance().fishStatusData.get()) statuses->InitFishStatus();
 }
 

@@ -23,6 +23,7 @@
 #include "framework/QX_Util.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "framework/screens/QX_Sound.h"
+#include "missions/tutorial/TutorialManager.h"
 #include "platform/QX_Vibration.h"
 
 namespace Rivercast {
@@ -68,6 +69,8 @@ void RC_Fish::Jump() {
         if (isWhale && !catching) PlaySound("FX_Fish_Whale");
         if (fishAni) fishAni->PlayAni(isWhale ? eFishAni::landing_idle : eFishAni::Struggle);
     }
+    // Out of the water the fish leaves no trail; the jump's end shows it again.
+    if (RC_InGame_Ui* page = inGame.get()) SetActiveMoveWaterEffect(*page, false);
     const Vector3 at = model.position();
     SpawnWaterFishJumpUpEffect(at.x, at.y, at.z);
     if (!holder) return;
@@ -171,6 +174,8 @@ void RC_Fish::CompleteJumpDown() {
         isActiveFishInfo = true;
     } else if (ended == eJumpType::Bite) {
         isActiveFishInfo = true;
+        if (auto* tutorial = TutorialManager::Instance())
+            tutorial->CheckTutorialCondition(eTutorialNextConditionType::InGame_CompleteBiting, 1);
     }
     const Vector3 at = model.position();
     SpawnWaterFishJumpDownEffect(at.x, at.y, at.z);
@@ -186,6 +191,7 @@ void RC_Fish::CompleteJumpDown() {
         if (page) page->SetStatus(eInGameStatus::Fail);
         return;
     }
+    if (page) SetActiveMoveWaterEffect(*page, true);
     if (ended == eJumpType::Bite) moveDirect = engine::Random::Range(0, 100) % 2 == 1 ? eFishMoveDirect::Right : eFishMoveDirect::Left;
     else moveDirect = isBeforeMoveLeft ? eFishMoveDirect::Left : eFishMoveDirect::Right;
     jumpType = eJumpType::None;

@@ -272,8 +272,9 @@ void RC_InGame_Ui::OnBackKey() {
             return;
         }
         if (Skerry::QX_DataManager::Instance().inGameType == Skerry::QX_Enum::eInGameType::MasterCup) return;
-    } else if (tutorial->nowChapterIndex <= 1) {
-        return;
+    } else if (!(tutorial->nowChapterIndex > 1 ||
+                 (tutorial->nowChapterIndex == 1 && tutorial->nowChapterIndex < tutorial->lastChapterIndex))) {
+        return; // the first play of the first chapter cannot be paused
     }
     auto* pause = engine::FindChild(gameObject(), "Button_Pause");
     if (uiButtons_Fishing && uiButtons_Fishing->activeInHierarchy() && pause && pause->activeInHierarchy()) OnBtnPause();

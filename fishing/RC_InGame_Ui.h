@@ -440,7 +440,9 @@ private:
     float FishScale() const;
     // The cast's checks and the bite (fishing/RC_InGame_UiCast.cpp).
     int HookCost() const;
+    void CheckContentsOpenGuide();
     void ReadyCheck();
+    void CheckStageMissionStory();
     void DecideBite();
     void RequestBite();
     void OnBiteFailed(int code);

@@ -63,6 +63,7 @@ int RC_InGame_Ui::HookCost() const {
 void RC_InGame_Ui::OnBtnStartFishing() {
     if (nowStatus != eInGameStatus::Cast_ready) return;
     Skerry::QX_Sound::Instance().PlayEffect(QX_Enum::eSound::FX_BT_Start);
+    if (auto* tutorial = TutorialManager::Instance()) tutorial->OnClickTutorialObject();
     if (!CheckStartFishing()) return;
     SetStatus(eInGameStatus::Cast_pinMove);
     if (castBar) castBar->SetActive(true);
@@ -127,7 +128,36 @@ void RC_InGame_Ui::OpenPopupInventory() {
     FlowNavigationHelper::PushPage(ePageUi::Inventory_Ui, parameters);
 }
 
-void RC_InGame_Ui::ReadyCheck() {}
+// At every cast: a feature the last level-up opened is announced first, and
+// the ready check runs once its guide is answered.
+void RC_InGame_Ui::CheckContentsOpenGuide() {
+    const int code = Skerry::QX_DataManager::Instance().unlockContentsType;
+    if (code <= 0 || code == static_cast<int>(QX_Enum::eContentsUnlockCode::MasterCup)) {
+        ReadyCheck();
+        return;
+    }
+    auto parameters = FlowNavigationHelper::SpawnParam();
+    const engine::Ref<RC_InGame_Ui> self(this);
+    parameters->Set("did_ok", std::function<void()>([self] {
+                        if (self) self->ReadyCheck();
+                    }));
+    FlowNavigationHelper::PushPopup(ePopupUi::Popup_ContentsOpenGuide, parameters);
+}
+
+void RC_InGame_Ui::ReadyCheck() {
+    switch (Skerry::QX_DataManager::Instance().inGameType) {
+    case QX_Enum::eInGameType::Tutorial:
+        if (auto* tutorial = TutorialManager::Instance())
+            tutorial->CheckTutorialCondition(eTutorialNextConditionType::InGame_Ready, 1);
+        break;
+    case QX_Enum::eInGameType::Stage: CheckStageMissionStory(); break;
+    default: break;
+    }
+}
+
+// A pending stage mission story would play here; the mission stories are not
+// built, so there is none to play.
+void RC_InGame_Ui::CheckStageMissionStory() {}
 
 void RC_InGame_Ui::DecideBite() {
     if (isDeviceCheat) {
@@ -136,12 +166,14 @@ void RC_InGame_Ui::DecideBite() {
         return;
     }
     if (!Skerry::QX_App::Instance()->IsConnectServer()) return;
-    if (TutorialManager::Instance()->isTutorial) {
+    auto* tutorial = TutorialManager::Instance();
+    if (tutorial->isTutorial) {
         ApplyLocalBite(tbStage && !tbStage->FishIndex.empty() ? tbStage->FishIndex[0] : 0);
         StartBiteTimeBar();
     } else {
         RequestBite();
     }
+    tutorial->CheckTutorialCondition(eTutorialNextConditionType::InGame_CompleteCasting, 1);
 }
 
 void RC_InGame_Ui::RequestBite() {

@@ -290,7 +290,7 @@ void RC_InGame_Ui::EnterCastReady() {
     SetAllEquipItemInfo();
     SetBtnStageMissionInfo();
     ReturnFishModels();
-    ReadyCheck();
+    CheckContentsOpenGuide();
 }
 
 void RC_InGame_Ui::SetActiveReadyButtons() {

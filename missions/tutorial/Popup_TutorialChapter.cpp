@@ -238,10 +238,10 @@ void Popup_TutorialChapter::EndStepGroup() {
         return; // the highlighted object's own action moves the tutorial on
     auto& manager = *TutorialManager::Instance();
     engine::Time::SetTimeScale(1);
-    if (type == int(Type::Game_Button) || type == int(Type::Game_Ui) || type == int(Type::Tutorial_Ui))
-        SetAtiveTutorialObject(false);
-    if (!IsVisible) return; // removing a button highlight closed the popup
-    if (last->NextStepConditionType != 0) {
+    // Armed before the highlight goes: removing a button highlight closes
+    // the popup, and the condition must still be awaited after it.
+    const bool awaits = last->NextStepConditionType != 0;
+    if (awaits) {
         manager.nextTbTutorialChapter = last;
         const auto condition = static_cast<eTutorialNextConditionType>(last->NextStepConditionType);
         if (condition == eTutorialNextConditionType::InGame_Up_DamagePin ||
@@ -252,11 +252,14 @@ void Popup_TutorialChapter::EndStepGroup() {
                 ui->SetTutorialConditionCount(0);
             }
         }
-        if (last->StepGroupIndex == TutorialManager::kFishLostGroup) {
-            PopTutorialChapter(false);
-            if (auto* ui = manager.inGameUi.get()) ui->GoRestart();
-            return;
-        }
+    }
+    if (type == int(Type::Game_Button) || type == int(Type::Game_Ui) || type == int(Type::Tutorial_Ui))
+        SetAtiveTutorialObject(false);
+    if (!IsVisible) return; // removing a button highlight closed the popup
+    if (awaits && last->StepGroupIndex == TutorialManager::kFishLostGroup) {
+        PopTutorialChapter(false);
+        if (auto* ui = manager.inGameUi.get()) ui->GoRestart();
+        return;
     }
     PopTutorialChapter(false);
 }

@@ -141,7 +141,7 @@ TEST_F(HookedFishTest, TheBiteBringsTheRowsModelUpWhereTheLureFellAndTheNextCast
     EXPECT_EQ(page->fishTransform.get(), &fish.transform());
     ASSERT_TRUE(fish.fishMouthObj) << "the model carries the mouth the line is tied to";
     ASSERT_TRUE(page->fishMoveWaterEffect);
-    EXPECT_TRUE(page->fishMoveWaterEffect->gameObject().activeSelf());
+    EXPECT_FALSE(page->fishMoveWaterEffect->gameObject().activeSelf()) << "out of the water in its bite jump";
 
     pump->Seconds(0.3);
     page->SetStatus(eInGameStatus::Biting);
@@ -150,6 +150,7 @@ TEST_F(HookedFishTest, TheBiteBringsTheRowsModelUpWhereTheLureFellAndTheNextCast
     EXPECT_EQ(Skerry::QX_Sound::Instance().nowBgm, Sound::BGM_Fighting) << "rarity 1";
     pump->Seconds(0.4); // the bite jump's drop back ends
     ASSERT_NE(fish.moveDirect, RC_Fish::eFishMoveDirect::Jump) << "swimming";
+    EXPECT_TRUE(page->fishMoveWaterEffect->gameObject().activeSelf()) << "back in the water, trailing";
     // Every frame of the fight the line ends at the mouth and the trail sits
     // on the water under the fish.
     for (int frame = 0; frame < 3; ++frame) {
