@@ -3,6 +3,8 @@
 #include <string>
 
 #include "data/TableData.h"
+#include "data/tables/tb_Stage.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -29,7 +31,9 @@
 #include "framework/QX_Define.h"
 #include "framework/QX_Enum.h"
 #include "fishing/RC_Rod.h"
+#include "fishing/hud/RC_InGame_EffectDamage.h"
 #include "fishing/hud/RC_InGame_EffectRisingNumber.h"
+#include "fishing/hud/RC_InGame_TutorialInfo.h"
 #include "fishing/hud/RC_InGameBiteTime.h"
 #include "fishing/hud/RC_InGameBrake.h"
 #include "fishing/hud/RC_InGameCast.h"
@@ -96,8 +100,19 @@ void BuildCamera(GameObject& root) {
 void RegisterFishModels();
 void SetFishAnimators();
 
+// The stage maps of the Map pool, one per Stage row ("World_<Index>"), an
+// empty piece of scenery where the content brings none.
+void RegisterStageMaps() {
+    const auto plain = [](const std::string& path) {
+        if (!engine::Resources::Load<engine::ObjectTemplate>(path)) engine::Resources::RegisterTemplate(path, [](GameObject&) {});
+    };
+    for (const auto& row : tb_Stage::Objects())
+        if (row) plain("Blueprints/0_Pool/Map/World_" + std::to_string(row->Index));
+}
+
 void BuildInGame(engine::Scene) {
     RegisterFishModels();
+    RegisterStageMaps();
     SetFishAnimators();
     GameObject* root = GameObject::Create("InGameScene");
     BuildCamera(*root);
@@ -183,9 +198,34 @@ void RegisterFightModels() {
         root.AddComponent<RC_Lure>();
     });
     engine::Resources::RegisterTemplate("Blueprints/0_Pool/Player/Accessories/SunGlasses", [](GameObject&) {});
+    // The floating damage number over the fish: normal, critical and added
+    // damage, the miss mark and the cap's mark.
+    engine::Resources::RegisterTemplate("Blueprints/0_Pool/Effect/Effect_Damage", [](GameObject& root) {
+        auto* number = root.AddComponent<RC_InGame_EffectDamage>();
+        const auto text = [&root](const char* name) {
+            auto* child = Child(root, name);
+            child->SetActive(false);
+            return child->AddComponent<engine::Text>();
+        };
+        number->textNormalDamage = text("textNormalDamage");
+        number->textCriDamage = text("textCriDamage");
+        number->textAddDamage = text("textAddDamage");
+        const auto image = [&root](const char* name) {
+            auto* child = Child(root, name);
+            child->SetActive(false);
+            return child->AddComponent<engine::Image>();
+        };
+        number->imageMiss = image("imageMiss");
+        number->imageMaxDamage = image("imageMaxDamage");
+    });
     // The lure's splash and the hooked fish's water trail (Effect pool rows).
     for (const char* effect : {"Water_Plop", "Water_Move"})
         engine::Resources::RegisterTemplate(std::string("Blueprints/0_Pool/Effect/") + effect, [](GameObject&) {});
+    // The jumps' splashes by water particle size (the scale table's 0 to 3).
+    for (int size = 0; size <= 3; ++size)
+        for (const char* effect : {"Water_Jumping_", "Water_Splash_"})
+            engine::Resources::RegisterTemplate(std::string("Blueprints/0_Pool/Effect/") + effect + std::to_string(size),
+                                                [](GameObject&) {});
     // The watches of the user grades (their rows' indexes).
     for (int watch = 1; watch <= 4; ++watch)
         engine::Resources::RegisterTemplate("Blueprints/0_Pool/Player/Accessories/watch_" + std::to_string(watch),
@@ -422,6 +462,8 @@ void InGameScene::RegisterPageTemplate() {
                 }),
                 TensionGaugeNode(),
                 FishInfoNode(),
+                // The tutorial's count of damage lines crossed or combos made.
+                ViewNode("tutorialInfo").Inactive().Add<RC_InGame_TutorialInfo>().Children({TextNode("textCount", "0")}),
                 PartnerInfoNode(),
                 PartnerNoticeParentsNode(),
                 MasterCupInfoNode(),
