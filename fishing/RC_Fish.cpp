@@ -226,10 +226,15 @@ void RC_Fish::SetStatus(eInGameStatus s) {
     CancelInvokeSetGroggyReelPress();
 }
 
+void RC_Fish::HideFishInfo() {
+    isActiveFishInfo = false;
+    if (RC_InGame_Ui* page = inGame.get(); page && page->fishInfo) page->fishInfo->SetActive(false);
+}
+
 void RC_Fish::CommonEnding() {
     moveDirect = eFishMoveDirect::Jump;
     ChangeDirect();
-    isActiveFishInfo = false;
+    HideFishInfo();
 }
 
 void RC_Fish::SetFightingEvent(eFightingEvent e) {
@@ -244,7 +249,7 @@ void RC_Fish::SetFightingEvent(eFightingEvent e) {
         break;
     case eFightingEvent::RunAway_start:
         isRunAway = true;
-        isActiveFishInfo = false;
+        HideFishInfo();
         moveSpeed = 0.0f;
         moveDirect = eFishMoveDirect::Far;
         ChangeDirect();
@@ -373,7 +378,7 @@ void RC_Fish::CheckPredationOrEventJump() {
         if (info && nowHp <= static_cast<float>(info->HpCondition) / 100.0f * maxHp) {
             if (events) events->InitFishEvent();
             jumpType = eJumpType::Predation_prey;
-            isActiveFishInfo = false;
+            HideFishInfo();
             page->SetStatus(eInGameStatus::Predation);
             moveDirect = eFishMoveDirect::Jump;
             ChangeDirect();

@@ -172,6 +172,8 @@ private:
     void SetUpAsPredator();
     void SetUpLanding();
     void CommonEnding();
+    // The panel over the fish hidden, and not shown again until told.
+    void HideFishInfo();
     void CheckPredationOrEventJump();
     void PlayEffectSound(const std::string& small, const std::string& large) const;
     float CastingDistance() const;

@@ -31,6 +31,7 @@
 #include "fishing/hud/RC_InGameTension.h"
 #include "fishing/hud/RC_InGameTouch.h"
 #include "fishing/hud/RC_InGame_FishInfo.h"
+#include "fishing/hud/RC_InGame_MasterCupInfo.h"
 #include "fishing/hud/RC_InGame_PartnerNotice.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
@@ -198,7 +199,9 @@ void RC_InGame_Ui::SetFightingEvent(eFightingEvent event) {
         Sound().StopEffect(eSound::FX_Rod_Unwind);
         Sound().PlayEffect(eSound::FX_Water_Divide);
         // Pressing stays allowed under the hidden fishing buttons.
+        if (masterCupInfo) masterCupInfo->SetActive(false);
         SetShown(uiButtons_Fishing, false);
+        SetViewPartnerActiveSkill(false, true);
         InitBoatRotation();
         SetReelPress(false);
         ShowWhiteFade(*this);
@@ -242,6 +245,8 @@ void RC_InGame_Ui::SetFightingEvent(eFightingEvent event) {
         if (highComboEffect) highComboEffect->SetActive(true, false);
         if (Data().inGameType != QX_Enum::eInGameType::MasterCup) {
             if (engine::GameObject* pause = engine::GameObject::Find("Button_Pause")) pause->SetActive(true);
+        } else if (Data().masterCupType != QX_Enum::eMasterCupType::BIG_FISH && masterCupInfo) {
+            masterCupInfo->SetActive(true);
         }
         SetShown(uiButtons_Fishing, true);
         Sound().PlayEffect(eSound::FX_Rod_Unwind);
@@ -263,6 +268,7 @@ void RC_InGame_Ui::SetFightingEvent(eFightingEvent event) {
     if (event == eFightingEvent::RunAway_end) {
         if (camera) camera->SetIsActiveFightingFov(true);
         SetFightingEvent(eFightingEvent::None);
+        if (nowStatus != eInGameStatus::Fish_escape && nowStatus != eInGameStatus::Fail) SetViewPartnerActiveSkill(true, true);
     }
 }
 

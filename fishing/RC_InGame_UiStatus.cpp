@@ -223,6 +223,8 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         Sounds().StopBgm(Sound::BGM_Fighting);
         ShowTensionBar(false);
         SetShown(uiButtons_Fishing, false);
+        // Its follow bar would start a runaway in the middle of the predation.
+        SetViewPartnerActiveSkill(false, true);
         SpawnPredatorFish();
         break;
     default:

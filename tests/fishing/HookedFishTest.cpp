@@ -21,6 +21,9 @@
 #include "fishing/RC_Lure.h"
 #include "fishing/RC_NPC.h"
 #include "fishing/RC_Rod.h"
+#include "fishing/hud/RC_InGame_FishInfo.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ViewNode.h"
 #include "framework/QX_App.h"
 #include "framework/QX_AppSettings.h"
 #include "framework/QX_DataManager.h"
@@ -251,6 +254,73 @@ TEST_F(HookedFishTest, ATapOnTheLandedFishLyingStillSplashesTheCameraAndTheFigur
     fish.PlayLandingStruggleFromTouch();
     EXPECT_EQ(page->npc->npcAniValue, 406);
     EXPECT_TRUE(page->waterSplashOnCamera->activeSelf());
+}
+
+
+// The panel over the fish is on the screen while it is fought and gone at
+// every way the fight stops being about it.
+struct PanelEnding {
+    const char* name;
+    void (*end)(RC_InGame_Ui&);
+};
+
+class FishPanelEndingTest : public HookedFishTest, public ::testing::WithParamInterface<PanelEnding> {};
+
+TEST_P(FishPanelEndingTest, TheFishPanelIsHidden) {
+    RC_InGame_Ui* page = Enter();
+    ASSERT_NE(page, nullptr);
+    page->fishId = kCarp;
+    Bite(kCarp, kCarp, false);
+    page->rod->lure->castingDistance = 55.0f;
+    GivePlayerLineLength(200.0f);
+    Strike(*page);
+    pump->Frames(3);
+    ASSERT_TRUE(page->fishInfo);
+    ASSERT_TRUE(page->fishInfo->gameObject().activeInHierarchy()) << "shown in the fight";
+    GetParam().end(*page);
+    pump->Frames(3);
+    EXPECT_FALSE(page->fishInfo->gameObject().activeInHierarchy()) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, FishPanelEndingTest,
+                         ::testing::Values(PanelEnding{"catch", [](RC_InGame_Ui& p) { p.SetStatus(eInGameStatus::Fish_catch); }},
+                                           PanelEnding{"escape", [](RC_InGame_Ui& p) { p.SetStatus(eInGameStatus::Fish_escape); }},
+                                           PanelEnding{"runaway", [](RC_InGame_Ui& p) {
+                                                           p.SetFightingEvent(Rivercast::eFightingEvent::RunAway_start);
+                                                       }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A fish brought to 0 by a hit: the HP bar empty, the death icon in place of
+// the normal one, the partner's groggy comment open.
+TEST_F(HookedFishTest, ADeadFishShowsAnEmptyBarTheDeathIconAndTheGroggyComment) {
+    Skerry::QX_DataManager::Instance().inGameType = Skerry::QX_Enum::eInGameType::Stage; // a fish that can be hurt
+    AddPoolRow("PartnerNotice_Small", "Blueprints/0_Pool/Ui/Popup/");
+    Skerry::QX_PoolManager::Instance()->bLoaded = true;
+    RC_InGame_Ui* page = Enter();
+    ASSERT_NE(page, nullptr);
+    page->fishId = kCarp;
+    Bite(kCarp, kCarp, false);
+    page->rod->lure->castingDistance = 55.0f;
+    GivePlayerLineLength(200.0f);
+    Strike(*page);
+    pump->Frames(3);
+    RC_Fish& fish = *page->fish;
+    auto* bar = page->fishInfo->hpBar.get();
+    ASSERT_NE(bar, nullptr);
+    fish.addHp = -40.0f;
+    fish.AddFishHpNew();
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.6f) << "the bar follows the hit";
+    EXPECT_FLOAT_EQ(page->totalFishDamage, 40.0f);
+    fish.addHp = -80.0f;
+    fish.AddFishHpNew();
+    pump->Frames(2);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.0f);
+    auto* die = engine::FindChild(page->fishInfo->gameObject(), "icon_die");
+    auto* normal = engine::FindChild(page->fishInfo->gameObject(), "icon_normal");
+    ASSERT_TRUE(die && normal);
+    EXPECT_TRUE(die->activeSelf());
+    EXPECT_FALSE(normal->activeSelf());
+    EXPECT_TRUE(page->partnerNoticeSmall) << "the groggy comment";
 }
 
 } // namespace
