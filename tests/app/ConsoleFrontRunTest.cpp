@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -244,6 +246,20 @@ TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
         stacked = stacked || fighting.find(std::string("image finalPinResetBar 0%\n  \"") + n) != std::string::npos;
     EXPECT_TRUE(stacked) << fighting;
     EXPECT_EQ(fighting.find("So close!"), std::string::npos) << "the fish did not escape:\n" << fighting;
+    // The HP bar starts full and falls with the hits.
+    int firstHp = -1, lowestHp = 101;
+    for (std::size_t hp = fighting.find("image hpBar "); hp != std::string::npos; hp = fighting.find("image hpBar ", hp + 1)) {
+        const int shown = std::atoi(fighting.c_str() + hp + std::string("image hpBar ").size());
+        if (firstHp < 0) firstHp = shown;
+        lowestHp = std::min(lowestHp, shown);
+    }
+    EXPECT_EQ(firstHp, 100) << fighting;
+    EXPECT_LT(lowestHp, 100) << "the bar falls in the fight:\n" << fighting;
+    // The result page's screen shows no fish panel.
+    const std::size_t resultShown = out.rfind("Scene: InGame", landed);
+    ASSERT_NE(resultShown, std::string::npos);
+    EXPECT_EQ(out.substr(resultShown, landed - resultShown).find("image hpBar"), std::string::npos)
+        << out.substr(resultShown, landed - resultShown);
 
     // The result page of the River Carp, the sale and its notice, the next cast.
     const std::size_t sell = out.find("> tap Button_Sell", landed);
