@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenStack.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -130,7 +131,42 @@ std::vector<Canvas*> EventSystem::RootCanvasesInDrawOrder() {
     return roots;
 }
 
-GameObject* EventSystem::Raycast(Vector2 point) {
+namespace {
+
+// The widget without a place of its own nearest the graphic's object (itself
+// or above it, a cover standing for the widget it lies over); null when its
+// place on the screen is known all the way up.
+const GameObject* UnplacedBox(const GameObject& go) {
+    for (const Transform* t = &go.transform(); t; t = t->parent()) {
+        if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->isRootCanvas()) break; // spans the screen
+        auto* r = t->gameObject().GetComponent<RectTransform>();
+        if (!r) continue;
+        if (RectTransform* over = r->LaidOverRect()) {
+            if (!over->HasPlace()) return &over->gameObject();
+            continue;
+        }
+        if (!r->HasPlace()) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+bool Within(const GameObject& go, const GameObject& root) {
+    for (const Transform* t = &go.transform(); t; t = t->parent())
+        if (&t->gameObject() == &root) return true;
+    return false;
+}
+
+// The open screen whose object tree holds the object; empty when none.
+std::string ScreenOf(const GameObject& go) {
+    std::string name;
+    for (const ScreenEntry& e : ScreenStack::OpenScreens())
+        if (const GameObject* root = e.root.get(); root && Within(go, *root)) name = e.name;
+    return name;
+}
+
+} // namespace
+
+GameObject* EventSystem::Raycast(Vector2 point, const GameObject* aim) {
     auto roots = RootCanvasesInDrawOrder();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
         std::vector<Graphic*> graphics;
@@ -142,27 +178,48 @@ GameObject* EventSystem::Raycast(Vector2 point) {
             if (!rect || !rect->ScreenRect().Contains(point)) continue;
             if (!BlocksRaycasts(graphic->gameObject())) continue;
             if (!FiltersAccept(graphic->gameObject(), point)) continue;
+            if (aim && !Within(*aim, graphic->gameObject()))
+                if (const GameObject* box = UnplacedBox(graphic->gameObject()); box && !Within(*aim, *box)) continue;
             return &graphic->gameObject();
         }
     }
     return nullptr;
 }
 
-bool EventSystem::Tap(GameObject& go) {
-    if (!AcceptsInput(go)) return false;
+EventSystem::TapResult EventSystem::TryTap(GameObject& go) {
+    using Kind = TapResult::Kind;
+    if (!AcceptsInput(go)) return {Kind::NotNow, {}};
     auto* click = FindHandler<IPointerClickHandler>(&go);
-    if (!click) return false;
-    if (auto* selectable = dynamic_cast<Selectable*>(click); selectable && !selectable->IsInteractable()) return false;
+    if (!click) return {Kind::NoTap, {}};
+    if (auto* selectable = dynamic_cast<Selectable*>(click); selectable && !selectable->IsInteractable())
+        return {Kind::NotNow, {}};
+    GameObject* clickObject = GestureObject(dynamic_cast<Component*>(click));
+    RectTransform* rect = nullptr;
+    for (Transform* t = &go.transform(); t && !rect; t = t->parent()) rect = t->gameObject().GetComponent<RectTransform>();
+    const Vector2 point = rect ? rect->ScreenRect().center() : Vector2{};
+    GameObject* hit = Raycast(point, &go);
+    if (!hit || HandlerObject<IPointerClickHandler>(hit) != clickObject) {
+        TapResult covered{Kind::Covered, {}};
+        if (!hit) {
+            covered.coveredBy = "nothing (no widget takes touches there)";
+            return covered;
+        }
+        const std::string screen = ScreenOf(*hit);
+        if (!screen.empty() && screen != ScreenOf(go)) covered.coveredBy = screen;
+        else if (GameObject* handler = HandlerObject<IPointerClickHandler>(hit)) covered.coveredBy = handler->name();
+        else covered.coveredBy = hit->name();
+        return covered;
+    }
     PointerEventData e;
-    if (auto* rect = go.GetComponent<RectTransform>()) e.position = e.pressPosition = rect->ScreenRect().center();
-    e.pointerPress = GestureObject(dynamic_cast<Component*>(click));
-    Ref<GameObject> target = &go;
-    EachHandlerOn<IPointerDownHandler>(HandlerObject<IPointerDownHandler>(&go), [&e](IPointerDownHandler& h) { h.OnPointerDown(e); });
-    if (!target) return true;
-    EachHandlerOn<IPointerUpHandler>(HandlerObject<IPointerUpHandler>(&go), [&e](IPointerUpHandler& h) { h.OnPointerUp(e); });
-    if (!target) return true;
-    if (auto* again = FindHandler<IPointerClickHandler>(&go)) again->OnPointerClick(e);
-    return true;
+    e.position = e.pressPosition = point;
+    e.pointerPress = clickObject;
+    Ref<GameObject> target = hit;
+    EachHandlerOn<IPointerDownHandler>(HandlerObject<IPointerDownHandler>(hit), [&e](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    if (!target) return {Kind::Tapped, {}};
+    EachHandlerOn<IPointerUpHandler>(HandlerObject<IPointerUpHandler>(hit), [&e](IPointerUpHandler& h) { h.OnPointerUp(e); });
+    if (!target) return {Kind::Tapped, {}};
+    if (auto* again = FindHandler<IPointerClickHandler>(hit)) again->OnPointerClick(e);
+    return {Kind::Tapped, {}};
 }
 
 void EventSystem::ProcessPointers() {

@@ -13,6 +13,14 @@
 // canvas is disabled. A selectable also needs to be interactable itself.
 // A widget with a raycast filter (ICanvasRaycastFilter, on it or above it up
 // to its canvas) takes only the points the filter accepts.
+//
+// A tap by name (Tap, the console's `tap NAME`) is a touch at the centre of
+// the object's rectangle through the same raycast: it reaches the object
+// only when nothing else is on top there. Widgets without a place of their
+// own (RectTransform.h) have no known place relative to their siblings, so a
+// touch aimed at one is not stopped by an unplaced widget outside it; what
+// has a place (a stretched blind or blocking image, a positioned panel, a
+// cover laid over its button) covers what lies under it in drawing order.
 #include <string>
 #include <vector>
 
@@ -41,14 +49,31 @@ public:
 
     // Root canvases from the bottom (drawn first) to the top.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
-    // The top-most widget under a screen point that touches land on; null when none.
-    static GameObject* Raycast(Vector2 screenPoint);
+    // The top-most widget under a screen point that touches land on; null
+    // when none. With `aim`, a touch aimed at that object: unplaced widgets
+    // outside the aimed one are passed over (see above).
+    static GameObject* Raycast(Vector2 screenPoint, const GameObject* aim = nullptr);
 
-    // A press and release on the object itself, as a tap at its centre would
-    // give: pointer down, up and click go to the handlers from the object up.
-    // False (and nothing happens) when the object takes no input or nothing
-    // handles the click.
-    static bool Tap(GameObject& go);
+    // What a tap by name came to.
+    struct TapResult {
+        enum class Kind {
+            Tapped,
+            NoTap,   // nothing on or above the object handles a click
+            NotNow,  // it takes no input now (inactive, a group, not interactable)
+            Covered, // the touch at its centre lands on something else
+        };
+        Kind kind = Kind::NoTap;
+        // Covered: what the touch landed on (the open screen above the
+        // object's, else the widget on top) for the refusal's line.
+        std::string coveredBy;
+        explicit operator bool() const { return kind == Kind::Tapped; }
+    };
+    // A press and release at the centre of the object, through the raycast
+    // a real touch takes: pointer down, up and click go to the handlers from
+    // the widget the touch lands on up, when that is the object (or inside
+    // it, under the same click handler). Otherwise nothing happens.
+    static TapResult TryTap(GameObject& go);
+    static bool Tap(GameObject& go) { return static_cast<bool>(TryTap(go)); }
 
     // The handler of kind I from the object up to the root (null when none);
     // handlers on objects that take no input are skipped.

@@ -31,6 +31,7 @@ void RectTransform::SetAnchoredPosition3D(Vector3 v) {
 }
 
 void RectTransform::Stretch() {
+    placed = true;
     anchorMin = Vector2::zero();
     anchorMax = Vector2::one();
     anchoredPosition = Vector2::zero();
@@ -53,6 +54,7 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Rect RectTransform::rect() const {
+    if (RectTransform* over = LaidOverRect()) return over->rect();
     Vector2 size;
     if (IsRootCanvasObject(gameObject())) {
         Canvas* c = gameObject().GetComponent<Canvas>();
@@ -64,7 +66,26 @@ Rect RectTransform::rect() const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
+bool RectTransform::HasPlace() const {
+    const Vector2 centre{0.5f, 0.5f};
+    return placed || !laidOver.empty() || anchorMin != centre || anchorMax != centre ||
+           anchoredPosition != Vector2::zero();
+}
+
+RectTransform* RectTransform::LaidOverRect() const {
+    if (laidOver.empty()) return nullptr;
+    const Transform* parent = transform().parent();
+    if (!parent) return nullptr;
+    for (Transform* sibling : parent->children()) {
+        GameObject& go = sibling->gameObject();
+        if (&go != &gameObject() && go.name() == laidOver)
+            if (auto* r = go.GetComponent<RectTransform>(); r && r->laidOver.empty()) return r;
+    }
+    return nullptr;
+}
+
 Rect RectTransform::CanvasRect() const {
+    if (RectTransform* over = LaidOverRect()) return over->CanvasRect();
     if (IsRootCanvasObject(gameObject())) {
         Rect r = rect();
         return {0, 0, r.width, r.height};

@@ -4,6 +4,17 @@
 // rectangle, `sizeDelta` is the size beyond the anchors' span, and
 // `anchoredPosition` is the offset of the pivot from the anchors' reference
 // point. The root rectangle (a root canvas) spans the canvas size.
+//
+// The headless screens are not laid out by a designer: a widget left at its
+// parent's centre with no anchors or offset of its own has no known place
+// relative to its siblings (they all sit at the centre). Such a widget is
+// "unplaced"; touches aimed at it are not stopped by its unplaced cousins
+// (EventSystem::Raycast). A widget is placed once it is given a place
+// (`placed`, set by the view nodes' At, Anchors, Stretch and Size and by a
+// scroll list's cells; or anchors off the centre or an offset), or laid over
+// a sibling (`laidOver`): then it takes that sibling's rectangle and covers it.
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -27,6 +38,15 @@ public:
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100.0f, 100.0f};
     Vector2 pivot{0.5f, 0.5f};
+    bool placed = false;
+    // The name of a sibling whose rectangle this one takes (a cover over a
+    // button); empty for none.
+    std::string laidOver;
+
+    // Given a place of its own (see above).
+    bool HasPlace() const;
+    // The sibling named by laidOver; null when none or not found.
+    RectTransform* LaidOverRect() const;
 
     // The anchored position with the transform's local z.
     Vector3 anchoredPosition3D() const;

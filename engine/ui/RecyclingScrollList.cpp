@@ -130,6 +130,7 @@ void RecyclingScrollList::Bind(GameObject& cell, int index) {
     if (auto* r = cell.GetComponent<RectTransform>()) {
         r->anchorMin = r->anchorMax = {0, 1};
         r->pivot = {0, 1};
+        r->placed = true;
         r->anchoredPosition = vertical ? Vector2{0, -static_cast<float>(index) * Step()}
                                        : Vector2{static_cast<float>(index) * Step(), 0};
     }

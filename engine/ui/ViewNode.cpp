@@ -28,16 +28,36 @@ ViewNode& ViewNode::Then(Step step) {
     return *this;
 }
 
+namespace {
+
+// The helpers' own sizes: a widget of a helper is still unplaced.
+ViewNode& DefaultSize(ViewNode& n, float w, float h) {
+    return n.Add<RectTransform>([w, h](RectTransform& r) { r.sizeDelta = {w, h}; });
+}
+
+} // namespace
+
 ViewNode& ViewNode::Size(float w, float h) {
-    return Add<RectTransform>([w, h](RectTransform& r) { r.sizeDelta = {w, h}; });
+    return Add<RectTransform>([w, h](RectTransform& r) {
+        r.sizeDelta = {w, h};
+        r.placed = true;
+    });
 }
 
 ViewNode& ViewNode::At(float x, float y) {
-    return Add<RectTransform>([x, y](RectTransform& r) { r.anchoredPosition = {x, y}; });
+    return Add<RectTransform>([x, y](RectTransform& r) {
+        r.anchoredPosition = {x, y};
+        r.placed = true;
+    });
+}
+
+ViewNode& ViewNode::Over(std::string sibling) {
+    return Add<RectTransform>([sibling](RectTransform& r) { r.laidOver = sibling; });
 }
 
 ViewNode& ViewNode::Anchors(Vector2 min, Vector2 max) {
     return Add<RectTransform>([min, max](RectTransform& r) {
+        r.placed = true;
         r.anchorMin = min;
         r.anchorMax = max;
     });
@@ -104,7 +124,7 @@ void ViewNode::BuildInto(GameObject& go) const {
 
 ViewNode TextNode(std::string name, std::string text) {
     ViewNode n(std::move(name));
-    n.Size(160, 30).Add<Text>([text](Text& t) {
+    DefaultSize(n, 160, 30).Add<Text>([text](Text& t) {
         t.text = text;
         t.raycastTarget = false;
     });
@@ -125,14 +145,14 @@ ViewNode RawImageNode(std::string name) {
 
 ViewNode ButtonNode(std::string name, std::string label) {
     ViewNode n(std::move(name));
-    n.Size(160, 60).Add<Image>().Add<Button>();
+    DefaultSize(n, 160, 60).Add<Image>().Add<Button>();
     if (!label.empty()) n.Child(TextNode("Text", label).Stretch());
     return n;
 }
 
 ViewNode ToggleNode(std::string name, std::string label, bool isOn) {
     ViewNode n(std::move(name));
-    n.Size(160, 40).Add<Image>().Add<Toggle>();
+    DefaultSize(n, 160, 40).Add<Image>().Add<Toggle>();
     n.Child(ImageNode("Checkmark").Size(30, 30));
     if (!label.empty()) n.Child(TextNode("Text", label));
     n.Then([isOn](GameObject& go) {
@@ -145,7 +165,7 @@ ViewNode ToggleNode(std::string name, std::string label, bool isOn) {
 
 ViewNode SliderNode(std::string name, float value, float minValue, float maxValue) {
     ViewNode n(std::move(name));
-    n.Size(200, 20).Add<Image>().Add<Slider>([value, minValue, maxValue](Slider& s) {
+    DefaultSize(n, 200, 20).Add<Image>().Add<Slider>([value, minValue, maxValue](Slider& s) {
         s.SetMinValue(minValue);
         s.SetMaxValue(maxValue);
         s.SetValueWithoutNotify(value);
@@ -155,7 +175,7 @@ ViewNode SliderNode(std::string name, float value, float minValue, float maxValu
 
 ViewNode InputNode(std::string name, std::string text, int limit) {
     ViewNode n(std::move(name));
-    n.Size(240, 40).Add<Image>().Add<InputField>();
+    DefaultSize(n, 240, 40).Add<Image>().Add<InputField>();
     n.Child(TextNode("Text").Stretch());
     n.Then([text, limit](GameObject& go) {
         auto* f = go.GetComponent<InputField>();
@@ -168,7 +188,7 @@ ViewNode InputNode(std::string name, std::string text, int limit) {
 
 ViewNode DropdownNode(std::string name, std::vector<std::string> options) {
     ViewNode n(std::move(name));
-    n.Size(240, 40).Add<Image>().Add<Dropdown>();
+    DefaultSize(n, 240, 40).Add<Image>().Add<Dropdown>();
     n.Child(TextNode("Label").Stretch());
     n.Then([options](GameObject& go) {
         auto* d = go.GetComponent<Dropdown>();
@@ -180,7 +200,7 @@ ViewNode DropdownNode(std::string name, std::vector<std::string> options) {
 
 ViewNode ScrollNode(std::string name, bool horizontal, bool vertical) {
     ViewNode n(std::move(name));
-    n.Size(400, 400).Add<Image>().Add<ScrollRect>([horizontal, vertical](ScrollRect& s) {
+    DefaultSize(n, 400, 400).Add<Image>().Add<ScrollRect>([horizontal, vertical](ScrollRect& s) {
         s.horizontal = horizontal;
         s.vertical = vertical;
     });
@@ -189,6 +209,7 @@ ViewNode ScrollNode(std::string name, bool horizontal, bool vertical) {
         r->anchorMin = r->anchorMax = {0, 1};
         r->pivot = {0, 1};
         r->sizeDelta = {0, 0};
+        r->placed = true;
     })));
     n.Then([](GameObject& go) {
         auto* s = go.GetComponent<ScrollRect>();

@@ -10,7 +10,9 @@
 //       }),
 //   }).Then([](GameObject& root) { /* wire fields by child name */ });
 //
-// Every node gets a screen rectangle (100 x 100, centred, unless set). The
+// Every node gets a screen rectangle (100 x 100, centred, unless set); one
+// not given a place by At, Anchors, Stretch, Size or Over stays unplaced
+// (RectTransform.h). The
 // helper nodes give their widget and, for buttons and toggles with a label,
 // a child text named "Text" (a toggle also a check mark "Checkmark").
 // Then-hooks run after the whole tree is built (parents before children, each
@@ -48,6 +50,9 @@ public:
 
     ViewNode& Size(float width, float height);
     ViewNode& At(float x, float y);
+    // Takes the rectangle of the sibling named `sibling` and lies over it (a
+    // cover drawn after the widget it covers).
+    ViewNode& Over(std::string sibling);
     ViewNode& Anchors(Vector2 min, Vector2 max);
     ViewNode& Stretch();
     ViewNode& Inactive();

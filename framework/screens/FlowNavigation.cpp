@@ -112,6 +112,8 @@ void FlowNavigation::MakeMissingGroups() {
         engine::GameObject* blind = MakeLayerObject(transform(), "Blind", 100);
         blind->AddComponent<engine::Image>();
         _blindCanvasGroup = blind->AddComponent<engine::CanvasGroup>();
+        _blindCanvasGroup->alpha = 0.0f;
+        _blindCanvasGroup->blocksRaycasts = false;
     }
 }
 
@@ -342,18 +344,27 @@ void FlowNavigation::PushScene(FlowNavigationConfiguration configuration) {
 
 engine::Routine FlowNavigation::ChangeSceneRoutine(FlowNavigationConfiguration configuration) {
     const WorkScope working(_isWorking);
+    // However the change ends (also cut short), the last one lifts the blind.
+    struct BlindLift {
+        FlowNavigation& navigator;
+        ~BlindLift() {
+            if (*navigator._isWorking == 1 && navigator._blindCanvasGroup) navigator._blindCanvasGroup->blocksRaycasts = false;
+        }
+    } const lift{*this};
     if (!_blindCanvasGroup) MakeMissingGroups();
     engine::CanvasGroup& blind = *_blindCanvasGroup;
     blind.blocksRaycasts = true;
-    engine::DOFade(blind, 1.0f, 0.1f);
-    co_await engine::WaitForSeconds(0.1f);
+    // The blind runs on real time: a pause that stops the game's clock
+    // (timeScale 0) in the middle of a change must not leave it blocking.
+    engine::DOFade(blind, 1.0f, 0.1f)->SetUpdate(true);
+    co_await engine::WaitForSecondsRealtime(0.1f);
     co_await LoadSceneRoutine(std::move(configuration), engine::LoadSceneMode::Single);
-    co_await engine::WaitForSeconds(0.1f);
+    co_await engine::WaitForSecondsRealtime(0.1f);
     if (_blindCanvasGroup) {
-        engine::DOFade(*_blindCanvasGroup, 0.0f, 0.1f);
+        engine::DOFade(*_blindCanvasGroup, 0.0f, 0.1f)->SetUpdate(true);
         _blindCanvasGroup->blocksRaycasts = false;
     }
-    co_await engine::WaitForSeconds(0.1f);
+    co_await engine::WaitForSecondsRealtime(0.1f);
     // Memory clean-up: the engine frees a resource as soon as nothing holds
     // it, so there is nothing more to ask for here.
 }
@@ -406,7 +417,8 @@ engine::Routine FlowNavigation::LoadSceneRoutine(FlowNavigationConfiguration con
             break;
         }
     }
-    co_await engine::WaitForSeconds(0.1f);
+    // Real time, as the blind's waits: a scene that opens paused still ends its loading.
+    co_await engine::WaitForSecondsRealtime(0.1f);
     if (ILoadingStepper* stepper = LoadingStepper.get()) stepper->FinishLoading();
 }
 

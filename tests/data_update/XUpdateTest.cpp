@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
+
 #include "tests/data_update/ContentFiles.h"
 
 #include <cstdlib>
@@ -393,7 +395,10 @@ protected:
 };
 
 TEST_F(UpdateWidgetTest, TheMessagePopupCountsKilobytesBeforeFilling) {
-    auto* popup = engine::ViewTemplates::Instantiate("Popup_UpdateData")->GetComponent<Popup_UpdateData>();
+    // On a screen canvas, where the title page shows it.
+    engine::GameObject* screen = engine::GameObject::Create("Screen");
+    screen->AddComponent<engine::Canvas>();
+    auto* popup = engine::ViewTemplates::Instantiate("Popup_UpdateData", &screen->transform())->GetComponent<Popup_UpdateData>();
     popup->SetUpdateBarMaxCount(4, 2000.0f);
     popup->bar->SetFillAmount(0.0f);
     popup->AddUpdateCount();
@@ -406,7 +411,8 @@ TEST_F(UpdateWidgetTest, TheMessagePopupCountsKilobytesBeforeFilling) {
     int ok = 0;
     popup->OpenPopup("list failed Update Data", [&] { ++ok; });
     EXPECT_FALSE(popup->btnCancel->gameObject().activeSelf());
-    engine::EventSystem::Tap(popup->btnOk->gameObject());
+    const auto tapped = engine::EventSystem::TryTap(popup->btnOk->gameObject());
+    EXPECT_TRUE(tapped) << "covered by " << tapped.coveredBy;
     EXPECT_EQ(ok, 1);
     EXPECT_TRUE(popup->gameObject().activeSelf());
 }

@@ -112,10 +112,13 @@ protected:
     static Skerry::MessagePopupBase* MessagePopup(const char* name = "Popup") {
         return FlowNavigationHelper::Navigator()->GetHistoryUiEntity<Skerry::MessagePopupBase>(name);
     }
-    static void Tap(engine::GameObject& root, const char* name) {
+    // A player's tap: once the blind of a change of scene has lifted.
+    void Tap(engine::GameObject& root, const char* name) {
+        UntilTheBlindLifts();
         auto* go = engine::FindChild(root, name);
         ASSERT_NE(go, nullptr) << name;
-        ASSERT_TRUE(engine::EventSystem::Tap(*go)) << name;
+        const auto tapped = engine::EventSystem::TryTap(*go);
+        ASSERT_TRUE(tapped) << name << " covered by " << tapped.coveredBy;
     }
     std::shared_ptr<PredatorRadarData> StoredRadar() const {
         return Skerry::QX_DataManager::Instance().playerData->GetPredatorRadar(kStage);

@@ -143,6 +143,12 @@ protected:
         return page;
     }
 
+    // Until a change of scene is over and its blind lifted: before that a
+    // player's touches land on the blind.
+    void UntilTheBlindLifts() {
+        pump->Until([] { return !Rivercast::FlowNavigationHelper::Navigator()->IsWorking(); });
+    }
+
     bool Logged(engine::LogLevel level, std::string_view part) const { return log.Logged(level, part); }
 
     std::unique_ptr<testing::FramePump> pump;

@@ -451,7 +451,9 @@ protected:
         }
         return "";
     }
-    static bool Tap(engine::GameObject& root, const char* name) {
+    // A player's tap: once the blind of a change of scene has lifted.
+    bool Tap(engine::GameObject& root, const char* name) {
+        UntilTheBlindLifts();
         auto* go = engine::FindChild(root, name);
         return go && engine::EventSystem::Tap(*go);
     }

@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                       cover->AddComponent<RectTransform>()->Stretch();
                       cover->AddComponent<Image>();
                   },
-                  true, false}),
+                  false, false}),
     CaseName());
 
 // Takes touches only on the right half of its widget.
