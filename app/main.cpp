@@ -25,6 +25,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -107,11 +108,45 @@ int RunCommands(std::istream& in, bool echo) {
     return 0;
 }
 
+// Complete lines typed at the terminal, read without waiting.
+class TypedLines {
+public:
+    // False once the input has ended.
+    bool Poll() {
+        for (;;) {
+            pollfd in{STDIN_FILENO, POLLIN, 0};
+            if (poll(&in, 1, 0) <= 0 || !(in.revents & (POLLIN | POLLHUP))) return true;
+            char buffer[512];
+            const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+            if (n <= 0) return false;
+            pending_.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    std::optional<std::string> Next() {
+        const std::size_t end = pending_.find('\n');
+        if (end == std::string::npos) return std::nullopt;
+        std::string line = pending_.substr(0, end);
+        pending_.erase(0, end + 1);
+        return line;
+    }
+
+private:
+    std::string pending_;
+};
+
 // At a terminal: frames keep running while the person types.
 int RunInteractive() {
     Start(std::make_unique<engine::SteadyClock>());
     engine::Engine& engine = engine::Engine::Instance();
     engine::ConsoleFront front(std::cout);
+    front.SetColours(isatty(STDOUT_FILENO) != 0);
+    TypedLines typed;
+    bool ended = false;
+    // A line typed while a wait or a hold runs can end it (the front decides).
+    front.SetInput([&typed, &ended]() -> std::optional<std::string> {
+        if (!typed.Poll()) ended = true;
+        return typed.Next();
+    });
     engine.Frame();
     std::cout << "Rivercast console. Type help for the commands.\n\n";
     front.Show(true);
@@ -122,40 +157,36 @@ int RunInteractive() {
         std::chrono::duration<double>(1.0 / (engine.targetFrameRate() > 0 ? engine.targetFrameRate() : 45)));
     auto nextFrame = Clock::now() + frameStep;
     int framesSinceLook = 0;
-    std::string pending;
-    while (!engine.quitRequested()) {
+    while (!engine.quitRequested() && !ended) {
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextFrame - Clock::now()).count();
         pollfd in{STDIN_FILENO, POLLIN, 0};
-        const int ready = poll(&in, 1, wait > 0 ? static_cast<int>(wait) : 0);
-        if (ready > 0 && (in.revents & (POLLIN | POLLHUP))) {
-            char buffer[512];
-            const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-            if (n <= 0) break;
-            pending.append(buffer, static_cast<std::size_t>(n));
-            std::size_t end;
-            bool quit = false;
-            while (!quit && (end = pending.find('\n')) != std::string::npos) {
-                const std::string line = pending.substr(0, end);
-                pending.erase(0, end + 1);
-                quit = !front.Execute(line);
-                if (!quit) std::cout << "> " << std::flush;
-            }
-            if (quit) break;
+        poll(&in, 1, wait > 0 ? static_cast<int>(wait) : 0);
+        if (!typed.Poll()) break;
+        bool quit = false;
+        bool ran = false;
+        std::string line;
+        while (!quit) {
+            if (auto next = typed.Next()) line = std::move(*next);
+            else if (!front.TakeQueued(line)) break;
+            ran = true;
+            quit = !front.Execute(line);
+        }
+        if (quit) break;
+        if (ran) {
+            std::cout << "> " << std::flush;
             nextFrame = Clock::now() + frameStep;
             continue;
         }
         if (Clock::now() < nextFrame) continue;
         nextFrame += frameStep;
         engine.Frame();
-        // Screens that change on their own (answers, timers) are shown again
-        // about three times a second.
+        // Screens that change on their own (answers, timers): looked at
+        // about three times a second; the front prints what changed.
         if (++framesSinceLook >= 15) {
             framesSinceLook = 0;
-            if (front.Render() != front.lastShownText()) {
-                std::cout << "\n";
-                front.Show(false);
-                std::cout << "> " << std::flush;
-            }
+            const std::string before = front.lastShownText();
+            front.Watch();
+            if (front.lastShownText() != before) std::cout << "> " << std::flush;
         }
     }
     std::cout << "\n" << std::flush;

@@ -821,8 +821,9 @@ void LobbyViewController::RegisterTemplate() {
         auto badge = [](const char* name) { return ImageNode(name, "new_mark").Inactive(); };
         // A feature's lock cover, over its button (after it): the level it
         // opens at while the player is below it; a tap says so.
-        auto cover = [](const char* name, QX_Enum::eContentsUnlockCode code) {
+        auto cover = [](const char* name, const char* button, QX_Enum::eContentsUnlockCode code) {
             return ButtonNode(name, "")
+                .Over(button)
                 .Add<engine::Image>([](engine::Image& image) { image.sprite = "lock"; })
                 .Add<ContentsUnLockInfo>([code](ContentsUnLockInfo& info) { info.contentsCode = code; })
                 .Children({TextNode("textLimitInfo")});
@@ -845,11 +846,11 @@ void LobbyViewController::RegisterTemplate() {
                     ButtonNode("_tackleButton", "Tackle").Children({badge("_newMarkTackle")}),
                     ButtonNode("_shopButton", "Shop"),
                     ButtonNode("_gradeShopButton", "Grade shop"),
-                    cover("_gradeShopLock", Code::GradeShop),
+                    cover("_gradeShopLock", "_gradeShopButton", Code::GradeShop),
                     ButtonNode("_partnerFishingButton", "Partner fishing").Children({badge("_newMarkPartnerFishing")}),
-                    cover("_partnerFishingLock", Code::PartnerFishing),
+                    cover("_partnerFishingLock", "_partnerFishingButton", Code::PartnerFishing),
                     ButtonNode("_itemTradeButton", "Item trade"),
-                    cover("_itemTradeLock", Code::ItemTrade),
+                    cover("_itemTradeLock", "_itemTradeButton", Code::ItemTrade),
                     ButtonNode("_attendanceButton", "Attendance"),
                     ButtonNode("_rankButton", "Ranking list"),
                     ButtonNode("_googleButton", "Google Play").Inactive(),
@@ -863,7 +864,7 @@ void LobbyViewController::RegisterTemplate() {
                 }),
                 ViewNode("MasterCupMenuObj").Inactive().Children({
                     ButtonNode("_masterButton", "Master cup"),
-                    cover("_masterLockObj", Code::MasterCup),
+                    cover("_masterLockObj", "_masterButton", Code::MasterCup),
                     ImageNode("_masterEffectObj", "glow").Inactive(),
                 }),
                 ViewNode("PartnerMenuObj").Children({

@@ -1,6 +1,9 @@
 #include "engine/ui/ConsoleFront.h"
 
+#include <array>
 #include <chrono>
+#include <cctype>
+#include <cstring>
 #include <cmath>
 #include <cstdio>
 #include <istream>
@@ -58,13 +61,61 @@ std::optional<double> Number(const std::string& text) {
 
 bool Shown(const Graphic* g) { return g && g->enabled() && g->EffectiveAlpha() > 0.0f; }
 
-// The first visible non-empty text under the object (itself included).
-std::string LabelOf(GameObject& go) {
-    for (Text* t : go.GetComponentsInChildren<Text>())
-        if (Shown(t) && !t->text.empty()) return t->text;
-    for (Image* i : go.GetComponentsInChildren<Image>())
-        if (Shown(i) && !i->sprite.empty()) return "<" + i->sprite + ">";
-    return go.name();
+// A bare number (a count, an amount, a time, a ratio): digits with their
+// separators and signs, nothing a person would read as a word.
+bool IsBareNumber(const std::string& text) {
+    bool digit = false;
+    for (unsigned char c : text) {
+        if (c >= '0' && c <= '9') digit = true;
+        else if (!std::strchr(" .,:/%+-x", c)) return false;
+    }
+    return digit;
+}
+
+bool ParseHex(std::string_view hex, int& r, int& g, int& b) {
+    if (hex.size() != 6 && hex.size() != 8) return false;
+    int v[3];
+    for (int i = 0; i < 3; ++i) {
+        int n = 0;
+        for (int k = 0; k < 2; ++k) {
+            const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(hex[static_cast<std::size_t>(i * 2 + k)])));
+            if (c >= '0' && c <= '9') n = n * 16 + (c - '0');
+            else if (c >= 'a' && c <= 'f') n = n * 16 + (c - 'a' + 10);
+            else return false;
+        }
+        v[i] = n;
+    }
+    r = v[0];
+    g = v[1];
+    b = v[2];
+    return true;
+}
+
+// The terminal colour of a rich-text colour value ("#ff8800", "red"); empty when unknown.
+std::string TerminalColour(std::string value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')) value = value.substr(1, value.size() - 2);
+    int r = 0, g = 0, b = 0;
+    if (!value.empty() && value[0] == '#') {
+        if (!ParseHex(std::string_view(value).substr(1), r, g, b)) return "";
+    } else {
+        static const std::pair<const char*, std::array<int, 3>> kNames[] = {
+            {"red", {255, 0, 0}},     {"green", {0, 128, 0}},     {"blue", {0, 0, 255}},   {"yellow", {255, 255, 0}},
+            {"white", {255, 255, 255}}, {"black", {0, 0, 0}},     {"orange", {255, 165, 0}}, {"cyan", {0, 255, 255}},
+            {"magenta", {255, 0, 255}}, {"grey", {128, 128, 128}}, {"gray", {128, 128, 128}}, {"purple", {128, 0, 128}},
+            {"lime", {0, 255, 0}},    {"brown", {165, 42, 42}},   {"aqua", {0, 255, 255}},
+        };
+        for (auto& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        bool found = false;
+        for (const auto& [name, rgb] : kNames)
+            if (value == name) {
+                r = rgb[0];
+                g = rgb[1];
+                b = rgb[2];
+                found = true;
+            }
+        if (!found) return "";
+    }
+    return "\033[38;2;" + std::to_string(r) + ";" + std::to_string(g) + ";" + std::to_string(b) + "m";
 }
 
 std::string Indented(const std::string& text, const std::string& indent) {
@@ -80,9 +131,19 @@ std::string Indented(const std::string& text, const std::string& indent) {
     return out;
 }
 
+// The first visible non-empty text under the object (itself included).
+std::string LabelOf(GameObject& go, bool colours) {
+    for (Text* t : go.GetComponentsInChildren<Text>())
+        if (Shown(t) && !t->text.empty()) return ConsoleFront::Readable(t->text, colours);
+    for (Image* i : go.GetComponentsInChildren<Image>())
+        if (Shown(i) && !i->sprite.empty()) return "<" + i->sprite + ">";
+    return go.name();
+}
+
 class Writer {
 public:
-    Writer(std::ostringstream& out, std::vector<Ref<GameObject>>& tappables) : out_(out), tappables_(tappables) {}
+    Writer(std::vector<ConsoleFront::Entry>& out, std::vector<Ref<GameObject>>& tappables, bool colours)
+        : out_(out), tappables_(tappables), colours_(colours) {}
 
     void Walk(GameObject& go) {
         if (!EventSystem::IsVisible(go)) return;
@@ -97,62 +158,81 @@ private:
     bool Item(GameObject& go) {
         const std::string& name = go.name();
         if (auto* b = go.GetComponent<Button>(); b && b->enabled()) {
-            Tappable(go, LabelOf(go), b->IsInteractable());
+            Tappable(go, "button", LabelOf(go, colours_), "", b->IsInteractable());
             return true;
         }
         if (auto* t = go.GetComponent<Toggle>(); t && t->enabled()) {
-            std::string label = LabelOf(go);
-            Tappable(go, std::string(t->isOn() ? "[x] " : "[ ] ") + label, t->IsInteractable());
+            Tappable(go, "toggle", LabelOf(go, colours_), t->isOn() ? "[x] " : "[ ] ", t->IsInteractable());
             return true;
         }
         if (auto* s = go.GetComponent<Slider>(); s && s->enabled()) {
-            Line("slider " + name + ": " + Num(s->value()) + " (" + Num(s->minValue()) + " to " +
-                 Num(s->maxValue()) + ")");
+            const std::string value = Num(s->value());
+            Add(name, "slider", value,
+                "slider " + name + ": " + value + " (" + Num(s->minValue()) + " to " + Num(s->maxValue()) + ")");
             return true;
         }
         if (auto* f = go.GetComponent<InputField>(); f && f->enabled()) {
-            Line("input " + name + ": \"" + f->text() + "\"");
+            const std::string value = "\"" + f->text() + "\"";
+            Add(name, "input", value, "input " + name + ": " + value);
             return true;
         }
         if (auto* d = go.GetComponent<Dropdown>(); d && d->enabled()) {
             const int v = d->value();
             std::string shown =
                 v >= 0 && v < static_cast<int>(d->options.size()) ? d->options[static_cast<std::size_t>(v)].text : "";
-            Line("choice " + name + ": " + shown + " (" + std::to_string(v + 1) + " of " +
-                 std::to_string(d->options.size()) + ")");
+            const std::string value = shown + " (" + std::to_string(v + 1) + " of " + std::to_string(d->options.size()) + ")";
+            Add(name, "choice", value, "choice " + name + ": " + value);
             return true;
         }
-        if (auto* t = go.GetComponent<Text>(); Shown(t) && !t->text.empty())
-            Line("\"" + Indented(t->text, "   ") + "\"");
+        if (auto* t = go.GetComponent<Text>(); Shown(t) && !t->text.empty()) {
+            const std::string text = ConsoleFront::Readable(t->text, colours_);
+            const Transform* parent = go.transform().parent();
+            // A number the screen gives no label for is named after its widget.
+            const bool number = IsBareNumber(ConsoleFront::Readable(t->text));
+            const bool labelled = lastTextParent_ == parent && lastTextWasLabel_;
+            const std::string value = "\"" + Indented(text, "   ") + "\"";
+            Add(name, "text", value, number && !labelled ? value + "  (" + name + ")" : value);
+            lastTextParent_ = parent;
+            lastTextWasLabel_ = !number;
+        }
         if (auto* i = go.GetComponent<Image>(); Shown(i)) {
             // A filled image is a gauge or a bar: its fill is what it shows.
-            if (i->type == Image::Type::Filled)
-                Line("image " + (i->sprite.empty() ? name : i->sprite) + " " +
-                     std::to_string(static_cast<int>(std::lround(i->fillAmount() * 100.0f))) + "%");
-            else if (!i->sprite.empty())
-                Line("image " + i->sprite);
+            const std::string shownName = i->sprite.empty() ? name : i->sprite;
+            if (i->type == Image::Type::Filled) {
+                const std::string value = std::to_string(static_cast<int>(std::lround(i->fillAmount() * 100.0f))) + "%";
+                Add(shownName, "gauge", value, "image " + shownName + " " + value);
+            } else if (!i->sprite.empty()) {
+                Add(name, "image " + i->sprite, "", "image " + i->sprite);
+            }
         }
-        if (auto* r = go.GetComponent<RawImage>(); Shown(r) && r->texture)
-            Line("picture " + (r->texture->name.empty() ? name : r->texture->name));
+        if (auto* r = go.GetComponent<RawImage>(); Shown(r) && r->texture) {
+            const std::string picture = r->texture->name.empty() ? name : r->texture->name;
+            Add(name, "picture " + picture, "", "picture " + picture);
+        }
         return false;
     }
 
-    void Tappable(GameObject& go, const std::string& label, bool interactable) {
+    void Tappable(GameObject& go, const char* kind, const std::string& label, const std::string& state,
+                  bool interactable) {
         tappables_.emplace_back(&go);
-        std::string line = "[" + std::to_string(tappables_.size()) + "] " + label;
+        const std::string index = std::to_string(tappables_.size());
+        std::string line = "[" + index + "] " + state + label;
         if (label != go.name()) line += "  (" + go.name() + ")";
         if (!interactable) line += "  - off";
-        Line(line);
+        Add(go.name(), std::string(kind) + " " + index + (interactable ? "" : " off"), state + "\"" + label + "\"", line);
     }
 
-    void Line(const std::string& text) {
-        out_ << "  " << text << "\n";
+    void Add(const std::string& name, const std::string& kind, const std::string& value, const std::string& line) {
+        out_.push_back({name, kind + " " + name, value, "  " + line + "\n"});
         ++lines_;
     }
 
-    std::ostringstream& out_;
+    std::vector<ConsoleFront::Entry>& out_;
     std::vector<Ref<GameObject>>& tappables_;
+    bool colours_;
     int lines_ = 0;
+    const Transform* lastTextParent_ = nullptr;
+    bool lastTextWasLabel_ = false;
 };
 
 GameObject* FindByName(GameObject& root, const std::string& name) {
@@ -180,43 +260,138 @@ std::string ConsoleFront::Help() {
            "  quit                   leave\n";
 }
 
+std::string ConsoleFront::Readable(const std::string& text, bool colours) {
+    std::string out;
+    out.reserve(text.size());
+    bool coloured = false, bold = false;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '<') {
+            const std::size_t close = text.find('>', i + 1);
+            if (close != std::string::npos) {
+                const std::string tag = text.substr(i + 1, close - i - 1);
+                const bool ending = !tag.empty() && tag[0] == '/';
+                std::string name = tag.substr(ending ? 1 : 0);
+                const std::size_t eq = name.find_first_of("= ");
+                const std::string value = eq == std::string::npos ? "" : name.substr(eq + 1);
+                if (eq != std::string::npos) name.resize(eq);
+                for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                static const char* const kTags[] = {"color", "b", "i", "u", "s", "size", "material", "quad",
+                                                    "sup", "sub", "font", "alpha", "mark", "align"};
+                bool known = false;
+                for (const char* t : kTags) known = known || name == t;
+                if (known) {
+                    if (colours && name == "color") {
+                        const std::string code = ending ? "\033[39m" : TerminalColour(value);
+                        out += code;
+                        coloured = !ending && !code.empty();
+                    } else if (colours && name == "b") {
+                        out += ending ? "\033[22m" : "\033[1m";
+                        bold = !ending;
+                    }
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        out += text[i++];
+    }
+    if (coloured) out += "\033[39m";
+    if (bold) out += "\033[22m";
+    return out;
+}
+
 std::string ConsoleFront::Render() {
-    std::ostringstream s;
+    entries_.clear();
+    auto heading = [this](const std::string& text) { entries_.push_back({"", text, "", text}); };
     Scene scene = SceneManager::GetActiveScene();
-    s << "Scene: " << (scene.IsValid() ? scene.name() : std::string("(none)")) << "\n";
+    heading("Scene: " + (scene.IsValid() ? scene.name() : std::string("(none)")) + "\n");
     std::vector<ScreenEntry> screens;
     for (auto& e : ScreenStack::OpenScreens())
         if (e.root) screens.push_back(e);
-    s << "Screens:";
-    if (screens.empty()) s << " (none)";
-    for (std::size_t i = 0; i < screens.size(); ++i) s << (i ? " > " : " ") << screens[i].name;
-    s << "\n";
+    std::string list = "Screens:";
+    if (screens.empty()) list += " (none)";
+    for (std::size_t i = 0; i < screens.size(); ++i) list += (i ? " > " : " ") + screens[i].name;
+    heading(list + "\n");
     tappables_.clear();
+    auto screen = [&](const ScreenEntry& e) {
+        heading("\n== " + e.name + " (" + e.layer + ") ==\n");
+        Writer writer(entries_, tappables_, colours_);
+        writer.Walk(*e.root);
+        if (writer.empty()) heading("  (nothing shown)\n");
+    };
     // The top screen, then the bars that stay above every screen.
     const ScreenEntry* top = nullptr;
     for (const ScreenEntry& e : screens)
         if (e.layer != ScreenMarker::kBarLayer) top = &e;
-    if (top) {
-        s << "\n== " << top->name << " (" << top->layer << ") ==\n";
-        Writer writer(s, tappables_);
-        writer.Walk(*top->root);
-        if (writer.empty()) s << "  (nothing shown)\n";
+    if (top) screen(*top);
+    for (const ScreenEntry& e : screens)
+        if (e.layer == ScreenMarker::kBarLayer) screen(e);
+    std::string text;
+    structure_.clear();
+    for (const Entry& e : entries_) {
+        text += e.line;
+        structure_ += e.structure;
+        structure_ += '\n';
     }
-    for (const ScreenEntry& e : screens) {
-        if (e.layer != ScreenMarker::kBarLayer) continue;
-        s << "\n== " << e.name << " (" << e.layer << ") ==\n";
-        Writer writer(s, tappables_);
-        writer.Walk(*e.root);
-        if (writer.empty()) s << "  (nothing shown)\n";
-    }
-    return s.str();
+    return text;
 }
 
-void ConsoleFront::Show(bool force) {
+void ConsoleFront::Show(bool force) { Report(force, false); }
+
+void ConsoleFront::Watch() { Report(false, true); }
+
+void ConsoleFront::Report(bool force, bool calm) {
     std::string text = Render();
-    if (!force && text == lastShown_) return;
-    lastShown_ = text;
-    out_ << text << std::flush;
+    std::vector<std::pair<std::string, std::string>> values;
+    values.reserve(entries_.size());
+    for (const Entry& e : entries_) values.emplace_back(e.name, e.value);
+    const double now = Engine::Instance().unscaledTime();
+    if (force || structure_ != lastStructure_) {
+        lastShown_ = std::move(text);
+        lastStructure_ = structure_;
+        lastValues_ = std::move(values);
+        lastValuesAt_ = now;
+        out_ << lastShown_ << std::flush;
+        return;
+    }
+    if (values == lastValues_) return;
+    if (calm && now - lastValuesAt_ < 1.0) return;
+    std::string line;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] == lastValues_[i]) continue;
+        if (!line.empty()) line += ", ";
+        line += values[i].first + " " + values[i].second;
+    }
+    lastShown_ = std::move(text);
+    lastValues_ = std::move(values);
+    lastValuesAt_ = now;
+    out_ << "  ~ " << line << "\n" << std::flush;
+}
+
+bool ConsoleFront::TakeQueued(std::string& line) {
+    if (queued_.empty()) return false;
+    line = std::move(queued_.front());
+    queued_.pop_front();
+    return true;
+}
+
+std::optional<std::string> ConsoleFront::Pass(double seconds, bool holding) {
+    Engine& engine = Engine::Instance();
+    if (seconds <= 0) return std::nullopt;
+    seconds = std::min(seconds, kMaxSeconds);
+    const int frames = std::max(1, static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-6)));
+    for (int i = 0; i < frames && !engine.quitRequested(); ++i) {
+        Advance(kFrameSeconds);
+        Watch();
+        if (!input_) continue;
+        while (auto line = input_()) {
+            const auto words = Words(*line);
+            if (words.empty()) continue;
+            if (!holding || words[0] == "up") return line;
+            queued_.push_back(*line); // runs once the hold is over
+        }
+    }
+    return std::nullopt;
 }
 
 void ConsoleFront::Say(const std::string& line) { out_ << line << "\n" << std::flush; }
@@ -251,6 +426,7 @@ void ConsoleFront::Advance(double seconds) {
 }
 
 bool ConsoleFront::Tap(GameObject& go) { return EventSystem::Tap(go); }
+
 
 GameObject* ConsoleFront::FindObject(const std::string& name) {
     auto screens = ScreenStack::OpenScreens();
@@ -322,7 +498,11 @@ bool ConsoleFront::Command(const std::vector<std::string>& w) {
     if (verb == "wait") {
         auto s = Seconds(w);
         if (!s) return true;
-        Advance(*s);
+        if (auto line = Pass(*s, false)) {
+            Show(false);
+            Say("  (the wait is cut short)");
+            return Execute(*line);
+        }
     } else if (verb == "tap") {
         if (w.size() != 2) {
             Say("! tap takes an index or an object name");
@@ -333,7 +513,16 @@ bool ConsoleFront::Command(const std::vector<std::string>& w) {
             Say("! nothing to tap as " + w[1]);
             return true;
         }
-        if (!Tap(*go)) {
+        const EventSystem::TapResult tapped = EventSystem::TryTap(*go);
+        switch (tapped.kind) {
+        case EventSystem::TapResult::Kind::Tapped: break;
+        case EventSystem::TapResult::Kind::Covered:
+            Say("! " + go->name() + " is covered by " + tapped.coveredBy);
+            return true;
+        case EventSystem::TapResult::Kind::NoTap:
+            Say("! " + go->name() + " takes no tap");
+            return true;
+        case EventSystem::TapResult::Kind::NotNow:
             Say("! " + go->name() + " takes no tap now");
             return true;
         }
@@ -392,7 +581,11 @@ bool ConsoleFront::Command(const std::vector<std::string>& w) {
             Say("! no touch is down (down starts one)");
             return true;
         }
-        Advance(*s);
+        if (auto line = Pass(*s, true)) {
+            Show(false);
+            Say("  (the hold ends early)");
+            return Execute(*line);
+        }
     } else if (verb == "up") {
         if (!touching_) {
             Say("! no touch is down");

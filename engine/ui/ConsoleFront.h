@@ -20,10 +20,27 @@
 //   show                    show the screen again
 //   help                    the commands
 //   quit                    end
-// After tap, back and up the front lets kSettleSeconds pass, so that the
-// screens' show and hide effects have run; after each command the screen is
-// shown again when it changed. Time passes by whole frames (1/45 s): on a
-// virtual clock at once, on the real clock as it runs.
+// A tap by name is a touch at the object (EventSystem::TryTap): one that
+// lands on something else is refused with what covers it. After tap, back
+// and up the front lets kSettleSeconds pass, so that the screens' show and
+// hide effects have run. Time passes by whole frames (1/45 s): on a virtual
+// clock at once, on the real clock as it runs.
+//
+// A calm screen: the whole screen is printed again only when its structure
+// changes (the scene, the open screens, the widgets shown, their indexes and
+// whether they take taps) or on `show`. A change of texts, fills, values or
+// labels alone prints one short line, "  ~ NAME VALUE, ...", with what
+// changed: at once after a command, and while time passes (during `wait` and
+// `hold`, or between commands at a terminal) at most once a second.
+// With an input source (SetInput), `up` typed during a hold ends it early and
+// any command typed during a wait cuts it short; other lines typed during a
+// hold run after it.
+//
+// Texts are shown as read: rich-text tags (<color=...>, <b>, <i>, <size=...>)
+// are stripped, or shown as terminal colours and bold with SetColours. A text
+// that is a bare number is printed with its widget's name when the line
+// before it under the same parent is not a label.
+#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -54,8 +71,11 @@ public:
 
     // The text of the current screen (also what `show` prints).
     std::string Render();
-    // Prints the screen when it differs from the last one printed (always with force).
+    // Prints the screen when its structure differs from the last one printed
+    // (always with force), else the line of changed values, if any.
     void Show(bool force = false);
+    // While time passes: as Show, with at most one line of changed values a second.
+    void Watch();
     const std::string& lastShownText() const { return lastShown_; }
     static std::string Help();
 
@@ -70,6 +90,27 @@ public:
     // takes no tap.
     static bool Tap(GameObject& go);
 
+    // Lines typed while a long command runs: the source gives the next
+    // complete line, if any, without waiting. None: nothing interrupts.
+    using LineSource = std::function<std::optional<std::string>()>;
+    void SetInput(LineSource input) { input_ = std::move(input); }
+    // A line typed during a hold that runs after it; false when none is left.
+    bool TakeQueued(std::string& line);
+    // Terminal colours and bold in place of rich-text tags.
+    void SetColours(bool on) { colours_ = on; }
+
+    // A text as a person reads it: rich-text tags stripped (or, with colours,
+    // made terminal colours and bold).
+    static std::string Readable(const std::string& text, bool colours = false);
+
+    // One line of the screen: what it is (its structure) and what it shows (its value).
+    struct Entry {
+        std::string name;      // the widget's object name (empty for a heading)
+        std::string structure; // kind, name, index and state: a change reprints the screen
+        std::string value;     // what it shows: a change prints one line
+        std::string line;      // as printed
+    };
+
 private:
     bool Command(const std::vector<std::string>& words);
     GameObject* FindTappable(const std::string& nameOrIndex);
@@ -78,13 +119,27 @@ private:
     void Say(const std::string& line);
     // The seconds of a "wait S" or "hold S" command; none (and a message) when not given right.
     std::optional<double> Seconds(const std::vector<std::string>& words);
+    // Time passing in a long command, the screen watched; ends early when a
+    // typed line does (`up` for a hold, anything for a wait). The line that
+    // ended it, if any.
+    std::optional<std::string> Pass(double seconds, bool holding);
+    // Prints the screen or its changed values; with `calm`, value lines at most once a second.
+    void Report(bool force, bool calm);
 
     std::ostream& out_;
     std::vector<Ref<GameObject>> tappables_;
     std::string lastShown_;
+    std::string lastStructure_;
+    std::vector<std::pair<std::string, std::string>> lastValues_; // (name, value) per entry, as last printed
+    double lastValuesAt_ = -1e9;
+    std::vector<Entry> entries_; // as of the last Render
+    std::string structure_;      // as of the last Render
     bool touching_ = false;
     Vector2 touchAt_;
     Ref<GameObject> touchedObject_; // a gesture object touched directly
+    LineSource input_;
+    std::deque<std::string> queued_;
+    bool colours_ = false;
 };
 
 } // namespace engine

@@ -196,9 +196,25 @@ EventSystem::TapResult EventSystem::TryTap(GameObject& go) {
     GameObject* clickObject = GestureObject(dynamic_cast<Component*>(click));
     RectTransform* rect = nullptr;
     for (Transform* t = &go.transform(); t && !rect; t = t->parent()) rect = t->gameObject().GetComponent<RectTransform>();
-    const Vector2 point = rect ? rect->ScreenRect().center() : Vector2{};
+    // The centre first; when something else is on top there, the points of
+    // a grid over the object's rectangle, where a finger would tap a widget
+    // that shows only in part (a blind around a panel).
+    const Rect area = rect ? rect->ScreenRect() : Rect{};
+    auto at = [&area](float fx, float fy) { return Vector2{area.x + area.width * fx, area.y + area.height * fy}; };
+    Vector2 point = at(0.5f, 0.5f);
     GameObject* hit = Raycast(point, &go);
+    GameObject* const centreHit = hit;
+    constexpr float kGrid[] = {0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
+    for (float fy : kGrid) {
+        for (float fx : kGrid) {
+            if (hit && HandlerObject<IPointerClickHandler>(hit) == clickObject) break;
+            point = at(fx, fy);
+            hit = Raycast(point, &go);
+        }
+        if (hit && HandlerObject<IPointerClickHandler>(hit) == clickObject) break;
+    }
     if (!hit || HandlerObject<IPointerClickHandler>(hit) != clickObject) {
+        hit = centreHit;
         TapResult covered{Kind::Covered, {}};
         if (!hit) {
             covered.coveredBy = "nothing (no widget takes touches there)";

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenStack.h"
@@ -170,6 +171,12 @@ FlowNavigation::PathPtr FlowNavigation::PlaceView(const std::string& name, UiLay
         t.SetLocalPosition({0, 0, 0});
     }
     t.SetLocalScale({1, 1, 1});
+    // A popup takes the touches that miss its widgets, as its dimmed
+    // background does on a device: what lies under it cannot be pressed.
+    if ((layer == UiLayer::Popup || layer == UiLayer::System) && !view->GetComponent<engine::Graphic>()) {
+        auto* backdrop = view->gameObject().AddComponent<engine::Image>();
+        backdrop->color = engine::Color(0, 0, 0, 0);
+    }
 
     auto entry = std::make_shared<PathDescription>();
     entry->type = PathType::Ui;

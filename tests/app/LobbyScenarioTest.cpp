@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <sstream>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -30,10 +31,12 @@
 #include "engine/services/HeadlessGameSignIn.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ConsoleFront.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScreenStack.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
+#include "fishing/RC_InGame_Ui.h"
 #include "fishtank/FishTankViewModel.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
@@ -766,6 +769,76 @@ TEST_F(AccountLinkTest, ARefusedLinkOrSignInLeavesTheGuest) {
     LinkWith(R"({"code":1000})", false);
     EXPECT_FALSE(Linked()) << "no request after a failed sign-in";
     EXPECT_TRUE(Game().IsGuestUser());
+}
+
+// The console front over the lobby, as a person at the terminal meets it.
+std::size_t CountOf(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// Left alone, the lobby is printed once: its hook countdown each second is
+// one short line of what changed, never the whole screen again.
+TEST_F(LobbyScenarioTest, TheConsoleLeavesACalmLobbyAloneButForItsCountdownLines) {
+    Enter({12, 5});
+    CloseChain();
+    Settle();
+    std::ostringstream out;
+    engine::ConsoleFront front(out);
+    front.Show(true);
+    ASSERT_NE(out.str().find("Screens: TopInfo > Lobby_Ui"), std::string::npos) << out.str();
+    out.str("");
+    ASSERT_TRUE(front.Execute("wait 10"));
+    const std::string waited = out.str();
+    EXPECT_EQ(waited.find("Scene:"), std::string::npos) << "no full screen:\n" << waited;
+    const std::size_t lines = CountOf(waited, "\n");
+    EXPECT_EQ(CountOf(waited, "  ~ "), lines) << "only lines of changed values:\n" << waited;
+    EXPECT_GE(lines, 9u) << waited;
+    EXPECT_LE(lines, 11u) << "at most one a second:\n" << waited;
+    EXPECT_EQ(CountOf(waited, "  ~ _hookTimeLabel \""), lines) << "the hook countdown by its widget:\n" << waited;
+}
+
+// A fight played at the console: during a hold the tension and the fish's HP
+// print as they change, so the fight can be played by reading them.
+TEST_F(LobbyScenarioTest, TheConsoleShowsTheTensionAndHpDuringAHold) {
+    Enter({12, 5});
+    CloseChain();
+    std::ostringstream out;
+    engine::ConsoleFront front(out);
+    front.Show(true);
+    auto run = [&](const char* line) {
+        EXPECT_TRUE(front.Execute(line));
+        EXPECT_EQ(out.str().find("! "), std::string::npos) << line << ":\n" << out.str();
+    };
+    run("tap _fishingButton");
+    Settle();
+    run("tap slotMap_1");
+    Settle();
+    run("tap btnStartGame");
+    Rivercast::RC_InGame_Ui* page = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        page = Rivercast::FlowNavigationHelper::GetPageViewController<Rivercast::RC_InGame_Ui>(Rivercast::ePageUi::InGame_Ui);
+        return page && page->IsGameStatus(Rivercast::eInGameStatus::Cast_ready) &&
+               !Rivercast::FlowNavigationHelper::Navigator()->IsWorking();
+    }));
+    run("tap Button_Start");
+    run("tap Button_Reel");
+    ASSERT_TRUE(RunUntil([&] { return page->IsGameStatus(Rivercast::eInGameStatus::Biting) ||
+                                      page->IsGameStatus(Rivercast::eInGameStatus::Fighting); }));
+    // A pull of 4 s, as the README plays it: the tension's changes print
+    // while the touch is held, beside the fish's HP gauge.
+    run("down Button_Reel");
+    out.str("");
+    run("hold 4");
+    const std::string held = out.str();
+    run("up Button_Reel");
+    std::string changes;
+    std::istringstream lines(held);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("  ~ ", 0) == 0) changes += line + "\n";
+    EXPECT_GE(CountOf(changes, " tensionBar "), 3u) << held;
+    EXPECT_NE(held.find("image hpBar "), std::string::npos) << held;
 }
 
 } // namespace
