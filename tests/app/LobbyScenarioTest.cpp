@@ -828,11 +828,17 @@ TEST_F(LobbyScenarioTest, TheConsoleShowsTheTensionAndHpDuringAHold) {
                                       page->IsGameStatus(Rivercast::eInGameStatus::Fighting); }));
     // A pull of 4 s, as the README plays it: the tension's changes print
     // while the touch is held, beside the fish's HP gauge.
-    run("down Button_Reel");
-    out.str("");
-    run("hold 4");
-    const std::string held = out.str();
-    run("up Button_Reel");
+    // The first pull strikes the biting fish; the next one is in the fight.
+    std::string held;
+    for (int pull = 0; pull < 3 && held.empty(); ++pull) {
+        const bool fighting = page->IsGameStatus(Rivercast::eInGameStatus::Fighting);
+        run("down Button_Reel");
+        out.str("");
+        run("hold 4");
+        if (fighting) held = out.str();
+        run("up Button_Reel");
+    }
+    ASSERT_FALSE(held.empty()) << "no hold in the fight:\n" << out.str();
     std::string changes;
     std::istringstream lines(held);
     for (std::string line; std::getline(lines, line);)

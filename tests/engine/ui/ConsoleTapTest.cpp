@@ -1,0 +1,259 @@
+// What a tap by name reaches at the console: only what a finger could. A
+// button under something else is refused with what covers it, and taken
+// once the cover is gone. Long commands show what changes and can be cut
+// short by a typed line.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ConsoleFront.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ViewNode.h"
+#include "tests/engine/CoreFixture.h"
+#include "tests/engine/ui/CaseName.h"
+
+using namespace engine;
+
+namespace {
+
+// Takes touches only while open is false (a pane with a hole that opens).
+class Pane : public Component, public ICanvasRaycastFilter {
+public:
+    bool open = false;
+    bool IsRaycastLocationValid(Vector2, Camera*) override { return !open; }
+};
+
+struct Screen {
+    GameObject* page = nullptr;
+    Button* target = nullptr;
+    int taps = 0;
+};
+
+// A page with a row of buttons that have no place of their own (as the
+// screens' are) and the one a case covers.
+Screen MakePage() {
+    Screen s;
+    s.page = GameObject::Create("Page_Ui");
+    ViewNode("Page_Ui")
+        .Canvas(10)
+        .Children({ButtonNode("btnBefore", "Before"), ButtonNode("btnTarget", "Target"), ButtonNode("btnAfter", "After")})
+        .BuildRoot(*s.page);
+    s.target = FindWidget<Button>(*s.page, "btnTarget");
+    return s;
+}
+
+struct TapCase {
+    const char* name;
+    // Covers the target; returns what the refusal names.
+    std::string (*cover)(Screen& s);
+    // Takes the cover away (or opens the way through it).
+    void (*uncover)(Screen& s);
+};
+
+GameObject* Find(const char* name) { return GameObject::Find(name); }
+
+// A new child of the page, drawn after its buttons.
+GameObject& Child(Screen& s) {
+    GameObject* go = GameObject::Create();
+    go->transform().SetParent(&s.page->transform(), false);
+    return *go;
+}
+
+const TapCase kTapCases[] = {
+    {"an open popup over the button",
+     [](Screen&) {
+         GameObject* popup = GameObject::Create("Popup_Over");
+         ViewNode("Popup_Over").Canvas(30).Add<Image>().Children({ButtonNode("btnOk", "OK")}).BuildRoot(*popup);
+         return std::string("Popup_Over");
+     },
+     [](Screen&) { Find("Popup_Over")->SetActive(false); }},
+    {"a lock cover laid over it",
+     [](Screen& s) {
+         ButtonNode("btnTargetLock", "Lv. 6").Over("btnTarget").BuildInto(Child(s));
+         return std::string("btnTargetLock");
+     },
+     [](Screen&) { Find("btnTargetLock")->SetActive(false); }},
+    {"a blocking image drawn after it",
+     [](Screen& s) {
+         ImageNode("blocker").Stretch().BuildInto(Child(s));
+         return std::string("blocker");
+     },
+     [](Screen&) { Find("blocker")->SetActive(false); }},
+    {"a canvas group that blocks raycasts",
+     [](Screen& s) {
+         ViewNode("glass").Stretch().Group().Children({ImageNode("glassPane").Stretch()}).BuildInto(Child(s));
+         return std::string("glassPane");
+     },
+     [](Screen&) { Find("glass")->GetComponent<CanvasGroup>()->blocksRaycasts = false; }},
+    {"a raycast filter that takes the touch",
+     [](Screen& s) {
+         ImageNode("pane").Stretch().Add<Pane>().BuildInto(Child(s));
+         return std::string("pane");
+     },
+     [](Screen&) { Find("pane")->GetComponent<Pane>()->open = true; }},
+};
+
+class ConsoleTap : public CoreTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(ConsoleTap, IsRefusedWhileCoveredAndTakenOnceUncovered) {
+    const TapCase& c = GetParam();
+    Screen s = MakePage();
+    s.target->onClick.AddListener([&s] { ++s.taps; });
+    std::ostringstream out;
+    ConsoleFront front(out);
+
+    // Uncovered, the button among its unplaced neighbours takes the tap.
+    ASSERT_TRUE(front.Execute("tap btnTarget"));
+    EXPECT_EQ(s.taps, 1) << out.str();
+    EXPECT_EQ(out.str().find("! "), std::string::npos) << out.str();
+
+    const std::string cover = c.cover(s);
+    out.str("");
+    ASSERT_TRUE(front.Execute("tap btnTarget"));
+    EXPECT_EQ(s.taps, 1) << c.name;
+    EXPECT_EQ(out.str(), "! btnTarget is covered by " + cover + "\n") << c.name;
+    EXPECT_FALSE(EventSystem::Tap(s.target->gameObject())) << c.name << ": tests tap as the console does";
+
+    c.uncover(s);
+    out.str("");
+    ASSERT_TRUE(front.Execute("tap btnTarget"));
+    EXPECT_EQ(s.taps, 2) << c.name << ":\n" << out.str();
+    EXPECT_EQ(out.str().find("! "), std::string::npos) << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, ConsoleTap, ::testing::ValuesIn(kTapCases), CaseName());
+
+// A blind button around a panel is tapped where it shows, beside the panel.
+class ConsoleFrontTest : public CoreTest {};
+
+TEST_F(ConsoleFrontTest, AWidgetShownInPartIsTappedWhereItShows) {
+    GameObject* popup = GameObject::Create("Popup");
+    int blind = 0;
+    ViewNode("Popup")
+        .Canvas(10)
+        .Children({ButtonNode("btnBlindOk").Stretch(), ViewNode("Panel").Size(640, 360).Add<Image>()})
+        .BuildRoot(*popup);
+    FindWidget<Button>(*popup, "btnBlindOk")->onClick.AddListener([&blind] { ++blind; });
+    EXPECT_EQ(EventSystem::Raycast(FindWidget<RectTransform>(*popup, "btnBlindOk")->ScreenRect().center()),
+              FindChild(*popup, "Panel"))
+        << "the panel is on top at the blind's centre";
+    EXPECT_TRUE(EventSystem::Tap(*FindChild(*popup, "btnBlindOk")));
+    EXPECT_EQ(blind, 1);
+}
+
+// A clock that a line source reads: "typed" lines arrive once the engine's
+// time reaches theirs.
+struct Typist {
+    std::deque<std::pair<double, std::string>> lines;
+    std::optional<std::string> operator()() {
+        if (lines.empty() || Time::unscaledTime() + 1e-9 < lines.front().first) return std::nullopt;
+        std::string line = lines.front().second;
+        lines.pop_front();
+        return line;
+    }
+};
+
+TEST_F(ConsoleFrontTest, UpTypedDuringAHoldEndsItAndOtherLinesWaitForItsEnd) {
+    MakePage();
+    std::ostringstream out;
+    ConsoleFront front(out);
+    auto typist = std::make_shared<Typist>();
+    front.SetInput([typist] { return (*typist)(); });
+    ASSERT_TRUE(front.Execute("down btnAfter"));
+    const double start = Time::unscaledTime();
+    typist->lines = {{start + 0.5, "tap btnBefore"}, {start + 1.0, "up"}};
+    out.str("");
+    ASSERT_TRUE(front.Execute("hold 10"));
+    const double held = Time::unscaledTime() - start;
+    EXPECT_GT(held, 0.9);
+    EXPECT_LT(held, 2.0) << "up ended the hold after about a second";
+    EXPECT_NE(out.str().find("(the hold ends early)"), std::string::npos) << out.str();
+    std::string queued;
+    ASSERT_TRUE(front.TakeQueued(queued)) << "the tap typed during the hold runs after it";
+    EXPECT_EQ(queued, "tap btnBefore");
+    EXPECT_FALSE(front.TakeQueued(queued));
+    // The touch is up: a second up is refused.
+    out.str("");
+    ASSERT_TRUE(front.Execute("up"));
+    EXPECT_NE(out.str().find("! no touch is down"), std::string::npos) << out.str();
+}
+
+TEST_F(ConsoleFrontTest, AnyLineTypedDuringAWaitCutsItShortAndRuns) {
+    Screen s = MakePage();
+    s.target->onClick.AddListener([&s] { ++s.taps; });
+    std::ostringstream out;
+    ConsoleFront front(out);
+    auto typist = std::make_shared<Typist>();
+    front.SetInput([typist] { return (*typist)(); });
+    const double start = Time::unscaledTime();
+    typist->lines = {{start + 2.0, "tap btnTarget"}};
+    ASSERT_TRUE(front.Execute("wait 60"));
+    const double waited = Time::unscaledTime() - start;
+    EXPECT_LT(waited, 3.0) << "cut short after about two seconds, then the tap's settling";
+    EXPECT_EQ(s.taps, 1);
+    EXPECT_NE(out.str().find("(the wait is cut short)"), std::string::npos) << out.str();
+}
+
+// Values that change on their own print as one short line, at most one a
+// second; a widget shown or hidden prints the whole screen.
+TEST_F(ConsoleFrontTest, ValuesPrintAsShortLinesAndStructureAsTheWholeScreen) {
+    GameObject* page = GameObject::Create("Timer_Ui");
+    ViewNode("Timer_Ui").Canvas(10).Children({TextNode("title", "Hooks"), TextNode("countdown", "10"),
+                                              ButtonNode("btnGo", "Go").Inactive()}).BuildRoot(*page);
+    auto* countdown = FindWidget<Text>(*page, "countdown");
+    std::ostringstream out;
+    ConsoleFront front(out);
+    front.Show(true);
+    EXPECT_NE(out.str().find("  \"Hooks\"\n  \"10\"\n"), std::string::npos) << "labelled: no name\n" << out.str();
+    out.str("");
+    for (int i = 0; i < 90; ++i) { // two seconds, the text changing every frame
+        countdown->text = std::to_string(i);
+        ConsoleFront::Advance(ConsoleFront::kFrameSeconds);
+        front.Watch();
+    }
+    const std::string calm = out.str();
+    EXPECT_EQ(calm.find("Scene:"), std::string::npos) << calm;
+    std::size_t lines = 0;
+    for (std::size_t at = calm.find("  ~ countdown \""); at != std::string::npos; at = calm.find("  ~ countdown", at + 1))
+        ++lines;
+    EXPECT_GE(lines, 1u) << calm;
+    EXPECT_LE(lines, 2u) << "at most one a second:\n" << calm;
+
+    out.str("");
+    FindChild(*page, "btnGo")->SetActive(true);
+    front.Watch();
+    EXPECT_NE(out.str().find("Scene:"), std::string::npos) << "a button shown: the whole screen\n" << out.str();
+    EXPECT_NE(out.str().find("[1] Go  (btnGo)"), std::string::npos) << out.str();
+}
+
+TEST_F(ConsoleFrontTest, RichTextReadsAsPlainTextOrTerminalColours) {
+    struct Case {
+        const char* text;
+        const char* plain;
+        const char* coloured;
+    };
+    const Case cases[] = {
+        {"<color=#ff0000>Lv. 6</color> needed", "Lv. 6 needed", "\033[38;2;255;0;0mLv. 6\033[39m needed"},
+        {"<b>Bold</b> and <i>slanted</i>", "Bold and slanted", "\033[1mBold\033[22m and slanted"},
+        {"<size=40>Big</size>", "Big", "Big"},
+        {"<color=red>open", "open", "\033[38;2;255;0;0mopen\033[39m"},
+        {"1 < 2 and 3 > 2", "1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
+        {"<unknown>kept", "<unknown>kept", "<unknown>kept"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ConsoleFront::Readable(c.text), c.plain) << c.text;
+        EXPECT_EQ(ConsoleFront::Readable(c.text, true), c.coloured) << c.text;
+    }
+}
+
+} // namespace
