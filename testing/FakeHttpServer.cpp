@@ -189,6 +189,11 @@ public:
         prefixRoutes_[{method, prefix}] = std::move(handler);
     }
 
+    void SetObserver(FakeHttpServer::Observer observer) {
+        std::lock_guard lock(mutex_);
+        observer_ = std::move(observer);
+    }
+
     std::vector<RecordedRequest> Requests() const {
         std::lock_guard lock(mutex_);
         return recorded_;
@@ -264,6 +269,17 @@ private:
         }
         const FakeResponse response =
             handler ? handler(recorded) : FakeResponse::Text(404, "no route for " + req.method + " " + req.path);
+        FakeHttpServer::Observer observer;
+        {
+            std::lock_guard lock(mutex_);
+            observer = observer_;
+        }
+        if (observer)
+            observer(recorded, response.action == FakeResponse::Action::Answer || response.action == FakeResponse::Action::CutBody ||
+                                       response.action == FakeResponse::Action::Trickle
+                                   ? response.status
+                                   : 0,
+                     static_cast<bool>(handler));
 
         if (response.delay.count() > 0) {
             std::unique_lock lock(mutex_);
@@ -328,6 +344,7 @@ private:
     std::map<std::pair<std::string, std::string>, FakeHttpServer::Handler> routes_;
     std::map<std::pair<std::string, std::string>, FakeHttpServer::Handler> prefixRoutes_;
     std::vector<RecordedRequest> recorded_;
+    FakeHttpServer::Observer observer_;
 };
 
 FakeResponse FakeResponse::Text(int status, std::string body, HeaderList headers) {
@@ -402,6 +419,8 @@ std::string FakeHttpServer::url(std::string_view path) const {
 std::filesystem::path FakeHttpServer::caFile() const { return TestCertificate::Shared().certFile(); }
 
 std::vector<RecordedRequest> FakeHttpServer::requests() const { return impl_->Requests(); }
+
+void FakeHttpServer::SetObserver(Observer observer) { impl_->SetObserver(std::move(observer)); }
 std::size_t FakeHttpServer::requestCount() const { return impl_->Requests().size(); }
 void FakeHttpServer::ReleaseSilent() { impl_->ReleaseSilent(); }
 void FakeHttpServer::Stop() { impl_->StopAll(); }

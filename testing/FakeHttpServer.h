@@ -87,6 +87,13 @@ public:
     // The certificate to trust for the HTTPS form.
     std::filesystem::path caFile() const;
 
+    // Told of every request once its answer is chosen, on the worker thread
+    // that serves it: the request, the answer's status (0 when the
+    // connection is dropped or held without an answer) and whether a route
+    // answered it (false: no route, answered 404).
+    using Observer = std::function<void(const RecordedRequest& request, int status, bool routed)>;
+    void SetObserver(Observer observer);
+
     std::vector<RecordedRequest> requests() const;
     std::size_t requestCount() const;
     // Drops every connection held by NeverAnswer (later ones are held again).

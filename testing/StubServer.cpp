@@ -1,5 +1,9 @@
 #include "testing/StubServer.h"
 
+#include <memory>
+#include <mutex>
+#include <ostream>
+
 #include "testing/PaymentLedger.h"
 #include "testing/GameScenario.h"
 
@@ -132,6 +136,21 @@ std::optional<StubServerConfig> ParseStubServerArguments(const std::vector<std::
         if (!option->apply(config, value, error)) return std::nullopt;
     }
     return config;
+}
+
+std::string StubLogLine(const RecordedRequest& request, int status, bool routed) {
+    std::string line = request.method + " " + request.path + " " + (status > 0 ? std::to_string(status) : "no answer");
+    if (!routed) line += " (no route: the scenario has no answer for it)";
+    return line;
+}
+
+void LogStubRequests(FakeHttpServer& server, std::ostream& out) {
+    auto lock = std::make_shared<std::mutex>();
+    server.SetObserver([&out, lock](const RecordedRequest& request, int status, bool routed) {
+        const std::string line = StubLogLine(request, status, routed) + "\n";
+        std::lock_guard guard(*lock);
+        out << line << std::flush;
+    });
 }
 
 void InstallStubRoutes(FakeHttpServer& server, const StubServerConfig& config) {

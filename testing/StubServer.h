@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,13 @@ std::string StubServerUsage();
 // nullopt with `error` naming the bad argument.
 std::optional<StubServerConfig> ParseStubServerArguments(const std::vector<std::string>& arguments,
                                                          std::string& error);
+
+// The stub's log line of one request: "POST /login 200", and for a path no
+// route answers "POST /x 404 (no route: the scenario has no answer for it)".
+std::string StubLogLine(const RecordedRequest& request, int status, bool routed);
+// Writes StubLogLine of every request the server serves to `out`, one whole
+// line at a time, flushed.
+void LogStubRequests(FakeHttpServer& server, std::ostream& out);
 
 // Routes the configuration asks for. Throws std::runtime_error when the
 // content folder is not a folder.

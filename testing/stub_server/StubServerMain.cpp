@@ -1,6 +1,8 @@
 // rc_stub_server: the loopback stub server as a program (options in
 // testing/StubServer.cpp and docs/stub-server.md). It prints one line with
-// its address once it listens, then serves until SIGINT or SIGTERM.
+// its address once it listens, then one line per request it serves (method,
+// path, the answer's code, a path with no route named as such) until SIGINT
+// or SIGTERM.
 #include "testing/StubServer.h"
 
 #include <csignal>
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
             std::filesystem::copy_file(server.caFile(), config->caOut,
                                        std::filesystem::copy_options::overwrite_existing);
         std::cout << "rc_stub_server: listening on " << server.url() << std::endl;
+        // Every request and its answer's code, a path with no route as such.
+        testing::LogStubRequests(server, std::cout);
         int signal = 0;
         sigwait(&stop, &signal);
         server.Stop();

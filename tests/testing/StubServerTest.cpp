@@ -7,6 +7,8 @@
 #include "testing/FramePump.h"
 
 #include <gtest/gtest.h>
+#include "testing/GameScenario.h"
+#include <sstream>
 
 #include <fstream>
 #include <thread>
@@ -124,6 +126,43 @@ TEST(StubServerRoutes, ExactThenLongestPrefixOverTheWire) {
     EXPECT_EQ(fetch("/android/1.0.0_c1_develop/1_tabledata/new_table/fish.android"), "exact");
     engine::Engine::Reset();
     std::filesystem::remove_all(dir);
+}
+
+// The stub's log names every request with its answer's code, and a path the
+// scenario has no answer for as such (answered 404).
+TEST(StubServerRoutes, TheLogNamesEachRequestItsCodeAndAMissingRoute) {
+    testing::FramePump pump;
+    std::string error;
+    auto scenario = testing::GameScenario::Parse(
+        R"({"routes":{"/login":{"answer":{"code":1000}},"/busy":{"status":503,"answer":{}}}})", error);
+    ASSERT_TRUE(scenario) << error;
+    testing::StubServerConfig config;
+    config.scenario = std::make_shared<const testing::GameScenario>(std::move(*scenario));
+    FakeHttpServer server;
+    testing::InstallStubRoutes(server, config);
+    std::ostringstream log;
+    testing::LogStubRequests(server, log);
+
+    auto& client = engine::HttpClient::Instance();
+    client.SetDefaultCaFile(server.caFile());
+    const auto post = [&](const std::string& path) {
+        engine::HttpRequestOptions options;
+        options.method = engine::HttpMethod::Post;
+        options.url = server.url(path);
+        options.body = "{}";
+        const auto request = client.Send(options);
+        for (int i = 0; i < 20000 && !request->isDone(); ++i) {
+            client.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return request->result().status;
+    };
+    EXPECT_EQ(post("/login"), 200);
+    EXPECT_EQ(post("/busy"), 503);
+    EXPECT_EQ(post("/mission/list"), 404);
+    EXPECT_EQ(log.str(), "POST /login 200\nPOST /busy 503\n"
+                         "POST /mission/list 404 (no route: the scenario has no answer for it)\n");
+    engine::Engine::Reset();
 }
 
 TEST(StubServerRoutes, AContentFolderThatIsNoFolderIsRefused) {
