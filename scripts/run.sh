@@ -3,7 +3,9 @@
 # starts the stub server (game server and content server over HTTPS, the
 # bundled new-player scenario or the one named by RC_SCENARIO, the bundled
 # content published for the content update) and runs the client against it in its console front. The stub
-# server stops when the client ends. Arguments go to the client.
+# server stops when the client ends; its log (every request with its answer's
+# code, a path the scenario has no answer for named as such) is
+# build/run/stub.log. Arguments go to the client.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -15,7 +17,25 @@ if [ ! -f build/CMakeCache.txt ] && command -v ninja >/dev/null; then
   generator=(-G Ninja)
 fi
 cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$(nproc)" --target rivercast rc_stub_server rc_sample_content >/dev/null
+# The build's progress on one line, its whole output in build/run/build.log
+# (the first build takes several minutes).
+mkdir -p build/run
+if [ ! -f build/app/rivercast ]; then
+  echo "run.sh: the first build takes several minutes; its log is build/run/build.log"
+fi
+if ! cmake --build build -j "$(nproc)" --target rivercast rc_stub_server rc_sample_content 2>&1 |
+     tee build/run/build.log |
+     while IFS= read -r line; do
+       case "$line" in
+         \[*/*\]*) if [ -t 1 ]; then printf '\r\033[Kbuilding %s' "${line%%]*}]"; fi ;;
+       esac
+     done; then
+  if [ -t 1 ]; then printf '\n'; fi
+  echo "run.sh: the build failed; see build/run/build.log" >&2
+  tail -n 20 build/run/build.log >&2
+  exit 1
+fi
+if [ -t 1 ]; then printf '\r\033[K'; fi
 
 run="$root/build/run"
 mkdir -p "$run"

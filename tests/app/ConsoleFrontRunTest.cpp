@@ -49,7 +49,12 @@ TEST(ConsoleFrontRun, OfflineTheTitleShowsTheMessageOfTheFailedHandshake) {
     const std::string script = WriteScript("wait 3\n");
     const std::string out = Capture(std::string(RIVERCAST_EXE) + " --script " + script);
     EXPECT_EQ(out.rfind("Scene: Entry\nScreens: (none)\n", 0), 0u) << out;
-    EXPECT_NE(out.find("> wait 3\nScene: Title\nScreens: Title_Ui > Popup_UpdateData\n"), std::string::npos) << out;
+    // The screens the wait passes through, each printed as it opens.
+    const std::size_t wait = out.find("> wait 3\n");
+    ASSERT_NE(wait, std::string::npos) << out;
+    EXPECT_NE(out.find("Scene: Title\nScreens: Title_Ui > Popup_UpdateData\n", wait), std::string::npos) << out;
+    EXPECT_NE(out.find("\"The server did not answer. Tap OK to try again.\""), std::string::npos) << out;
+    EXPECT_EQ(out.find("Protocol Result"), std::string::npos) << out;
     EXPECT_NE(out.find("[1] Ok  (btnOk)"), std::string::npos) << out;
 }
 
@@ -58,7 +63,8 @@ TEST(ConsoleFrontRun, PipeRunsCommandsWithoutEcho) {
     EXPECT_NE(out.find("Commands:\n  tap N | tap NAME"), std::string::npos) << out;
     EXPECT_EQ(out.find("\n> "), std::string::npos) << "no prompts on a pipe:\n" << out;
     EXPECT_EQ(Count(out, "Scene: Entry"), 1u) << out;
-    EXPECT_EQ(Count(out, "Scene: Title"), 1u) << "shown again only when it changed:\n" << out;
+    EXPECT_EQ(Count(out, "Scene: Title\nScreens: Title_Ui > Popup_UpdateData\n"), 1u)
+        << "shown again only when it changed:\n" << out;
 }
 
 TEST(ConsoleFrontRun, WithoutCommandsTheFirstSceneIsShownOnce) {
@@ -91,7 +97,8 @@ std::string RunAgainstStub(const std::string& scenario, const std::string& steps
                                 "\"isEncrypt\":false,\"caFile\":\"%s\",\"fileAccessMode\":3,\"contentServerUrl\":\"%s/cdn/\"}' "
                                 "$a $d/ca.pem $a > $d/settings.json; "
                                 "XDG_DATA_HOME=$d/data XDG_CACHE_HOME=$d/cache " +
-                                std::string(RIVERCAST_EXE) + " --settings $d/settings.json --script " + script;
+                                std::string(RIVERCAST_EXE) + " --settings $d/settings.json --script " + script +
+                                "; echo '== stub.log =='; cat $d/stub.log";
     return Capture(command, maxLines);
 }
 
@@ -120,6 +127,12 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
     EXPECT_NE(out.find("Willow Bend  (slotMap_1)"), std::string::npos) << out;
     EXPECT_NE(out.find("Start  (btnStartGame)"), std::string::npos) << out;
     EXPECT_NE(out.find("> tap btnStartGame\nScene: InGame\nScreens: InGame_Ui"), std::string::npos) << out;
+    // The stub's log: every request of the run with its answer's code.
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string stub = out.substr(log);
+    for (const char* line : {"\nPOST /status 200\n", "\nPOST /lobby 200\n", "\nPOST /stage/select 200\n"})
+        EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
 }
 
 // The fishing scene's popups as a new player reaches them: the partner's
@@ -243,7 +256,8 @@ TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
         << fighting;
     bool stacked = false;
     for (char n = '1'; n <= '9'; ++n)
-        stacked = stacked || fighting.find(std::string("image finalPinResetBar 0%\n  \"") + n) != std::string::npos;
+        stacked = stacked || fighting.find(std::string("image finalPinResetBar 0%\n  \"") + n) != std::string::npos ||
+                  fighting.find(std::string("textStackCount \"") + n) != std::string::npos; // a line of changes
     EXPECT_TRUE(stacked) << fighting;
     EXPECT_EQ(fighting.find("So close!"), std::string::npos) << "the fish did not escape:\n" << fighting;
     // The HP bar starts full and falls with the hits.
