@@ -450,12 +450,13 @@ TEST_F(LobbyScenarioTest, TheMasterCupIsAskedFromItsUnlockLevel) {
 
 TEST_F(LobbyScenarioTest, FishingAsksForTheStagesThenOpensTheStageList) {
     Enter({12, 5});
+    CloseChain(); // the entry's popups cover the lobby until closed
     errors.clear();
     const std::size_t requestsBefore = server.requests().size();
     const std::size_t mark = opened.size();
     auto* fishing = Lobby()->_fishingButton.get();
     ASSERT_NE(fishing, nullptr);
-    engine::EventSystem::Tap(fishing->gameObject());
+    ASSERT_TRUE(engine::EventSystem::Tap(fishing->gameObject()));
     Settle();
     const auto all = server.requests();
     ASSERT_GT(all.size(), requestsBefore);
@@ -845,6 +846,31 @@ TEST_F(LobbyScenarioTest, TheConsoleShowsTheTensionAndHpDuringAHold) {
         if (line.rfind("  ~ ", 0) == 0) changes += line + "\n";
     EXPECT_GE(CountOf(changes, " tensionBar "), 3u) << held;
     EXPECT_NE(held.find("image hpBar "), std::string::npos) << held;
+}
+
+// At the console a feature below its level is refused under its cover, and
+// nothing is asked of the server; the options popup takes the touches meant
+// for the lobby under it until it closes.
+TEST_F(LobbyScenarioTest, TheConsoleRefusesButtonsUnderACoverOrAnOpenPopup) {
+    Enter({4, 5});
+    CloseChain();
+    std::ostringstream out;
+    engine::ConsoleFront front(out);
+    front.Show(true);
+    const std::size_t before = server.requests().size();
+    out.str("");
+    ASSERT_TRUE(front.Execute("tap _gradeShopButton"));
+    EXPECT_EQ(out.str(), "! _gradeShopButton is covered by _gradeShopLock\n");
+    EXPECT_EQ(server.requests().size(), before);
+
+    ASSERT_TRUE(front.Execute("tap _menuButton"));
+    ASSERT_TRUE(front.Execute("tap _optionButton"));
+    Settle();
+    ASSERT_TRUE(Rivercast::FlowNavigationHelper::HasPopup(Rivercast::ePopupUi::Popup_Option));
+    out.str("");
+    ASSERT_TRUE(front.Execute("tap _fishingButton"));
+    EXPECT_EQ(out.str(), "! _fishingButton is covered by Popup_Option\n");
+    EXPECT_EQ(server.requests().size(), before);
 }
 
 } // namespace

@@ -41,8 +41,9 @@ TEST_F(LocalizationTest, TextsComeFromTheBundledContentOfTheCurrentLanguage) {
     L().Init();
     EXPECT_EQ(L().GetCurrentLanguage(), "English");
     EXPECT_EQ(L().GetTextCommon("Common_Ok"), "Ok");
-    EXPECT_EQ(L().GetText("Update_Go_Market", eTextCategory::Update), "Update Go Market");
-    EXPECT_EQ(L().GetText("Update_Go_Market", "Update"), "Update Go Market");
+    EXPECT_EQ(L().GetText("Update_Go_Market", eTextCategory::Update),
+              "A new version of the game is out. Update it from the store.");
+    EXPECT_EQ(L().GetText("Update_Go_Market", "Update"), "A new version of the game is out. Update it from the store.");
     EXPECT_EQ(L().GetProtocolResult(401), "Unauthorized.");
     EXPECT_EQ(L().GetPartnerFishingEffectName(1), "Fishing effect: catch +{0}%");
     EXPECT_EQ(L().GetFishbowlName(1), "Fish bowl 1");
