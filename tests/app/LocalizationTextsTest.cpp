@@ -54,10 +54,14 @@ std::map<std::string, std::set<std::string>> UsedKeys() {
     static const std::regex option(R"re(OptionText\(\s*(?:[A-Za-z_][\w.>-]*\s*\?\s*)?"([A-Za-z0-9_]+)"\s*(?::\s*"([A-Za-z0-9_]+)"\s*)?\))re");
     std::map<std::string, std::set<std::string>> used;
     const fs::path root(RC_SOURCE);
-    for (const char* folder : {"app", "data", "events", "fishing", "fishtank", "framework", "items", "lobby", "missions",
-                               "partners", "platform", "protocol", "shop"}) {
-        if (!fs::exists(root / folder)) continue;
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+    // Every source folder of the client: all but the tests, the test support,
+    // the engine (which names no text) and what holds no code.
+    static const std::set<std::string> notClient = {"tests", "testing", "bench", "engine", "content",
+                                                    "docs",  "scripts", "cmake", ".git",   ".ci"};
+    for (const auto& top : fs::directory_iterator(root)) {
+        const std::string folder = top.path().filename().string();
+        if (!top.is_directory() || notClient.count(folder) || folder.rfind("build", 0) == 0) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
             const auto ext = entry.path().extension();
             if (ext != ".cpp" && ext != ".h") continue;
             const std::string text = Read(entry.path());

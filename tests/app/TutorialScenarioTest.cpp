@@ -340,11 +340,18 @@ protected:
         ASSERT_TRUE(engine::EventSystem::Tap(button->gameObject()));
         Frames(1);
     }
-    // From the lobby: the fishing button opens the stage list.
+    // From the lobby: the fishing button opens the stage list. While the
+    // chapter highlights it, the copy on the chapter popup is the one on top,
+    // as a finger finds it: the top-most screen's button is tapped.
     void OpenTheStageList() {
-        auto* fishingButton = engine::GameObject::Find("_fishingButton");
+        engine::GameObject* fishingButton = nullptr;
+        const auto screens = engine::ScreenStack::OpenScreens();
+        for (auto it = screens.rbegin(); it != screens.rend() && !fishingButton; ++it)
+            if (engine::GameObject* root = it->root.get()) fishingButton = engine::FindChild(*root, "_fishingButton");
+        if (!fishingButton) fishingButton = engine::GameObject::Find("_fishingButton");
         ASSERT_NE(fishingButton, nullptr) << Dump();
-        ASSERT_TRUE(engine::EventSystem::Tap(*fishingButton));
+        const auto tap = engine::EventSystem::TryTap(*fishingButton);
+        ASSERT_TRUE(tap) << "the fishing button is covered by " << tap.coveredBy << "\n" << Dump();
         ASSERT_TRUE(RunUntil([] { return FlowNavigationHelper::HasPage(Rivercast::ePageUi::SelectMap_Ui); }))
             << "no stage list\n"
             << Dump();
@@ -621,6 +628,15 @@ TEST_F(TutorialScenarioTest, ANewAccountPlaysTheThreeChaptersOnTheFishingPage) {
     ASSERT_TRUE(RunUntil([] { return Open(ePopupUi::Popup_Attendance); })) << Dump();
     FlowNavigationHelper::Pop(FlowNavigationHelper::GetPopupViewController<Rivercast::PopupViewController>(
         ePopupUi::Popup_Attendance));
+    // The entry's chain goes on with its shop offers, which lie over the
+    // lobby's buttons: each is closed as it comes.
+    for (int offers = 0; offers < 2; ++offers) {
+        if (!RunUntil([] { return Open(ePopupUi::Popup_Shop_AD) || Open(ePopupUi::Popup_Shop_Special); }, 300))
+            break;
+        const ePopupUi offer = Open(ePopupUi::Popup_Shop_AD) ? ePopupUi::Popup_Shop_AD : ePopupUi::Popup_Shop_Special;
+        Note(std::string("close ") + engine::EnumName(offer));
+        FlowNavigationHelper::Pop(FlowNavigationHelper::GetPopupViewController<Rivercast::PopupViewController>(offer));
+    }
     Frames(10);
 
     // ---- chapter 2 from the stage list: ready, then the fifth line.
