@@ -196,7 +196,10 @@ std::shared_ptr<Download> DownloadCache::Fetch(DownloadRequest request) {
     }
     HttpRequestOptions options;
     options.url = r.url;
-    options.maxBodyBytes = r.expectedSize ? static_cast<std::size_t>(*r.expectedSize) : r.maxBytes;
+    // The smaller of the two: an expected size of 0 allows no body, it never
+    // lifts the request's own limit.
+    options.maxBodyBytes = r.expectedSize ? std::min<std::size_t>(static_cast<std::size_t>(*r.expectedSize), r.maxBytes)
+                                          : r.maxBytes;
     options.totalTimeout = r.timeout;
     options.readTimeout = r.readTimeout;
     options.connectTimeout = std::min(options.connectTimeout, r.timeout);

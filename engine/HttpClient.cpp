@@ -241,8 +241,8 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request) {
     DataFn onBody = [](char* data, size_t size, size_t count, void* user) -> size_t {
         auto& r = *static_cast<HttpRequest*>(user);
         r.transfer_->Touch();
-        const std::size_t max = r.options_.maxBodyBytes;
-        if (max != 0 && r.result_.body.size() + size * count > max) {
+        const auto& max = r.options_.maxBodyBytes;
+        if (max && r.result_.body.size() + size * count > *max) {
             r.transfer_->tooLarge = true;
             return 0; // ends the transfer with a write error
         }
@@ -289,7 +289,7 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request) {
             std::string value(Trim(line.substr(colon + 1)));
             if (SameName(name, "Content-Length")) {
                 r.expected_ = std::strtoull(value.c_str(), nullptr, 10);
-                if (r.options_.maxBodyBytes != 0 && r.expected_ > r.options_.maxBodyBytes) {
+                if (r.options_.maxBodyBytes && r.expected_ > *r.options_.maxBodyBytes) {
                     r.transfer_->tooLarge = true;
                     return 0; // announced too large: ends the transfer before the body
                 }
@@ -349,7 +349,7 @@ void HttpClient::Poll() {
             curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
             const std::string detail =
                 request->transfer_->tooLarge
-                    ? "answer larger than " + std::to_string(request->options_.maxBodyBytes) + " bytes"
+                    ? "answer larger than " + std::to_string(request->options_.maxBodyBytes.value_or(0)) + " bytes"
                     : (request->transfer_->error[0] ? request->transfer_->error : curl_easy_strerror(code));
             request->result_.status = status;
             if (code == CURLE_OK) {

@@ -79,8 +79,8 @@ struct HttpRequestOptions {
     // Limit of the whole exchange; zero is none.
     std::chrono::milliseconds totalTimeout{0};
     // The request ends Failed as soon as its answer announces or brings more
-    // body bytes than this; zero is no limit.
-    std::size_t maxBodyBytes = 0;
+    // body bytes than this (zero allows no body at all); absent is no limit.
+    std::optional<std::size_t> maxBodyBytes;
     // CA file to trust for this request; empty takes the client's default.
     std::filesystem::path caFile;
 };

@@ -129,6 +129,13 @@ std::optional<QX_AppSettings> QX_AppSettings::Parse(std::string_view text, std::
         }
         settings.fileAccessMode = static_cast<int>(mode->get<long long>());
     }
+    if (const auto bound = root.find("maxAnswerBytes"); bound != root.end() && !bound->is_null()) {
+        if (!bound->is_number_integer() || bound->get<long long>() < 1) {
+            error = "settings entry \"maxAnswerBytes\" must be a whole number of at least 1";
+            return std::nullopt;
+        }
+        settings.maxAnswerBytes = static_cast<std::size_t>(bound->get<long long>());
+    }
     for (const auto& [key, field] : {std::pair<const char*, std::string*>{"contentServerUrl", &settings.contentServerUrl},
                                      {"storeUrl", &settings.storeUrl},
                                      {"termsUrl", &settings.termsUrl},

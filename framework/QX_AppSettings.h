@@ -11,6 +11,7 @@
 #include "framework/QX_Enum.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ struct QX_AppSettings {
     std::string fanPageUrl;                 // "fanPageUrl": the publisher's fan page [""]
     std::string supportUrlKr;               // "supportUrlKr": the support site for Korean players [""]
     std::string supportUrlGl;               // "supportUrlGl": the support site for the others [""]
+    // "maxAnswerBytes": the largest game-server answer body taken in; a
+    // larger one is refused as it arrives [8 MiB].
+    std::size_t maxAnswerBytes = kDefaultMaxAnswerBytes;
+    static constexpr std::size_t kDefaultMaxAnswerBytes = 8u << 20;
     // "developer": an object of switches, each true/false [false] except the
     // mission index (an integer [0]).
     bool isViewFPS = false;

@@ -209,6 +209,9 @@ void NetworkService::Start(const std::shared_ptr<Call>& call, const std::string&
     call->request.connectTimeout = self->_connectTimeout;
     call->request.readTimeout = self->_readTimeout;
     call->request.caFile = QX_App::Instance()->Settings().caFile;
+    // An answer larger than this is cut off as it arrives and takes the
+    // invalid-answer path; nothing of it is copied or parsed.
+    call->request.maxBodyBytes = QX_App::Instance()->Settings().maxAnswerBytes;
     self->FillHeader(call->request, IsLoginPath(call->path));
 
     if (IsDeveloperPath(call->path) && self->_eServerType != eServerType::Develop) {

@@ -105,6 +105,8 @@ TEST_F(DownloadCacheTest, FaultsFailTheFetchWithTheReasonAndCacheNothing) {
         {"checksum", FakeResponse::Text(200, "0123456780"), body, 1000, "checksum"},
         {"size", FakeResponse::Text(200, body + "x"), body, 1000, "larger"},
         {"short", FakeResponse::Text(200, "01234"), body, 1000, "size 5"},
+        // An expected size of 0 is a limit of no bytes, not no limit.
+        {"empty", FakeResponse::Text(200, body), "", 1000, "larger than 0 bytes"},
         {"dropped", FakeResponse::Dropped(), body, 1000, ""},
         {"cut", [&] { auto r = FakeResponse::Text(200, body); r.action = FakeResponse::Action::CutBody; return r; }(),
          body, 1000, ""},

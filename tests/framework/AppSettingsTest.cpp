@@ -60,6 +60,8 @@ TEST(AppSettings, ABadOrMissingEntryIsNamedWithoutItsSecretValue) {
         {R"({"serverKind":"Live","serverUrls":{"Live":"https://x"},"networkMode":"All_Connect","isEncrypt":false,"fileAccessMode":4})", "\"fileAccessMode\" must be an integer from 0 to 3"},
         {R"({"serverKind":"Live","serverUrls":{"Live":"https://x"},"networkMode":"All_Connect","isEncrypt":false,"fileAccessMode":"1"})", "\"fileAccessMode\""},
         {R"({"serverKind":"Live","serverUrls":{"Live":"https://x"},"networkMode":"All_Connect","isEncrypt":false,"storeUrl":"market://x"})", "\"storeUrl\" must begin"},
+        {R"({"serverKind":"Live","serverUrls":{"Live":"https://x"},"networkMode":"All_Connect","isEncrypt":false,"maxAnswerBytes":0})", "\"maxAnswerBytes\" must be a whole number"},
+        {R"({"serverKind":"Live","serverUrls":{"Live":"https://x"},"networkMode":"All_Connect","isEncrypt":false,"maxAnswerBytes":"1e9"})", "\"maxAnswerBytes\""},
         {R"({"serverKind":"Live","serverUrls":{"Live":"https://x"},"networkMode":"All_Connect","isEncrypt":false,"contentServerUrl":7})", "\"contentServerUrl\" must be a text"},
         {R"({"serverKind":"Live","serverUrls":{"Live":"https://x"},"networkMode":"All_Connect","isEncrypt":false,"developer":[]})", "\"developer\" must be an object"},
         {R"({"serverKind":"Live","serverUrls":{"Live":"https://x"},"networkMode":"All_Connect","isEncrypt":false,"developer":{"isObt":1}})", "\"developer.isObt\" must be true or false"},
@@ -93,14 +95,16 @@ TEST(AppSettings, OptionalEntriesHaveDefaultsAndAreRead) {
     EXPECT_EQ(defaults->fileAccessMode, 1);
     EXPECT_FALSE(defaults->isObt);
     EXPECT_EQ(defaults->storeUrl, "");
+    EXPECT_EQ(defaults->maxAnswerBytes, 8u << 20);
     const auto set = QX_AppSettings::Parse(
         R"({"serverKind":"Develop","serverUrls":{"Develop":"http://127.0.0.1:1"},"networkMode":"Only_Server","isEncrypt":false,
-            "fileAccessMode":3,"contentServerUrl":"https://cdn.example","storeUrl":"https://store.example/app",
+            "fileAccessMode":3,"maxAnswerBytes":65536,"contentServerUrl":"https://cdn.example","storeUrl":"https://store.example/app",
             "termsUrl":"https://example/terms","privacyUrl":"https://example/privacy","fanPageUrl":"https://fans.example",
             "supportUrlKr":"https://help.example/kr","supportUrlGl":"http://help.example/gl","developer":{"isObt":true,"isServiceVersionDisplay":true,"StartMissionStoryMissionIndex":12}})",
         error);
     ASSERT_TRUE(set) << error;
     EXPECT_EQ(set->fileAccessMode, 3);
+    EXPECT_EQ(set->maxAnswerBytes, 65536u);
     EXPECT_EQ(set->contentServerUrl, "https://cdn.example");
     EXPECT_EQ(set->storeUrl, "https://store.example/app");
     EXPECT_EQ(set->termsUrl, "https://example/terms");

@@ -21,6 +21,7 @@ struct Row {
     bool preload = true;
     bool errorCallback = false;
     std::vector<int> popupAnswers = {}; // 0 OK, 1 back key
+    std::size_t maxAnswerBytes = Skerry::QX_AppSettings::kDefaultMaxAnswerBytes;
     // expected
     std::vector<std::string> callbacks = {}; // "success:<code>", "error:<code>", "successContinue", "errorContinue"
     std::vector<std::string> popups = {};
@@ -71,6 +72,24 @@ const Row kRows[] = {
      .popups = {"ProtocolResult_0"},
      .requests = 2,
      .handleCode = 1000},
+    {.name = "Status300IsInvalid",
+     .answers = {Answer(300, 1000, {{"rct", "ignored"}})},
+     .popupAnswers = {1},
+     .callbacks = {"errorContinue"},
+     .popups = {"ProtocolResult_0"}},
+    // The answer below is 36 bytes long.
+    {.name = "AnswerAtTheBoundIsTaken",
+     .answers = {Answer(200, 1000)},
+     .maxAnswerBytes = 36,
+     .callbacks = {"success:1000", "successContinue"},
+     .handleCode = 1000},
+    {.name = "AnswerOverTheBoundIsInvalidAndNotRead",
+     .answers = {Answer(200, 1000, {{"rct", "must-not-take"}, {"ntf-gb", "4"}})},
+     .popupAnswers = {0, 1},
+     .maxAnswerBytes = 35,
+     .callbacks = {"errorContinue"},
+     .popups = {"ProtocolResult_0", "ProtocolResult_0"},
+     .requests = 2},
     {.name = "Status304WithoutBodyHasNoRecordToRead",
      .answers = {Answer(304, 1000)},
      .popupAnswers = {1},
@@ -154,6 +173,8 @@ TEST_P(PipelineTable, CallEndsAsTheTableSays) {
     const Row& row = GetParam();
     server.RouteSequence("POST", "/fishing/succ", row.answers);
     Skerry::QX_PoolManager::Instance()->bLoaded = row.preload;
+    settings.maxAnswerBytes = row.maxAnswerBytes;
+    Skerry::QX_App::Instance()->ApplySettings(settings);
     screens.answers.assign(row.popupAnswers.begin(), row.popupAnswers.end());
     int offlineOks = 0;
     if (!row.reachable) {
@@ -225,6 +246,24 @@ TEST_F(PipelineTest, TokenTravelsOnEveryCallButTheTwoLogins) {
     NetworkService::Instance()->DeleteToken();
     ASSERT_TRUE(Finish(EchoService::Spawn()->Request(true)));
     EXPECT_FALSE(server.requests().back().header("rct"));
+}
+
+TEST_F(PipelineTest, AnotherTokenReplacesTheStoredOne) {
+    server.Route("POST", "/gameRun", Answer(200, 1000, {{"rct", "session-1"}}));
+    server.RouteSequence("POST", "/fishing/succ",
+                         {Answer(200, 1000, {{"rct", "session-2"}}), Answer(200, 1000)});
+    ASSERT_TRUE(Finish(LoginService::Spawn()->Request(true)));
+    ASSERT_TRUE(Finish(EchoService::Spawn()->Request(true)));
+    ASSERT_TRUE(Finish(EchoService::Spawn()->Request(true)));
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].header("rct"), "session-1");
+    // The next call carries the new token only, in one header.
+    std::vector<std::string> tokens;
+    for (const auto& [name, value] : requests[2].headers)
+        if (name == "rct") tokens.push_back(value);
+    EXPECT_EQ(tokens, (std::vector<std::string>{"session-2"}));
+    EXPECT_EQ(Token(), "session-2");
 }
 
 TEST_F(PipelineTest, PooledRequestRecordIsSentWithWhatItsLastUseLeft) {
