@@ -281,7 +281,11 @@ template <class T>
 struct Codec<std::map<std::string, T>> {
     static void Write(Json& out, const std::map<std::string, T>& v) {
         out = Json::object();
-        for (const auto& [key, item] : v) json::Write(out[key], item);
+        // The keys are distinct: appended without the object's search for an
+        // equal one, which would make a large map quadratic.
+        auto& members = out.get_ref<Json::object_t&>();
+        members.reserve(v.size());
+        for (const auto& [key, item] : v) json::Write(members.emplace_back(key, Json()).second, item);
     }
     static bool Read(const Json& in, std::map<std::string, T>& v, Reader& r) {
         if (!in.is_object()) return r.Fail(in, "an object");

@@ -99,19 +99,15 @@ FishTankViewModel::SellManyHandle FishTankViewModel::RequestSellMany(const std::
     service->Context->user_fish_idxes = sellFish;
     service->Context->is_ad = isAd ? 1 : 0;
     return service->Request(true)->OnSuccess(
-        [this, keep = weak_from_this().lock(), onlyGrown](const Service::SellFishTanksService::ResponseContext& res) {
+        [this, keep = weak_from_this().lock(), onlyGrown, sellFish](const Service::SellFishTanksService::ResponseContext& res) {
             ApplyPlayer(res.player);
-            // The sold fish are worked out again now, from the answer's tank.
-            if (res.aquarium) {
-                const int tank = res.aquarium->aquarium_idx;
-                const auto candidates = onlyGrown ? GetMaxGrowthFishListForFishTank(tank) : GetFishListForFishTank(tank);
-                std::vector<FishPtr> sold;
-                for (const auto& fish : candidates)
-                    if (!fish->isLock) sold.push_back(fish);
-                RemoveHaveFishs(sold);
-            } else {
-                engine::Log::Error("Fish tanks: the sale answer names no tank; the kept fish stay as they were");
-            }
+            // The server sold the fish that were sent, nothing else: a fish
+            // that finished growing while the request was out stays. A
+            // locked fish is never sold.
+            std::vector<FishPtr> sold;
+            for (const int id : sellFish)
+                if (const auto fish = GetHaveFishInfo(id); fish && !fish->isLock) sold.push_back(fish);
+            RemoveHaveFishs(sold);
             LogTankEvent(Skerry::eFacebookEventParam::Fishtank_Sell_Fish, std::string(onlyGrown ? "Max" : "All"));
             Skerry::QX_App::AnalyseTracklet("fishtank_sell_fish");
         });

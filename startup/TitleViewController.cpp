@@ -21,7 +21,9 @@
 #include "protocol/NetworkService.h"
 #include "protocol/services/AccountLobbyServices.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string_view>
 
 namespace Rivercast {
 
@@ -39,6 +41,20 @@ std::string ResourceText(const std::string& path) {
 }
 
 void ShowIndicator(bool shown) { Skerry::QX_UiManager::Instance()->SetLoading(shown); }
+
+// The content base the server names, taken only over https as every other
+// address the client fetches; anything else (file://, plain http) is refused
+// and the configured base stays in use.
+std::string HttpsContentBase(const std::string& url) {
+    constexpr std::string_view https = "https://";
+    const bool isHttps = url.size() > https.size() &&
+                         std::equal(https.begin(), https.end(), url.begin(), [](char a, char b) {
+                             return a == std::tolower(static_cast<unsigned char>(b));
+                         });
+    if (url.empty() || isHttps) return url;
+    engine::Log::Error("The content base of the \"/ci\" answer is refused (only https is fetched): " + url);
+    return std::string();
+}
 
 } // namespace
 
@@ -226,7 +242,7 @@ void TitleViewController::RequestClientInit() {
             QX_App* app = QX_App::Instance();
             app->serverCdnVersionName = res.gd_ver_name.value_or("");
             app->serverCdnVersionCode = res.gd_ver_code;
-            app->serverCdnUrl = res.gd_cdn_url.value_or("");
+            app->serverCdnUrl = HttpsContentBase(res.gd_cdn_url.value_or(""));
             self->StartCoroutine(self->StartUpdateAndLoading());
         })
         ->OnError([self](const Service::ClientInitService::ResponseContext& res) {

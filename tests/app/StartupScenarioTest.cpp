@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/HttpClient.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -396,6 +397,46 @@ TEST_F(StartupScenarioTest, HandshakeAnswersOnTheTitle) {
         } else {
             EXPECT_EQ(local.requestCount(), c.requests.size());
         }
+    }
+}
+
+// The content base the "/ci" answer names is taken only over https; any
+// other scheme is refused with a logged error and the configured base stays.
+TEST_F(StartupScenarioTest, TheContentBaseOfTheClientInitIsTakenOnlyOverHttps) {
+    const struct Case {
+        const char* base;
+        const char* taken;
+    } cases[] = {
+        {"https://cdn.example/android/", "https://cdn.example/android/"},
+        {"HTTPS://CDN.example/android/", "HTTPS://CDN.example/android/"},
+        {"file:///etc/rivercast/", ""},
+        {"http://cdn.example/android/", ""},
+        {"ftp://cdn.example/android/", ""},
+        {"https:/cdn.example/", ""},
+    };
+    settings.keepEngineLog = true;
+    std::vector<std::string> errors;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.base);
+        server.Route("POST", "/ci",
+                     testing::FakeResponse::Text(200, std::string(R"({"code":1000,"gd_ver_name":"1.0.0","gd_ver_code":1,"gd_cdn_url":")") +
+                                                          c.base + R"("})"));
+        const std::size_t before = server.requestCount();
+        Launch();
+        errors.clear();
+        engine::Log::SetSink([&errors](engine::LogLevel level, std::string_view text) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(text);
+        });
+        ASSERT_TRUE(RunUntil([&] {
+            const auto requests = server.requests();
+            return std::any_of(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end(),
+                               [](const auto& r) { return r.path == "/gameRun"; });
+        }));
+        EXPECT_EQ(Skerry::QX_App::Instance()->serverCdnUrl, c.taken);
+        const bool refused = std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find("refused") != std::string::npos && e.find(c.base) != std::string::npos;
+        });
+        EXPECT_EQ(refused, std::string(c.taken).empty());
     }
 }
 

@@ -184,4 +184,67 @@ TEST(JsonRead, NumbersAtTheEdgesOfTheirRange) {
     EXPECT_EQ(a.rate, 1000.0f);
 }
 
+// Reading keeps the text's member order, also for objects far larger than
+// the ordered object's own search handles well.
+TEST(JsonParse, MembersKeepTheTextsOrderAndARepeatedKeyItsFirstPlace) {
+    const struct Case {
+        const char* name;
+        std::string text;
+        std::string dumped;
+    } cases[] = {
+        {"small", R"({"b":1,"a":{"z":[1,2,{"y":null}],"c":"x"},"b":true})", R"({"b":true,"a":{"z":[1,2,{"y":null}],"c":"x"}})"},
+        {"repeated key of a large object", [] {
+             std::string t = "{";
+             for (int i = 40; i > 0; --i) t += "\"m" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+             return t + R"("m7":"last"})";
+         }(),
+         [] {
+             std::string t = "{";
+             for (int i = 40; i > 0; --i)
+                 t += "\"m" + std::to_string(i) + "\":" + (i == 7 ? std::string("\"last\"") : std::to_string(i)) + ",";
+             t.back() = '}';
+             return t;
+         }()},
+        {"top-level scalar", "  12.5 ", "12.5"},
+        {"empty containers", R"({"a":{},"b":[]})", R"({"a":{},"b":[]})"},
+    };
+    for (const auto& c : cases) {
+        engine::json::Json json;
+        std::string error;
+        ASSERT_TRUE(engine::json::Parse(c.text, json, error)) << c.name << ": " << error;
+        EXPECT_EQ(engine::json::Dump(json), c.dumped) << c.name;
+    }
+
+    // 50,000 members in an order no sorting gives.
+    std::string text = "{";
+    for (int i = 0; i < 50000; ++i) text += "\"k" + std::to_string((i * 7919) % 50000) + "\":" + std::to_string(i) + ",";
+    text.back() = '}';
+    engine::json::Json big;
+    std::string error;
+    ASSERT_TRUE(engine::json::Parse(text, big, error)) << error;
+    ASSERT_EQ(big.size(), 50000u);
+    EXPECT_EQ(big.begin().key(), "k0");
+    EXPECT_EQ(std::next(big.begin()).key(), "k7919");
+    EXPECT_EQ(big["k7919"], 1);
+    EXPECT_EQ(engine::json::Dump(big), text);
+}
+
+TEST(JsonParse, TextThatIsNotJsonIsRefusedWithTheReason) {
+    for (const std::string text : {"", "{", R"({"a":1,})", R"({"a":1} x)", "[1,2", R"({"a" 1})", "nul"}) {
+        engine::json::Json json = 5;
+        std::string error;
+        EXPECT_FALSE(engine::json::Parse(text, json, error)) << text;
+        EXPECT_NE(error.find("parse error"), std::string::npos) << text << ": " << error;
+        EXPECT_EQ(json, 5) << text; // left as it was
+    }
+}
+
+TEST(JsonWrite, AMapWithManyKeysRoundTrips) {
+    Answer a;
+    for (int i = 0; i < 3000; ++i) a.sums["s" + std::to_string(i)] = static_cast<std::uint32_t>(i);
+    Answer b;
+    ASSERT_TRUE(FromJson(ToJson(a), b));
+    EXPECT_EQ(b.sums, a.sums);
+}
+
 } // namespace

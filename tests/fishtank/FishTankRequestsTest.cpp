@@ -83,9 +83,10 @@ TEST_F(FishTankRequestsTest, MovePutAndSingleSale) {
     EXPECT_EQ(attribution->events(), std::vector<std::string>{"fishtank_sell_fish"});
 }
 
-// The sale of the grown fish: the fish grown while the answer was on its
-// way goes too, the locked one stays, and the ids sent do not matter.
-TEST_F(FishTankRequestsTest, BulkSalesTakeTheAnswerTanksFishAtAnswerTime) {
+// A bulk sale removes the fish that were sent, whatever tank the answer
+// names: a fish that finished growing while the answer was on its way stays
+// (the server kept it), and a locked one is never taken.
+TEST_F(FishTankRequestsTest, BulkSalesRemoveOnlyTheFishSent) {
     auto m = Filled();
     Rivercast::NetworkService::Instance()->_readTimeout = std::chrono::seconds(20); // the answer is held on purpose
     std::atomic<bool> release{false};
@@ -101,22 +102,24 @@ TEST_F(FishTankRequestsTest, BulkSalesTakeTheAnswerTanksFishAtAnswerTime) {
     release = true;
     ASSERT_TRUE(Run(handle));
     EXPECT_EQ(LastBody("/fishTank/sells"), (json{{"user_fish_idxes", {11, 14}}, {"is_ad", 0}}));
-    EXPECT_EQ(Kept(*m), (std::vector<int>{12, 13, 14}));
+    EXPECT_EQ(Kept(*m), (std::vector<int>{12, 13, 15}));
     EXPECT_EQ(Rivercast::GameIoc::PlayerViewModel()->GetCoin(), 5000);
 
-    // Every unlocked fish of the answer's tank, grown or not.
+    // Sell all: the fish sent, grown or not; nothing sent, nothing removed.
     server.Route("POST", "/fishTank/sells", testing::FakeResponse::Text(200, answer.dump()));
     ASSERT_TRUE(Run(m->RequestSellAllFishTankAD({})));
     EXPECT_EQ(LastBody("/fishTank/sells"), (json{{"user_fish_idxes", json::array()}, {"is_ad", 1}}));
-    EXPECT_EQ(Kept(*m), (std::vector<int>{12, 14}));
+    EXPECT_EQ(Kept(*m), (std::vector<int>{12, 13, 15}));
+    ASSERT_TRUE(Run(m->RequestSellAllFishTankAD({13, 99})));
+    EXPECT_EQ(Kept(*m), (std::vector<int>{12, 15})) << "an id the tank does not hold is passed over";
 
-    // The other two variants send their flag.
+    // The other two variants send their flag; the locked fish stays.
     ASSERT_TRUE(Run(m->RequestSellMaxFishTankAD({12})));
     EXPECT_EQ(LastBody("/fishTank/sells")["is_ad"], 1);
     ASSERT_TRUE(Run(m->RequestSellAllFishTank({12})));
     EXPECT_EQ(LastBody("/fishTank/sells")["is_ad"], 0);
-    EXPECT_EQ(Kept(*m), (std::vector<int>{12, 14}));
-    EXPECT_EQ(attribution->events().size(), 4u);
+    EXPECT_EQ(Kept(*m), (std::vector<int>{12, 15}));
+    EXPECT_EQ(attribution->events().size(), 5u);
 }
 
 TEST_F(FishTankRequestsTest, AFailedRequestChangesNothing) {
