@@ -6,6 +6,7 @@
 #include "framework/NetFormat.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Util.h"
+#include "framework/Util.h"
 #include "items/ItemData.h"
 #include "player/PlayerData.h"
 
@@ -136,7 +137,7 @@ void InventoryViewModel::AddStackItemCount(int uId, int itemIndex, int addCount,
     if (!row) return;
     const auto apply = [&](ItemList& list, bool summary) {
         if (const auto found = FirstOf(list, [&](const ItemInfo& r) { return r.itemIndex == itemIndex; })) {
-            found->haveCount += addCount;
+            found->haveCount = Skerry::Util::AddCounts(found->haveCount, addCount);
             found->newMarkCount = newMarkCount;
             found->isCheckQuickEquipment = newMarkCount == 0;
             if (found->haveCount <= 0) EraseFirst(list, [&](const ItemInfo& r) { return &r == found.get(); });
@@ -159,7 +160,7 @@ void InventoryViewModel::RemoveStackItemCount(int itemIndex, int removeCount) {
         if (!list) return;
         const auto found = FirstOf(*list, [&](const ItemInfo& r) { return r.itemIndex == itemIndex; });
         if (!found) return;
-        found->haveCount -= removeCount;
+        found->haveCount = Skerry::Util::AddCounts(found->haveCount, -static_cast<std::int64_t>(removeCount));
         if (found->haveCount <= 0) EraseFirst(*list, [&](const ItemInfo& r) { return &r == found.get(); });
     };
     take(ListOf(row->ItemType));
@@ -299,14 +300,15 @@ void InventoryViewModel::SetHaveStackItemNewMarkOff(int itemType, int itemIndex)
 int InventoryViewModel::CellsOf(const ItemInfo& summary) {
     if (summary.haveCount <= 0) return 0;
     if (summary.stack <= 0) return 1; // a stack of size 0 takes one cell
-    return (summary.haveCount + summary.stack - 1) / summary.stack;
+    // In 64 bits: a count near the int limit must not wrap.
+    return static_cast<int>((static_cast<std::int64_t>(summary.haveCount) + summary.stack - 1) / summary.stack);
 }
 
 int InventoryViewModel::GetTotalItemCount() const {
     int count = 0;
     for (const auto& [kind, list] : _haveItemList)
-        if (kind >= 1 && kind <= 8) count += static_cast<int>(list.size());
-    for (const auto& summary : _stackItemList) count += CellsOf(*summary);
+        if (kind >= 1 && kind <= 8) count = Skerry::Util::AddCounts(count, static_cast<std::int64_t>(list.size()));
+    for (const auto& summary : _stackItemList) count = Skerry::Util::AddCounts(count, CellsOf(*summary));
     return count;
 }
 
@@ -318,11 +320,13 @@ void InventoryViewModel::ListUp(eInventoryListType nowListType) {
         for (const auto& summary : _stackItemList) {
             int left = summary->haveCount;
             const int s = summary->stack;
-            for (int n = CellsOf(*summary); n > 0; --n) {
+            // A huge count in small stacks makes at most kMaxCellsPerStackItem
+            // cells; the last of them holds all that is left.
+            for (int n = std::min(CellsOf(*summary), kMaxCellsPerStackItem); n > 0; --n) {
                 auto cell = std::make_shared<ItemInfo>();
                 summary->CopyData(*cell);
                 // A stack of size 0 shows its whole count in its one cell.
-                if (s > 0 && s < left) {
+                if (n > 1 && s > 0 && s < left) {
                     cell->haveCount = s;
                     left -= s;
                 } else {

@@ -31,6 +31,8 @@ public:
     static constexpr int ADD_SLOT_INDEX = 9900000;
     // What UpdateItem takes off before adding the answer's record.
     static constexpr int UPDATE_REMOVE_COUNT = 100000;
+    // The most cells the bag list makes for one stack item.
+    static constexpr int kMaxCellsPerStackItem = 999;
 
     // Points the player's ability totals at the equipment
     // (ItemData::PlayerItemAbility).

@@ -1,6 +1,7 @@
 // The partner bag and the costumes, with their requests.
 #include "engine/Log.h"
 #include "framework/QX_App.h"
+#include "framework/Util.h"
 #include "framework/screens/GameIoc.h"
 #include "player/PlayerViewModel.h"
 #include "partners/PartnerViewModel.h"
@@ -50,7 +51,7 @@ void PartnerViewModel::AddItem(const PartnerInven& partnerItem, bool isNew) {
                                                                 std::move(row), isNew));
         return;
     }
-    (*found)->Item->count += partnerItem.count;
+    (*found)->Item->count = Skerry::Util::AddCounts((*found)->Item->count, partnerItem.count);
     (*found)->IsNew = true; // a grown stack is new whatever the caller says
 }
 

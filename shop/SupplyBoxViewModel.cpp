@@ -1,9 +1,11 @@
 #include "shop/SupplyBoxViewModel.h"
 
+
 #include "data/tables/tb_Item.h"
 #include "data/tables/tb_ItemDrop.h"
 #include "data/tables/tb_SupplyBox.h"
 #include "engine/Log.h"
+#include "framework/Util.h"
 #include "framework/screens/GameIoc.h"
 #include "items/InventoryViewModel.h"
 #include "player/PlayerViewModel.h"
@@ -72,7 +74,7 @@ void SupplyBoxViewModel::UpdateHaveSupplybox(const List<Ptr<Param::SupplyBox>>& 
 void SupplyBoxViewModel::AddSupplyBox(const Param::SupplyBox& supplyBox, bool isNew) {
     for (auto& entry : _haveSupplyBoxDesc)
         if (entry.ShopItemIndex == supplyBox.item_idx) {
-            entry.Count += supplyBox.count;
+            entry.Count = Skerry::Util::AddCounts(entry.Count, supplyBox.count);
             entry.IsNew = true;
             return;
         }

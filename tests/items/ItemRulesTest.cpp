@@ -9,6 +9,8 @@
 #include "data/tables/tb_ItemSetOption.h"
 #include "framework/QX_Util.h"
 
+#include <cstdint>
+#include <limits>
 #include <span>
 
 namespace items_test {
@@ -379,6 +381,41 @@ TEST_F(ItemRulesTest, EveryTabListsTheFreeCellsOfTheWholeBagAndTheAddSlotLast) {
     for (int k = 0; k < 170; ++k) Own({WireItem(uid++, 1004, 1)});
     inventory->ListUp(eInventoryListType::Capsule);
     EXPECT_EQ(inventory->GetItemCount(), 0);
+}
+
+// Counts from the server near the int limit: the bag's cell count and a
+// stack's count are worked out in 64 bits and clamped, and one stack item
+// makes a bounded number of cells (its last one holding all the rest).
+TEST_F(ItemRulesTest, HugeCountsNeitherWrapNorFloodTheBag) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    player->inventorySlotCount = 50;
+    auto inventory = Inventory();
+    Own({WireItem(1, 9001, 9, kMax - 5)}); // stack 10
+    EXPECT_EQ(inventory->GetTotalItemCount(), (static_cast<std::int64_t>(kMax) - 5 + 9) / 10);
+    Own({WireItem(2, 9001, 9, 100)});
+    EXPECT_EQ(inventory->GetStackItemCount(9001), kMax) << "clamped, not wrapped (and so not erased)";
+    EXPECT_EQ(inventory->GetItemCount(9001, 9), kMax);
+    Own({WireItem(3, 9002, 9, kMax)});
+    EXPECT_EQ(inventory->GetTotalItemCount(), 2 * 214748365);
+
+    inventory->ListUp(eInventoryListType::Etc);
+    int cells9001 = 0;
+    std::int64_t shown = 0;
+    for (int i = 0; i < inventory->GetItemCount(); ++i) {
+        const auto& cell = inventory->GetItemByIndex(i);
+        if (cell->itemIndex != 9001) continue;
+        ++cells9001;
+        shown += cell->haveCount;
+    }
+    EXPECT_EQ(cells9001, InventoryViewModel::kMaxCellsPerStackItem);
+    EXPECT_EQ(shown, kMax) << "the cells together still show the whole count";
+    // No free cell; the add-slot last.
+    ASSERT_EQ(inventory->GetItemCount(), 2 * InventoryViewModel::kMaxCellsPerStackItem + 1);
+    EXPECT_EQ(inventory->GetItemByIndex(inventory->GetItemCount() - 1)->itemIndex, InventoryViewModel::ADD_SLOT_INDEX);
+
+    // Spending takes from the clamped count.
+    inventory->RemoveStackItemCount(9001, kMax - 7);
+    EXPECT_EQ(inventory->GetStackItemCount(9001), 7);
 }
 
 TEST_F(ItemRulesTest, CellsSortByNewMarkThenEquippedThenIndex) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 
 namespace partners_test {
 namespace {
@@ -209,18 +210,23 @@ TEST_F(PartnerRulesTest, Stacking) {
         int entries;
         int firstCount;
         bool firstNew;
+        int counts[2] = {1, 4}; // of the two entries added
     };
-    const Case cases[]{{7001, 2, 1, false}, {7101, 1, 5, true}};
+    constexpr int kMax = std::numeric_limits<int>::max();
+    // A stack near the int limit grows to the limit, never around it.
+    const Case cases[]{{7001, 2, 1, false}, {7101, 1, 5, true}, {7101, 1, kMax, true, {kMax - 3, 4}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         m->UpdateItems({});
-        m->AddItem(*From<PartnerInven>(WireInven(1, c.index, 0, 1)), false);
-        m->AddItem(*From<PartnerInven>(WireInven(2, c.index, 0, 4)), false);
+        m->AddItem(*From<PartnerInven>(WireInven(1, c.index, 0, c.counts[0])), false);
+        m->AddItem(*From<PartnerInven>(WireInven(2, c.index, 0, c.counts[1])), false);
         ASSERT_EQ(m->Inventory().size(), static_cast<std::size_t>(c.entries));
         EXPECT_EQ(m->Inventory()[0]->Item->count, c.firstCount);
         EXPECT_EQ(m->Inventory()[0]->IsNew, c.firstNew) << "a grown stack is new whatever the caller says";
     }
     // Removing: a stack of 5 loses one piece, then the rest; a single entry goes.
+    m->UpdateItems({});
+    m->AddItem(*From<PartnerInven>(WireInven(1, 7101, 0, 5)), false);
     m->RemoveItem(1);
     EXPECT_EQ(m->Inventory()[0]->Item->count, 4);
     m->RemoveStackItem(7101, 4);

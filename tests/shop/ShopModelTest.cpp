@@ -13,6 +13,8 @@
 #include "framework/NetFormat.h"
 #include "missions/tutorial/TutorialManager.h"
 
+#include <limits>
+
 namespace shop_test {
 namespace {
 
@@ -399,6 +401,11 @@ TEST_F(SupplyBoxTest, MergesAndMarksAcrossListReplies) {
     EXPECT_EQ(boxes->GetSupplyBoxCount(), 0);
     boxes->CheckSupplyBoxNotification();
     EXPECT_FALSE(boxes->IsNewSupplyBox.Value());
+
+    // A count near the int limit grows to the limit, never around it.
+    boxes->AddSupplyBox(Box(21, 21001, std::numeric_limits<int>::max() - 1), false);
+    boxes->AddSupplyBox(Box(22, 21001, 5), false);
+    EXPECT_EQ(boxes->GetSupplyBoxInfo(0).Count, std::numeric_limits<int>::max());
 }
 
 TEST_F(SupplyBoxTest, AnOpeningAppliesItsGoodsAndThePlayerOnlyWithCurrencies) {
