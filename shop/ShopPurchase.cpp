@@ -23,7 +23,8 @@ using namespace Rivercast::Service;
 using Rivercast::NetworkService;
 using Code = Rivercast::Data::ProtocolResultCode;
 
-RC_JSON_FIELDS(ShopViewModel::PaymentRecord, transactionId, user_payment_idx, shop_product_idx, inapp_id, validated);
+RC_JSON_FIELDS(ShopViewModel::PaymentRecord, transactionId, user_payment_idx, shop_product_idx, inapp_id, validated,
+               attempt);
 
 namespace {
 
@@ -130,7 +131,9 @@ void ShopViewModel::PurchaseCurrencyShop(const tb_ProductList& product, Callback
         LogShopEvent(eventName, "Start");
         // On disk before the store is asked: whatever happens from here on,
         // the next start knows which payment a purchase of this product is.
-        const PaymentRecord record{"", answer.user_payment_idx, index, inappId, false};
+        int attempt = 1;
+        for (const auto& r : PaymentRecords()) attempt = std::max(attempt, r.attempt + 1);
+        const PaymentRecord record{"", answer.user_payment_idx, index, inappId, false, attempt};
         PutRecord(record);
         Skerry::PlatformService::Instance()->Iap().BuyProductId(
             inappId, [record, successCallback](bool success, const std::string& receipt) {
@@ -142,11 +145,10 @@ void ShopViewModel::PurchaseCurrencyShop(const tb_ProductList& product, Callback
 void ShopViewModel::OnStorePurchase(PaymentRecord record, Callback successCallback, bool success,
                                     const std::string& receipt) {
     if (!success) {
-        // Nothing was paid: the record of the attempt goes.
+        // Nothing was paid for this attempt: its record goes, and only its
+        // own (an earlier payment of the product may still be open).
         auto records = PaymentRecords();
-        std::erase_if(records, [&](const PaymentRecord& r) {
-            return r.transactionId.empty() && r.user_payment_idx == record.user_payment_idx && r.inapp_id == record.inapp_id;
-        });
+        std::erase_if(records, [&](const PaymentRecord& r) { return SameAttempt(r, record); });
         SaveRecords(records);
         Overlay(false);
         return;
@@ -250,17 +252,10 @@ void ShopViewModel::ResumePendingPayments() {
     const auto held = [&](const std::string& tx) {
         return std::any_of(pending.begin(), pending.end(), [&](const auto& p) { return p.transactionId == tx; });
     };
-    const auto claimed = [&](const std::string& tx) {
-        return std::any_of(records.begin(), records.end(), [&](const auto& r) { return r.transactionId == tx; });
-    };
-    std::erase_if(records, [&](const PaymentRecord& r) {
-        if (!r.transactionId.empty()) return !held(r.transactionId);
-        // Begun but not yet reported by the store: kept while the store holds
-        // a purchase of its product that no other record claims.
-        return std::none_of(pending.begin(), pending.end(), [&](const auto& p) {
-            return p.productId == r.inapp_id && !claimed(p.transactionId);
-        });
-    });
+    // A reported purchase that is no longer pending was settled (confirmed
+    // after its delivery). A payment begun and not yet reported stays: the
+    // store may report it at any time (a payment that clears late).
+    std::erase_if(records, [&](const PaymentRecord& r) { return !r.transactionId.empty() && !held(r.transactionId); });
     SaveRecords(records);
     Skerry::PlatformService::Instance()->Iap().SetPendingPurchaseHandler(
         [](const Skerry::PendingPurchase& purchase) { OnPendingPurchase(purchase); });
@@ -269,6 +264,7 @@ void ShopViewModel::ResumePendingPayments() {
 void ShopViewModel::OnPendingPurchase(const Skerry::PendingPurchase& purchase) {
     auto record = FindRecord(purchase.transactionId);
     if (!record) {
+        // The oldest payment of the product begun and not yet reported.
         auto records = PaymentRecords();
         const auto begun = std::find_if(records.begin(), records.end(), [&](const PaymentRecord& r) {
             return r.transactionId.empty() && r.inapp_id == purchase.productId;
@@ -315,18 +311,16 @@ std::optional<ShopViewModel::PaymentRecord> ShopViewModel::FindRecord(const std:
     return std::nullopt;
 }
 
+bool ShopViewModel::SameAttempt(const PaymentRecord& kept, const PaymentRecord& record) {
+    return kept.transactionId.empty() && kept.attempt == record.attempt &&
+           kept.user_payment_idx == record.user_payment_idx && kept.inapp_id == record.inapp_id;
+}
+
 void ShopViewModel::PutRecord(const PaymentRecord& record) {
     auto records = PaymentRecords();
-    // A new attempt of a product replaces an earlier one the store never
-    // reported: that one was cancelled, or ended with the process (the login
-    // that followed took up whatever the store still held).
-    if (record.transactionId.empty())
-        std::erase_if(records, [&](const PaymentRecord& r) {
-            return r.transactionId.empty() && r.inapp_id == record.inapp_id && r.user_payment_idx != record.user_payment_idx;
-        });
     const auto same = std::find_if(records.begin(), records.end(), [&](const PaymentRecord& r) {
         if (!record.transactionId.empty() && r.transactionId == record.transactionId) return true;
-        return r.transactionId.empty() && r.user_payment_idx == record.user_payment_idx && r.inapp_id == record.inapp_id;
+        return SameAttempt(r, record);
     });
     if (same != records.end()) *same = record;
     else records.push_back(record);

@@ -20,7 +20,12 @@
 // confirms without a second delivery, 1192, 1194 and 1195 (invalid,
 // cancelled, refunded) confirm with nothing delivered; every other failure
 // keeps the purchase pending. After the next login ResumePendingPayments
-// takes up each purchase the store hands back where it stood.
+// takes up each purchase the store hands back where it stood. The record of
+// a payment begun but not yet reported by the store stays until the store
+// settles it: a failure reported in the run that began it drops it, a paid
+// purchase of its product reported later (also runs later) takes it up, the
+// oldest begun record first. Each begun payment has a record of its own; a
+// second attempt of a product never replaces the first.
 #include "data/tables/tb_PartnerItem.h"
 #include "data/tables/tb_Item.h"
 #include "data/tables/tb_ProductList.h"
@@ -112,7 +117,9 @@ public:
     void PurchaseCurrencyShop(const tb_ProductList& product, Callback successCallback, Callback failCallback = nullptr);
     // After the login: every real-money purchase the store hands back goes
     // on where it stood (no success callback); a record of a purchase the
-    // store no longer holds is dropped.
+    // store reported and no longer holds is dropped. A record of a payment
+    // begun and not yet reported by the store stays until the store settles
+    // it (reports it paid, or failed in this run).
     void ResumePendingPayments();
 
     // ---- packages
@@ -129,6 +136,9 @@ public:
         int shop_product_idx = 0;
         std::string inapp_id;
         bool validated = false;
+        // Tells this attempt's record from another begun for the same
+        // product (the server may name the same payment again).
+        int attempt = 0;
     };
     static std::vector<PaymentRecord> PaymentRecords();
 
@@ -155,8 +165,11 @@ private:
     static void SaveRecords(const std::vector<PaymentRecord>& records);
     static std::optional<PaymentRecord> FindRecord(const std::string& transactionId);
     // Replaces the record of the same transaction (or, for one not yet
-    // reported by the store, of the same payment), else adds it.
+    // reported by the store, of the same attempt), else adds it. Other
+    // records are never touched: each begun payment keeps its own.
     static void PutRecord(const PaymentRecord& record);
+    // `kept` is the record of `record`'s attempt, not yet reported by the store.
+    static bool SameAttempt(const PaymentRecord& kept, const PaymentRecord& record);
     static void LogShopEvent(const std::string& eventName, const char* argument);
 
     std::vector<std::shared_ptr<tb_ShopCategory>> _shopCateList;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <unistd.h>
 
 namespace testing {
@@ -21,9 +22,20 @@ std::vector<engine::StorePurchase> ReadStoreState(const std::string& file) {
     return open;
 }
 
-std::string StoreStateText(const std::vector<engine::StorePurchase>& open) {
+std::vector<std::string> ReadHeldPurchases(const std::string& file) {
+    std::vector<std::string> held;
+    std::ifstream in(file);
+    std::string line;
+    constexpr std::string_view mark = "held\t";
+    while (std::getline(in, line))
+        if (line.size() > mark.size() && line.compare(0, mark.size(), mark) == 0) held.push_back(line.substr(mark.size()));
+    return held;
+}
+
+std::string StoreStateText(const std::vector<engine::StorePurchase>& open, const std::vector<std::string>& held) {
     std::string text;
     for (const auto& p : open) text += p.transactionId + '\t' + p.productId + '\t' + p.receipt + '\n';
+    for (const auto& product : held) text += "held\t" + product + '\n';
     return text;
 }
 

@@ -50,6 +50,10 @@ public:
     // The same for a purchase known by its transaction and receipt (one that a
     // store of an earlier process handed over and never had consumed).
     void AddUnfinishedPurchase(StorePurchase purchase);
+    // A purchase begun in an earlier process that the store is still
+    // processing (a payment not yet cleared): held, as by Hold, until
+    // FinishHeldPurchase.
+    void AddHeldPurchase(const std::string& productId) { held_.push_back(productId); }
     // The name the receipts carry under "Store".
     void SetStoreName(std::string name) { storeName_ = std::move(name); }
 
@@ -63,6 +67,8 @@ public:
     const Record& record() const { return record_; }
     // Purchases handed over and left pending by the listener.
     const std::vector<StorePurchase>& pendingPurchases() const { return pending_; }
+    // Products of the purchases held and not yet finished, oldest first.
+    const std::vector<std::string>& heldPurchases() const { return held_; }
 
 private:
     const StoreProduct* Known(const std::string& productId) const;

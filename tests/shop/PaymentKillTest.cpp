@@ -3,10 +3,13 @@
 // ledger (repeated validate 1191, repeated paid 1193) counts the deliveries
 // per payment: the runs over the same preferences file, with a store that
 // hands the unconsumed purchase back, deliver it exactly once, and a further
-// run sends nothing.
+// run sends nothing. Then the roads of a payment the store holds unreported
+// when the game dies (it clears later): a start before it clears, and a
+// second purchase of the product before it clears, both deliver it once.
 #include "testing/ChildProcess.h"
 #include "testing/FakeHttpServer.h"
 #include "testing/PaymentLedger.h"
+#include "testing/StoreStateFile.h"
 
 #include <gtest/gtest.h>
 
@@ -54,11 +57,8 @@ protected:
         for (const auto& r : server.requests()) n += r.path == path;
         return n;
     }
-    bool StoreHoldsAPurchase() const {
-        std::ifstream in(state);
-        std::string line;
-        return static_cast<bool>(std::getline(in, line)) && !line.empty();
-    }
+    bool StoreHoldsAPurchase() const { return !testing::ReadStoreState(state).empty(); }
+    bool StoreProcessesAPayment() const { return !testing::ReadHeldPurchases(state).empty(); }
 
     testing::FakeHttpServer server{testing::FakeHttpServer::Scheme::Https};
     testing::PaymentLedger ledger;
@@ -102,6 +102,63 @@ TEST_F(PaymentKillTest, APurchaseKilledAtEachStepIsDeliveredExactlyOnce) {
     EXPECT_EQ(server.requestCount(), before);
     EXPECT_EQ(ledger.TotalDeliveries(), 1);
     EXPECT_EQ(Requests("/shop/v2/buy"), 1u);
+}
+
+// A payment the store holds unreported when the game dies: the next start
+// keeps its record although the store reports nothing yet; once the payment
+// clears (a later start here) it is validated and delivered exactly once.
+TEST_F(PaymentKillTest, APaymentThatClearsAfterTheNextStartIsDeliveredOnce) {
+    const ChildRun first = Start("buy-held", [&] { return StoreProcessesAPayment(); });
+    ASSERT_TRUE(first.Killed()) << first.output;
+    EXPECT_EQ(Requests("/payment/validate"), 0u);
+
+    // Nothing reported yet: nothing to send, the record stays.
+    const ChildRun second = Start("resume");
+    ASSERT_TRUE(second.Ended()) << second.output;
+    EXPECT_EQ(second.output, "DONE 1 0\n");
+    EXPECT_EQ(Requests("/payment/validate"), 0u);
+    EXPECT_TRUE(StoreProcessesAPayment());
+
+    const ChildRun third = Start("resume-clears");
+    ASSERT_TRUE(third.Ended()) << third.output;
+    EXPECT_EQ(third.output, "DONE 0 0\n");
+    EXPECT_EQ(ledger.Receipts().count(901), 1u);
+    EXPECT_EQ(ledger.Deliveries(901), 1);
+    EXPECT_EQ(ledger.TotalDeliveries(), 1);
+    EXPECT_FALSE(StoreHoldsAPurchase());
+    EXPECT_FALSE(StoreProcessesAPayment());
+}
+
+// The same, with the player buying the product again before the payment
+// clears: the second attempt (another payment of the server's, refused by
+// the store while the first is open) leaves the first one's record alone,
+// and the first payment is delivered once, the second never.
+TEST_F(PaymentKillTest, ASecondAttemptBeforeAPaymentClearsKeepsTheFirstOnesRecord) {
+    server.RouteSequence(
+        "POST", "/shop/v2/buy",
+        {FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":901,"buy_count":0})"),
+         FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":902,"buy_count":0})")});
+    const ChildRun first = Start("buy-held", [&] { return StoreProcessesAPayment(); });
+    ASSERT_TRUE(first.Killed()) << first.output;
+
+    const ChildRun second = Start("buy-again");
+    ASSERT_TRUE(second.Ended()) << second.output;
+    EXPECT_EQ(second.output, "DONE 0 0\n");
+    EXPECT_EQ(Requests("/shop/v2/buy"), 2u);
+    EXPECT_EQ(Requests("/payment/validate"), 1u);
+    EXPECT_EQ(ledger.Receipts().count(901), 1u);
+    EXPECT_EQ(ledger.Receipts().count(902), 0u);
+    EXPECT_EQ(ledger.Deliveries(901), 1);
+    EXPECT_EQ(ledger.TotalDeliveries(), 1);
+    EXPECT_FALSE(StoreHoldsAPurchase());
+    EXPECT_FALSE(StoreProcessesAPayment());
+
+    // A further start sends nothing.
+    const std::size_t before = server.requestCount();
+    const ChildRun third = Start("resume");
+    ASSERT_TRUE(third.Ended()) << third.output;
+    EXPECT_EQ(third.output, "DONE 0 0\n");
+    EXPECT_EQ(server.requestCount(), before);
 }
 
 } // namespace

@@ -74,6 +74,14 @@ TEST(StoreStateFile, WhatIsWrittenReadsBackAndBrokenLinesArePassedOver) {
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(open[0].transactionId, "t3");
 
+    // Purchases the store still processes have lines of their own.
+    ASSERT_TRUE(testing::WriteStoreState(
+        file, testing::StoreStateText({{"gem_10", "t4", "receipt"}}, {"gem_50", "gem_10"})));
+    open = testing::ReadStoreState(file);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].transactionId, "t4");
+    EXPECT_EQ(testing::ReadHeldPurchases(file), (std::vector<std::string>{"gem_50", "gem_10"}));
+
     EXPECT_FALSE(testing::WriteStoreState("/nonexistent/folder/state", std::string("x")));
     std::filesystem::remove(file);
 }

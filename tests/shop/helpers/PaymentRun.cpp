@@ -5,10 +5,20 @@
 //
 //   shop_payment_run <prefs-file> <store-state> <server-url> <ca-file> buy
 //       buys product 15001 ("gem_10") through the shop and runs until killed.
+//   shop_payment_run <prefs-file> <store-state> <server-url> <ca-file> buy-held
+//       the login's resumption, then the same purchase with a store that
+//       holds the payment unreported (it clears later); runs until killed.
 //   shop_payment_run <prefs-file> <store-state> <server-url> <ca-file> resume
 //       the login's resumption of pending purchases; prints
 //       "DONE <records> <store pending>" once nothing is left to do (or after
 //       two seconds without progress) and ends.
+//   shop_payment_run <prefs-file> <store-state> <server-url> <ca-file> resume-clears
+//       as resume, and the payment the store held from an earlier run clears
+//       (is reported paid) a few frames after the login.
+//   shop_payment_run <prefs-file> <store-state> <server-url> <ca-file> buy-again
+//       as resume-clears, with a second purchase of the same product begun
+//       before the held payment clears (the store refuses it: one payment of
+//       the product is still open).
 #include "data/TableData.h"
 #include "engine/Device.h"
 #include "engine/HttpClient.h"
@@ -73,6 +83,7 @@ int main(int argc, char** argv) {
     store->AddCatalogueProduct({"gem_10", "", engine::StoreProductType::Consumable, "10 Gems", "", "₩1,200", 1200,
                                 "KRW", true});
     for (auto& p : testing::ReadStoreState(state)) store->AddUnfinishedPurchase(p);
+    for (auto& product : testing::ReadHeldPurchases(state)) store->AddHeldPurchase(product);
     engine::PlatformServices::SetStore(store);
 
     Rivercast::GameIoc::SetViewModelInstaller([](engine::InstanceContainer& c) {
@@ -89,20 +100,39 @@ int main(int argc, char** argv) {
     Skerry::PlatformService::Instance()->Iap().ConnectBilling({"gem_10"}, nullptr);
     pump.Frames(2);
     // Written after every frame that changed it, so a kill finds it current.
-    std::string written = testing::StoreStateText(store->pendingPurchases());
+    const auto stateText = [&] { return testing::StoreStateText(store->pendingPurchases(), store->heldPurchases()); };
+    std::string written = stateText();
     const auto frame = [&] {
         pump.Frame();
-        const std::string now = testing::StoreStateText(store->pendingPurchases());
+        const std::string now = stateText();
         if (now != written && !testing::WriteStoreState(state, written = now)) std::_Exit(4);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
 
-    if (mode == "buy") {
+    const auto buy = [&] {
         shop->PurchaseCurrencyShop(*tb_ProductList::Manager.GetItemByIndex(15001),
                                    [] { std::cout << "CALLBACK" << std::endl; });
+    };
+    if (mode == "buy") {
+        buy();
         for (;;) frame(); // killed while a request is out
     }
     shop->ResumePendingPayments();
+    if (mode == "buy-held") {
+        store->ScriptPurchase(engine::HeadlessStore::PurchaseScript::Hold());
+        buy();
+        for (;;) frame(); // killed while the store holds the payment
+    }
+    if (mode == "buy-again" || mode == "resume-clears") {
+        for (int i = 0; i < 5; ++i) frame();
+        if (mode == "buy-again") {
+            buy();
+            // The buy answer, then the store's refusal.
+            for (int i = 0; i < 2000 && store->record().purchaseRequests.empty(); ++i) frame();
+            for (int i = 0; i < 5; ++i) frame();
+        }
+        if (!store->FinishHeldPurchase("gem_10", true)) std::cout << "NOTHING HELD" << std::endl;
+    }
     const auto quietSince = std::chrono::steady_clock::now();
     for (;;) {
         frame();
@@ -113,7 +143,7 @@ int main(int argc, char** argv) {
             engine::HttpClient::Instance().inFlight() == 0)
             break;
     }
-    if (!testing::WriteStoreState(state, store->pendingPurchases())) return 4;
+    if (!testing::WriteStoreState(state, stateText())) return 4;
     std::cout << "DONE " << ShopViewModel::PaymentRecords().size() << " " << store->pendingPurchases().size()
               << std::endl;
     engine::PlayerPrefs::Close();
