@@ -237,6 +237,29 @@ TEST_F(PurchaseTest, ADeliveryConfirmedAtOnceConsumesThePurchaseAtTheStore) {
     EXPECT_TRUE(p->PendingPurchases().empty());
 }
 
+TEST_F(PurchaseTest, APurchaseConfirmedInThisRunThatTheStoreReportsAgainIsCompleteAtOnce) {
+    auto p = Connected();
+    std::vector<std::string> handed;
+    p->SetPendingPurchaseHandler([&](const PendingPurchase& purchase) { handed.push_back(purchase.transactionId); });
+    p->BuyProductId("gem_10", Record());
+    pump.Frames(2);
+    ASSERT_EQ(answers.size(), 1u);
+    const std::string tx = Skerry::ReceiptDesc::FromReceipt(answers[0].receipt)->TransactionID;
+    p->ConfirmPendingPurchase(tx);
+    ASSERT_EQ(store->record().consumed.size(), 1u);
+
+    // The store connects again (its service restarted) and reports the
+    // purchase once more, as if it had never been consumed.
+    store->AddUnfinishedPurchase(store->record().consumed[0]);
+    store->Initialize({{"gem_10", engine::StoreProductType::Consumable, {}}}, p);
+    pump.Frames(3);
+    EXPECT_EQ(store->record().consumed.size(), 2u) << "answered complete at once";
+    EXPECT_TRUE(store->pendingPurchases().empty());
+    EXPECT_TRUE(p->PendingPurchases().empty()) << "no new pending record";
+    EXPECT_TRUE(handed.empty()) << "not handed over again";
+    EXPECT_EQ(answers.size(), 1u);
+}
+
 TEST_F(PurchaseTest, ACallbackThatThrowsLosesNothing) {
     auto p = Connected();
     p->BuyProductId("gem_10", [](bool, const std::string&) { throw std::runtime_error("screen gone"); });

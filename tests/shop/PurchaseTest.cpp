@@ -13,7 +13,7 @@ namespace {
 using testing::FakeResponse;
 using items_test::ItemRow;
 
-constexpr int kGem = 15001, kRodProduct = 15002, kGiftProduct = 15003, kBoxProduct = 15004;
+constexpr int kGem = 15001, kRodProduct = 15002, kGiftProduct = 15003, kBoxProduct = 15004, kGem50 = 15005;
 
 std::string Product(int index, int kind, int item, const char* inapp) {
     return Line<tb_ProductList>({{"Index", std::to_string(index)}, {"ShopIndex", "1"}, {"TapIndex", "11"},
@@ -26,14 +26,15 @@ protected:
     void SetUp() override {
         ShopTest::SetUp();
         LoadTable("ProductList", {Product(kGem, 0, 6501, "gem_10"), Product(kRodProduct, 1, 1002, "0"),
-                                  Product(kGiftProduct, 38, 7001, "0"), Product(kBoxProduct, 21, 21001, "0")});
+                                  Product(kGiftProduct, 38, 7001, "0"), Product(kBoxProduct, 21, 21001, "0"),
+                                  Product(kGem50, 0, 6501, "gem_50")});
         LoadTable("Item", {ItemRow(1002, 1, {{"Durability", "100"}}), ItemRow(21001, 21, {{"Rarity", "2"}})});
         LoadTable("PartnerItem", {Line<tb_PartnerItem>({{"Index", "7001"}, {"ItemType", "38"}, {"ItemStack", "99"}})});
         LoadTable("SupplyBox", {Line<tb_SupplyBox>({{"Index", "1"}, {"ItemIndex", "21001"}, {"RateType", "1"},
                                                     {"DropIndex", "500"}})});
         ShopInfomaitionService::ResponseContext state;
         state.products.emplace();
-        for (int index : {kGem, kRodProduct, kGiftProduct, kBoxProduct}) {
+        for (int index : {kGem, kRodProduct, kGiftProduct, kBoxProduct, kGem50}) {
             auto p = std::make_shared<Rivercast::Service::Param::UserShopProductEx>();
             p->index = index;
             state.products->push_back(p);
@@ -249,6 +250,63 @@ TEST_P(PaymentEndings, SettleOrStayPending) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, PaymentEndings, ::testing::ValuesIn(kEndings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the start keeps of the payment records: one whose transaction the
+// store no longer holds (confirmed by a run that ended before its record
+// went) is deleted; one the store still holds is kept and taken up; one
+// begun and not yet reported by the store is kept until the store reports
+// it. Each delivered once.
+TEST_F(PurchaseTest, AtStartOnlyRecordsOfPurchasesTheStoreNoLongerHoldsGo) {
+    server.RouteSequence("POST", "/shop/v2/buy",
+                         {FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":81})"),
+                          FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":82})"),
+                          FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":83})")});
+    server.Route("POST", "/payment/validate", FakeResponse::Text(200, R"({"code":1004})"));
+    ledger.deliveryFields = [](int) { return std::string(R"("buy_count":1,)") + kPlayerJson; };
+    const auto buy = [&](int product) {
+        Model<ShopViewModel>()->PurchaseCurrencyShop(*tb_ProductList::Manager.GetItemByIndex(product), nullptr);
+    };
+    const auto transactionOf = [](int payment) {
+        for (const auto& r : ShopViewModel::PaymentRecords())
+            if (r.user_payment_idx == payment) return r.transactionId;
+        return std::string("(no record)");
+    };
+    buy(kGem); // validation fails: pending
+    Run(2);
+    const std::string confirmed = transactionOf(81);
+    ASSERT_FALSE(confirmed.empty());
+    Skerry::PlatformService::Instance()->Iap().ConfirmPendingPurchase(confirmed);
+    buy(kGem); // validation fails: pending
+    Run(4);
+    const std::string held = transactionOf(82);
+    ASSERT_FALSE(held.empty());
+    store->ScriptPurchase(engine::HeadlessStore::PurchaseScript::Hold());
+    buy(kGem50); // the store has not reported it
+    ASSERT_TRUE(PumpUntil([&] { return server.requestCount() >= 5 && !store->heldPurchases().empty(); }));
+    EXPECT_EQ(transactionOf(83), "");
+
+    server.Route("POST", "/payment/validate", [this](const testing::RecordedRequest& r) { return ledger.Validate(r); });
+    Restart();
+    Model<ShopViewModel>()->ResumePendingPayments();
+    const auto kept = ShopViewModel::PaymentRecords();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].transactionId, held);
+    EXPECT_EQ(kept[1].user_payment_idx, 83);
+    EXPECT_EQ(kept[1].transactionId, "");
+    Run(7);
+    EXPECT_EQ(ledger.Deliveries(82), 1);
+    ASSERT_EQ(ShopViewModel::PaymentRecords().size(), 1u);
+
+    // The held payment clears: its record takes it up.
+    ASSERT_TRUE(store->FinishHeldPurchase("gem_50", true));
+    Run(9);
+    EXPECT_EQ(ledger.Deliveries(83), 1);
+    EXPECT_EQ(ledger.Deliveries(81), 0);
+    EXPECT_EQ(ledger.TotalDeliveries(), 2);
+    EXPECT_TRUE(ShopViewModel::PaymentRecords().empty());
+    EXPECT_TRUE(store->pendingPurchases().empty());
+    EXPECT_TRUE(Skerry::PlatformService::Instance()->Iap().PendingPurchases().empty());
+}
 
 } // namespace
 } // namespace shop_test

@@ -61,14 +61,16 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    // A store holding the given open purchases, as a new process finds it.
-    void NewStore(const std::vector<engine::StorePurchase>& open) {
+    // A store holding the given open purchases (and still processing the
+    // held payments of the given products), as a new process finds it.
+    void NewStore(const std::vector<engine::StorePurchase>& open, const std::vector<std::string>& held = {}) {
         store = std::make_shared<engine::HeadlessStore>();
         store->AddCatalogueProduct({"gem_10", "", engine::StoreProductType::Consumable, "10 Gems", "", "₩1,200",
                                     1200, "KRW", true});
         store->AddCatalogueProduct({"gem_50", "", engine::StoreProductType::Consumable, "50 Gems", "", "₩5,900",
                                     5900, "KRW", true});
         for (const auto& p : open) store->AddUnfinishedPurchase(p);
+        for (const auto& product : held) store->AddHeldPurchase(product);
         engine::PlatformServices::SetStore(store);
     }
     // Connects the platform's purchaser to the store.
@@ -80,9 +82,10 @@ protected:
     // made afresh, the preferences as on disk, the store with what it holds.
     void Restart() {
         const auto open = store->pendingPurchases();
+        const auto held = store->heldPurchases();
         engine::PlayerPrefs::Close();
         engine::DestroyImmediate(&Skerry::PlatformService::Instance()->gameObject());
-        NewStore(open);
+        NewStore(open, held);
         engine::PlayerPrefs::Open(prefsFile);
         Rivercast::GameIoc::InstallViewModel();
         ConnectStore();
