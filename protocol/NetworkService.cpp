@@ -198,7 +198,7 @@ void NetworkService::SetIndicator(bool visible) { Hooks().screens.setLoading(vis
 bool NetworkService::IsInvalidResponse(const engine::HttpRequest& request) {
     const engine::HttpResult& result = request.result();
     if (!result.finished()) return true;
-    return !((result.status >= 200 && result.status <= 299) || result.status == 304);
+    return !IsValidStatus(result.status);
 }
 
 void NetworkService::Start(const std::shared_ptr<Call>& call, const std::string& requestJson) {

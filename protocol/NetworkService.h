@@ -156,6 +156,10 @@ public:
     std::string GetUrl(std::string_view path) const;
     void SetIndicator(bool visible);
     static bool IsInvalidResponse(const engine::HttpRequest& request);
+    // The HTTP statuses of a valid answer: 200 to 299 and 304. (Over the
+    // HTTP client a 304 never carries a body, so no record can be read from
+    // one; the rule still stands on its own.)
+    static bool IsValidStatus(long status) { return (status >= 200 && status <= 299) || status == 304; }
 
 private:
     // The type-free state of one call; CallOf<T, TR> adds the endpoint and

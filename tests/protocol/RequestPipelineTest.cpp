@@ -248,6 +248,14 @@ TEST_F(PipelineTest, TokenTravelsOnEveryCallButTheTwoLogins) {
     EXPECT_FALSE(server.requests().back().header("rct"));
 }
 
+// The statuses of a valid answer. On the wire (the table above) a 300 is
+// invalid and a 304 brings no body to read; the rule itself, edge by edge:
+TEST(PipelineStatus, TwoHundredsAnd304AreValid) {
+    const std::pair<long, bool> statuses[] = {{0, false},   {199, false}, {200, true},  {204, true},  {299, true},
+                                              {300, false}, {303, false}, {304, true},  {305, false}, {500, false}};
+    for (const auto& [status, valid] : statuses) EXPECT_EQ(NetworkService::IsValidStatus(status), valid) << status;
+}
+
 TEST_F(PipelineTest, AnotherTokenReplacesTheStoredOne) {
     server.Route("POST", "/gameRun", Answer(200, 1000, {{"rct", "session-1"}}));
     server.RouteSequence("POST", "/fishing/succ",
