@@ -16,6 +16,7 @@
 #include "framework/QX_Save.h"
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -253,6 +254,7 @@ engine::Routine XUpdate::CheckUpdateData() {
     const std::string text = ReplaceAll(download->bytes(), "\r\n", "\n");
     totalUpdateDataSize = 0.0f;
     const bool hasMap = LoadUpdateFile();
+    std::set<std::string> listed;
     int number = 0;
     for (const std::string_view line : SplitLines(text)) {
         ++number;
@@ -270,7 +272,9 @@ engine::Routine XUpdate::CheckUpdateData() {
             engine::Log::Warning("[XUpdate] the update list names no table of the store: " + key + " (skipped)");
             continue;
         }
-        if (_queued.count(key) != 0) {
+        // The first line of a key counts, also when it names the version
+        // already stored (a later line must not bring the file back).
+        if (!listed.insert(key).second) {
             engine::Log::Warning("[XUpdate] the update list names " + key + " twice; the first line counts");
             continue;
         }

@@ -268,6 +268,101 @@ TEST_F(XUpdateTest, ACorruptedPackIsRefusedTheOldTableKeptAndTryingAgainMends) {
     EXPECT_EQ(QX_PlayerPrefs::GetString("fish"), oldFish + "\n");
 }
 
+// The lines of an update list that read, in order.
+std::vector<UpdateListLine> ListLines(const std::string& list) {
+    std::vector<UpdateListLine> lines;
+    std::size_t start = 0;
+    while (start < list.size()) {
+        std::size_t end = list.find('\n', start);
+        if (end == std::string::npos) end = list.size();
+        if (const auto parsed = update_list::ParseLine(std::string_view(list).substr(start, end - start)))
+            lines.push_back(*parsed);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string LineText(const UpdateListLine& line) {
+    return line.key + "\t" + line.path + "\t" + std::to_string(line.checksum) + "\t" + std::to_string(line.size) + "\n";
+}
+
+// The list with the line of the fish table changed.
+std::string ListWithFishLine(const std::string& list, const std::function<void(UpdateListLine&)>& change) {
+    std::string out;
+    for (auto line : ListLines(list)) {
+        if (line.key == "fish") change(line);
+        out += LineText(line);
+    }
+    return out;
+}
+
+// A table file that unpacks cleanly but is not the one the list names (the
+// server still serves the previous version): the list's checksum decides.
+TEST_F(XUpdateTest, AWholeFileThatIsNotTheListedOneIsRefused) {
+    ASSERT_TRUE(Run().IsComplete);
+    const std::string oldFish = QX_PlayerPrefs::GetString("fish");
+    const auto oldChecksum = SavedMap()["fish"].get<std::uint32_t>();
+    const std::string oldPack = ServerFile("1_tabledata/new_table/fish.android");
+    // The list names a new version of the same size; the file is the old one.
+    WriteServerFile("update.txt", ListWithFishLine(ServerFile("update.txt"), [](auto& line) { line.checksum ^= 0x5a5a; }));
+    ASSERT_TRUE(PackedAssetFile::Unpack(oldPack)) << "the served file is whole";
+
+    XUpdate& update = Run();
+    ASSERT_TRUE(PopupShown());
+    EXPECT_FALSE(update.IsComplete);
+    EXPECT_NE(update.failure().find("fish"), std::string::npos) << update.failure();
+    EXPECT_NE(update.failure().find("checksum"), std::string::npos) << update.failure();
+    EXPECT_EQ(QX_PlayerPrefs::GetString("fish"), oldFish);
+    EXPECT_EQ(SavedMap()["fish"].get<std::uint32_t>(), oldChecksum);
+}
+
+// A key named twice is fetched once and counted once, with the first line's
+// checksum, on a first run and on a run that finds it unchanged.
+TEST_F(XUpdateTest, AKeyNamedTwiceCountsOnceWithTheFirstLinesChecksum) {
+    const std::string list = ServerFile("update.txt");
+    std::optional<UpdateListLine> first;
+    std::int64_t listedBytes = 0;
+    for (const auto& line : ListLines(list)) {
+        if (line.key == "fish") first = line;
+        listedBytes += line.size;
+    }
+    ASSERT_TRUE(first);
+    auto second = *first;
+    second.checksum ^= 1u;
+    second.size += 7;
+    WriteServerFile("update.txt", list + (list.back() == '\n' ? "" : "\n") + LineText(second));
+
+    XUpdate& update = Run();
+    ASSERT_TRUE(update.IsComplete) << update.failure();
+    const int files = static_cast<int>(update_list::KnownTableKeys().size() + 1);
+    EXPECT_EQ(update.totalUpdateDataCount, files);
+    EXPECT_FLOAT_EQ(bar->maxUpdateCount, static_cast<float>(files));
+    EXPECT_FLOAT_EQ(bar->totalUpdateDataKbyteSize, static_cast<float>(listedBytes) / 1000.0f);
+    const auto paths = RequestedPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/" + kVersion + "1_tabledata/new_table/fish.android"), 1);
+    EXPECT_EQ(SavedMap()["fish"].get<std::uint32_t>(), first->checksum);
+
+    // Unchanged on the next run: the second line does not bring it back.
+    const std::size_t requests = server.requestCount();
+    XUpdate& again = Run();
+    ASSERT_TRUE(again.IsComplete) << again.failure();
+    EXPECT_EQ(again.totalUpdateDataCount, 0);
+    EXPECT_EQ(server.requestCount(), requests + 1); // the list only
+    EXPECT_EQ(SavedMap()["fish"].get<std::uint32_t>(), first->checksum);
+}
+
+// A line whose size is not the served file's fails the update; nothing of
+// the file is stored.
+TEST_F(XUpdateTest, AListedSizeThatIsNotTheFilesFailsAndStoresNothing) {
+    WriteServerFile("update.txt", ListWithFishLine(ServerFile("update.txt"), [](auto& line) { line.size += 1; }));
+    XUpdate& update = Run();
+    ASSERT_TRUE(PopupShown());
+    EXPECT_FALSE(update.IsComplete);
+    EXPECT_NE(update.failure().find("fish"), std::string::npos) << update.failure();
+    EXPECT_TRUE(QX_PlayerPrefs::GetString("fish").empty());
+    EXPECT_FALSE(SavedMap().contains("fish"));
+}
+
 TEST_F(XUpdateTest, AShortListLineEndsWithThePopupAndQuitQuits) {
     WriteServerFile("update.txt", ServerFile("update.txt") + "fish\t1_tabledata/new_table/\n");
     XUpdate& update = Run();
