@@ -29,13 +29,12 @@
 namespace rivercast_app {
 
 inline void RegisterScenes() {
-    // The start-up scenes, the lobby and the fishing scene come with their
-    // controllers; the others are not built yet.
+    // The start-up scenes (with Bootstrap), the lobby and the fishing scene
+    // come with their controllers; the fish tank scene is not built yet.
     Rivercast::StartupScenes::Register();
     Rivercast::InGameScene::Register();
     Rivercast::FishingResultScreens::Register();
-    const std::pair<const char*, int> scenes[] = {{"FishTank", 5}, {"Bootstrap", 6}};
-    for (const auto& [name, index] : scenes) engine::SceneManager::Register(name, index, [](engine::Scene) {});
+    engine::SceneManager::Register("FishTank", 5, [](engine::Scene) {});
 }
 
 // Call right after Engine::Reset.

@@ -78,6 +78,7 @@ void QX_App::ApplySettings(const QX_AppSettings& settings) {
 }
 
 void QX_App::Awake() {
+    RegisterMethod("SetRepeatConnect", &QX_App::SetRepeatConnect);
     QX_Singleton_SceneBehaviour<QX_App>::Awake();
     if (QX_App::_instance.get() != this) return;
     QX_Util::SetServerClockSource({
@@ -330,6 +331,21 @@ void QX_App::SetUpdateNotice(std::function<void()> openNotice) { AppHooks().upda
 
 void QX_App::SetGuestNotice(std::function<void(int, std::function<void()>)> openNotice) {
     AppHooks().guestNotice = std::move(openNotice);
+}
+
+} // namespace Skerry
+
+namespace Skerry {
+
+void QX_App::SetRepeatConnect() {
+    const float seconds = GetGlobal(eGlobal::REPEAT_CONNECT_TIME);
+    if (seconds > 0.0f) Invoke("SetRepeatConnect", seconds);
+}
+
+std::string QX_App::GetConsumeItemName(int currencyItemIndex) {
+    const std::string key = "Common_ConsumeItemName_" + std::to_string(currencyItemIndex);
+    const auto& text = GetServices().localizedText;
+    return text ? text(key, "Common") : key;
 }
 
 } // namespace Skerry

@@ -74,6 +74,9 @@ public:
         // The player picture download's end: stores the texture in the
         // profile (none when the address was empty) and shows it on the top bar.
         std::function<void(Texture picture)> showPlayerImage;
+        // The localized text of a key in its category; without it a text
+        // reads as its key.
+        std::function<std::string(const std::string& key, const std::string& category)> localizedText;
     };
 
     // ---- settings (from the settings file, never written by the program) ----
@@ -197,6 +200,15 @@ public:
     void GoUpdate();
     // Sends an install-attribution event of that name, without values.
     static void AnalyseTracklet(const std::string& eventName);
+    // The store billing's connection result; nothing is done with it.
+    void CallBackConnectBilling(bool success) { (void)success; }
+    // Schedules itself again after REPEAT_CONNECT_TIME seconds of the global
+    // table when that value is positive, and does nothing else; nothing in
+    // the game starts it.
+    void SetRepeatConnect();
+    // The localized name of a currency item: "Common_ConsumeItemName_<index>"
+    // of the category Common.
+    static std::string GetConsumeItemName(int currencyItemIndex);
 
     // The player picture: an empty address shows the stored one at once;
     // otherwise the download runs and, when it succeeds, the picture is

@@ -10,7 +10,9 @@
 // declares them: what Init makes is installed by the application
 // (SetDataFactory), as is what Init connects to every successful server
 // answer (the mission list of the answer), so the framework links no feature.
-// A feature whose data object is not built yet leaves its pointer empty.
+// The start-up loading runs Init, so every data object exists from the login
+// on; tests that run no start-up make the ones they need.
+#include "engine/Ref.h"
 #include "framework/QX_Enum.h"
 #include "framework/QX_Singleton.h"
 
@@ -26,7 +28,9 @@ class FishEventData;
 class FishStatusData;
 } // namespace Rivercast
 class MailData;
+class MasterCupData;
 class MissionData;
+class Popup_FishTankChange;
 
 namespace Skerry {
 
@@ -50,6 +54,7 @@ public:
     std::shared_ptr<Rivercast::FishEventData> fishEventData;
     std::shared_ptr<Rivercast::FishStatusData> fishStatusData;
     std::shared_ptr<MissionData> missionData;
+    std::shared_ptr<MasterCupData> masterCupData;
     std::shared_ptr<MailData> mailData;
     QX_Enum::eUnitType distanceUnitType = QX_Enum::eUnitType::cm;
     int unlockContentsType = 0;
@@ -61,6 +66,8 @@ public:
     int nowItemReinforceCostType = 0;
     int castResult = 0;
     bool isItemInfoOpen = true;
+    // The open fish-tank change popup, left for the fish tank page.
+    engine::Ref<Popup_FishTankChange> popupFishTankChange;
     int reserveOpenEquipItemInfoType = -1;
     bool isFromInGame = false;
     bool isAutoPlay = false;

@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/services/PlatformServices.h"
 #include "events/MailData.h"
+#include "events/mastercup/MasterCupData.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
 #include "framework/QX_Platform.h"
@@ -21,6 +22,7 @@
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/QX_UiManager.h"
 #include "common/ClaimedRewards.h"
+#include "items/ItemData.h"
 #include "player/MyProfileViewModel.h"
 #include "player/PlayerData.h"
 #include "player/PlayerViewModel.h"
@@ -32,6 +34,7 @@
 #include "platform/JX_AdsManager.h"
 #include "platform/PlatformService.h"
 #include "platform/QX_CombineAds.h"
+#include "platform/QX_Vibration.h"
 
 namespace Rivercast {
 
@@ -118,6 +121,9 @@ void AppServices::Install() {
         auto* ui = Skerry::QX_UiManager::Instance();
         if (ui->topInfo) ui->topInfo->SetPlayerImage(profile->texturePlayerImage);
     };
+    services.localizedText = [](const std::string& key, const std::string& category) {
+        return Skerry::QX_Localization::Instance().GetText(key, category);
+    };
     QX_App::SetServices(std::move(services));
     QX_App::SetGuestNotice([](int type, std::function<void()> didOk) {
         const std::string key = type == 0 ? "Popup_Guest_Login" : type == 1 ? "Popup_Guest_Buy" : "";
@@ -125,16 +131,22 @@ void AppServices::Install() {
         Skerry::QX_PopupManager::Open2did(Skerry::ePopupType::ButtonType2, text, "", nullptr, std::move(didOk), false);
     });
     Skerry::QX_DataManager::SetDataFactory([](Skerry::QX_DataManager& manager) {
-        // Items, fish, fish events, fish status and master cup come with
-        // their features; missions, mail and the player record are made here.
+        // The fish, fish event and fish status records come with the
+        // fishing scene (FishData::InstallDataObjects), which the start-up
+        // does not link; every other data object is made here.
+        manager.itemData = std::make_shared<ItemData>();
         manager.missionData = std::make_shared<MissionData>();
         MissionData::SetPartnerNameSource([](int partnerIndex) {
             if (!GameIoc::ViewModel().IsRegistered<::PartnerViewModel>()) return std::string();
             return GameIoc::PartnerViewModel()->GetPartnerName(partnerIndex);
         });
         MissionData::ListenToAnswers();
+        manager.masterCupData = std::make_shared<MasterCupData>();
         manager.mailData = std::make_shared<MailData>();
         manager.playerData = std::make_shared<PlayerData>();
+        // A player who switched vibration off feels nothing from the first
+        // fight on, before any option screen has read the setting.
+        Skerry::QX_Vibration::LoadOnOff();
     });
 }
 
@@ -207,7 +219,9 @@ std::vector<std::string> AppServices::BillingProductIds() {
 void AppServices::InitializePlatform() {
     auto* service = Skerry::PlatformService::Instance();
     service->Initialize();
-    service->Iap().ConnectBilling(BillingProductIds(), [](bool) {});
+    service->Iap().ConnectBilling(BillingProductIds(), [](bool success) {
+        if (QX_App::HasInstance()) QX_App::Instance()->CallBackConnectBilling(success);
+    });
 }
 
 } // namespace Rivercast

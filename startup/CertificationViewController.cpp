@@ -15,6 +15,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerViewModel.h"
 #include "common/Popup_InputNickName.h"
+#include "fishing/scenery/CharacterManager.h"
 #include "startup/TitleViewController.h"
 #include "missions/MissionData.h"
 #include "missions/tutorial/TutorialManager.h"
@@ -229,7 +230,10 @@ void CertificationViewController::DidOnServerLobby(const Service::LobbyService::
         else missions->UpdateMissions(res.missions);
     }
     if (!res.tutorial || res.tutorial->current_step <= 1) PlayerData::SaveLastPlayStageListIndex(0);
-    TutorialManager::Instance()->lastChapterIndex = res.tutorial ? res.tutorial->current_step : 0;
+    auto* tutorial = TutorialManager::Instance();
+    tutorial->lastChapterIndex = res.tutorial ? res.tutorial->current_step : 0;
+    // The content tutorials the server has recorded as seen are not shown again.
+    tutorial->contentsTutorialList = res.contentstutorial.value_or(TutorialManager::ContentsTutorialList{});
     app->isTutorialTest = false;
     app->CheatUseLocalMissionData = false;
     if (receivers.shopLists) receivers.shopLists(res);
@@ -261,6 +265,9 @@ void CertificationViewController::GoLobby() {
     }
     if (auto* facebook = Skerry::PlatformService::Facebook()) facebook->LogAppEventActive();
     if (auto* adbrix = Skerry::PlatformService::Adbrix()) adbrix->SetEnablePush(Skerry::QX_Platform::Instance()->LoadPushOnOff());
+    // The partner models of an earlier login (a restart, an account link)
+    // belong to that account.
+    CharacterManager::Instance().ClearCharacterDict();
     FlowNavigationHelper::ChangeScene(eScene::Lobby);
 }
 

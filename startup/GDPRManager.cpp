@@ -95,10 +95,14 @@ void GDPRManager::NoAccountRemoveButton() {
 }
 
 void GDPRManager::AccountRemove() {
+    // A second tap while the withdrawal is out sends nothing more.
+    if (_withdrawal && _withdrawal->keepWaiting()) return;
     m_bAgree = false;
     QX_PlayerPrefs::SetBool(kAgreeKey, false);
     auto service = Service::WithdrawAccountService::Spawn();
-    service->Request(true)->OnSuccess([](const Service::WithdrawAccountService::ResponseContext&) {
+    auto handle = service->Request(true);
+    _withdrawal = handle;
+    handle->OnSuccess([](const Service::WithdrawAccountService::ResponseContext&) {
         NetworkService::Instance()->DeleteToken();
         Skerry::PlatformService::Instance()->DeleteAccountForGDPR();
         Skerry::QX_App::Instance()->viewGdprFromOption = false;

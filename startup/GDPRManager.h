@@ -12,7 +12,9 @@
 #include "engine/ui/Text.h"
 #include "framework/SceneController.h"
 #include "lobby/EUCountry.h"
+#include "protocol/WaitForResponse.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -57,6 +59,8 @@ private:
     static void Show(engine::Ref<engine::GameObject>& panel, bool shown);
     static bool Active(const engine::Ref<engine::GameObject>& panel);
     void BackToLobby();
+    // The withdrawal request while it is out (a failure leaves the panel for another try).
+    std::shared_ptr<Service::WaitForResponse<>> _withdrawal;
 };
 
 } // namespace Rivercast

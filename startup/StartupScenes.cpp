@@ -3,12 +3,16 @@
 #include "data/update/Popup_UpdateData.h"
 #include "data/update/XUpdate.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenStack.h"
 #include "engine/ui/ViewNode.h"
 #include "engine/ui/ViewTemplates.h"
 #include "framework/QX_App.h"
+#include "startup/BootstrapSceneController.h"
 #include "startup/CertificationViewController.h"
 #include "lobby/CsViewController.h"
 #include "startup/EntrySceneController.h"
@@ -163,10 +167,19 @@ void BuildTitle(engine::Scene) {
         })
         .BuildRoot(*page);
 
-    auto* popup = engine::ViewTemplates::Instantiate("Popup_UpdateData", &page->transform());
-    if (popup) popup->AddComponent<engine::ScreenMarker>()->layer = "popup";
-    auto* bar = engine::ViewTemplates::Instantiate("Popup_UpdateDataLoadingBar", &page->transform());
-    if (bar) bar->AddComponent<engine::ScreenMarker>()->layer = "popup";
+    // A widget whose template is missing leaves the title without it (the
+    // title says so when it needs it) rather than without a title.
+    const auto widget = [page](const char* name) -> GameObject* {
+        if (!engine::ViewTemplates::Has(name)) {
+            engine::Log::Error(std::string("The title scene has no ") + name + ": its view template is missing");
+            return nullptr;
+        }
+        GameObject* made = engine::ViewTemplates::Instantiate(name, &page->transform());
+        if (made) made->AddComponent<engine::ScreenMarker>()->layer = "popup";
+        return made;
+    };
+    auto* popup = widget("Popup_UpdateData");
+    auto* bar = widget("Popup_UpdateDataLoadingBar");
 
     auto* agree = FindChild(*page, "agreeInfoObj")->AddComponent<Popup_AgreeInfoObj>();
     for (const char* name : {"page0", "page1"}) {
@@ -213,6 +226,12 @@ void BuildTitle(engine::Scene) {
 
 void BuildLobby(engine::Scene) { GameObject::Create("LobbyScene")->AddComponent<LobbySceneController>(); }
 
+void BuildBootstrap(engine::Scene) {
+    auto* bootstrap = GameObject::Create("Bootstrap")->AddComponent<BootstrapSceneController>();
+    bootstrap->_navigationBlueprint =
+        engine::Resources::Load<engine::ObjectTemplate>(BootstrapSceneController::kNavigationBlueprintPath);
+}
+
 } // namespace
 
 void StartupScenes::Register() {
@@ -234,6 +253,8 @@ void StartupScenes::Register() {
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);
     engine::SceneManager::Register("Lobby", 3, &BuildLobby);
+    BootstrapSceneController::RegisterNavigationBlueprint();
+    engine::SceneManager::Register("Bootstrap", 6, &BuildBootstrap);
 }
 
 } // namespace Rivercast

@@ -285,14 +285,35 @@ engine::Routine TitleViewController::CheckUpdate() {
         while (watched && watched->totalUpdateDataCount < 0) co_await engine::NextFrame();
         if (watched && watched->totalUpdateDataCount > 0) {
             ShowIndicator(false);
-            if (popupUpdateDataLoadingBar) popupUpdateDataLoadingBar->SetActive(true);
             app->isStartUpdateData = false;
-            if (popupUpdateDataLoadingBar) popupUpdateDataLoadingBar->Open(AsStepper(), nullptr);
+            if (!popupUpdateDataLoadingBar) {
+                NoDownloadBar(watched->totalUpdateDataCount);
+                co_return;
+            }
+            popupUpdateDataLoadingBar->SetActive(true);
+            popupUpdateDataLoadingBar->Open(AsStepper(), nullptr);
             co_return;
         }
     }
     StartLoading();
     app->isStartUpdateData = true;
+}
+
+void TitleViewController::NoDownloadBar(int files) {
+    // The downloads start only from the bar; without it the start-up would
+    // wait for them for good.
+    engine::Log::Error("[Title] " + std::to_string(files) +
+                       " content files are to be downloaded, but the title has no download bar (the view template "
+                       "Popup_UpdateDataLoadingBar is missing)");
+    if (!popupUpdateData) {
+        engine::Log::Error("[Title] nor an update popup to offer another try: the game ends");
+        QX_App::Instance()->GameQuit();
+        return;
+    }
+    // Try again starts the title over, which makes its widgets anew; cancel quits.
+    popupUpdateData->OpenPopup(
+        sys::Format("{0} Update Data", "The download bar cannot be shown."), [] { QX_App::Instance()->RestartApp(); },
+        [] { QX_App::Instance()->GameQuit(); });
 }
 
 void TitleViewController::StartLoading() {

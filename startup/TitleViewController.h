@@ -115,6 +115,9 @@ public:
 private:
     engine::Ref<Skerry::ILoadingStepper> AsStepper() { return engine::Ref<Skerry::ILoadingStepper>(this, *this); }
     void Message(const std::string& text, std::function<void()> action);
+    // Files to download and no download bar to start them from: an error in
+    // the log and the update popup's try again (the title anew) or quit.
+    void NoDownloadBar(int files);
     bool _wired = false;
 };
 

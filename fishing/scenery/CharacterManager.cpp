@@ -11,11 +11,6 @@
 
 namespace Rivercast {
 
-CharacterManager& CharacterManager::Instance() {
-    if (auto* found = engine::FindObjectOfType<CharacterManager>()) return *found;
-    return *engine::GameObject::Create("CharacterManager")->AddComponent<CharacterManager>();
-}
-
 CharacterSystem* CharacterManager::GetCharacter(int partnerIndex) {
     auto& slot = characters_[partnerIndex];
     if (!slot) {

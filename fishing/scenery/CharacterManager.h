@@ -1,11 +1,14 @@
 #pragma once
-// The partner models of a scene. A model is made from the template
+// The partner models of the process. A model is made from the template
 // "Blueprints/0_Pool/Partner/Partner_<partner index>" the first time it is
-// asked for and kept (parked, inactive, under the manager) between uses.
+// asked for and kept (parked, inactive, under the manager) between uses; the
+// manager lives across scene changes, and the login forgets every model
+// before the lobby opens, so a new account never shows the last one's.
 #include <map>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "framework/SceneBehaviourSingleton.h"
 
 namespace engine {
 class Animator;
@@ -22,12 +25,12 @@ public:
     engine::Ref<engine::Animator> animator;
 };
 
-class CharacterManager : public engine::Component {
+class CharacterManager : public Skerry::SceneBehaviourSingleton<CharacterManager> {
 public:
     static constexpr const char* kModelFolder = "Blueprints/0_Pool/Partner/";
 
-    // The scene's manager, made on first use.
-    static CharacterManager& Instance();
+    // The process's manager, made on first use.
+    static CharacterManager& Instance() { return *SceneBehaviourSingleton::Instance(); }
 
     // The partner's model, active; null (with an error line) when the
     // content has none.

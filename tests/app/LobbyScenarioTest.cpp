@@ -55,6 +55,8 @@
 #include "lobby/CustomTapButton.h"
 #include "lobby/LobbyViewController.h"
 #include "lobby/OptionViewController.h"
+#include "startup/GDPRManager.h"
+#include "engine/Input.h"
 #include "player/PlayerData.h"
 #include "player/PlayerViewModel.h"
 #include "lobby/stages/SelectMapFishInfo.h"
@@ -519,6 +521,149 @@ TEST_F(LobbyScenarioTest, FishingListsTheStagesAndStartsTheChosenOne) {
     EXPECT_EQ(PlayerData::LoadLastPlayStageListIndex(), 1) << "stored for the next visit";
     for (std::size_t i = requestsBefore; i < server.requests().size(); ++i)
         EXPECT_NE(server.requests()[i].path, "/stage/clear/reward");
+}
+
+// The consent screens as a player in the consent list meets them: the
+// consent panel at the first start (its back key quits, agreeing goes on),
+// then from the options the privacy panel (back returns to the lobby with the
+// options open again), the quit notice, the removal panel whose button takes
+// only the exact phrase, and the withdrawal: a failed one leaves the panel,
+// a double tap sends one request, success forgets the account and quits.
+TEST_F(LobbyScenarioTest, TheConsentScreensFromTheFirstStartToTheWithdrawal) {
+    using Rivercast::GDPRManager;
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, LobbyAnswer({})));
+    server.RouteSequence("POST", "/user/at/wd",
+                         {testing::FakeResponse::Text(200, R"({"code":1002})"),
+                          testing::FakeResponse::Text(200, R"({"code":1000,"nickname":"Fisher","allow_date":""})")});
+    const auto gdpr = [] { return engine::FindObjectOfType<GDPRManager>(); };
+    const auto shown = [&](engine::Ref<engine::GameObject> GDPRManager::*panel) {
+        auto* g = gdpr();
+        return g && (g->*panel) && (g->*panel)->activeInHierarchy();
+    };
+    // The one panel shown, by name ("" for none).
+    const auto panel = [&]() -> std::string {
+        std::string name;
+        for (auto member : {&GDPRManager::_PrivacyPolicy, &GDPRManager::_PreferencesPrivacyPolicy,
+                            &GDPRManager::_AppQuitNotice, &GDPRManager::_AccountRemove})
+            if (shown(member)) name += (name.empty() ? "" : "+") + (gdpr()->*member)->name();
+        return name;
+    };
+    const auto tap = [&](engine::Ref<engine::GameObject> GDPRManager::*owner, const char* button) {
+        engine::GameObject* target = engine::FindChild(*(gdpr()->*owner), button);
+        ASSERT_NE(target, nullptr) << button;
+        engine::EventSystem::Tap(*target);
+        pump->Frame();
+    };
+    const auto back = [&] {
+        engine::Input::QueueBackKey();
+        pump->Frames(2);
+    };
+    const auto start = [&] {
+        signIn = std::make_shared<engine::HeadlessGameSignIn>();
+        StartClient(signIn, app_test::kEntryStandInPopups);
+        engine::Device::SetNetworkCountryCode("de");
+    };
+    QX_PlayerPrefs::DeleteKey(GDPRManager::kAgreeKey);
+
+    // The first start: the consent panel waits; its back key quits.
+    start();
+    ASSERT_TRUE(RunUntil([&] { return shown(&GDPRManager::_PrivacyPolicy); }));
+    EXPECT_EQ(panel(), "_PrivacyPolicy");
+    back();
+    EXPECT_TRUE(engine::Engine::Instance().quitRequested());
+    EXPECT_FALSE(GDPRManager::LoadAgree());
+
+    // The next start asks again; agreeing goes on to the lobby.
+    start();
+    ASSERT_TRUE(RunUntil([&] { return shown(&GDPRManager::_PrivacyPolicy); }));
+    tap(&GDPRManager::_PrivacyPolicy, "agree");
+    ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
+    EXPECT_TRUE(GDPRManager::LoadAgree());
+    Settle();
+    CloseChain();
+
+    const auto options = [] {
+        return Rivercast::FlowNavigationHelper::GetPopupViewController<OptionViewController>(Rivercast::ePopupUi::Popup_Option);
+    };
+    const auto openPrivacy = [&] {
+        if (!options()) {
+            if (!Lobby()->isActiveSubMenu) {
+                engine::EventSystem::Tap(Lobby()->_menuButton->gameObject());
+                Settle();
+            }
+            engine::EventSystem::Tap(Lobby()->_optionButton->gameObject());
+            Settle();
+        }
+        ASSERT_NE(options(), nullptr);
+        ASSERT_TRUE(options()->_EU_GdprObj->gameObject().activeInHierarchy()) << "shown in the consent list";
+        engine::EventSystem::Tap(options()->_EU_GdprObj->gameObject());
+        ASSERT_TRUE(RunUntil([&] { return shown(&GDPRManager::_PreferencesPrivacyPolicy); }));
+    };
+
+    // From the options: the privacy panel; back returns to the lobby with
+    // the options open again, the agreement untouched.
+    openPrivacy();
+    EXPECT_EQ(panel(), "_PreferencesPrivacyPolicy");
+    back();
+    ASSERT_TRUE(RunUntil([&] { return Lobby() != nullptr && Lobby()->IsVisible && options() != nullptr; }));
+    EXPECT_TRUE(GDPRManager::LoadAgree());
+
+    // Disagree: the quit notice; its back key returns to the privacy panel.
+    openPrivacy();
+    tap(&GDPRManager::_PreferencesPrivacyPolicy, "disagree");
+    EXPECT_EQ(panel(), "_AppQuitNotice");
+    back();
+    EXPECT_EQ(panel(), "_PreferencesPrivacyPolicy");
+    tap(&GDPRManager::_PreferencesPrivacyPolicy, "disagree");
+    tap(&GDPRManager::_AppQuitNotice, "yes");
+    EXPECT_EQ(panel(), "_AccountRemove");
+
+    // The removal button takes the exact phrase only.
+    auto* field = gdpr()->accountFild.get();
+    auto* remove = gdpr()->accountRemovalBtn.get();
+    ASSERT_TRUE(field && remove);
+    for (const char* typed : {"", "remove my account", "Remove my account ", " Remove my account", "Remove  my account",
+                              "REMOVE MY ACCOUNT", "Remove my accoun"}) {
+        field->SetText(typed);
+        pump->Frame();
+        EXPECT_FALSE(remove->interactable()) << '"' << typed << '"';
+    }
+    field->SetText("Remove my account");
+    pump->Frame();
+    EXPECT_TRUE(remove->interactable());
+    // Its back key returns to the quit notice; yes opens it again.
+    back();
+    EXPECT_EQ(panel(), "_AppQuitNotice");
+    tap(&GDPRManager::_AppQuitNotice, "yes");
+    field->SetText("Remove my account");
+    pump->Frame();
+
+    // A withdrawal the server refuses: its popup, the panel stays, the
+    // agreement is already dropped.
+    const auto withdrawals = [&] {
+        const auto all = server.requests();
+        return std::count_if(all.begin(), all.end(), [](const auto& r) { return r.path == "/user/at/wd"; });
+    };
+    engine::EventSystem::Tap(remove->gameObject());
+    ASSERT_TRUE(RunUntil([] { return app_test::OpenMessagePopup(
+                                          Skerry::QX_Localization::Instance().GetProtocolResult(1002)) != nullptr; }));
+    EXPECT_EQ(withdrawals(), 1);
+    EXPECT_EQ(panel(), "_AccountRemove");
+    EXPECT_FALSE(GDPRManager::LoadAgree());
+    EXPECT_FALSE(engine::Engine::Instance().quitRequested());
+    app_test::OpenMessagePopup(Skerry::QX_Localization::Instance().GetProtocolResult(1002))->BtnOk();
+    pump->Frame();
+
+    // Two taps before the answer: one request; its success forgets the
+    // session and the account and quits.
+    ASSERT_FALSE(Skerry::PlatformService::Instance()->UID().empty());
+    engine::EventSystem::Tap(remove->gameObject());
+    engine::EventSystem::Tap(remove->gameObject());
+    ASSERT_TRUE(RunUntil([] { return engine::Engine::Instance().quitRequested(); }));
+    pump->Frames(5);
+    EXPECT_EQ(withdrawals(), 2) << "the double tap sent one request";
+    EXPECT_TRUE(Skerry::PlatformService::Instance()->UID().empty());
+    EXPECT_FALSE(Skerry::QX_App::Instance()->viewGdprFromOption);
 }
 
 TEST_F(LobbyScenarioTest, TheOptionsSwitchTheMusicOffForGood) {

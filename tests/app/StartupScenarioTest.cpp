@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,28 @@
 #include "engine/SceneManager.h"
 #include "engine/Statics.h"
 #include "data/tables/tb_ProductList.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "framework/screens/FlowNavigation.h"
+#include "startup/BootstrapSceneController.h"
+#include "engine/ui/ViewTemplates.h"
+#include "engine/ui/Button.h"
+#include "testing/StubServer.h"
+#include "events/mastercup/MasterCupData.h"
+#include "events/MailData.h"
+#include "fishing/FishData.h"
+#include "fishing/FishEventData.h"
+#include "fishing/FishStatusData.h"
+#include "fishing/scenery/CharacterManager.h"
+#include "framework/QX_DataManager.h"
+#include "items/ItemData.h"
+#include "lobby/OptionViewModel.h"
+#include "missions/MissionData.h"
+#include "missions/tutorial/ContentsUnlock.h"
+#include "missions/tutorial/TutorialManager.h"
+#include "platform/QX_Vibration.h"
+#include "player/PlayerData.h"
+#include "protocol/NetworkService.h"
 #include "data/update/Popup_UpdateData.h"
 #include "engine/services/HeadlessDeviceServices.h"
 #include "engine/services/HeadlessStore.h"
@@ -438,6 +462,194 @@ TEST_F(StartupScenarioTest, TheContentBaseOfTheClientInitIsTakenOnlyOverHttps) {
         });
         EXPECT_EQ(refused, std::string(c.taken).empty());
     }
+}
+
+// The Bootstrap scene, added by the first scene controller of the process,
+// makes the navigation root from its template; the root is the navigator
+// and outlives the scene changes.
+TEST_F(StartupScenarioTest, TheBootstrapSceneMakesTheNavigationRootForTheProcess) {
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<Rivercast::BootstrapSceneController>() != nullptr; }));
+    auto* bootstrap = engine::FindObjectOfType<Rivercast::BootstrapSceneController>();
+    EXPECT_EQ(bootstrap->gameObject().scene().name(), "Bootstrap");
+    EXPECT_TRUE(InScene("Entry")) << "added beside the first scene";
+    ASSERT_TRUE(bootstrap->_navigationBlueprint);
+    const engine::Ref<engine::GameObject> root = bootstrap->navigationRoot;
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(Skerry::FlowNavigation::HasInstance());
+    EXPECT_EQ(&Skerry::FlowNavigation::Instance()->gameObject(), root.get()) << "the navigator is the root it made";
+    EXPECT_EQ(root->transform().localPosition(), (engine::Vector3{0.0f, 0.0f, 0.0f}));
+
+    // The title and the login run; the root stays the one navigator.
+    ASSERT_TRUE(ConfirmRelaunch());
+    EXPECT_TRUE(root) << "it lives for the process";
+    EXPECT_EQ(&Skerry::FlowNavigation::Instance()->gameObject(), root.get());
+    EXPECT_EQ(engine::FindObjectsOfType<Skerry::FlowNavigation>().size(), 1u);
+}
+
+// The data manager as the start-up leaves it: every data object made once,
+// the answers' mission lists connected once (also after a restart of the game
+// flow in the same process), and the stored vibration switch in force from
+// the first fight of a new process on.
+TEST_F(StartupScenarioTest, TheStartUpMakesEveryDataObjectOnceAndLoadsTheVibrationSwitch) {
+    Launch();
+    ASSERT_TRUE(ConfirmRelaunch());
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return InScene("Lobby"); }));
+    auto& data = Skerry::QX_DataManager::Instance();
+    EXPECT_TRUE(data.bInit);
+    EXPECT_TRUE(data.playerData);
+    EXPECT_TRUE(data.itemData) << "the cast's equipment check and the item-set bonus need the item rules";
+    EXPECT_TRUE(data.fishData);
+    EXPECT_TRUE(data.fishEventData);
+    EXPECT_TRUE(data.fishStatusData);
+    EXPECT_TRUE(data.missionData);
+    EXPECT_TRUE(data.mailData);
+    ASSERT_TRUE(data.masterCupData);
+    EXPECT_EQ(data.masterCupData->nowRankingType, -1);
+    EXPECT_TRUE(data.masterCupData->masterCupList.empty());
+    EXPECT_TRUE(data.masterCupData->rankingList.empty());
+    EXPECT_FALSE(data.popupFishTankChange) << "no fish-tank change popup is open";
+    auto& answers = Rivercast::NetworkService::Instance()->OnPreSuccess;
+    EXPECT_EQ(answers.size(), 1u) << "one listener hands every answer's missions on";
+
+    // A restart of the game flow logs in again; the data objects stay.
+    const auto player = data.playerData;
+    const auto items = data.itemData;
+    const std::size_t before = server.requestCount();
+    Skerry::QX_App::Instance()->RestartApp();
+    ASSERT_TRUE(RunUntil([&] { return server.requestCount() > before && InScene("Lobby"); }));
+    EXPECT_EQ(data.playerData, player);
+    EXPECT_EQ(data.itemData, items);
+    EXPECT_EQ(answers.size(), 1u) << "a second start-up loading adds no second listener";
+
+    // The player switches vibration off in the options; the next process
+    // keeps it off before any option screen has been opened.
+    Rivercast::GameIoc::ViewModel().GetInstance<OptionViewModel>()->TapButtonEvent("SetVibration", 0);
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return InScene("Lobby"); }));
+    auto* device = dynamic_cast<engine::HeadlessDeviceServices*>(&engine::PlatformServices::DeviceServices());
+    ASSERT_NE(device, nullptr);
+    const std::size_t buzzes = device->vibrations().size();
+    Skerry::QX_Vibration::Struggle(); // a hooked fish struggles
+    Skerry::QX_Vibration::Biting();
+    EXPECT_EQ(device->vibrations().size(), buzzes) << "vibration stays off after the restart";
+    EXPECT_FALSE(Skerry::QX_Vibration::isActiveVibration);
+}
+
+// The login keeps the server's list of the content tutorials: a tutorial
+// the server has recorded as seen never shows again; one it lists as not
+// seen shows once, and the scenario's server records it as seen.
+TEST_F(StartupScenarioTest, TheLoginKeepsTheContentTutorialsTheServerRecorded) {
+    Launch();
+    ASSERT_TRUE(ConfirmRelaunch());
+    std::ifstream file(testing::BundledNewPlayerScenario(SourceRoot()));
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    engine::json::Json scenario, seen;
+    std::string error;
+    ASSERT_TRUE(engine::json::Parse(text, scenario, error)) << error;
+    ASSERT_TRUE(engine::json::Parse(
+        R"([{"contents_type":1,"contents_state":true},{"contents_type":2,"contents_state":false}])", seen, error));
+    auto lobby = scenario["routes"]["/lobby"]["answer"];
+    lobby["contentstutorial"] = seen;
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, engine::json::Dump(lobby)));
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return InScene("Lobby"); }));
+    pump->Seconds(1.0);
+    using Rivercast::FlowNavigationHelper;
+    using Rivercast::ePopupUi;
+    const auto shown = [] { return FlowNavigationHelper::HasPopup(ePopupUi::Popup_ContentsTutorial); };
+    auto* tutorial = TutorialManager::Instance();
+    tutorial->CheckContentsTutorial(1);
+    pump->Frames(2);
+    EXPECT_FALSE(shown()) << "seen, as the login's answer says";
+
+    tutorial->CheckContentsTutorial(2);
+    pump->Frames(2);
+    ASSERT_TRUE(shown()) << "not seen yet";
+    auto* popup = FlowNavigationHelper::GetPopupViewController<Popup_ContentsTutorial>(ePopupUi::Popup_ContentsTutorial);
+    ASSERT_NE(popup, nullptr);
+    for (int page = 0; page < 20 && shown(); ++page) {
+        pump->Seconds(2.0);
+        popup->OnBtnNext();
+        ASSERT_TRUE(RunUntil([] { return engine::HttpClient::Instance().inFlight() == 0; }));
+        pump->Frame();
+    }
+    EXPECT_FALSE(shown()) << "the last page records it and closes";
+    const auto paths = Paths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/contentstutoriastate"), 1);
+    tutorial->CheckContentsTutorial(2);
+    pump->Frames(2);
+    EXPECT_FALSE(shown()) << "the server recorded it as seen";
+}
+
+// Partner models loaded for one login are forgotten by the next one before
+// the lobby opens (a restart in the same process, an account link).
+TEST_F(StartupScenarioTest, TheLoginForgetsThePartnerModelsOfTheLastOne) {
+    Launch();
+    ASSERT_TRUE(ConfirmRelaunch());
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return InScene("Lobby"); }));
+    auto& manager = Rivercast::CharacterManager::Instance();
+    const engine::Ref<Rivercast::CharacterSystem> model(manager.GetCharacter(70001));
+    ASSERT_TRUE(model);
+    manager.ReleaseCharacter(model.get());
+    pump->Frame();
+    ASSERT_TRUE(model) << "kept across frames while the manager lives";
+
+    Skerry::QX_App::Instance()->RestartApp();
+    ASSERT_TRUE(RunUntil([] { return InScene("Title"); }));
+    ASSERT_TRUE(model) << "the manager and its models outlive the scene change";
+    ASSERT_TRUE(RunUntil([] { return InScene("Lobby"); }));
+    EXPECT_FALSE(model) << "the new login forgot the model";
+    auto* fresh = Rivercast::CharacterManager::Instance().GetCharacter(70001);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, model.get());
+}
+
+// A title that has content files to download but no download bar (its view
+// template is missing) says so in the log and offers the update popup's try
+// again, which starts the title over, and quit; it never waits for good.
+TEST_F(StartupScenarioTest, ADownloadWithoutItsBarOffersToTryAgainOrQuit) {
+    server.RoutePrefix("GET", "/cdn/", testing::FolderHandler(RC_CONTENT_SERVER, "/cdn/"));
+    settings.fileAccessMode = 3;
+    settings.contentServerUrl = server.url() + "/cdn/";
+    settings.keepEngineLog = true;
+    std::vector<std::string> errors;
+    Launch();
+    engine::ViewTemplates::Unregister("Popup_UpdateDataLoadingBar");
+    engine::Log::SetSink([&errors](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(text);
+    });
+    const auto offered = [] {
+        auto* title = engine::FindObjectOfType<Rivercast::TitleViewController>();
+        auto* popup = title ? title->popupUpdateData.get() : nullptr;
+        return popup && popup->gameObject().activeInHierarchy() && popup->btnOk &&
+               popup->btnOk->gameObject().activeSelf() && popup->btnCancel && popup->btnCancel->gameObject().activeSelf();
+    };
+    ASSERT_TRUE(RunUntil(offered)) << ::testing::PrintToString(errors) << ::testing::PrintToString(Paths());
+    const auto named = std::count_if(errors.begin(), errors.end(), [](const std::string& e) {
+        return e.find("no download bar") != std::string::npos && e.find("Popup_UpdateDataLoadingBar") != std::string::npos;
+    });
+    EXPECT_EQ(named, 1) << ::testing::PrintToString(errors);
+    auto* title = engine::FindObjectOfType<Rivercast::TitleViewController>();
+    EXPECT_EQ(title->popupUpdateData->txtInfo->text, "The download bar cannot be shown. Update Data");
+    EXPECT_FALSE(InScene("Lobby"));
+    EXPECT_FALSE(Skerry::QX_App::Instance()->isStartUpdateData) << "nothing is downloaded without the bar";
+
+    // Try again: the title starts over and asks the servers again.
+    const auto statusCalls = [this] {
+        const auto paths = Paths();
+        return std::count(paths.begin(), paths.end(), "/status");
+    };
+    ASSERT_EQ(statusCalls(), 1);
+    engine::FindObjectOfType<Rivercast::TitleViewController>()->popupUpdateData->OnBtnOk();
+    ASSERT_TRUE(RunUntil([&] { return statusCalls() == 2 && offered(); }));
+    EXPECT_FALSE(engine::Engine::Instance().quitRequested());
+    // Quit ends the game.
+    engine::FindObjectOfType<Rivercast::TitleViewController>()->popupUpdateData->OnBtnCancel();
+    EXPECT_TRUE(engine::Engine::Instance().quitRequested());
+    UpdateWidgets::RegisterTemplates();
 }
 
 // A purchase paid at the store in one run but not settled by the server (its

@@ -27,6 +27,7 @@ protected:
         QX_App::Services services = QX_App::GetServices();
         services.global = [this](Skerry::QX_Enum::eGlobal key) -> std::optional<float> {
             if (key == Skerry::QX_Enum::eGlobal::APP_RESTART_TIME_FOR_BACKGROUND && restartMinutes) return restartMinutes;
+            if (key == Skerry::QX_Enum::eGlobal::REPEAT_CONNECT_TIME && repeatSeconds) return repeatSeconds;
             return std::nullopt;
         };
         services.hasSession = [] { return true; };
@@ -54,6 +55,7 @@ protected:
     QX_App* app = nullptr;
     std::shared_ptr<PlayerViewModel> player;
     std::optional<float> restartMinutes = 30.0f;
+    std::optional<float> repeatSeconds;
     int restartPopups = 0;
     int refreshes = 0;
     std::function<void()> restartOk;
@@ -75,6 +77,30 @@ TEST_F(BackgroundTest, TheRestartPopupNeedsMoreThanTheLimitAwayAndOpensOnce) {
     restartOk();
     EXPECT_FALSE(app->isAppRestart);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// The repeated connection check only schedules itself, and only with a
+// positive interval in the global table.
+TEST_F(BackgroundTest, TheRepeatedConnectionCheckReschedulesOnlyWithAPositiveInterval) {
+    for (const std::optional<float> none : {std::optional<float>{}, std::optional<float>{0.0f}, std::optional<float>{-3.0f}}) {
+        repeatSeconds = none;
+        app->SetRepeatConnect();
+        EXPECT_FALSE(app->IsInvoking("SetRepeatConnect")) << none.value_or(99.0f);
+    }
+    repeatSeconds = 5.0f;
+    app->SetRepeatConnect();
+    EXPECT_TRUE(app->IsInvoking("SetRepeatConnect"));
+    pump.Seconds(5.5);
+    EXPECT_TRUE(app->IsInvoking("SetRepeatConnect")) << "it ran and scheduled itself again";
+    repeatSeconds = 0.0f;
+    pump.Seconds(5.5);
+    EXPECT_FALSE(app->IsInvoking("SetRepeatConnect")) << "the interval gone, it stops";
+}
+
+TEST_F(BackgroundTest, TheCurrencyNamesAreLocalized) {
+    EXPECT_EQ(QX_App::GetConsumeItemName(6001), "Hook");
+    EXPECT_EQ(QX_App::GetConsumeItemName(6301), "Pearl");
+    EXPECT_EQ(QX_App::GetConsumeItemName(12), "Common_ConsumeItemName_12") << "an unknown index reads as its key";
 }
 
 TEST_F(BackgroundTest, TheFishTankHasTheSameLimitAndTheFishingSceneNone) {
