@@ -154,11 +154,12 @@ void ItemData::SetItemSetAbility() {
 
 ItemData::ItemData() { PlayerData::SetItemAbilitySource(&ItemData::PlayerItemAbility); }
 
-float ItemData::PlayerItemAbility(int abilityType) {
+float ItemData::PlayerItemAbility(int abilityType, bool withSetBonus) {
     float total = 0.0f;
     if (Rivercast::GameIoc::ViewModel().IsRegistered<InventoryViewModel>())
         if (const auto inventory = Rivercast::GameIoc::InventoryViewModel())
             total += inventory->GetEquipItemAbility(abilityType);
+    if (!withSetBonus) return total;
     if (const auto items = Skerry::QX_DataManager::Instance().itemData) total += items->GetItemSetAbility(abilityType);
     return total;
 }

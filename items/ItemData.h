@@ -19,10 +19,10 @@ class ItemData {
 public:
     // Points the player's ability totals at the equipment (PlayerItemAbility).
     ItemData();
-    // The equipped items' ability and the item-set bonus: the registered
-    // inventory's equipment and the data manager's item rules, each when
-    // present.
-    static float PlayerItemAbility(int abilityType);
+    // The equipped items' ability and, with `withSetBonus`, the item-set
+    // bonus: the registered inventory's equipment and the data manager's
+    // item rules, each when present.
+    static float PlayerItemAbility(int abilityType, bool withSetBonus);
 
     using eItemType = Skerry::QX_Enum::eItemType;
     using eAbilityType = Skerry::QX_Enum::eAbilityType;

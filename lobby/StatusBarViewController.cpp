@@ -228,7 +228,13 @@ void StatusBarViewController::RefreshVip(int gradeLevel) {
 
 void StatusBarViewController::SetAnimatingNumber(engine::Text* label, int amount, int& previous) {
     if (label) {
-        if (gameObject().activeInHierarchy()) StartCoroutine(CountUp(engine::Ref<engine::Text>(label), previous, amount - previous));
+        // An older count-up would otherwise write its own target after this one.
+        if (const auto running = _countUps.find(label); running != _countUps.end()) {
+            StopCoroutine(running->second);
+            _countUps.erase(running);
+        }
+        if (gameObject().activeInHierarchy())
+            _countUps[label] = StartCoroutine(CountUp(engine::Ref<engine::Text>(label), previous, amount - previous));
         else label->text = std::to_string(amount);
     }
     previous = amount;

@@ -21,6 +21,7 @@
 #include "protocol/WaitForResponse.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -80,7 +81,8 @@ public:
     void RefreshPlayerExp();
     void RefreshVip(int gradeLevel);
     // Count-up from `previous` when the bar is shown, else at once; `previous`
-    // becomes `amount`.
+    // becomes `amount`. A count-up still running on the label ends first, so
+    // the label always ends at the latest amount.
     void SetAnimatingNumber(engine::Text* label, int amount, int& previous);
     void TryHookAutoCharge();
     void UpdateHookCharge();
@@ -90,6 +92,8 @@ public:
 private:
     void BindButtons();
     bool _buttonsBound = false;
+    // The running count-up of each label.
+    std::map<const engine::Text*, engine::RoutineHandle> _countUps;
     engine::Routine CountUp(engine::Ref<engine::Text> label, int start, int change);
 };
 

@@ -3,6 +3,7 @@
 #include "data/TableData.h"
 #include "framework/QX_DataManager.h"
 #include "data/TableExtension.h"
+#include "engine/Log.h"
 #include "engine/Statics.h"
 #include "framework/QX_Define.h"
 #include "framework/QX_PlayerPrefs.h"
@@ -129,8 +130,30 @@ void PlayerData::SetItemAbilitySource(ItemAbilitySource source) { ItemAbilities(
 float PlayerData::GetTotalAbility(int abilityType) const {
     if (abilityType < 0 || abilityType >= 33) return 0.0f;
     float total = tbCharacterInfo ? tbCharacterInfo->Ability[static_cast<std::size_t>(abilityType)] : 0.0f;
-    if (const auto items = ItemAbilities()) total += items(abilityType);
+    if (const auto items = ItemAbilities()) total += items(abilityType, true);
     return total;
+}
+
+float PlayerData::GetReelSpeed() const {
+    const auto items = ItemAbilities();
+    return items ? items(static_cast<int>(Skerry::QX_Enum::eAbilityType::AddDamage), false) : 0.0f;
+}
+
+bool PlayerData::AddInventorySlotCount() {
+    if (IsMaxInventorySlot()) {
+        engine::Log::Warning("The bag is at its maximum of " + std::to_string(Skerry::QX_Define::MAX_INVENTORY_SLOT_COUNT) +
+                             " slots: no extension is added");
+        return false;
+    }
+    const auto& steps = Skerry::QX_Define::ADD_INVENTORY_SLOT_COUNT;
+    if (!steps || inventorySlotAddTimes < 0 || inventorySlotAddTimes >= static_cast<int>(steps->size())) {
+        engine::Log::Error("The bag extension step " + std::to_string(inventorySlotAddTimes) +
+                           " has no slot count in the inventory slot table: no extension is added");
+        return false;
+    }
+    inventorySlotCount += (*steps)[static_cast<std::size_t>(inventorySlotAddTimes)];
+    ++inventorySlotAddTimes;
+    return true;
 }
 
 bool PlayerData::GetHaveBossFishHistoryForStage(int stage) const {

@@ -64,10 +64,14 @@ public:
     // An ability of the player: the level row's, the equipped items' and the
     // item-set bonus; 0 for a type outside the 33 abilities.
     float GetTotalAbility(int abilityType) const;
-    // What the equipped items and their sets add to an ability. The items sit
-    // above the player's state, so the item layer points the player at its
-    // total when it makes its first inventory or item rules.
-    using ItemAbilitySource = float (*)(int abilityType);
+    // The reel speed: the equipped items' AddDamage alone, without the level
+    // row and the item-set bonus (0 with nothing equipped that gives it).
+    float GetReelSpeed() const;
+    // What the equipped items (and, with `withSetBonus`, their sets) add to
+    // an ability. The items sit above the player's state, so the item layer
+    // points the player at its total when it makes its first inventory or
+    // item rules.
+    using ItemAbilitySource = float (*)(int abilityType, bool withSetBonus);
     static void SetItemAbilitySource(ItemAbilitySource source);
     std::shared_ptr<tb_Stage> GetTbStage() const { return tbStage; }
     // The stage to play. The fight's stage fish list follows it once the
@@ -117,6 +121,11 @@ public:
     void SetInventorySlotAddTimes(int times) { inventorySlotAddTimes = times; }
     int GetInventorySlotAddTimes() const { return inventorySlotAddTimes; }
     void AddInventorySlotAddTimes() { ++inventorySlotAddTimes; }
+    // One bag extension without the server: the slots of the next extension
+    // step (ADD_INVENTORY_SLOT_COUNT[inventorySlotAddTimes]) are added and the
+    // step counted. A full bag, or a step the table has no entry for, is
+    // refused (logged) and changes nothing; false then.
+    bool AddInventorySlotCount();
     bool IsMaxInventorySlot() const;
     void SetPlayerTier(int value) { tier = value; }
     int GetPlayerTier() const { return tier; }

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenStack.h"
 #include "engine/ui/Text.h"
@@ -111,14 +112,29 @@ void QX_UiManager::MakeMissingParts() {
         return go;
     };
     if (!topInfo) {
+        // The contents layout: the back button and the page title; the
+        // player's picture and its button to the profile on every layout.
         GameObject* bar = child(ViewNode("TopInfo").Anchors({0, 1}, {1, 1}).Size(0, 100).Children({
+            ViewNode("Contents").Inactive().Children({
+                engine::ButtonNode("_backButton", "Back").At(-560, 0).Size(120, 80),
+                engine::TextNode("_titleLabel").At(-380, 0).Size(240, 80),
+            }),
+            engine::RawImageNode("_playerImage").At(-200, 0).Size(80, 80),
+            engine::ButtonNode("_btnPlayerInfo", "Profile").At(-200, 0).Size(80, 80),
             ViewNode("StatusBar"),
             ViewNode("Lobby").Inactive(),
-            ViewNode("Contents").Inactive(),
             ViewNode("InGame").Inactive(),
             engine::ImageNode("BackText").Stretch().Inactive(),
         }));
+        // Listed above the screens (the console front shows it beside the top one).
+        bar->AddComponent<engine::ScreenMarker>()->layer = engine::ScreenMarker::kBarLayer;
         auto* top = bar->AddComponent<Rivercast::RC_TopInfo>();
+        top->_titleLabel = engine::FindWidget<engine::Text>(*bar, "_titleLabel");
+        top->_playerImage = engine::FindWidget<engine::RawImage>(*bar, "_playerImage");
+        top->_backButton = engine::FindWidget<engine::Button>(*bar, "_backButton");
+        top->_btnPlayerInfo = engine::FindWidget<engine::Button>(*bar, "_btnPlayerInfo");
+        top->BindButtons(); // its fields were set after its creation notice
+        top->SetPlayerImage(nullptr); // no picture until the login brings one
         top->objStatusBar = engine::FindChild(*bar, "StatusBar");
         top->objLobby = engine::FindChild(*bar, "Lobby");
         top->objContents = engine::FindChild(*bar, "Contents");

@@ -5,6 +5,7 @@
 // and the quick-equipment pick.
 #include "tests/items/ItemsFixture.h"
 
+#include "data/tables/tb_CharacterInfo.h"
 #include "data/tables/tb_ItemReinforce.h"
 #include "data/tables/tb_ItemSetOption.h"
 #include "framework/QX_Util.h"
@@ -446,6 +447,72 @@ TEST_F(ItemRulesTest, QuickEquipmentProposesAStrictlyBetterItemOnce) {
     EXPECT_EQ(inventory->GetItemInfoForQuickEquipment(1), nullptr);
     inventory->AddItem(WireItem(7, 1003, 1), 1);
     EXPECT_EQ(inventory->GetItemInfoForQuickEquipment(1)->itemUId, 7);
+}
+
+// The reel speed is the worn items' AddDamage alone: neither the level row's
+// AddDamage nor an item-set bonus to it counts, though both count in the
+// player's total of that ability.
+TEST_F(ItemRulesTest, TheReelSpeedIsTheWornItemsAddDamageAlone) {
+    LoadTable("CharacterInfo", {Line<tb_CharacterInfo>({{"Index", "1"}, {"Level", "1"}, {"Exp", "100"},
+                                                        {"MaxFishingHook", "10"}, {"AddDmg", "7"}})});
+    player->SetPlayerLevel(1);
+    ASSERT_NE(player->GetTbCharacterInfo(), nullptr);
+    const float levelAddDamage = player->GetTbCharacterInfo()->Ability[static_cast<int>(Ability::AddDamage)];
+    ASSERT_GT(levelAddDamage, 0.0f);
+    const auto items = std::make_shared<ItemData>();
+    Skerry::QX_DataManager::Instance().itemData = items;
+    EXPECT_EQ(player->GetReelSpeed(), 0.0f) << "nothing worn: the level row does not count";
+    EXPECT_FLOAT_EQ(player->GetTotalAbility(static_cast<int>(Ability::AddDamage)), levelAddDamage);
+
+    // Two pieces of set 7 give an AddDamage bonus besides the reel's own 8.
+    LoadTable("Item", {ItemRow(1007, 1, {{"Durability", "100"}, {"Atk", "10"}, {"ItemSetType", "7"}}),
+                       ItemRow(2007, 2, {{"Durability", "100"}, {"AddDmg", "8"}, {"ItemSetType", "7"}})});
+    const auto option = [](int index, int count) {
+        return Line<tb_ItemSetOption>({{"Index", std::to_string(index)}, {"SetType", "7"},
+                                       {"SetCount", std::to_string(count)}, {"OptionAbilityCount", "1"},
+                                       {"OptionAbilityType1", "5"}, {"OptionAbilityValue1", "4"}});
+    };
+    LoadTable("ItemSetOption", {option(71, 1), option(72, 2)});
+    Own({WireItem(1, 1007, 1, 1, true), WireItem(2, 2007, 2, 1, true)});
+    items->SetItemSetAbility();
+    const float setBonus = items->GetItemSetAbility(Ability::AddDamage);
+    ASSERT_GT(setBonus, 0.0f);
+    EXPECT_FLOAT_EQ(player->GetReelSpeed(), 8.0f);
+    EXPECT_FLOAT_EQ(player->GetTotalAbility(static_cast<int>(Ability::AddDamage)), levelAddDamage + 8.0f + setBonus);
+}
+
+// A bag extension without the server adds the next step's slots and counts
+// the step; a full bag or a step the table does not list changes nothing.
+TEST_F(ItemRulesTest, ABagExtensionAddsTheNextStepUntilTheMaximum) {
+    Skerry::QX_Define::MAX_INVENTORY_SLOT_COUNT = 60;
+    Skerry::QX_Define::ADD_INVENTORY_SLOT_COUNT = std::vector<int>{5, 10, 20};
+    struct Case {
+        const char* name;
+        int slots, times;
+        bool added;
+        int slotsAfter, timesAfter;
+    };
+    const Case cases[] = {
+        {"the first step", 30, 0, true, 35, 1},
+        {"the second step", 35, 1, true, 45, 2},
+        {"the last step may pass the maximum's mark", 45, 2, true, 65, 3},
+        {"at the maximum", 60, 2, false, 60, 2},
+        {"a step beyond the table", 50, 3, false, 50, 3},
+        {"a negative step count from outside", 50, -1, false, 50, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->SetInventorySlotCount(c.slots);
+        player->SetInventorySlotAddTimes(c.times);
+        EXPECT_EQ(player->AddInventorySlotCount(), c.added);
+        EXPECT_EQ(player->GetInventorySlotCount(), c.slotsAfter);
+        EXPECT_EQ(player->GetInventorySlotAddTimes(), c.timesAfter);
+    }
+    Skerry::QX_Define::ADD_INVENTORY_SLOT_COUNT.reset();
+    player->SetInventorySlotCount(30);
+    player->SetInventorySlotAddTimes(0);
+    EXPECT_FALSE(player->AddInventorySlotCount()) << "no table loaded";
+    EXPECT_EQ(player->GetInventorySlotCount(), 30);
 }
 
 } // namespace
