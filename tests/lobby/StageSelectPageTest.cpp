@@ -6,6 +6,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
 #include "engine/Device.h"
+#include "engine/HttpClient.h"
+#include "engine/ui/ConsoleFront.h"
+#include "framework/PngCodec.h"
+#include "lobby/MyProfileViewController.h"
 #include "framework/QX_App.h"
 #include "framework/QX_AppSettings.h"
 #include "framework/QX_DataManager.h"
@@ -195,6 +200,55 @@ TEST_F(StageSelectPageTest, AFillListsEveryStageAndPlacesTheStoredOne) {
     pump.Seconds(0.02);
     EXPECT_FLOAT_EQ(page->_content->anchoredPosition.x, 0.0f);
     EXPECT_EQ(page->listSelectMapListUnit.size(), 6u) << "the old cells are gone";
+}
+
+// The top bar over the stage list as the console front shows it: the page's
+// title and the back button in the contents layout, the player's picture
+// the login brought, the button to the profile. The back button goes back
+// as the back key does; the picture's button opens the profile.
+TEST_F(StageSelectPageTest, TheTopBarShowsTheTitleThePictureAndItsButtonsWork) {
+    MyProfileViewController::RegisterTemplate();
+    server.Route("GET", "/me.png",
+                 FakeResponse::Text(200, PngCodec::Encode(engine::Texture2D{"", 2, 2, std::vector<std::uint8_t>(16, 200)})));
+    // The login shows the signed-in player's picture (from a host this
+    // machine trusts).
+    engine::HttpClient::Instance().SetDefaultCaFile(server.caFile());
+    Skerry::QX_App::Instance()->SetPlayerImage(server.url("/me.png"));
+    auto* top = Skerry::QX_UiManager::Instance()->topInfo.get();
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(Await([&] { return top->_playerImage && top->_playerImage->texture != nullptr; }));
+    FlowNavigationHelper::PushPage(ePageUi::Lobby_Ui);
+    pump.Frames(2);
+    SelectMap_Ui* page = Open();
+    ASSERT_NE(page, nullptr);
+
+    std::ostringstream out;
+    engine::ConsoleFront front(out);
+    const std::string screen = front.Render();
+    const std::size_t at = screen.find("== TopInfo (bar) ==");
+    ASSERT_NE(at, std::string::npos) << screen;
+    const std::string bar = screen.substr(at);
+    const std::string title = Skerry::QX_Localization::Instance().GetText("Common_SelectMap", Skerry::eTextCategory::Common);
+    ASSERT_FALSE(title.empty());
+    EXPECT_NE(bar.find("Back  (_backButton)\n  \"" + title + "\""), std::string::npos) << bar;
+    EXPECT_NE(bar.find("picture _playerImage"), std::string::npos) << bar;
+    EXPECT_NE(bar.find("Profile  (_btnPlayerInfo)"), std::string::npos) << bar;
+
+    ASSERT_TRUE(engine::ConsoleFront::Tap(top->_btnPlayerInfo->gameObject()));
+    pump.Frames(2);
+    EXPECT_TRUE(FlowNavigationHelper::HasPopup(ePopupUi::Popup_MyProfile));
+    FlowNavigationHelper::BackKey();
+    pump.Seconds(0.5);
+    ASSERT_FALSE(FlowNavigationHelper::HasPopup(ePopupUi::Popup_MyProfile));
+
+    ASSERT_TRUE(engine::ConsoleFront::Tap(top->_backButton->gameObject()));
+    pump.Seconds(0.5);
+    EXPECT_FALSE(FlowNavigationHelper::HasPage(ePageUi::SelectMap_Ui)) << "back closes the stage list";
+    EXPECT_TRUE(FlowNavigationHelper::HasPage(ePageUi::Lobby_Ui));
+    const std::string lobby = front.Render();
+    EXPECT_EQ(lobby.find("_backButton"), std::string::npos) << "the lobby layout has no back button: " << lobby;
+    EXPECT_NE(lobby.find("picture _playerImage"), std::string::npos) << lobby;
+    engine::HttpClient::Instance().SetDefaultCaFile({});
 }
 
 TEST_F(StageSelectPageTest, LockedAndPendingCellsShowNoStarsAndIgnoreTouches) {

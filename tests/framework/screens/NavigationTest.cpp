@@ -240,12 +240,16 @@ TEST_F(NavigationTest, TheConsoleFrontListsTheHistory) {
     FlowNavigationHelper::PushPopup(ePopupUi::Popup_Option);
     Settle();
     const auto screens = engine::ScreenStack::OpenScreens();
-    ASSERT_EQ(screens.size(), 2u);
-    EXPECT_EQ(screens[0].name, "Lobby_Ui");
-    EXPECT_EQ(screens[0].layer, "page");
-    EXPECT_EQ(screens[1].name, "Popup_Option");
-    EXPECT_EQ(screens[1].layer, "popup");
-    EXPECT_EQ(screens[1].root.get(), &View("Popup_Option")->gameObject());
+    // The top bar the lobby page shows is listed as a bar, below the history.
+    ASSERT_EQ(screens.size(), 3u);
+    EXPECT_EQ(screens[0].name, "TopInfo");
+    EXPECT_EQ(screens[0].layer, engine::ScreenMarker::kBarLayer);
+    EXPECT_EQ(screens[0].root.get(), &TopBar().gameObject());
+    EXPECT_EQ(screens[1].name, "Lobby_Ui");
+    EXPECT_EQ(screens[1].layer, "page");
+    EXPECT_EQ(screens[2].name, "Popup_Option");
+    EXPECT_EQ(screens[2].layer, "popup");
+    EXPECT_EQ(screens[2].root.get(), &View("Popup_Option")->gameObject());
 }
 
 TEST(FlowNavigationLayers, NoneHasNoParentAndOpeningWithoutHooksIsAProgrammingError) {
