@@ -64,10 +64,12 @@ void MakeSceneObjects() {
 } // namespace
 
 void AppServices::RegisterSceneTemplates() {
-    // The audio manager, story manager and tutorial manager keep their
-    // state in their own classes; the objects only have to exist.
+    // The story manager and tutorial manager keep their state in their own
+    // classes; the objects only have to exist.
     for (const char* name : kSceneObjects)
         engine::Resources::RegisterTemplate(std::string("Blueprints/Scene/") + name, [](engine::GameObject&) {});
+    // The sound desk: the engine's audio manager with the audio content.
+    engine::Resources::RegisterTemplate("Blueprints/Scene/QX_SoundDesk", &Skerry::QX_Sound::BuildDesk);
 }
 
 void AppServices::Install() {

@@ -131,6 +131,31 @@ float AudioManager::Effective(const Group& g, const Source& s) const {
     return s.volume * s.fade * g.volume * bus * master_;
 }
 
+bool AudioManager::Silenced(const Group& g) const {
+    if (g.muted || g.volume <= 0 || master_ <= 0) return true;
+    const Bus* b = FindBus(g.settings.bus);
+    return b && (b->muted || b->volume <= 0);
+}
+
+std::vector<AudioManager::Heard> AudioManager::PlayingLoops() const {
+    std::vector<Heard> loops;
+    for (const auto& g : groups_) {
+        if (!g.settings.loop) continue;
+        for (const auto& s : g.sources)
+            if (s.busy && !s.paused && s.delayLeft <= 0) {
+                loops.push_back({g.settings.name, Effective(g, s) <= 0});
+                break;
+            }
+    }
+    return loops;
+}
+
+std::vector<AudioManager::Heard> AudioManager::TakeStarted() {
+    std::vector<Heard> taken;
+    taken.swap(started_);
+    return taken;
+}
+
 // --- groups
 
 bool AudioManager::PlaySoundAndForget(const std::string& group, float volume, std::optional<float> pitch, float delay,
@@ -157,6 +182,10 @@ bool AudioManager::PlaySoundAndForget(const std::string& group, float volume, st
         pick = &*std::min_element(g->sources.begin(), g->sources.end(),
                                   [](const Source& a, const Source& b) { return a.startedAt < b.startedAt; });
     Stop(*pick);
+    if (!g->settings.loop) {
+        if (started_.size() >= kMaxStartedKept) started_.erase(started_.begin());
+        started_.push_back({group, Silenced(*g) || pick->volume <= 0});
+    }
     pick->busy = true;
     pick->delayLeft = std::max(0.0f, delay);
     pick->startedAt = now_;

@@ -107,6 +107,19 @@ public:
     void UnpauseEverything();
     void StopEverything();
 
+    // What a listener hears, in words (the console front's sound lines): the
+    // looping groups audible now (the music), and the plays of other groups
+    // begun since the last TakeStarted, oldest first (at most
+    // kMaxStartedKept; older ones are dropped). A group whose group, bus or
+    // master volume silences it is marked muted.
+    struct Heard {
+        std::string group;
+        bool muted = false;
+    };
+    static constexpr std::size_t kMaxStartedKept = 64;
+    std::vector<Heard> PlayingLoops() const;
+    std::vector<Heard> TakeStarted();
+
     const std::vector<AudioCall>& calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
 
@@ -171,6 +184,8 @@ private:
     float master_ = 1;
     double now_ = 0;
     std::vector<AudioCall> calls_;
+    std::vector<Heard> started_;
+    bool Silenced(const Group& g) const;
 };
 
 } // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "engine/motion/AudioManager.h"
 #include "engine/motion/TouchGesture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -351,7 +352,7 @@ void ConsoleFront::Report(bool force, bool calm) {
         lastStructure_ = structure_;
         lastValues_ = std::move(values);
         lastValuesAt_ = now;
-        out_ << lastShown_ << std::flush;
+        out_ << lastShown_ << SoundLines() << std::flush;
         return;
     }
     if (values == lastValues_) return;
@@ -392,6 +393,19 @@ std::optional<std::string> ConsoleFront::Pass(double seconds, bool holding) {
         }
     }
     return std::nullopt;
+}
+
+std::string ConsoleFront::SoundLines() {
+    // The sound desk heard in words: the music playing now and the sounds
+    // started since the screen was last shown.
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio) return {};
+    auto names = [](const std::vector<AudioManager::Heard>& heard) {
+        std::string line;
+        for (const auto& h : heard) line += (line.empty() ? "" : ", ") + h.group + (h.muted ? " (muted)" : "");
+        return line.empty() ? std::string("(none)") : line;
+    };
+    return "\nMusic: " + names(audio->PlayingLoops()) + "\nSounds: " + names(audio->TakeStarted()) + "\n";
 }
 
 void ConsoleFront::Say(const std::string& line) { out_ << line << "\n" << std::flush; }

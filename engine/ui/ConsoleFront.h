@@ -7,7 +7,8 @@
 // order: texts in quotes, images by sprite name, buttons and toggles with the
 // index that `tap` takes, sliders, input fields and drop-downs with their
 // values. Widgets hidden by an inactive object, a transparent canvas group or
-// alpha 0 are left out.
+// alpha 0 are left out. Below the screen, the music playing and the sounds
+// started since the screen was last shown (SoundLines).
 //
 // Commands (see Help()):
 //   tap N | tap NAME        tap a button or toggle by its index or object name
@@ -72,10 +73,16 @@ public:
     // The text of the current screen (also what `show` prints).
     std::string Render();
     // Prints the screen when its structure differs from the last one printed
-    // (always with force), else the line of changed values, if any.
+    // (always with force), then the sound lines;
+    // else the line of changed values, if any.
     void Show(bool force = false);
     // While time passes: as Show, with at most one line of changed values a second.
     void Watch();
+    // With a sound desk (engine::AudioManager) in the scenes: "Music: ..."
+    // with the loops playing now and "Sounds: ..." with the sounds started
+    // since the last call, each "(none)" when there are none and marked
+    // "(muted)" when silenced. Empty without a desk.
+    static std::string SoundLines();
     const std::string& lastShownText() const { return lastShown_; }
     static std::string Help();
 

@@ -1,8 +1,14 @@
 #include "framework/screens/QX_Sound.h"
 
+#include <cmath>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/EnumText.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/motion/AudioManager.h"
 #include "framework/QX_Define.h"
 #include "framework/QX_PlayerPrefs.h"
@@ -18,7 +24,53 @@ engine::AudioManager* Audio() { return engine::AudioManager::Instance(); }
 
 std::string Group(QX_Enum::eSound type) { return engine::EnumName(type); }
 
+const char* const kDeskContent = "Audio/SoundDesk";
+
 } // namespace
+
+void QX_Sound::BuildDesk(engine::GameObject& desk) {
+    auto* audio = desk.GetOrAddComponent<engine::AudioManager>();
+    audio->AddBus(kBusBgm);
+    audio->AddBus(kBusEffect);
+    engine::DontDestroyOnLoad(&desk);
+    const auto content = engine::Resources::Load<engine::TextAsset>(kDeskContent);
+    if (!content) {
+        engine::Log::Error(std::string("The audio content ") + kDeskContent + " is missing: no sound plays");
+        return;
+    }
+    std::istringstream lines(content->text());
+    std::string line;
+    std::getline(lines, line); // the header
+    for (int number = 2; std::getline(lines, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+        engine::AudioGroupSettings group;
+        bool ok = cells.size() == 4 && !cells[0].empty() && (cells[1] == kBusBgm || cells[1] == kBusEffect) &&
+                  (cells[3] == "0" || cells[3] == "1");
+        if (ok) {
+            try {
+                std::size_t used = 0;
+                group.clipLength = std::stod(cells[2], &used);
+                ok = used == cells[2].size() && std::isfinite(group.clipLength) && group.clipLength >= 0;
+            } catch (const std::exception&) {
+                ok = false;
+            }
+        }
+        if (ok && audio->HasGroup(cells[0])) ok = false;
+        if (!ok) {
+            engine::Log::Error(std::string("The audio content ") + kDeskContent + " line " + std::to_string(number) +
+                               " is not a new group, a bus, clip seconds and a loop flag: left out");
+            continue;
+        }
+        group.name = cells[0];
+        group.bus = cells[1];
+        group.loop = cells[3] == "1";
+        audio->AddGroup(group);
+    }
+}
 
 void QX_Sound::Init() {
     if (bInit) return;

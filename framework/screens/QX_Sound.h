@@ -15,6 +15,7 @@
 
 namespace engine {
 class AudioManager;
+class GameObject;
 }
 
 namespace Skerry {
@@ -28,6 +29,13 @@ public:
     bool bBGM = true;    // KEY_SETTING_SOUND_BGM
     bool bEffect = true; // KEY_SETTING_SOUND_EFFECT
     eSound nowBgm = eSound::None; // the music last started and not stopped
+
+    // The sound desk's content, built into its object (the template
+    // "Blueprints/Scene/QX_SoundDesk"): the audio manager with the buses
+    // "BusBgm" and "BusEffect" and one group per line of the audio content
+    // "Audio/SoundDesk" (group, bus, clip seconds, 1 for a loop). The desk
+    // lives across scenes. Bad lines are logged and left out.
+    static void BuildDesk(engine::GameObject& desk);
 
     // Once: reads the music and effect switches and mutes the buses by them.
     void Init();

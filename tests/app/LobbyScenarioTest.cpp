@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <sstream>
 #include <filesystem>
+#include <sstream>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -706,6 +707,54 @@ TEST_F(LobbyScenarioTest, TheOptionsSwitchTheMusicOffForGood) {
     ASSERT_NE(options(), nullptr);
     ASSERT_NE(music(*options()), nullptr);
     EXPECT_EQ(music(*options())->index, 0);
+}
+
+// The sound desk of the running client: the lobby's music plays on, a
+// button's sound plays for its clip's length, and the console front tells
+// both in words, the music marked muted once the options switch it off.
+TEST_F(LobbyScenarioTest, TheSoundDeskIsHeardAndTheConsoleSaysWhatPlays) {
+    Enter({12, 5});
+    CloseChain();
+    auto& sound = Skerry::QX_Sound::Instance();
+    ASSERT_NE(sound.nowBgm, Skerry::QX_Enum::eSound::None) << "the lobby starts its partner's music";
+    const std::string music = engine::EnumName(sound.nowBgm);
+    EXPECT_TRUE(sound.IsPlaying(sound.nowBgm));
+
+    std::ostringstream out;
+    engine::ConsoleFront front(out);
+    const auto shown = [&] {
+        out.str("");
+        front.Execute("show");
+        const std::string text = out.str();
+        const std::size_t at = text.rfind("\nMusic: ");
+        return at == std::string::npos ? text : text.substr(at + 1);
+    };
+    EXPECT_EQ(shown().substr(0, 8 + music.size()), "Music: " + music + "\n");
+    EXPECT_EQ(shown(), "Music: " + music + "\nSounds: (none)\n") << "nothing new since the last show";
+
+    if (!Lobby()->isActiveSubMenu) {
+        engine::EventSystem::Tap(Lobby()->_menuButton->gameObject());
+        Settle();
+    }
+    shown();
+    engine::EventSystem::Tap(Lobby()->_optionButton->gameObject());
+    EXPECT_TRUE(sound.IsPlaying(Skerry::QX_Enum::eSound::FX_BT_Sub)) << "the menu's sound plays";
+    pump->Seconds(0.1);
+    EXPECT_TRUE(sound.IsPlaying(Skerry::QX_Enum::eSound::FX_BT_Sub));
+    pump->Seconds(0.15);
+    EXPECT_FALSE(sound.IsPlaying(Skerry::QX_Enum::eSound::FX_BT_Sub)) << "its clip is over";
+    Settle();
+    const std::string afterTap = shown();
+    EXPECT_NE(afterTap.find("\nSounds: FX_BT_Sub, "), std::string::npos) << "the menu's sound first: " << afterTap;
+
+    auto* options =
+        Rivercast::FlowNavigationHelper::GetPopupViewController<OptionViewController>(Rivercast::ePopupUi::Popup_Option);
+    ASSERT_NE(options, nullptr);
+    for (const auto& group : options->tapButtons)
+        if (group && group->gameObject().name() == "SetMusic") engine::EventSystem::Tap(group->buttons[0]->gameObject());
+    Settle();
+    ASSERT_FALSE(sound.bBGM);
+    EXPECT_EQ(shown().substr(0, 16 + music.size()), "Music: " + music + " (muted)\n");
 }
 
 TEST_F(LobbyScenarioTest, MenuValuesOpenTheirScreens) {
