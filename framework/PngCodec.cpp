@@ -51,16 +51,22 @@ bool Fail(std::string* error, const char* why) {
 
 } // namespace
 
-std::string PngCodec::Encode(const engine::Texture2D& t) {
+std::string PngCodec::Encode(const engine::Texture2D& t, bool withAlpha) {
     if (t.width <= 0 || t.height <= 0 ||
         t.rgba.size() != static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4)
         return {};
     std::string raw;
     const size_t stride = static_cast<size_t>(t.width) * 4;
-    raw.reserve((stride + 1) * t.height);
+    const size_t outStride = static_cast<size_t>(t.width) * (withAlpha ? 4 : 3);
+    raw.reserve((outStride + 1) * t.height);
     for (int y = 0; y < t.height; ++y) {
         raw += '\0'; // filter: none
-        raw.append(reinterpret_cast<const char*>(t.rgba.data() + y * stride), stride);
+        const auto* row = reinterpret_cast<const char*>(t.rgba.data() + y * stride);
+        if (withAlpha) {
+            raw.append(row, stride);
+            continue;
+        }
+        for (size_t x = 0; x < stride; x += 4) raw.append(row + x, 3);
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::string packed(packedSize, '\0');
@@ -74,7 +80,7 @@ std::string PngCodec::Encode(const engine::Texture2D& t) {
     Put32(header, static_cast<std::uint32_t>(t.width));
     Put32(header, static_cast<std::uint32_t>(t.height));
     header += static_cast<char>(8); // bit depth
-    header += static_cast<char>(6); // RGBA
+    header += static_cast<char>(withAlpha ? 6 : 2); // RGBA or RGB
     header += '\0';                 // deflate
     header += '\0';                 // adaptive filtering
     header += '\0';                 // no interlace

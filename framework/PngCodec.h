@@ -22,9 +22,10 @@ public:
     // 16 mega-pixels: a decoded image takes at most 64 MiB.
     static constexpr std::size_t kMaxPngPixels = std::size_t{4096} * 4096;
 
-    // The PNG bytes of the texture; an empty text for a texture whose pixel
-    // buffer does not match its size.
-    static std::string Encode(const engine::Texture2D& texture);
+    // The PNG bytes of the texture, RGBA or, without `withAlpha`, 24-bit RGB
+    // (the alpha dropped); an empty text for a texture whose pixel buffer
+    // does not match its size.
+    static std::string Encode(const engine::Texture2D& texture, bool withAlpha = true);
     // The decoded image (RGBA, rows from the top), or nullopt with the reason
     // in `error` when given.
     static std::optional<engine::Texture2D> Decode(std::string_view bytes, std::string* error = nullptr);

@@ -14,9 +14,11 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/ScreenCapture.h"
 #include "engine/Statics.h"
 #include "engine/Time.h"
 #include "engine/services/PlatformServices.h"
+#include "framework/PngCodec.h"
 #include "framework/QX_AppLanguage.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
@@ -25,6 +27,8 @@
 #include "framework/QX_Util.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 namespace Skerry {
 
@@ -35,6 +39,7 @@ struct Hooks {
     std::function<void()> restartFlow;
     std::function<void()> updateNotice;
     std::function<void(int, std::function<void()>)> guestNotice;
+    QX_App::ShareScreens share;
 };
 
 Hooks& AppHooks() {
@@ -235,6 +240,68 @@ engine::Routine QX_App::GetTexture(std::string address) {
     if (!picture) co_return;
     if (const auto& show = AppHooks().services.showPlayerImage)
         show(std::make_shared<const engine::Texture2D>(std::move(*picture)));
+}
+
+void QX_App::SetShareScreens(ShareScreens screens) { AppHooks().share = std::move(screens); }
+
+void QX_App::ActiveShare(int biPosType) {
+    if (_sharing) {
+        engine::Log::Info("A screenshot share is under way: the second one is ignored");
+        return;
+    }
+    StartCoroutine(TakeSSAndShare(biPosType));
+}
+
+namespace {
+
+// Writes the bytes beside the target and moves them over it, so that a
+// reader never sees half a file and an earlier one is replaced whole.
+bool WriteReplacing(const std::filesystem::path& target, const std::string& bytes, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(target.parent_path(), ec);
+    const std::filesystem::path partial = target.string() + ".part";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            error = "cannot write " + partial.string();
+            std::filesystem::remove(partial, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(partial, target, ec);
+    if (ec) {
+        error = "cannot replace " + target.string() + ": " + ec.message();
+        std::filesystem::remove(partial, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+engine::Routine QX_App::TakeSSAndShare(int biPosType) {
+    _sharing = true;
+    const ShareScreens& screens = AppHooks().share;
+    if (screens.showBrandImage) screens.showBrandImage(biPosType, true);
+    co_await engine::WaitForEndOfFrame();
+    std::string png = PngCodec::Encode(engine::ScreenCapture::CaptureScreenshotAsTexture(), false);
+    const std::filesystem::path file = std::filesystem::path(engine::Device::temporaryCachePath()) / kSharedImageName;
+    std::string error = png.empty() ? "the screen has no pixels" : "";
+    const bool written = !png.empty() && WriteReplacing(file, png, error);
+    png.clear();
+    if (screens.showBrandImage) screens.showBrandImage(biPosType, false);
+    _sharing = false;
+    if (!written) {
+        engine::Log::Error("The screenshot could not be saved for sharing: " + error);
+        co_return;
+    }
+    engine::ShareRequest request;
+    request.imagePath = file.string();
+    request.subject = screens.subject ? screens.subject() : std::string();
+    request.text = QX_Util::GetMarketUrl();
+    engine::PlatformServices::DeviceServices().Share(request);
 }
 
 std::string QX_App::GetAtlasSpriteName(eIconType type, int index) {

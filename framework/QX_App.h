@@ -216,6 +216,28 @@ public:
     void SetPlayerImage(const std::string& address);
     engine::Routine GetTexture(std::string address);
 
+    // ---- screenshot share ----
+    // What the screens do for the share: show or hide the overlay's brand
+    // image of a position, and the sheet's subject (the application's
+    // localized name).
+    struct ShareScreens {
+        std::function<void(int position, bool shown)> showBrandImage;
+        std::function<std::string()> subject;
+    };
+    static void SetShareScreens(ShareScreens screens);
+    // The capture's file in the temporary cache folder.
+    static constexpr const char* kSharedImageName = "rcSharedImg.png";
+    // Starts TakeSSAndShare; a share still under way takes no second one.
+    void ActiveShare(int biPosType);
+    // The brand image of the position is shown; at the end of the frame the
+    // screen is captured (24-bit RGB, the screen's size) and written as PNG
+    // to kSharedImageName in the temporary cache folder, replacing an
+    // earlier one; the brand image is hidden again and the device's share
+    // sheet opens with the file, the subject and the store page address. A
+    // capture that cannot be written is logged and opens no sheet.
+    engine::Routine TakeSSAndShare(int biPosType);
+    bool IsSharing() const { return _sharing; }
+
     // ---- icons and textures (from the application's resources) ----
     static std::string GetAtlasSpriteName(eIconType type, int index);
     // The resource path of an icon type and index, "" for a type without one.
@@ -255,6 +277,7 @@ public:
 private:
     QX_AppSettings _settings;
     bool _started = false;
+    bool _sharing = false;
 };
 
 } // namespace Skerry

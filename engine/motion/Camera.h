@@ -29,6 +29,8 @@ public:
     bool orthographic = false;
     float orthographicSize = 5.0f;
     float depth = 0.0f;
+    // The colour the screen is cleared to before the camera draws.
+    Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
 
     float aspect() const;
     void SetAspect(float a) { aspect_ = a; }

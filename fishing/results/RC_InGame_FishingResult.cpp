@@ -577,7 +577,10 @@ void RC_InGame_FishingResult::OnBtnEnjoy() {
     SetEnjoy();
 }
 
-void RC_InGame_FishingResult::OnBtnShare() { ButtonSound(); }
+void RC_InGame_FishingResult::OnBtnShare() {
+    ButtonSound();
+    Skerry::QX_App::Instance()->ActiveShare(0); // the fishing result's brand image
+}
 
 void RC_InGame_FishingResult::CheckLandingReward() {
     if (!Online() || landingDropItemList.empty()) return;

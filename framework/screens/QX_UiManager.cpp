@@ -143,6 +143,16 @@ void QX_UiManager::MakeMissingParts() {
         topInfo = top;
         bar->SetActive(false);
     }
+    // The brand images laid over the screen while it is captured for a
+    // share, one per position (0 the fishing result, 1 the partner room and
+    // the fish tank).
+    if (imageBI.empty())
+        for (int position = 0; position < 2; ++position) {
+            const std::string name = "BI_" + std::to_string(position);
+            GameObject* go = child(engine::ImageNode(name, name).Anchors({0, 0}, {0, 0}).Size(240, 80).At(140, 60));
+            go->SetActive(false);
+            imageBI.emplace_back(go->GetComponent<engine::Image>());
+        }
     if (!innerLoading) {
         innerLoading = child(ViewNode("InnerLoading").Stretch().Children({engine::ImageNode("imgLoading", "loading")}));
         innerLoading->SetActive(false);

@@ -1,6 +1,9 @@
 #include "framework/screens/ScreenHooks.h"
 
 #include "data/TableData.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Image.h"
 #include "framework/QX_App.h"
 #include "framework/QX_Util.h"
 #include "framework/screens/BasePopup.h"
@@ -37,9 +40,21 @@ void ShowUpdateNotice() {
 // (blind, every screen closed, loading indicator).
 void ChangeToTitle() { Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::Title); }
 
+// The overlay's brand image of a share position over the screen, or off.
+void ShowBrandImage(int position, bool shown) {
+    auto* ui = QX_UiManager::Instance();
+    if (!ui) return;
+    if (position < 0 || position >= static_cast<int>(ui->imageBI.size()) || !ui->imageBI[static_cast<std::size_t>(position)]) {
+        if (shown) engine::Log::Warning("The overlay has no brand image for the share position " + std::to_string(position));
+        return;
+    }
+    ui->imageBI[static_cast<std::size_t>(position)]->gameObject().SetActive(shown);
+}
+
 } // namespace
 
 void ScreenHooks::Install() {
+    QX_App::SetShareScreens({ShowBrandImage, [] { return QX_Localization::Instance().GetText("Title_AppName", eTextCategory::Title); }});
     QX_Util::SetNetworkErrorPopup(ShowNetworkError);
     QX_App::SetUpdateNotice(ShowUpdateNotice);
     QX_App::SetRestartFlow(ChangeToTitle);

@@ -5,11 +5,26 @@
 // play, and the answers that go wrong.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/Device.h"
+#include "engine/ScreenCapture.h"
 #include "engine/Time.h"
+#include "engine/services/HeadlessDeviceServices.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/PngCodec.h"
+#include "framework/QX_App.h"
+#include "framework/QX_Define.h"
+#include "framework/screens/QX_Localization.h"
+#include "framework/screens/QX_UiManager.h"
 #include "engine/Transform.h"
 #include "engine/services/HeadlessRewardedVideoAd.h"
 #include "engine/services/PlatformServices.h"
@@ -115,6 +130,67 @@ TEST_F(FishingResultFlowTest, ASaleShowsItsPriceAndClosingThePopupStartsTheNextC
     EXPECT_FALSE(panel->gameObject().activeSelf());
     EXPECT_FALSE(IsOpen(ePopupUi::Popup_LandingFishHandleResult));
     for (const auto& mark : panel->markTrans) EXPECT_FALSE(mark); // the marks went back to the pool
+}
+
+// The share button: the fishing result's brand image is laid over the
+// screen for the capture, the capture (the screen's size, 24-bit RGB, every
+// pixel the clear colour) replaces the earlier shared image, and the device's
+// share sheet opens with it, the application's name and the store page. A
+// second tap while the share is under way shares nothing more.
+TEST_F(FishingResultFlowTest, TheShareButtonCapturesTheScreenAndOpensTheShareSheet) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("rc-share-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    engine::Device::SetTemporaryCachePath(folder.string());
+    engine::Device::SetScreen(96, 54, 320);
+    const auto device = std::make_shared<engine::HeadlessDeviceServices>();
+    engine::PlatformServices::SetDeviceServices(device);
+    Skerry::QX_Define::ANDROID_REVIEW = "https://store.example/rivercast";
+    const auto file = folder / Skerry::QX_App::kSharedImageName;
+    std::filesystem::create_directories(folder);
+    std::ofstream(file, std::ios::binary) << "an earlier share";
+
+    RC_InGame_FishingResult* panel = Land();
+    ASSERT_NE(panel, nullptr);
+    auto* share = engine::FindWidget<engine::Button>(panel->gameObject(), "Button_Share");
+    ASSERT_NE(share, nullptr);
+    const auto& brand = Skerry::QX_UiManager::Instance()->imageBI;
+    ASSERT_GE(brand.size(), 2u);
+    ASSERT_FALSE(brand[0]->gameObject().activeSelf());
+    ASSERT_TRUE(engine::EventSystem::Tap(share->gameObject()));
+    EXPECT_TRUE(brand[0]->gameObject().activeSelf()) << "the brand image is over the screen for the capture";
+    EXPECT_FALSE(brand[1]->gameObject().activeSelf());
+    ASSERT_TRUE(engine::EventSystem::Tap(share->gameObject()));
+    pump->Frame();
+    EXPECT_FALSE(brand[0]->gameObject().activeSelf());
+    pump->Frames(3);
+
+    ASSERT_EQ(device->shares().size(), 1u) << "one share for the two taps";
+    const engine::ShareRequest& request = device->shares()[0];
+    EXPECT_EQ(request.imagePath, file.string());
+    const std::string name = Skerry::QX_Localization::Instance().GetText("Title_AppName", Skerry::eTextCategory::Title);
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(request.subject, name);
+    EXPECT_EQ(request.text, "https://store.example/rivercast");
+
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 26u);
+    EXPECT_EQ(bytes[25], 2) << "24-bit RGB";
+    const auto picture = PngCodec::Decode(bytes);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 96);
+    EXPECT_EQ(picture->height, 54);
+    const engine::Color clear = engine::ScreenCapture::ClearColor();
+    const auto byte = [](float c) { return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
+    for (std::size_t i = 0; i < picture->rgba.size(); i += 4) {
+        ASSERT_EQ(picture->rgba[i], byte(clear.r)) << i;
+        ASSERT_EQ(picture->rgba[i + 1], byte(clear.g)) << i;
+        ASSERT_EQ(picture->rgba[i + 2], byte(clear.b)) << i;
+        ASSERT_EQ(picture->rgba[i + 3], 255) << i;
+    }
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(FishingResultFlowTest, KeepingTheFishShowsAPlainMessage) {
