@@ -145,6 +145,7 @@ TEST_F(FishingResultFlowTest, TheShareButtonCapturesTheScreenAndOpensTheShareShe
     engine::Device::SetScreen(96, 54, 320);
     const auto device = std::make_shared<engine::HeadlessDeviceServices>();
     engine::PlatformServices::SetDeviceServices(device);
+    const std::string storePage = Skerry::QX_Define::ANDROID_REVIEW;
     Skerry::QX_Define::ANDROID_REVIEW = "https://store.example/rivercast";
     const auto file = folder / Skerry::QX_App::kSharedImageName;
     std::filesystem::create_directories(folder);
@@ -191,6 +192,7 @@ TEST_F(FishingResultFlowTest, TheShareButtonCapturesTheScreenAndOpensTheShareShe
     }
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
     std::filesystem::remove_all(folder);
+    Skerry::QX_Define::ANDROID_REVIEW = storePage;
 }
 
 TEST_F(FishingResultFlowTest, KeepingTheFishShowsAPlainMessage) {

@@ -3,6 +3,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
 #include "engine/Statics.h"
 #include "engine/motion/AudioManager.h"
 #include "framework/QX_Define.h"
@@ -135,6 +136,41 @@ TEST_F(SoundTest, WithoutAnAudioManagerNothingPlaysAndNothingFails) {
     S().PlayEffect(eSound::FX_BT_Common);
     EXPECT_FALSE(S().IsPlaying(eSound::BGM_Fishtank));
     EXPECT_EQ(S().nowBgm, eSound::BGM_Fishtank);
+}
+
+// The desk built from the audio content: each good line a group on its bus
+// with its clip length (a clip then plays for that long), loops until
+// stopped; a bad or repeated line is reported and left out.
+TEST_F(SoundTest, TheDeskIsBuiltFromTheAudioContentAndBadLinesAreLeftOut) {
+    engine::DestroyImmediate(&desk->gameObject());
+    engine::Resources::RegisterText("Audio/SoundDesk", "Group\tBus\tSeconds\tLoop\n"
+                                                      "BGM_Enter\tBusBgm\t0\t1\n"
+                                                      "FX_BT_Common\tBusEffect\t0.2\t0\n"
+                                                      "FX_BT_Ok\tBusNone\t0.2\t0\n"
+                                                      "FX_BT_Cancel\tBusEffect\tsoon\t0\n"
+                                                      "FX_BT_Common\tBusEffect\t0.5\t0\n"
+                                                      "FX_BT_Tab\tBusEffect\t0.3");
+    auto* object = engine::GameObject::Create("QX_SoundDesk");
+    QX_Sound::BuildDesk(*object);
+    auto* built = object->GetComponent<engine::AudioManager>();
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(engine::AudioManager::Instance(), built);
+    EXPECT_TRUE(built->HasGroup("BGM_Enter"));
+    EXPECT_TRUE(built->HasGroup("FX_BT_Common"));
+    for (const char* left : {"FX_BT_Ok", "FX_BT_Cancel", "FX_BT_Tab"}) EXPECT_FALSE(built->HasGroup(left)) << left;
+    for (int line : {4, 5, 6, 7}) EXPECT_TRUE(Logged(engine::LogLevel::Error, "line " + std::to_string(line))) << line;
+
+    S().PlayBgm(eSound::BGM_Enter);
+    S().PlayUiButtonSound();
+    EXPECT_TRUE(S().IsPlaying(eSound::FX_BT_Common));
+    pump.Seconds(0.1);
+    EXPECT_TRUE(S().IsPlaying(eSound::FX_BT_Common));
+    pump.Seconds(0.15);
+    EXPECT_FALSE(S().IsPlaying(eSound::FX_BT_Common)) << "the clip is over";
+    pump.Seconds(60);
+    EXPECT_TRUE(S().IsPlaying(eSound::BGM_Enter)) << "music loops";
+    S().SaveBGMOnOff(false);
+    EXPECT_TRUE(built->IsBusMuted("BusBgm"));
 }
 
 } // namespace
