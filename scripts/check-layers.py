@@ -43,6 +43,7 @@ ORDER = [
     ["items_screens"],
     ["partners_screens"],
     ["missions_screens"],
+    ["events_screens"],
     ["lobby"],
     ["startup", "fishing"],
     ["fishing_results"],

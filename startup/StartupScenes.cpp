@@ -24,6 +24,7 @@
 #include "lobby/Popup_LanguageViewController.h"
 #include "common/Popup_ConfirmConsumption.h"
 #include "common/Popup_CommonItemInfo.h"
+#include "events/screens/MasterCupViewController.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "common/Popup_InputNickName.h"
 #include "lobby/stages/SelectMap_Ui.h"
@@ -248,6 +249,7 @@ void StartupScenes::Register() {
     Popup_DailyCompleteReward::RegisterTemplate();
     Popup_CommonItemInfo::RegisterTemplate();
     Popup_MissionStageInfo::RegisterTemplate();
+    MasterCupViewController::RegisterTemplate();
     TutorialScreens::RegisterTemplates();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);

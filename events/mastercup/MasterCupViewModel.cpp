@@ -77,6 +77,12 @@ Service::MastercupRankingInGameInfoService::Handle MasterCupViewModel::RequestMa
         });
 }
 
+Service::MastercupRewardService::Handle MasterCupViewModel::RequestMasterCupReward(int idx) {
+    auto service = Service::MastercupRewardService::Spawn();
+    service->Context->mts_idx = idx;
+    return service->Request(); // always with the loading indicator
+}
+
 // ---- conversions ----
 
 RankingInfoDesc MasterCupViewModel::ToOwnRankingInfo(const std::shared_ptr<Ranking>& row) {

@@ -43,6 +43,9 @@ public:
     Rivercast::Service::MastercupJoinService::Handle RequestMasterCupJoin(int idx);
     // "/mastercup/ranking/ig": the estimated ranking of the fight.
     Rivercast::Service::MastercupRankingInGameInfoService::Handle RequestMasterCupEstimatedRanking(int idx);
+    // "/mastercup/reward": claims the contest's reward; nothing is kept of
+    // the answer and no screen sends it yet.
+    Rivercast::Service::MastercupRewardService::Handle RequestMasterCupReward(int idx);
 
     // ---- updates (the success steps) ----
     void UpdateMasterCupSchedule(const std::vector<std::shared_ptr<Rivercast::Service::Param::MasterCupSchedule>>& list);

@@ -3,6 +3,7 @@
 #include "framework/screens/QX_Localization.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
+#include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -171,7 +172,21 @@ void QX_UiManager::MakeMissingParts() {
         go->SetActive(false);
     }
     if (!notifyMessageRoot) {
-        GameObject* go = child(ViewNode("NotifyMessage").Anchors({0, 1}, {1, 1}).Size(0, 80));
+        GameObject* go =
+            child(ViewNode("NotifyMessage").Anchors({0, 1}, {1, 1}).Size(0, 80).Children({engine::TextNode("textMessage")}));
+        // Slides in, and out again; the end of the way out hides it.
+        auto controller = std::make_shared<engine::AnimatorController>();
+        controller->name = "NotifyMessage";
+        engine::AnimationClip on{"notifymessage_on", 0.3f, false, {}};
+        engine::AnimationClip off{"notifymessage_off", 0.3f, false, {}};
+        off.events.push_back(engine::AnimationEvent{0.3f, "CallBackEventCheckNextNotify", {}, 0.0f, 0});
+        controller->clips = {on, off};
+        controller->states = {engine::AnimatorState{on.name, on.name, 1.0f}, engine::AnimatorState{off.name, off.name, 1.0f}};
+        controller->defaultState = on.name;
+        auto* animator = go->AddComponent<engine::Animator>();
+        animator->SetController(std::move(controller));
+        // Listed above the screens while it shows (the console front).
+        go->AddComponent<engine::ScreenMarker>()->layer = engine::ScreenMarker::kBarLayer;
         notifyMessageRoot = go;
         go->SetActive(false);
     }
