@@ -1,0 +1,530 @@
+// The master cup page and its banners in the whole client, in-process on the
+// virtual clock, against the loopback game server answering from the
+// returning player's scenario: the lobby's master cup button (its content
+// tutorial passed first), the units and their default selection, the detail
+// with its countdown, entering a contest, the ranking and reward views, the
+// page coming back with the lobby after a cup, and the banners planned after
+// each schedule load.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/AtlasImage.h"
+#include "data/tables/tb_Stage.h"
+#include "engine/GameObject.h"
+#include "engine/HttpClient.h"
+#include "engine/SceneManager.h"
+#include "engine/services/HeadlessGameSignIn.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenStack.h"
+#include "engine/ui/Text.h"
+#include "events/NotifyMessage.h"
+#include "events/mastercup/MasterCupViewModel.h"
+#include "events/screens/MasterCupUnitViewController.h"
+#include "events/screens/MasterCupViewController.h"
+#include "fishing/hud/RC_InGame_MasterCupRankingInfo.h"
+#include "framework/QX_DataManager.h"
+#include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/GameIoc.h"
+#include "framework/screens/QX_UiManager.h"
+#include "framework/screens/RC_TopInfo.h"
+#include "lobby/LobbyViewController.h"
+#include "player/PlayerData.h"
+#include "tests/app/OpenPopups.h"
+#include "tests/app/ScenarioClient.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using Rivercast::FlowNavigationHelper;
+using Rivercast::ePageUi;
+
+fs::path ReturningPlayer() { return app_test::SourceRoot() / "testing" / "scenarios" / "returning-player.json"; }
+
+// One schedule entry as the server sends it (server time 09:00 on the day).
+json Entry(int idx, int status, int type, const std::string& begin, const std::string& end, bool joined = false,
+           int rank = 0, int score = 0, int stage = 502, int cupIndex = 2) {
+    json cup{{"index", cupIndex}, {"mastercup_id", cupIndex}, {"name", "Cup"}, {"mastercup_type", type},
+             {"min_level", 5}, {"max_level", 99}, {"fish_index", 10104}, {"stage", stage},
+             {"player_joined", joined}, {"player_reward_received", false}, {"player_reward_index", 0}};
+    if (joined)
+        cup["player_rank"] = {{"rank", rank}, {"lang", "us"}, {"level", 12}, {"grade", 1}, {"nickname", "Fisher"},
+                              {"pf_img", ""}, {"score", score}};
+    return {{"mts_idx", idx}, {"mts_date", "2026-12-28"}, {"mts_seq", idx}, {"status", status},
+            {"begin_date", "2026-12-28 " + begin}, {"end_date", "2026-12-28 " + end}, {"mastercup_id", cupIndex},
+            {"master_cup", cup}};
+}
+std::string Schedule(const json& entries) {
+    return json{{"code", 1000}, {"server_time", "2026-12-28 09:00:00"}, {"mastercup_schedules", entries}}.dump();
+}
+
+class MasterCupScenarioTest : public app_test::ScenarioClientTest {
+protected:
+    MasterCupScenarioTest() : ScenarioClientTest(ReturningPlayer(), "rc-mastercup") {}
+
+    void Enter() {
+        signIn = std::make_shared<engine::HeadlessGameSignIn>();
+        StartClient(signIn, app_test::kEntryStandInPopups);
+        ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
+        Settle();
+        CloseChain();
+    }
+    static LobbyViewController* Lobby() {
+        return FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
+    }
+    static MasterCupViewController* Page() {
+        auto* page = FlowNavigationHelper::GetPageViewController<MasterCupViewController>(ePageUi::MasterCup_Ui);
+        return page && page->IsVisible ? page : nullptr;
+    }
+    static std::string TopName() {
+        const auto screens = engine::ScreenStack::OpenScreens();
+        return screens.empty() ? std::string() : screens.back().name;
+    }
+    static engine::GameObject* TopRoot() {
+        const auto screens = engine::ScreenStack::OpenScreens();
+        return screens.empty() ? nullptr : screens.back().root.get();
+    }
+    // Taps a button of the top screen by name, as a finger would.
+    bool Tap(const std::string& name) {
+        engine::GameObject* root = TopRoot();
+        engine::GameObject* go = root ? engine::FindChild(*root, name) : nullptr;
+        if (!go) {
+            ADD_FAILURE() << name << " is not on the top screen (" << TopName() << ")";
+            return false;
+        }
+        const bool tapped = engine::EventSystem::Tap(*go);
+        Settle();
+        return tapped;
+    }
+
+    bool RunUntil(const std::function<bool()>& done, double seconds = 20) {
+        return pump->UntilAnswered(done, std::numeric_limits<int>::max(), seconds);
+    }
+    // Until no request is out and none was sent for a second of clock time.
+    void Settle() {
+        std::size_t count = server.requests().size();
+        double quietSince = pump->clock().Now();
+        RunUntil([&] {
+            if (server.requests().size() != count || engine::HttpClient::Instance().inFlight() > 0) {
+                count = server.requests().size();
+                quietSince = pump->clock().Now();
+            }
+            return pump->clock().Now() - quietSince >= 1.0;
+        });
+        pump->Frames(3);
+    }
+    void CloseChain() {
+        for (bool closed = true; closed;) {
+            closed = false;
+            for (const auto& entry : engine::ScreenStack::OpenScreens())
+                if (entry.name == "Popup_Shop_Special" || entry.name == "Popup_Shop_AD" || entry.name == "Popup_Attendance")
+                    if (auto* view = entry.root ? entry.root->GetComponent<Skerry::ViewController>() : nullptr) {
+                        FlowNavigationHelper::Pop(view);
+                        Settle();
+                        closed = true;
+                        break;
+                    }
+        }
+    }
+    // The lobby's master cup button, and the cup's content tutorial tapped
+    // through when it comes.
+    void OpenPage() {
+        ASSERT_EQ(TopName(), "Lobby_Ui");
+        Tap("_masterButton");
+        for (int taps = 0; TopName() == "Popup_ContentsTutorial" && taps < 20; ++taps) Tap("btnNext");
+        ASSERT_NE(Page(), nullptr) << TopName();
+        ASSERT_EQ(TopName(), "MasterCup_Ui");
+    }
+    // The page shown again from the lobby with the schedule the server now sends.
+    void ShowAgain(const std::string& schedule) {
+        server.Route("POST", "/mastercup", testing::FakeResponse::Text(200, schedule));
+        if (Page()) {
+            FlowNavigationHelper::BackKey();
+            Settle();
+            ASSERT_EQ(Page(), nullptr);
+        }
+        OpenPage();
+    }
+
+    std::vector<std::string> PathsSince(std::size_t mark) const {
+        std::vector<std::string> paths;
+        const auto all = server.requests();
+        for (std::size_t i = mark; i < all.size(); ++i) paths.push_back(all[i].path);
+        return paths;
+    }
+    std::string LastBody(const std::string& path) const {
+        std::string body;
+        for (const auto& r : server.requests())
+            if (r.path == path) body = r.body;
+        return body;
+    }
+
+    // What the page shows.
+    struct Shown {
+        int units = 0;
+        std::vector<int> marked; // units whose selection mark shows
+        std::string remain, mention, news, explanation, cupName, fishName;
+        bool enterShown = false, enterUsable = false, rankingUsable = false, resultShown = false;
+    };
+    static std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->text : "<none>"; }
+    static Shown Read() {
+        Shown s;
+        auto* page = Page();
+        if (!page) return s;
+        for (int i = 0; i < page->unitContainer->childCount(); ++i) {
+            auto* unit = page->unitContainer->GetChild(i).gameObject().GetComponent<MasterCupUnitViewController>();
+            if (!unit || !unit->gameObject().activeSelf()) continue;
+            ++s.units;
+            if (unit->selectMark->activeSelf()) s.marked.push_back(unit->index);
+        }
+        const auto& info = page->masterCupInfo;
+        s.remain = TextOf(info.RemainTime);
+        s.mention = TextOf(info.MentionInfo);
+        s.news = TextOf(info.NewsInfo);
+        s.explanation = TextOf(info.CupExplanation);
+        s.cupName = TextOf(info.MasterCupName);
+        s.fishName = TextOf(info.FishName);
+        s.enterShown = info.EnterBtn->gameObject().activeSelf();
+        s.enterUsable = info.EnterBtn->interactable();
+        s.rankingUsable = info.RankingViewBtn->interactable();
+        s.resultShown = info.ResultBtn->gameObject().activeSelf();
+        return s;
+    }
+    static engine::Text* UnitText(int unit, const std::string& name) {
+        auto* page = Page();
+        if (!page) return nullptr;
+        for (int i = 0; i < page->unitContainer->childCount(); ++i) {
+            auto* u = page->unitContainer->GetChild(i).gameObject().GetComponent<MasterCupUnitViewController>();
+            if (u && u->index == unit) return engine::FindWidget<engine::Text>(u->gameObject(), name);
+        }
+        return nullptr;
+    }
+
+    // The overlay's banner: its text while it shows, else empty.
+    static std::string Banner() {
+        auto* go = Skerry::QX_UiManager::Instance()->notifyMessageRoot.get();
+        if (!go || !go->activeInHierarchy()) return "";
+        auto* text = engine::FindWidget<engine::Text>(*go, "textMessage");
+        return text ? text->text : "";
+    }
+
+    // OK on the pipeline's error popup.
+    void AcknowledgeError() {
+        bool found = false;
+        for (auto* popup : engine::FindObjectsOfType<Skerry::MessagePopupBase>())
+            if (popup->gameObject().activeInHierarchy()) {
+                popup->BtnOk();
+                found = true;
+            }
+        EXPECT_TRUE(found) << "an error popup";
+        Settle();
+    }
+    static std::vector<int> Marks(std::initializer_list<int> list) { return list; }
+
+    std::shared_ptr<engine::HeadlessGameSignIn> signIn;
+};
+
+// ---- the page as the returning player opens it
+
+TEST_F(MasterCupScenarioTest, TheLobbyButtonOpensThePageWithTheRunningContestSelected) {
+    Enter();
+    const std::size_t mark = server.requests().size();
+    OpenPage();
+    const auto paths = PathsSince(mark);
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/contentstutoriastate"), 1) << "its content tutorial, once";
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "/mastercup"), paths.end());
+    EXPECT_EQ(Skerry::QX_UiManager::Instance()->topInfo->nowTopMenuTitle, "Master Cup");
+
+    Shown s = Read();
+    EXPECT_EQ(s.units, 3);
+    EXPECT_EQ(s.marked, Marks({1})) << "the running contest";
+    EXPECT_EQ(s.cupName, "Big Fish");
+    EXPECT_EQ(s.fishName, "Reed Pike");
+    EXPECT_EQ(s.remain, "1h 29m left") << "ends at 10:30, server time 09:00 and a few seconds";
+    EXPECT_EQ(s.mention, "Your biggest: 45.2 cm, rank 3");
+    EXPECT_EQ(s.news, "Big Fish is on air now!");
+    EXPECT_EQ(s.explanation, "Land the biggest fish.");
+    EXPECT_TRUE(s.enterShown && s.enterUsable && s.rankingUsable);
+    EXPECT_FALSE(s.resultShown);
+    // The units as listed.
+    EXPECT_EQ(UnitText(0, "textCupName")->text, "Damage Contest");
+    EXPECT_EQ(UnitText(0, "textStatus")->text, "Ended");
+    EXPECT_EQ(UnitText(0, "textTime")->text, "08:00 ~ 08:30");
+    EXPECT_EQ(UnitText(0, "textJoinLevel")->text, "Lv 5 ~ Lv 99");
+    EXPECT_EQ(UnitText(1, "textStatus")->text, "On air");
+    EXPECT_EQ(UnitText(2, "textStatus")->text, "Preparing");
+    EXPECT_EQ(UnitText(2, "textTime")->text, "11:00 ~ 11:30");
+
+    // Another unit takes the selection; tapping it again keeps its mark.
+    Tap("btnSelect_0");
+    s = Read();
+    EXPECT_EQ(s.marked, Marks({0}));
+    EXPECT_EQ(s.cupName, "Damage Contest");
+    EXPECT_EQ(s.remain, "Ended");
+    EXPECT_EQ(s.mention, "Your damage: 1830, rank 7");
+    EXPECT_EQ(s.news, "Big Fish is on air now!") << "the news names the running contest whatever is selected";
+    EXPECT_FALSE(s.enterShown);
+    EXPECT_TRUE(s.resultShown && s.rankingUsable);
+    Tap("btnSelect_0");
+    EXPECT_EQ(Read().marked, Marks({0}));
+    Tap("btnSelect_2");
+    s = Read();
+    EXPECT_EQ(s.marked, Marks({2}));
+    EXPECT_EQ(s.remain, "Preparing");
+    EXPECT_EQ(s.mention, "The cup has not begun yet.");
+    EXPECT_TRUE(s.enterShown);
+    EXPECT_FALSE(s.enterUsable || s.rankingUsable || s.resultShown);
+
+    // Back to the lobby: the title is cleared.
+    FlowNavigationHelper::BackKey();
+    Settle();
+    EXPECT_EQ(Page(), nullptr);
+    EXPECT_EQ(Skerry::QX_UiManager::Instance()->topInfo->nowTopMenuTitle, "");
+}
+
+// Schedules in turn, each shown again from the lobby: what is selected and
+// what the detail shows. A schedule that selects nothing leaves the index,
+// the detail and the countdown of the one before.
+TEST_F(MasterCupScenarioTest, TheDefaultSelectionFollowsTheSchedule) {
+    struct Row {
+        const char* what;
+        json entries;
+        int units;
+        std::vector<int> marked;
+        std::string remain, news;
+        bool enterShown, enterUsable, rankingUsable, resultShown;
+        int selectIndex;
+    };
+    const std::string on = "Big Fish is on air now!", none = "No cup is on air right now.";
+    const std::vector<Row> rows = {
+        {"ended, running, preparing",
+         json::array({Entry(1, 4, 1, "08:00:00", "08:30:00"), Entry(2, 1, 2, "08:50:00", "10:30:00"),
+                      Entry(3, 0, 3, "11:00:00", "11:30:00")}),
+         3, {1}, "1h 29m left", on, true, true, true, false, 1},
+        {"three preparing: the second",
+         json::array({Entry(1, 0, 1, "11:00:00", "11:30:00"), Entry(2, 0, 2, "12:00:00", "12:30:00"),
+                      Entry(3, 0, 3, "13:00:00", "13:30:00")}),
+         3, {1}, "Preparing", none, true, false, false, false, 1},
+        {"two ended around a preparing one: the last ended",
+         json::array({Entry(1, 4, 1, "07:00:00", "07:30:00"), Entry(2, 0, 2, "12:00:00", "12:30:00"),
+                      Entry(3, 4, 3, "08:00:00", "08:30:00")}),
+         3, {2}, "Ended", none, false, false, true, true, 2},
+        {"waiting for the result before an ended one",
+         json::array({Entry(1, 2, 1, "08:00:00", "08:30:00"), Entry(2, 4, 2, "07:00:00", "07:30:00")}),
+         2, {0}, "Calculating", none, false, false, true, true, 0},
+        {"one preparing: nothing selected, the detail stays",
+         json::array({Entry(1, 0, 3, "11:00:00", "11:30:00")}),
+         1, {}, "Calculating", none, false, false, true, true, 0},
+        {"three preparing again", json::array({Entry(1, 0, 1, "11:00:00", "11:30:00"), Entry(2, 0, 2, "12:00:00", "12:30:00"),
+                                               Entry(3, 0, 3, "13:00:00", "13:30:00")}),
+         3, {1}, "Preparing", none, true, false, false, false, 1},
+        {"an empty list after a full one", json::array(), 0, {}, "Preparing", none, true, false, false, false, 1},
+        {"an unknown status at the second place: selected, nothing of it shown",
+         json::array({Entry(1, 0, 1, "11:00:00", "11:30:00"), Entry(2, 7, 2, "12:00:00", "12:30:00")}),
+         2, {1}, "Preparing", none, true, false, false, false, 1},
+    };
+    Enter();
+    OpenPage();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ShowAgain(Schedule(row.entries));
+        const Shown s = Read();
+        EXPECT_EQ(s.units, row.units);
+        EXPECT_EQ(s.marked, row.marked);
+        EXPECT_EQ(s.remain, row.remain);
+        if (row.units > 0) {
+            EXPECT_EQ(s.news, row.news);
+        }
+        EXPECT_EQ(s.enterShown, row.enterShown);
+        EXPECT_EQ(s.enterUsable, row.enterUsable);
+        EXPECT_EQ(s.rankingUsable, row.rankingUsable);
+        EXPECT_EQ(s.resultShown, row.resultShown);
+        EXPECT_EQ(Page()->selectIndex, row.selectIndex);
+    }
+    // The unknown status left its unit's status text empty.
+    EXPECT_EQ(UnitText(1, "textStatus")->text, "");
+    EXPECT_EQ(UnitText(0, "textStatus")->text, "Preparing");
+}
+
+TEST_F(MasterCupScenarioTest, AJoinedPlayerWithoutARankSeesTheRefreshLine) {
+    Enter();
+    OpenPage();
+    ShowAgain(Schedule(json::array({Entry(5, 1, 3, "08:50:00", "10:30:00", true, 0, 0),
+                                    Entry(6, 4, 1, "07:00:00", "07:30:00", true, 4, 2500)})));
+    Shown s = Read();
+    EXPECT_EQ(s.marked, Marks({0}));
+    EXPECT_EQ(s.mention, "Your rank is being counted.");
+    EXPECT_EQ(s.explanation, "Land the fish in the shortest time.");
+    Tap("btnSelect_1");
+    EXPECT_EQ(Read().mention, "Your damage: 2500, rank 4");
+    // A time attack score: minutes, seconds with hundredths, rank.
+    ShowAgain(Schedule(json::array({Entry(5, 1, 3, "08:50:00", "10:30:00", true, 2, 83450)})));
+    EXPECT_EQ(Read().mention, "Your best: 1m 23.45s, rank 2");
+}
+
+// The countdown runs each second to zero, then shows "00" "00" and stops;
+// enter stays usable and a join after the end goes to the server.
+TEST_F(MasterCupScenarioTest, TheCountdownStopsAtZeroAndEnterStaysUsable) {
+    Enter();
+    OpenPage();
+    ShowAgain(Schedule(json::array({Entry(9, 1, 1, "08:30:00", "09:03:00")})));
+    EXPECT_EQ(Read().remain, "0h 2m left");
+    pump->Seconds(200, 0.25);
+    Shown s = Read();
+    EXPECT_EQ(s.remain, "00h 00m left");
+    EXPECT_TRUE(s.enterShown && s.enterUsable);
+    pump->Seconds(5, 0.25);
+    EXPECT_EQ(Read().remain, "00h 00m left") << "it stopped";
+    const std::size_t mark = server.requests().size();
+    Tap("EnterBtn");
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
+    const auto paths = PathsSince(mark);
+    EXPECT_EQ(paths.front(), "/mastercup/join");
+}
+
+// ---- enter
+
+TEST_F(MasterCupScenarioTest, EnterJoinsLoadsTheEstimatedRankingAndStartsTheContest) {
+    Enter();
+    OpenPage();
+    auto& data = Skerry::QX_DataManager::Instance();
+    const std::size_t mark = server.requests().size();
+    Tap("EnterBtn");
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
+    const auto paths = PathsSince(mark);
+    ASSERT_GE(paths.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(paths.begin(), paths.begin() + 2),
+              (std::vector<std::string>{"/mastercup/join", "/mastercup/ranking/ig"}));
+    EXPECT_EQ(json::parse(LastBody("/mastercup/join")), (json{{"mts_idx", 102}}));
+    EXPECT_EQ(json::parse(LastBody("/mastercup/ranking/ig")), (json{{"mts_idx", 102}}));
+    EXPECT_EQ(data.inGameType, Skerry::QX_Enum::eInGameType::MasterCup);
+    EXPECT_EQ(data.masterCupType, Skerry::QX_Enum::eMasterCupType::BIG_FISH);
+    ASSERT_TRUE(data.playerData && data.playerData->tbStage);
+    EXPECT_EQ(data.playerData->tbStage->Index, 502);
+    const auto cup = Rivercast::GameIoc::MasterCupViewModel();
+    ASSERT_TRUE(cup->masterCupRankingForInGame);
+    ASSERT_EQ(cup->masterCupRankingForInGame->size(), 2u);
+    EXPECT_EQ(cup->masterCupRankingForInGame->at(1)->nickname, "Fisher");
+    EXPECT_FALSE(FlowNavigationHelper::HasPage(ePageUi::MasterCup_Ui)) << "the page was popped";
+
+    // The cup's end takes the player back to the lobby with the page, which loads again.
+    const std::size_t back = server.requests().size();
+    Rivercast::RC_InGame_MasterCupRankingInfo::GoMasterCupUi();
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Lobby"; }));
+    Settle();
+    CloseChain();
+    const auto again = PathsSince(back);
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_NE(std::find(again.begin(), again.end(), "/mastercup"), again.end());
+    EXPECT_EQ(Read().marked, Marks({1}));
+}
+
+TEST_F(MasterCupScenarioTest, AFailedJoinOrEstimateKeepsThePlayerOnThePage) {
+    Enter();
+    OpenPage();
+    server.Route("POST", "/mastercup/join", testing::FakeResponse::Text(200, R"({"code":4001})"));
+    std::size_t mark = server.requests().size();
+    Tap("EnterBtn");
+    AcknowledgeError();
+    auto paths = PathsSince(mark);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/mastercup/join"}));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Lobby");
+    ASSERT_NE(Page(), nullptr);
+
+    server.Route("POST", "/mastercup/join", testing::FakeResponse::Text(200, R"({"code":1000})"));
+    server.Route("POST", "/mastercup/ranking/ig", testing::FakeResponse::Text(200, R"({"code":4001})"));
+    mark = server.requests().size();
+    Tap("EnterBtn");
+    AcknowledgeError();
+    paths = PathsSince(mark);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/mastercup/join", "/mastercup/ranking/ig"}));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Lobby");
+    EXPECT_NE(Page(), nullptr);
+    EXPECT_NE(Skerry::QX_DataManager::Instance().inGameType, Skerry::QX_Enum::eInGameType::MasterCup);
+}
+
+// A cup whose stage, fish and cup rows are missing: no fish shown, and enter
+// stops after its two requests, changing nothing.
+TEST_F(MasterCupScenarioTest, ACupWithoutTableRowsShowsNoFishAndCannotBeEntered) {
+    Enter();
+    OpenPage();
+    json entry = Entry(11, 1, 1, "08:50:00", "10:30:00", false, 0, 0, 99999, 777);
+    entry["master_cup"]["fish_index"] = 424242;
+    ShowAgain(Schedule(json::array({entry})));
+    const Shown s = Read();
+    EXPECT_EQ(s.fishName, "");
+    EXPECT_FALSE(Page()->masterCupInfo.FishImage->gameObject().activeSelf());
+    EXPECT_EQ(s.mention, "You have not entered this cup.");
+    const std::size_t mark = server.requests().size();
+    Tap("EnterBtn");
+    EXPECT_EQ(PathsSince(mark), (std::vector<std::string>{"/mastercup/join", "/mastercup/ranking/ig"}));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Lobby");
+    EXPECT_NE(Page(), nullptr);
+    EXPECT_NE(Skerry::QX_DataManager::Instance().inGameType, Skerry::QX_Enum::eInGameType::MasterCup);
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                            [](const std::string& e) { return e.find("99999") != std::string::npos; }));
+}
+
+TEST_F(MasterCupScenarioTest, AFailedReloadKeepsTheUnits) {
+    Enter();
+    OpenPage();
+    Tap("btnSelect_0");
+    server.Route("POST", "/mastercup", testing::FakeResponse::Text(200, R"({"code":4001})"));
+    FlowNavigationHelper::BackKey();
+    Settle();
+    Tap("_masterButton");
+    AcknowledgeError();
+    ASSERT_EQ(TopName(), "MasterCup_Ui");
+    const Shown s = Read();
+    EXPECT_EQ(s.units, 3);
+    EXPECT_EQ(s.marked, Marks({0}));
+    EXPECT_EQ(s.cupName, "Damage Contest");
+    EXPECT_EQ(UnitText(1, "textStatus")->text, "On air");
+}
+
+// ---- ranking, result and reward views
+
+TEST_F(MasterCupScenarioTest, TheRankingAndRewardViewsLoadThenOpenTheirPopups) {
+    Enter();
+    OpenPage();
+    server.Route("POST", "/mastercup/ranking",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"mts_status":1,"rankings":[],"player_reward_received":false,"player_reward_index":0,"next_rank":0,"next_renew_time":""})"));
+    server.Route("POST", "/mastercup/reward/info", testing::FakeResponse::Text(200, R"({"code":1000,"mastercup_rewards":[]})"));
+    std::size_t mark = server.requests().size();
+    Tap("RankingViewBtn");
+    EXPECT_EQ(PathsSince(mark), (std::vector<std::string>{"/mastercup/ranking"}));
+    EXPECT_EQ(json::parse(LastBody("/mastercup/ranking"))["mts_idx"], 102);
+    // The popup's layout is not built: its push names it.
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                            [](const std::string& e) { return e.find("Popup_MasterCupResult") != std::string::npos; }));
+
+    // The reward view with the ranking failing opens nothing.
+    errors.clear();
+    server.Route("POST", "/mastercup/ranking", testing::FakeResponse::Text(200, R"({"code":4001})"));
+    mark = server.requests().size();
+    Tap("RewardBtn");
+    AcknowledgeError();
+    EXPECT_EQ(PathsSince(mark), (std::vector<std::string>{"/mastercup/reward/info", "/mastercup/ranking"}));
+    EXPECT_FALSE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+        return e.find("Popup_MasterCupRankingRewardInfo") != std::string::npos;
+    }));
+    EXPECT_EQ(TopName(), "MasterCup_Ui");
+}
+
+TEST_F(MasterCupScenarioTest, TheRewardClaimSendsTheContest) {
+    Enter();
+    server.Route("POST", "/mastercup/reward", testing::FakeResponse::Text(200, R"({"code":1000})"));
+    const auto handle = Rivercast::GameIoc::MasterCupViewModel()->RequestMasterCupReward(101);
+    ASSERT_TRUE(RunUntil([&] { return handle->code != 0; }));
+    EXPECT_TRUE(handle->IsSuccess());
+    EXPECT_EQ(json::parse(LastBody("/mastercup/reward")), (json{{"mts_idx", 101}}));
+}
+
+} // namespace
