@@ -36,6 +36,7 @@
 #include "framework/screens/RC_TopInfo.h"
 #include "lobby/LobbyViewController.h"
 #include "player/PlayerData.h"
+#include "framework/screens/QX_Localization.h"
 #include "tests/app/OpenPopups.h"
 #include "tests/app/ScenarioClient.h"
 
@@ -227,6 +228,35 @@ protected:
         Settle();
     }
     static std::vector<int> Marks(std::initializer_list<int> list) { return list; }
+
+    // The page shown again with the schedule; returns the clock at the frame
+    // its answer was planned from (the entry `markIdx` identifies the answer).
+    double Plan(const std::string& schedule, int markIdx) {
+        server.Route("POST", "/mastercup", testing::FakeResponse::Text(200, schedule));
+        if (Page()) {
+            FlowNavigationHelper::BackKey();
+            Settle();
+        }
+        engine::GameObject* button = TopRoot() ? engine::FindChild(*TopRoot(), "_masterButton") : nullptr;
+        EXPECT_TRUE(button && engine::EventSystem::Tap(*button));
+        EXPECT_TRUE(RunUntil([markIdx] {
+            const auto& list = Rivercast::GameIoc::MasterCupViewModel()->GetMasterCupListDesc();
+            return !list.empty() && list.front()->Idx == markIdx;
+        }));
+        pump->Frames(2); // the page's load goes on in the next routine stage at the latest
+        return pump->clock().Now();
+    }
+    // Frames up to the clock time, noting each banner text as it appears.
+    void AdvanceTo(double time) {
+        while (pump->clock().Now() < time - 1e-6) {
+            pump->Frame(std::min(0.25, time - pump->clock().Now()));
+            const std::string now = Banner();
+            if (!now.empty() && now != lastBanner) seen.push_back(now);
+            lastBanner = now;
+        }
+    }
+    std::vector<std::string> seen;
+    std::string lastBanner;
 
     std::shared_ptr<engine::HeadlessGameSignIn> signIn;
 };
@@ -525,6 +555,125 @@ TEST_F(MasterCupScenarioTest, TheRewardClaimSendsTheContest) {
     ASSERT_TRUE(RunUntil([&] { return handle->code != 0; }));
     EXPECT_TRUE(handle->IsSuccess());
     EXPECT_EQ(json::parse(LastBody("/mastercup/reward")), (json{{"mts_idx", 101}}));
+}
+
+// ---- the banners
+
+std::string Message(int kind) {
+    return Skerry::QX_Localization::Instance().GetText("SystemMessage_MasterCup_" + std::to_string(kind), "SystemMessage");
+}
+
+// Each schedule planned from the server time of the login (09:00): the
+// banners at their delays after the planning, and none other.
+TEST_F(MasterCupScenarioTest, TheBannersArePlannedFromTheSchedule) {
+    struct Notice {
+        double at; // seconds after the planning
+        int kind;
+    };
+    struct Row {
+        const char* what;
+        json entries;
+        std::vector<Notice> banners;
+    };
+    const std::vector<Row> rows = {
+        {"in progress, ending 25 minutes after T: one end banner 15 minutes on",
+         json::array({Entry(201, 1, 1, "08:30:00", "09:25:00"), Entry(202, 0, 2, "11:00:00", "11:30:00")}), {{900, 2}}},
+        {"in progress, ending 4 minutes after T: the end itself",
+         json::array({Entry(203, 1, 1, "08:30:00", "09:04:00")}), {{240, 3}}},
+        {"preparing from 30 to 60 minutes after T: ten minutes before each",
+         json::array({Entry(204, 4, 1, "07:00:00", "07:30:00"), Entry(205, 0, 2, "09:30:00", "10:00:00")}),
+         {{1200, 0}, {3000, 2}}},
+        {"preparing exactly 10 minutes after T: no start banner, the end one still",
+         json::array({Entry(206, 0, 3, "09:10:00", "09:40:00")}), {{1800, 2}}},
+        {"a notice already past is not shown late; the end one is",
+         json::array({Entry(207, 0, 3, "08:55:00", "09:05:00")}), {{300, 3}}},
+    };
+    Enter();
+    OpenPage();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        seen.clear();
+        const double t0 = Plan(Schedule(row.entries), row.entries[0]["mts_idx"].get<int>());
+        std::vector<std::string> expected;
+        for (const auto& banner : row.banners) {
+            AdvanceTo(t0 + banner.at - 0.2);
+            EXPECT_NE(Banner(), Message(banner.kind)) << "not before " << banner.at << " s";
+            AdvanceTo(t0 + banner.at + 0.2);
+            EXPECT_EQ(Banner(), Message(banner.kind)) << "at " << banner.at << " s";
+            expected.push_back(Message(banner.kind));
+        }
+        AdvanceTo(pump->clock().Now() + 10);
+        EXPECT_EQ(Banner(), "") << "closed after its time";
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+// A planning replaces the one before: planned again with a later end, the
+// end banner comes only at the new time; planned with nothing in progress or
+// preparing, nothing comes.
+TEST_F(MasterCupScenarioTest, EachPlanningReplacesTheOneBefore) {
+    Enter();
+    OpenPage();
+    Plan(Schedule(json::array({Entry(301, 1, 1, "08:30:00", "09:15:00")})), 301);
+    double t0 = Plan(Schedule(json::array({Entry(302, 1, 1, "08:30:00", "09:25:00")})), 302);
+    seen.clear();
+    AdvanceTo(t0 + 899.8);
+    EXPECT_TRUE(seen.empty()) << "not at the first plan's time: " << seen.front();
+    AdvanceTo(t0 + 900.2);
+    EXPECT_EQ(Banner(), Message(2));
+    AdvanceTo(t0 + 910);
+    EXPECT_EQ(seen, (std::vector<std::string>{Message(2)})) << "one set of banners";
+
+    Plan(Schedule(json::array({Entry(303, 1, 1, "08:30:00", "09:25:00")})), 303);
+    t0 = Plan(Schedule(json::array({Entry(304, 4, 1, "07:00:00", "07:30:00")})), 304);
+    seen.clear();
+    AdvanceTo(t0 + 1000);
+    EXPECT_TRUE(seen.empty()) << seen.front();
+}
+
+// The base time is the login's server time, not advanced: five minutes in
+// the lobby later, a contest ending at 09:25 is still announced 15 minutes
+// after the planning (at 09:20 by the clock of the login plus five).
+TEST_F(MasterCupScenarioTest, TheBaseTimeIsTheLastServerTimeReceived) {
+    Enter();
+    pump->Seconds(300, 0.25);
+    const double t0 = Plan(Schedule(json::array({Entry(401, 1, 2, "08:30:00", "09:25:00")})), 401);
+    seen.clear();
+    AdvanceTo(t0 + 600.5);
+    EXPECT_TRUE(seen.empty()) << "not at 09:15 of the clock";
+    AdvanceTo(t0 + 900.2);
+    EXPECT_EQ(Banner(), Message(2));
+}
+
+// Two banners within the time one stays: the second replaces the text and
+// the banner closes at the first one's close.
+TEST_F(MasterCupScenarioTest, ASecondBannerReplacesTheTextAndTheEarlierCloseWins) {
+    Enter();
+    OpenPage();
+    const double t0 = Plan(Schedule(json::array({Entry(501, 0, 1, "09:20:00", "09:20:02")})), 501);
+    AdvanceTo(t0 + 600.2);
+    EXPECT_EQ(Banner(), Message(0));
+    AdvanceTo(t0 + 602.2);
+    EXPECT_EQ(Banner(), Message(2));
+    auto* banner = NotifyMessage::Of(*Skerry::QX_UiManager::Instance());
+    AdvanceTo(t0 + 600 + banner->duringTime + 0.5);
+    EXPECT_EQ(Banner(), "") << "closed with the first one's time";
+}
+
+// A banner planned over the lobby fires in the fishing scene: the overlay
+// and its timed calls outlive the scene.
+TEST_F(MasterCupScenarioTest, ABannerPlannedInTheLobbyFiresAfterASceneChange) {
+    Enter();
+    OpenPage();
+    const double t0 = Plan(Schedule(json::array({Entry(601, 1, 2, "08:30:00", "09:12:00")})), 601);
+    Tap("EnterBtn");
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
+    ASSERT_LT(pump->clock().Now(), t0 + 100);
+    seen.clear();
+    AdvanceTo(t0 + 120.2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "InGame");
+    EXPECT_EQ(Banner(), Message(2));
+    EXPECT_EQ(seen, (std::vector<std::string>{Message(2)}));
 }
 
 } // namespace
