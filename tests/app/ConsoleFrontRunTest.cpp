@@ -291,3 +291,34 @@ TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
 }
 
 } // namespace
+
+// A returning player, tried as a new user would with the returning-player
+// scenario: the lobby's master cup button, its content tutorial tapped
+// through, the page with the running contest selected and its countdown,
+// another contest tapped and back, then Enter, which starts the contest in
+// the fishing scene.
+TEST(ConsoleFrontRun, AReturningPlayerOpensTheMasterCupAndEntersTheRunningContest) {
+    const std::string steps = "wait 15\ntap 1\nwait 12\nshow\ntap _masterButton\nwait 3\nshow\n"
+                              "tap btnNext\nwait 3\nshow\ntap btnNext\nwait 3\nshow\n"
+                              "tap btnSelect_0\nwait 1\nshow\ntap btnSelect_1\nwait 1\ntap EnterBtn\nwait 3\nshow\nquit\n";
+    const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_mastercup", 5000);
+    const std::size_t tap = out.rfind("> tap _masterButton");
+    ASSERT_NE(tap, std::string::npos) << out;
+    const std::string after = out.substr(tap);
+    EXPECT_NE(after.find("Popup_ContentsTutorial"), std::string::npos) << "its content tutorial first:\n" << after;
+    const std::size_t page = after.find("Screens: TopInfo > Lobby_Ui > MasterCup_Ui");
+    ASSERT_NE(page, std::string::npos) << after;
+    // The running big fish contest selected, with its countdown and standing.
+    for (const char* line : {"\"Big Fish\"", "\"Reed Pike\"", "h 29m left\"",
+                             "\"Your biggest: 45.2 cm, rank 3\"", "\"08:50 ~ 10:30\"", "image selected",
+                             "Enter  (EnterBtn)", "Select  (btnSelect_0)"})
+        EXPECT_NE(after.find(line, page), std::string::npos) << line << "\n" << after;
+    const std::size_t other = after.find("> tap btnSelect_0");
+    ASSERT_NE(other, std::string::npos) << after;
+    EXPECT_NE(after.find("\"Your damage: 1830, rank 7\"", other), std::string::npos) << after;
+    EXPECT_NE(after.find("Result  (ResultBtn)", other), std::string::npos) << after;
+    const std::size_t enter = after.find("> tap EnterBtn");
+    ASSERT_NE(enter, std::string::npos) << after;
+    EXPECT_NE(after.find("Scene: InGame", enter), std::string::npos) << after;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
