@@ -11,6 +11,7 @@
 // place, so no pointer into it is kept.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
