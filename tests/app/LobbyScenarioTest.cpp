@@ -89,6 +89,7 @@ struct Player {
     std::string fishes = "[]";    // the kept fish
     std::string aquariums = "[]"; // the owned tanks
     std::string missions = "[]";
+    std::string items = "[]";     // the owned items
     bool signedIn = false; // signed in to the game sign-in service before the start
 };
 
@@ -101,7 +102,7 @@ protected:
         return R"({"code":1000,"bag_filled":0,"player":{"level":)" + std::to_string(p.level) +
                R"(,"exp":0,"grade":1,"grade_exp":0,"bag_size":30,"bag_count":0,"friend_count":0,"coin":1500,"pearl":30,)"
                R"("coral":12,"hook":18,"tier":1,"hook_charged_time":"","hook_charge_remain":240,"nickname":"Fisher",)"
-               R"("name_check":true},"items":[],"fishes":)" + p.fishes + R"(,"gifts":[],"fishlog":[],"aquariums":)" + p.aquariums +
+               R"("name_check":true},"items":)" + p.items + R"(,"fishes":)" + p.fishes + R"(,"gifts":[],"fishlog":[],"aquariums":)" + p.aquariums +
                R"(,"missions":)" + p.missions + R"(,)"
                R"("tutorial":{"current_step":)" + std::to_string(p.tutorialStep) +
                R"(},"contentstutorial":[],"active_ds_prdcts":[],"active_lvlup_prdcts":[],)"
@@ -549,10 +550,14 @@ TEST_F(LobbyScenarioTest, TheConsentScreensFromTheFirstStartToTheWithdrawal) {
             if (shown(member)) name += (name.empty() ? "" : "+") + (gdpr()->*member)->name();
         return name;
     };
+    // A player's tap: once nothing lies over the button (the blind of the
+    // change of scene lifts on real time).
     const auto tap = [&](engine::Ref<engine::GameObject> GDPRManager::*owner, const char* button) {
         engine::GameObject* target = engine::FindChild(*(gdpr()->*owner), button);
         ASSERT_NE(target, nullptr) << button;
-        engine::EventSystem::Tap(*target);
+        engine::EventSystem::TapResult tapped;
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(tapped = engine::EventSystem::TryTap(*target)); }))
+            << button << " is covered by " << tapped.coveredBy;
         pump->Frame();
     };
     const auto back = [&] {
@@ -997,7 +1002,13 @@ TEST_F(LobbyScenarioTest, TheConsoleLeavesACalmLobbyAloneButForItsCountdownLines
 // A fight played at the console: during a hold the tension and the fish's HP
 // print as they change, so the fight can be played by reading them.
 TEST_F(LobbyScenarioTest, TheConsoleShowsTheTensionAndHpDuringAHold) {
-    Enter({12, 5});
+    // The default rod, reel, lure and line, worn: the cast needs all four.
+    Player player;
+    player.items = R"([{"idx":1,"item_type":1,"item_idx":1001,"is_equip":true,"reinforce":0,"durability":100,"count":1,"tier":1},)"
+                   R"({"idx":2,"item_type":2,"item_idx":2001,"is_equip":true,"reinforce":0,"durability":100,"count":1,"tier":1},)"
+                   R"({"idx":3,"item_type":3,"item_idx":3001,"is_equip":true,"reinforce":0,"durability":100,"count":1,"tier":1},)"
+                   R"({"idx":4,"item_type":4,"item_idx":4001,"is_equip":true,"reinforce":0,"durability":100,"count":1,"tier":1}])";
+    Enter(player);
     CloseChain();
     std::ostringstream out;
     engine::ConsoleFront front(out);
