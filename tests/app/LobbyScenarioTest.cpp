@@ -1045,11 +1045,10 @@ TEST_F(LobbyScenarioTest, TheConsoleShowsTheTensionAndHpDuringAHold) {
         run("up Button_Reel");
     }
     ASSERT_FALSE(held.empty()) << "no hold in the fight:\n" << out.str();
-    std::string changes;
-    std::istringstream lines(held);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("  ~ ", 0) == 0) changes += line + "\n";
-    EXPECT_GE(CountOf(changes, " tensionBar "), 3u) << held;
+    // The tension shows again and again: in lines of changes, or in the
+    // whole screen when a widget of the fight comes or goes meanwhile.
+    EXPECT_GE(CountOf(held, "tensionBar "), 3u) << held;
+    EXPECT_NE(held.find("  ~ "), std::string::npos) << "no line of changes:\n" << held;
     EXPECT_NE(held.find("image hpBar "), std::string::npos) << held;
 }
 
