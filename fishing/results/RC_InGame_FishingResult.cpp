@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "data/TableExtension.h"
 #include "data/tables/tb_Fish.h"
@@ -170,6 +171,8 @@ void RC_InGame_FishingResult::CancelAutoPlay() {
 
 void RC_InGame_FishingResult::SetResult(bool success) {
     isSuccess = success;
+    landingChoiceSent = false;
+    ++attempt;
     const auto partners = GameIoc::PartnerViewModel();
     partnerDataInfo = partners ? partners->GetSelectedPartner() : nullptr;
     if (!Online()) return;
@@ -211,13 +214,26 @@ void RC_InGame_FishingResult::SetResult(bool success) {
     const auto& fish = Data().fishData;
     request.predator_seen = fish && fish->isPredator ? 1 : 0;
     request.remain_hp = fish ? fish->remainFishHp : 0;
-    service->Request(true)->OnSuccess([self](const Service::FishingFailService::ResponseContext& answer) {
+    const unsigned sent = attempt;
+    service->Request(true)->OnSuccess([self, sent](const Service::FishingFailService::ResponseContext& answer) {
         if (!self) return;
         auto& player = Data().playerData;
         const int stage = self->StageIndex();
         if (player && answer.retry_info) player->SetRetryCount(stage, answer.retry_info->count);
         if (player && answer.predator_rate) player->SetRadarRate(stage, answer.predator_rate);
+        if (sent != self->attempt) {
+            // The next cast is already under way: count the loss, open nothing.
+            self->CountRadarFailure();
+            return;
+        }
         self->OnCompleteFishingResult();
+    })->OnError([self, sent](const Service::FishingFailService::ResponseContext& answer) {
+        if (!self || sent != self->attempt) return;
+        // Without this the player is left in Fail under the error popup with
+        // only the back key as a way on: OK starts the next cast.
+        NetworkService::DefaultErrorHandler(answer.code, [self] {
+            if (self) self->GoRestart();
+        });
     });
 }
 
@@ -340,23 +356,27 @@ void RC_InGame_FishingResult::SetDropItem(const Service::FishingSuccService::Res
 void RC_InGame_FishingResult::SetDropItemData(int itemIndex, int count) {
     for (auto& drop : landingDropItemList) {
         if (drop.dropItemIndex == itemIndex) {
-            drop.dropItemCount += count;
+            // The server's counts are trusted only so far: two large entries
+            // of one item must not wrap round to a negative count.
+            const long long sum = static_cast<long long>(drop.dropItemCount) + count;
+            drop.dropItemCount = static_cast<int>(
+                std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
             return;
         }
     }
     landingDropItemList.emplace_back(itemIndex, count);
 }
 
-void RC_InGame_FishingResult::OnCompleteFishingResult() {
+void RC_InGame_FishingResult::CountRadarFailure() {
     auto& player = Data().playerData;
-    float delay = 0.0f;
-    if (isSuccess) {
-        if (IsStage() && player) player->ResetPredatorRadarFailCount(StageIndex());
-    } else {
-        if (IsStage() && player) player->AddPredatorRadarFailCount(StageIndex());
-        delay = 1.0f;
-    }
-    Invoke("InvokeResult", delay);
+    if (!IsStage() || !player) return;
+    if (isSuccess) player->ResetPredatorRadarFailCount(StageIndex());
+    else player->AddPredatorRadarFailCount(StageIndex());
+}
+
+void RC_InGame_FishingResult::OnCompleteFishingResult() {
+    CountRadarFailure();
+    Invoke("InvokeResult", isSuccess ? 0.0f : 1.0f);
 }
 
 void RC_InGame_FishingResult::ErrorConnectServer(int resultCode) {
@@ -633,6 +653,7 @@ void RC_InGame_FishingResult::DespawnAllMark() {
 }
 
 void RC_InGame_FishingResult::GoRestart() {
+    ++attempt;
     CancelAutoPlay();
     CancelInvoke("InvokeResult");
     if (IsStage()) {
@@ -661,6 +682,8 @@ void RC_InGame_FishingResult::OnBtnFailUpgrade() {
 // ---------------------------------------------------------------- the landing choice
 
 void RC_InGame_FishingResult::OnBtnSellFish() {
+    if (landingChoiceSent) return;
+    landingChoiceSent = true;
     CancelAutoPlay();
     ButtonSound();
     const engine::Ref<RC_InGame_FishingResult> self(this);
@@ -671,11 +694,15 @@ void RC_InGame_FishingResult::OnBtnSellFish() {
             if (self) self->PopupResultSellFish();
         })
         ->OnError([self](const Service::CaughtFishSellService::ResponseContext& answer) {
-            if (self) self->ErrorConnectServer(answer.code);
+            if (!self) return;
+            self->landingChoiceSent = false; // the fish is still to be handled
+            self->ErrorConnectServer(answer.code);
         });
 }
 
 void RC_InGame_FishingResult::OnBtnContainFishTank() {
+    if (landingChoiceSent) return;
+    landingChoiceSent = true;
     CancelAutoPlay();
     ButtonSound();
     const engine::Ref<RC_InGame_FishingResult> self(this);
@@ -688,11 +715,15 @@ void RC_InGame_FishingResult::OnBtnContainFishTank() {
             if (self) self->PopupResultContainFish();
         })
         ->OnError([self](const Service::CaughtFishPutService::ResponseContext& answer) {
-            if (self) self->ErrorConnectServer(answer.code);
+            if (!self) return;
+            self->landingChoiceSent = false; // the fish is still to be handled
+            self->ErrorConnectServer(answer.code);
         });
 }
 
 void RC_InGame_FishingResult::OnBtnPartnerGift() {
+    if (landingChoiceSent) return;
+    landingChoiceSent = true;
     CancelAutoPlay();
     ButtonSound();
     const auto partners = GameIoc::PartnerViewModel();
@@ -716,7 +747,9 @@ void RC_InGame_FishingResult::OnBtnPartnerGift() {
             if (self) self->PopupResultPartnerGift();
         })
         ->OnError([self](const Service::PresentPartnerFishService::ResponseContext& answer) {
-            if (self) self->ErrorConnectServer(answer.code);
+            if (!self) return;
+            self->landingChoiceSent = false; // the fish is still to be handled
+            self->ErrorConnectServer(answer.code);
         });
 }
 
@@ -833,17 +866,21 @@ void RC_InGame_FishingResult::ResultReward() {
     auto service = Service::RetryFishingService::Spawn();
     service->Context->stage_idx = StageIndex();
     const engine::Ref<RC_InGame_FishingResult> self(this);
-    service->Request(true)->OnSuccess([self](const Service::RetryFishingService::ResponseContext& answer) {
+    const unsigned sent = attempt;
+    service->Request(true)->OnSuccess([self, sent](const Service::RetryFishingService::ResponseContext& answer) {
         if (!self) return;
         if (auto& player = Data().playerData; player && answer.retry_info)
             player->SetRetryCount(self->StageIndex(), answer.retry_info->count);
         if (auto player = GameIoc::PlayerViewModel(); player && answer.player) player->UpdatePlayer(answer.player);
         Skerry::QX_App::AnalyseTracklet("add_ingame_retry");
+        // A retry for a loss the player already left must not throw the new cast away.
+        if (sent != self->attempt) return;
         self->OnCompleteRetry();
     });
 }
 
 void RC_InGame_FishingResult::OnCompleteRetry() {
+    ++attempt;
     CancelAutoPlay();
     if (inGame && inGame->retryFishContainer) inGame->retryFishContainer->DestroyFish();
     DespawnPartnerNotice();
@@ -859,8 +896,9 @@ void RC_InGame_FishingResult::OnBtnGiveUp() {
     auto service = Service::RetryFishingEndService::Spawn();
     service->Context->stage_idx = StageIndex();
     const engine::Ref<RC_InGame_FishingResult> self(this);
-    service->Request(true)->OnSuccess([self](const Service::RetryFishingEndService::ResponseContext&) {
-        if (self) self->GoRestart();
+    const unsigned sent = attempt;
+    service->Request(true)->OnSuccess([self, sent](const Service::RetryFishingEndService::ResponseContext&) {
+        if (self && sent == self->attempt) self->GoRestart();
     });
 }
 

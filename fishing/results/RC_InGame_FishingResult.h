@@ -72,6 +72,14 @@ public:
     // ---- the report
     RC_InGame_Ui* inGame = nullptr; // the page that owns this panel (its child)
     bool isSuccess = false;
+    // A landing choice (sell, keep, gift) is on its way to the server: one
+    // choice per fish, so later taps and the auto-play keep are ignored.
+    bool landingChoiceSent = false;
+    // The attempt the panel reports on: a new report, the next cast and a
+    // retried cast each begin another. An answer for an attempt that is gone
+    // (the player's back key started the next cast while it was out) keeps
+    // its values and leaves the screens alone.
+    unsigned attempt = 0;
     std::shared_ptr<PartnerDesc> partnerDataInfo;
     int oldPlayerLevel = 0;
     int oldTier = 0;
@@ -179,6 +187,7 @@ public:
     void ResultShowFail();
     void ResultReward();
     void OnCompleteRetry();
+    void CountRadarFailure();
     void OnBtnGiveUp();
 
     // The names of the marks a catch shows, in order.

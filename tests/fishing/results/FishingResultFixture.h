@@ -5,6 +5,7 @@
 // the standard error popups.
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <limits>
 #include <memory>
 #include <string>
@@ -88,6 +89,30 @@ protected:
 
     void Answer(const std::string& path, const std::string& body) {
         server.Route("POST", path, testing::FakeResponse::Text(200, body));
+    }
+    // `path` is answered with `body` only once the returned release runs (the
+    // test must run it): an answer that comes late, after the player moved on.
+    std::function<void()> HoldAnswer(const std::string& path, const std::string& body) {
+        auto gate = std::make_shared<std::promise<void>>();
+        std::shared_future<void> opened = gate->get_future().share();
+        server.Route("POST", path, [opened, body](const testing::RecordedRequest&) {
+            opened.wait();
+            return testing::FakeResponse::Text(200, body);
+        });
+        return [gate] { gate->set_value(); };
+    }
+    // Waits until the server has been asked `path` (its answer may still be out).
+    bool Reached(const std::string& path) {
+        return PumpUntil([&] {
+            const auto paths = Paths();
+            return std::find(paths.begin(), paths.end(), path) != paths.end();
+        });
+    }
+    // Waits until the client has every answer, then lets the frames run on.
+    bool Settled(double seconds) {
+        const bool settled = PumpUntil([] { return engine::HttpClient::Instance().inFlight() == 0; });
+        pump->Seconds(seconds);
+        return settled;
     }
     std::vector<std::string> Paths() const {
         std::vector<std::string> paths;

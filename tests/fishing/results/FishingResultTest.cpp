@@ -36,6 +36,8 @@
 #include "fishing/results/Popup_LevelUp.h"
 #include "fishing/results/Popup_PartnerLevelUp.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "fishtank/FishTankViewModel.h"
 #include "fishing/results/RC_InGame_FishingResult_Record.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "platform/JX_AdsManager.h"
@@ -59,6 +61,12 @@ std::string Label(RC_InGame_FishingResult& panel, const std::string& name) {
     return text ? text->text : "<none>";
 }
 bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
+// A tap on the panel's button, as the player's finger gives it.
+void TapButton(RC_InGame_FishingResult& panel, const char* name) {
+    auto* button = engine::FindWidget<engine::Button>(panel.gameObject(), name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_TRUE(engine::EventSystem::Tap(button->gameObject())) << name;
+}
 
 class FishingResultFlowTest : public FishingResultTest {
 protected:
@@ -209,6 +217,67 @@ TEST_F(FishingResultFlowTest, KeepingTheFishShowsAPlainMessage) {
     Rivercast::FlowNavigationHelper::BackKey();
     pump->Frames(3);
     EXPECT_TRUE(CastStartedAgain(false, false)); // any close starts the next cast
+}
+
+// Keeping the fish puts the answer's fish into its tank's list.
+TEST_F(FishingResultFlowTest, KeepingTheFishAddsTheAnswersFishToItsTank) {
+    RC_InGame_FishingResult* panel = Land();
+    ASSERT_NE(panel, nullptr);
+    auto tank = Rivercast::GameIoc::ViewModel().GetInstance<FishTankViewModel>();
+    ASSERT_NE(tank, nullptr);
+    const std::size_t before = tank->GetFishListForFishTank(3).size();
+    Answer("/fishing/put", R"({"code":1000,"fish":{"idx":5501,"aquarium_idx":3,"fish_idx":2003,"fish_length":4150}})");
+    TapButton(*panel, "Button_Keep");
+    ASSERT_TRUE(PumpUntil([&] { return HandleResult() != nullptr; }));
+    const auto fishes = tank->GetFishListForFishTank(3);
+    ASSERT_EQ(fishes.size(), before + 1);
+    EXPECT_EQ(fishes.back()->id, 5501);
+    EXPECT_NE(tank->GetHaveFishInfo(5501), nullptr);
+}
+
+// One choice per fish: taps while the first choice is out send nothing more.
+TEST_F(FishingResultFlowTest, TapsWhileAChoiceIsOutSendNoSecondRequest) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> taps;
+        const char* path; // the one request the landing choice sends
+    };
+    const Case cases[] = {
+        {"sell twice", {"Button_Sell", "Button_Sell"}, "/fishing/sell"},
+        {"sell then keep", {"Button_Sell", "Button_Keep"}, "/fishing/sell"},
+        {"keep then sell", {"Button_Keep", "Button_Sell"}, "/fishing/put"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seenRequests = server.requests().size();
+        RC_InGame_FishingResult* panel = Land();
+        ASSERT_NE(panel, nullptr);
+        Answer("/fishing/sell", R"({"code":1000})");
+        Answer("/fishing/put", R"({"code":1000})");
+        for (const char* button : c.taps) TapButton(*panel, button);
+        ASSERT_TRUE(PumpUntil([&] { return HandleResult() != nullptr; }));
+        pump->Frames(5);
+        EXPECT_EQ(Paths(), (std::vector<std::string>{"/fishing/succ", c.path}));
+        HandleResult()->BtnOk();
+        pump->Frames(3);
+        EXPECT_TRUE(CastStartedAgain(false, false));
+        Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::Lobby);
+        pump->Frames(30);
+    }
+}
+
+// After an error answer the fish is still to be handled: the next tap asks again.
+TEST_F(FishingResultFlowTest, AChoiceAnsweredWithAnErrorCanBeMadeAgain) {
+    RC_InGame_FishingResult* panel = Land();
+    ASSERT_NE(panel, nullptr);
+    Answer("/fishing/sell", R"({"code":1201})");
+    TapButton(*panel, "Button_Sell");
+    ASSERT_TRUE(PumpUntil([&] { return !errorPopups.empty(); }));
+    EXPECT_EQ(errorPopups, std::vector<int>{1201});
+    Answer("/fishing/sell", R"({"code":1000})");
+    TapButton(*panel, "Button_Sell");
+    ASSERT_TRUE(PumpUntil([&] { return HandleResult() != nullptr; }));
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"/fishing/succ", "/fishing/sell", "/fishing/sell"}));
 }
 
 TEST_F(FishingResultFlowTest, AutoPlayKeepsTheFishAndAManualChoiceCancelsIt) {
@@ -527,6 +596,62 @@ TEST_F(FishingResultFlowTest, ErrorTable) {
         Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::Lobby);
         pump->Frames(30);
     }
+}
+
+// A loss the server answers with an error: the standard popup, and its OK
+// starts the next cast (the panel never opens over it).
+TEST_F(FishingResultFlowTest, AnErrorAnswerToALossRecastsAfterThePopup) {
+    RC_InGame_FishingResult* panel = Enter();
+    ASSERT_NE(panel, nullptr);
+    Answer("/fishing/fail", R"({"code":1201})");
+    panel->SetResult(false);
+    ASSERT_TRUE(Asked("/fishing/fail"));
+    pump->Seconds(1.5);
+    EXPECT_EQ(errorPopups, std::vector<int>{1201});
+    EXPECT_FALSE(Shown(panel->popupFail));
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_TRUE(CastStartedAgain(true, false));
+    EXPECT_EQ(player->GetRetryCount(101), 0);
+}
+
+// The back key leaves a loss while its report or the retry is still out: the
+// late answer keeps its values and leaves the next cast alone.
+TEST_F(FishingResultFlowTest, ALateLossAnswerOpensNoPanelOverTheNextCast) {
+    RC_InGame_FishingResult* panel = Enter();
+    ASSERT_NE(panel, nullptr);
+    auto release = HoldAnswer("/fishing/fail", R"({"code":1000,"retry_info":{"count":4}})");
+    page->SetStatus(Rivercast::eInGameStatus::Fail);
+    const bool reached = Reached("/fishing/fail");
+    pump->Seconds(0.5);
+    Rivercast::FlowNavigationHelper::BackKey();
+    pump->Frames(3);
+    release();
+    ASSERT_TRUE(reached);
+    ASSERT_TRUE(Settled(2.0));
+    EXPECT_TRUE(CastStartedAgain(true, false));
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_FALSE(Shown(panel->popupFail));
+    EXPECT_EQ(player->GetRetryCount(101), 4); // the answer's count is kept
+}
+
+TEST_F(FishingResultFlowTest, ALateRetryAnswerLeavesTheNextCastAlone) {
+    ASSERT_EQ(LoadTableText("Retry", "1\t6101\t100\t0"), 1);
+    RC_InGame_FishingResult* panel = Enter();
+    ASSERT_NE(panel, nullptr);
+    Answer("/fishing/fail", R"({"code":1000})");
+    page->SetStatus(Rivercast::eInGameStatus::Fail);
+    ASSERT_TRUE(PumpUntil([&] { return Shown(panel->popupFail); }));
+    auto release = HoldAnswer("/fishing/retry", R"({"code":1000,"retry_info":{"count":2}})");
+    panel->ResultReward(); // the ad was watched
+    const bool reached = Reached("/fishing/retry");
+    Rivercast::FlowNavigationHelper::BackKey();
+    pump->Frames(3);
+    release();
+    ASSERT_TRUE(reached);
+    ASSERT_TRUE(CastStartedAgain(true, false));
+    ASSERT_TRUE(Settled(1.0));
+    EXPECT_TRUE(CastStartedAgain(true, false)); // not thrown back as a retry of the lost fish
+    EXPECT_EQ(player->GetRetryCount(101), 2);
 }
 
 TEST_F(FishingResultFlowTest, A1390OnTheChoiceReReadsTheTankAndRecasts) {

@@ -83,6 +83,9 @@ TEST_F(FishingResultTest, DropsMergeByIndexInFirstSeenOrder) {
          {{1101, 5}, {7001, 2}, {8001, 1}, {6101, 50}, {6301, 3}, {6001, 1}, {9002, 1}}},
         {"nothing dropped", R"({"drop_currencies":{"coin":0}})", {}},
         {"two missions of one group", R"({"perform_missions":[{"group_idx":5},{"group_idx":5}]})", {{9001, 1}}},
+        {"two huge counts of one item stop at the largest count",
+         R"({"drop_items":[{"item_idx":1101,"count":2000000000},{"item_idx":1101,"count":2000000000}]})",
+         {{1101, 2147483647}}},
     };
     for (const Case& c : cases) {
         Rivercast::Service::FishingSuccService::ResponseContext answer;
