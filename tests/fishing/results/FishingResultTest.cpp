@@ -38,6 +38,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "fishtank/FishTankViewModel.h"
+#include "data/tables/tb_Item.h"
+#include "data/tables/tb_PartnerItem.h"
+#include "testing/TableLines.h"
 #include "fishing/results/RC_InGame_FishingResult_Record.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "platform/JX_AdsManager.h"
@@ -543,6 +546,68 @@ TEST_F(FishingResultFlowTest, ALevelRiseChainsTheLevelUpTheRewardsAndThePartnerR
     ASSERT_TRUE(PumpUntil([&] { return HandleResult() != nullptr; }));
     pump->Frames(3);
     EXPECT_FALSE(IsOpen(ePopupUi::Popup_PartnerLevelUp));
+}
+
+// A landing's drops reach the models the other screens read: the item the
+// inventory, the partner item the partner bag, the box the owned boxes.
+TEST_F(FishingResultFlowTest, ALandingsDropsReachTheirModels) {
+    ASSERT_EQ(LoadTableText("Item", testing::TableLine<tb_Item>({{"Index", "1101"}, {"ItemType", "9"}, {"ItemStack", "99"}})), 1);
+    ASSERT_EQ(LoadTableText("PartnerItem", testing::TableLine<tb_PartnerItem>({{"Index", "7001"}, {"ItemStack", "1"}})), 1);
+    RC_InGame_FishingResult* panel = Land(
+        R"({"code":1000,"after_landing":{"coin":900},)"
+        R"("drop_items":[{"idx":41,"item_idx":1101,"item_type":9,"count":3}],)"
+        R"("drop_partner_invens":[{"idx":42,"item_idx":7001,"count":1}],)"
+        R"("drop_supply_boxes":[{"idx":43,"item_idx":8001,"count":2}]})");
+    ASSERT_NE(panel, nullptr);
+    const auto inventory = Rivercast::GameIoc::InventoryViewModel();
+    EXPECT_EQ(inventory->GetItemCount(1101, 9), 3);
+    const auto bag = Rivercast::GameIoc::PartnerViewModel()->GetPartnerItems(7001);
+    ASSERT_EQ(bag.size(), 1u);
+    EXPECT_EQ(bag[0]->Item->idx, 42);
+    const auto& boxes = Rivercast::GameIoc::SupplyBoxViewModel<::SupplyBoxViewModel>()->GetHaveSupplyBoxAll();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].ShopItemIndex, 8001);
+    EXPECT_EQ(boxes[0].Count, 2);
+}
+
+// The level-up popup opens only for a real gain, and only once; without a
+// gain the landing goes straight on to its rewards.
+TEST_F(FishingResultFlowTest, TheLevelUpPopupOpensOnlyForAGainAndOnce) {
+    struct Case {
+        const char* name;
+        int levelAfter; // the player was at level 3
+        bool levelUp;
+    };
+    const Case cases[] = {{"no gain", 3, false}, {"a gain", 4, true}, {"two levels", 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->SetPlayerLevel(3);
+        RC_InGame_FishingResult* panel =
+            Land(std::string(R"({"code":1000,"player":{"level":)") + std::to_string(c.levelAfter) +
+                 R"(,"tier":1},"after_landing":{"coin":900},"drop_currencies":{"coin":50}})");
+        ASSERT_NE(panel, nullptr);
+        pump->Frames(3);
+        EXPECT_EQ(IsOpen(ePopupUi::Popup_LevelUp), c.levelUp);
+        EXPECT_EQ(IsOpen(ePopupUi::Popup_LandingReward_Effect), !c.levelUp);
+        if (c.levelUp) {
+            auto* levelUp = Popup<Rivercast::Popup_LevelUp>(ePopupUi::Popup_LevelUp);
+            ASSERT_NE(levelUp, nullptr);
+            pump->Seconds(1.1);
+            levelUp->BtnOk();
+            pump->Frames(3);
+        }
+        auto* effect = Popup<Rivercast::Popup_LandingReward_Effect>(ePopupUi::Popup_LandingReward_Effect);
+        ASSERT_NE(effect, nullptr);
+        effect->OnBtnOk();
+        pump->Frames(3);
+        auto* list = Popup<Rivercast::Popup_LandingReward>(ePopupUi::Popup_LandingReward);
+        ASSERT_NE(list, nullptr);
+        list->OnBtnOk();
+        pump->Frames(3);
+        EXPECT_FALSE(IsOpen(ePopupUi::Popup_LevelUp));
+        Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::Lobby);
+        pump->Frames(30);
+    }
 }
 
 // What each answer that goes wrong leaves behind.
