@@ -1,7 +1,6 @@
 #include "fishing/RC_Fish.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "data/TableData.h"
@@ -374,6 +373,16 @@ void RC_Fish::CheckPredationOrEventJump() {
                 loggedPredationError_ = true;
                 engine::Log::Error(std::string("[RC_Fish] no predation this fight: ") + error.what());
             }
+        }
+        // A predator this client's tables do not hold cannot be spawned: no
+        // predation, the fight goes on with the bait fish.
+        if (info && !TableData::Instance().GetFish(page->PredatorFishIndex())) {
+            if (!loggedPredationError_) {
+                loggedPredationError_ = true;
+                engine::Log::Error("[RC_Fish] no predation this fight: the predator fish " +
+                                   std::to_string(page->PredatorFishIndex()) + " has no Fish row");
+            }
+            info.reset();
         }
         if (info && nowHp <= static_cast<float>(info->HpCondition) / 100.0f * maxHp) {
             if (events) events->InitFishEvent();

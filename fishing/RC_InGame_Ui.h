@@ -240,6 +240,8 @@ public:
     void SetStepTask(eStepTaskType type, float waitTime);
     void SetInvoke(eStepTaskType type, float waitTime) { SetStepTask(type, waitTime); }
     eInGameStatus GetStatus() const { return nowStatus; }
+    // The fish that takes the bait fish in a predation: the server's biting fish online.
+    int PredatorFishIndex() const;
     bool IsGameStatus(eInGameStatus status) const { return nowStatus == status; }
     eFightingEvent GetFightingEvent() const { return nowFightingEvent; }
 

@@ -2,6 +2,8 @@
 // cast, the ready check at the cast, the bite request and the bite timer.
 #include "data/tables/tb_Mastercup.h"
 #include "data/tables/tb_Stage.h"
+#include "data/TableData.h"
+#include "engine/Log.h"
 #include "events/mastercup/MasterCupViewModel.h"
 #include "engine/Random.h"
 #include "fishing/InGameBiteCheat.h"
@@ -231,6 +233,15 @@ void RC_InGame_Ui::CallBackServerBiteFishInfo(const Service::BitingFishService::
     if (res.predator_rate && data.playerData && tbStage) data.playerData->SetRadarRate(tbStage->Index, res.predator_rate);
     ApplyServerBite(res.biteFish.get(), res.retry_info.get());
     if (res.server_time) Skerry::QX_App::Instance()->Parsing_server_time(*res.server_time);
+    if (!TableData::Instance().GetFish(BiteFishIndex())) {
+        // A fish the server knows before this client's tables do: there is no
+        // fish to spawn and fight, so the bite fails and the attempt goes back to the cast.
+        engine::Log::Error("[RC_InGame_Ui] the bite names fish " + std::to_string(BiteFishIndex()) +
+                           ", which has no Fish row; back to the cast");
+        isDeviceCheat = false;
+        if (nowStatus == eInGameStatus::Bite_ready) SetStatus(eInGameStatus::Cast_ready);
+        return;
+    }
     if (!isDeviceCheat) StartBiteTimeBar();
     // Each bite wears the equipment; used-up capsules leave it.
     if (auto inventory = GameIoc::InventoryViewModel()) inventory->UseEquipedItem();

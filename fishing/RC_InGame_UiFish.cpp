@@ -109,11 +109,16 @@ void RC_InGame_Ui::SpawnBiteFish() {
     if (tensionBar) tensionBar->InitFever();
 }
 
+int RC_InGame_Ui::PredatorFishIndex() const {
+    const FishData* data = Data();
+    return data && Skerry::QX_App::Instance()->IsConnectServer() ? data->serverBitingFishIndex : fishId;
+}
+
 void RC_InGame_Ui::SpawnPredatorFish() {
     FishData* data = Data();
     if (data) {
         data->IsReservePredator = false;
-        if (Skerry::QX_App::Instance()->IsConnectServer()) fishId = data->serverBitingFishIndex;
+        fishId = PredatorFishIndex();
         data->SetPredatorFish(fishId);
     }
     RC_Fish* predator = SpawnFishModel(fishId);

@@ -120,7 +120,11 @@ void InGame_PopupMenu::OnBtnStage() {
     StageSelectService::Spawn()->Request(true)->OnSuccess([self](const StageSelectService::ResponseContext& answer) {
         if (const auto& player = Skerry::QX_DataManager::Instance().playerData; player && answer.stage_extras)
             player->UpdateStageExtra(*answer.stage_extras);
-        if (auto* menu = self.get()) menu->Close();
+        // The menu was closed while the answer was out (the player fights
+        // again): the stage list is not wanted any more.
+        auto* menu = self.get();
+        if (!menu || !menu->IsVisible) return;
+        menu->Close();
         StopSound();
         ChangeToLobby(ePageUi::SelectMap_Ui);
     });

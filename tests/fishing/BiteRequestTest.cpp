@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "data/TableData.h"
 #include "engine/Device.h"
 #include "engine/HttpClient.h"
 #include "engine/Json.h"
@@ -36,8 +37,15 @@ protected:
         InstallFightViewModels();
         Skerry::QX_DataManager::Instance().isInGameStartSunglasses = false;
         Skerry::QX_DataManager::Instance().inGameType = Skerry::QX_Enum::eInGameType::Stage;
+        // The fishes the server's bites name are in this client's tables.
+        for (const int index : {2003, 3005}) {
+            auto row = std::make_shared<tb_FishEx>();
+            row->Index = index;
+            TableData::Instance().Fish.TryAdd(row);
+        }
     }
     void TearDown() override {
+        TableData::Instance().Fish.Clear();
         engine::HttpClient::Instance().AbortAll();
         FishingTest::TearDown();
     }
@@ -201,6 +209,25 @@ TEST_F(BiteRequestTest, AFailedBiteReturnsToTheCastWhenItsPopupClosesExceptTheCu
         Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::Lobby);
         pump->Frames(30);
     }
+}
+
+// A bite naming a fish this client's tables do not hold (a new fish on the
+// server before the content update): no fish to fight, so the bite fails and
+// the attempt is back at the cast, its ready buttons shown, no bite timer.
+TEST_F(BiteRequestTest, ABiteOfAFishWithoutARowGoesBackToTheCast) {
+    server.Route("POST", "/fishing/bite",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"biteFish":{"is_predator":0,"bait_fish_idx":9999,)"
+                                                  R"("bite_fish":{"fish_idx":9999,"fish_length":41,"exp":5,"coin":7}}})"));
+    auto* page = EnterFishing();
+    ASSERT_NE(page, nullptr);
+    page->tbStage = tb_Stage::Manager.GetItemByIndex(101);
+    page->SetStatus(eInGameStatus::Bite_ready);
+    ASSERT_TRUE(PumpUntil([&] { return server.requestCount() == 1 && engine::HttpClient::Instance().inFlight() == 0; }));
+    pump->Seconds(5.0); // past the longest bite time
+    EXPECT_EQ(page->nowStatus, eInGameStatus::Cast_ready);
+    EXPECT_FALSE(page->BiteTimeBar->gameObject().activeSelf());
+    EXPECT_FALSE(page->fish);
+    EXPECT_TRUE(page->uiButtons_Ready && page->uiButtons_Ready->activeInHierarchy());
 }
 
 } // namespace

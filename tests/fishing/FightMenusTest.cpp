@@ -9,6 +9,7 @@
 
 #include "data/tables/tb_Item.h"
 #include "data/tables/tb_PredationInfo.h"
+#include "data/TableData.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/HttpClient.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "fishing/hud/InGame_PopupMenu.h"
 #include "fishing/hud/InGame_PopupPause.h"
 #include "fishing/hud/InGame_PopupRadar.h"
 #include "fishing/hud/RC_InGameBiteTime.h"
@@ -36,6 +38,8 @@
 #include "protocol/NetworkService.h"
 #include "testing/FakeHttpServer.h"
 #include "testing/TableLines.h"
+
+#include <future>
 
 namespace fishing_test {
 namespace {
@@ -85,8 +89,15 @@ protected:
         data.playerData->tbStage = tb_Stage::Manager.GetItemByIndex(kStage);
         player = Rivercast::GameIoc::PlayerViewModel();
         inventory = Rivercast::GameIoc::InventoryViewModel();
+        // The fishes the server's bites name are in this client's tables.
+        for (const int index : {2003, 3005}) {
+            auto row = std::make_shared<tb_FishEx>();
+            row->Index = index;
+            TableData::Instance().Fish.TryAdd(row);
+        }
     }
     void TearDown() override {
+        TableData::Instance().Fish.Clear();
         engine::HttpClient::Instance().AbortAll();
         tb_PredationInfo::Manager.Clear();
         tb_Item::Manager.Clear();
@@ -264,6 +275,38 @@ TEST_F(FightMenusTest, GivingUpEndsThePendingRetryAndReloadsTheFishingScene) {
         pump->Frames(30);
         engine::Time::SetTimeScale(1.0f);
     }
+}
+
+// The menu's stage list answer that comes after the menu was closed (the
+// player went back to fishing): the scene stays, nothing is opened.
+TEST_F(FightMenusTest, AStageListAnswerAfterTheMenuClosedLeavesTheFishingScene) {
+    auto gate = std::make_shared<std::promise<void>>();
+    std::shared_future<void> opened = gate->get_future().share();
+    server.Route("POST", "/stage/select", [opened](const testing::RecordedRequest&) {
+        opened.wait();
+        return testing::FakeResponse::Text(200, R"({"code":1000})");
+    });
+    auto* page = EnterFishing();
+    ASSERT_NE(page, nullptr);
+    const int sceneBefore = engine::SceneManager::GetActiveScene().handle();
+    pump->Seconds(0.5);
+    page->OnBtnMenu();
+    pump->Frames(3);
+    auto* menu = FlowNavigationHelper::GetPopupViewController<Rivercast::InGame_PopupMenu>(ePopupUi::InGame_PopupMenu);
+    ASSERT_NE(menu, nullptr);
+    Tap(menu->gameObject(), "btnSelectMap");
+    const bool asked = PumpUntil([&] { return server.requestCount() == 1; });
+    Tap(menu->gameObject(), "Button_Continue");
+    pump->Frames(3);
+    gate->set_value();
+    ASSERT_TRUE(asked);
+    ASSERT_TRUE(PumpUntil([] { return engine::HttpClient::Instance().inFlight() == 0; }));
+    pump->Frames(30);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().handle(), sceneBefore);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "InGame");
+    EXPECT_FALSE(FlowNavigationHelper::HasPopup(ePopupUi::InGame_PopupMenu));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(errorPopups.empty());
 }
 
 TEST_F(FightMenusTest, GivingUpInTheTutorialEndsTheChapterBackToTheStageList) {

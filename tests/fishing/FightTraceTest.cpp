@@ -558,4 +558,48 @@ TEST_F(PredationTraceTest, ThePredatorOfTheBiteAnswerTakesTheFightOverAtItsBanne
 }
 
 } // namespace
+// A predator the server names that this client's tables do not hold (a new
+// fish before the content update): the predation never starts and the fight
+// goes on with the bait fish, its panel and buttons shown.
+TEST_F(PredationTraceTest, APredatorWithoutARowLeavesTheFightToTheBaitFish) {
+    auto& manager = Skerry::QX_DataManager::Instance();
+    if (!manager.playerData) manager.playerData = std::make_shared<PlayerData>();
+    manager.playerData->tbStage = tb_Stage::Manager.GetItemByIndex(101);
+    page = EnterFishing();
+    ASSERT_NE(page, nullptr);
+    pump->Frames(2);
+    Skerry::QX_PoolManager::Instance()
+        ->GetOrCreatePool(Skerry::QX_PoolManager::ePoolMgrCategory::Effect)
+        .AddTemplate("Water_Move", engine::Resources::Load<engine::ObjectTemplate>("Blueprints/0_Pool/Effect/Water_Move"));
+    Data().serverBait_FishIndex = kCarp;
+    Data().serverBitingFishIndex = 39999; // no row
+    Data().IsReservePredator = true;
+    page->fishId = kCarp;
+    auto level = std::make_shared<tb_CharacterInfoEx>();
+    level->Ability[static_cast<std::size_t>(QX_Enum::eAbilityType::LineLength)] = 200.0f;
+    level->Ability[static_cast<std::size_t>(QX_Enum::eAbilityType::Atk)] = 100.0f;
+    manager.playerData->tbCharacterInfo = level;
+    ASSERT_TRUE(page->rod && page->rod->lure);
+    page->rod->lure->castingDistance = 60.0f;
+    page->SetStatus(Rivercast::eInGameStatus::Bite_action);
+    pump->Seconds(0.3);
+    page->SetStatus(Rivercast::eInGameStatus::Biting);
+    ASSERT_TRUE(pump->Until([&] { return page->nowStatus == Rivercast::eInGameStatus::Fighting; }, 45 * 10));
+    pump->Seconds(0.4);
+    Rivercast::RC_Fish* prey = page->fish.get();
+    ASSERT_NE(prey, nullptr);
+    bool predation = false;
+    for (int i = 0; i < 300; ++i) {
+        if (page->nowStatus == Rivercast::eInGameStatus::Fighting && prey->nowHp > 60.0f) prey->nowHp -= 0.5f;
+        pump->Frame();
+        predation = predation || page->nowStatus == Rivercast::eInGameStatus::Predation;
+    }
+    EXPECT_FALSE(predation);
+    EXPECT_EQ(page->nowStatus, Rivercast::eInGameStatus::Fighting);
+    EXPECT_EQ(page->fish.get(), prey);
+    EXPECT_FALSE(page->predatorFish);
+    EXPECT_TRUE(page->uiButtons_Fishing && page->uiButtons_Fishing->activeInHierarchy());
+    EXPECT_TRUE(page->fishInfo && page->fishInfo->gameObject().activeInHierarchy());
+}
+
 } // namespace fishing_test

@@ -323,6 +323,8 @@ TEST_F(FishModelTest, APredatorTakesTheFishBelowItsHpShare) {
     row->HpCondition = 50;
     TableData::Instance().PredationInfo.TryAdd(row);
     Data().IsReservePredator = true;
+    Data().serverBitingFishIndex = 5; // the predator has its row
+    page->fishId = 5;
     RC_Fish* fish = Hook(60.0f);
     fish->nowHp = 60.0f;
     pump.Frames(10);
