@@ -336,6 +336,33 @@ TEST_F(FishModelTest, APredatorTakesTheFishBelowItsHpShare) {
     EXPECT_EQ(fish->moveDirect, RC_Fish::eFishMoveDirect::Jump);
 }
 
+// A jumping event gives one jump: once it has landed, the fish swims on while
+// the event still runs.
+TEST_F(FishModelTest, AJumpingEventGivesExactlyOneJump) {
+    RC_Fish* fish = Hook(60.0f);
+    auto& events = *Skerry::QX_DataManager::Instance().fishEventData;
+    events.fishEventType = Rivercast::eFishEventType::Jumping;
+    events.isEnableJumpMotionForFishEventJumping = true; // as the event's start sets it
+    events.maxEventTime = 1.0f; // the jump's time
+    events.flowEventTime = 0.0f;
+    int jumps = 0;
+    bool wasJumping = false;
+    for (int i = 0; i < 45 * 6; ++i) {
+        pump.Frame();
+        const bool jumping = fish->jumpType != RC_Fish::eJumpType::None;
+        // The jump has taken its time (1 s): the event runs on beyond its landing.
+        if (jumping && !wasJumping) {
+            ++jumps;
+            events.maxEventTime = 100.0f;
+        }
+        wasJumping = jumping;
+    }
+    EXPECT_EQ(jumps, 1);
+    EXPECT_TRUE(events.IsFishEventType(Rivercast::eFishEventType::Jumping)); // the event still runs
+    EXPECT_EQ(fish->jumpType, RC_Fish::eJumpType::None);
+    EXPECT_EQ(page->nowStatus, Status::Fighting);
+}
+
 TEST_F(FishModelTest, AfterTheBiteJumpTheFishSwimsOffAtRandomAfterOthersItKeepsItsSide) {
     RC_Fish* fish = Hook(60.0f); // the bite jump has ended
     EXPECT_TRUE(fish->moveDirect == RC_Fish::eFishMoveDirect::Left || fish->moveDirect == RC_Fish::eFishMoveDirect::Right);

@@ -106,6 +106,41 @@ TEST_F(TensionGaugeTest, AFrameBelowTheUpperLimitRestartsItsDelay) {
     }
 }
 
+// A frame that ends exactly on the limit, unclamped, counts toward the delay:
+// with a rise of 2 a frame, every other frame's shake (-2) is cancelled and
+// the tension sits on 1250 itself.
+TEST_F(TensionGaugeTest, FramesEndingExactlyOnTheUpperLimitCountTowardItsDelay) {
+    globals[eGlobal::MIN_TENSION_UP_SPEED] = 8.0f; // 2 per 0.25 s frame
+    gauge->Init(page);
+    SetPlayerAbility(ePlayer::Str, 100.0f); // the rise falls to its minimum
+    gauge->nowTensionValue = 1250.0f;
+    Run(true, 2, 0.25f); // over and clamped, then exactly on the limit
+    EXPECT_FLOAT_EQ(gauge->nowTensionValue, 1250.0f);
+    EXPECT_FLOAT_EQ(gauge->tensionHighFlowTime, 0.5f);
+    Run(true, 1, 0.25f);
+    EXPECT_FALSE(gauge->tensionFail);
+    Run(true, 1, 0.25f);
+    EXPECT_TRUE(gauge->tensionFail);
+    EXPECT_EQ(page->nowStatus, eInGameStatus::Fish_escape);
+}
+
+// One frame above zero restarts the lower delay: 1.75 s, a frame above, 1.75 s
+// again keep the fish; a further quarter second at zero then loses it.
+TEST_F(TensionGaugeTest, AFrameAboveZeroRestartsTheLowerDelay) {
+    gauge->nowTensionValue = 0.0f;
+    Run(false, 7, 0.25f);
+    EXPECT_FLOAT_EQ(gauge->tensionLowFlowTime, 1.75f);
+    Run(true, 1, 0.25f);
+    ASSERT_GT(gauge->nowTensionValue, 0.0f);
+    EXPECT_EQ(gauge->tensionLowFlowTime, 0.0f);
+    gauge->nowTensionValue = 0.0f;
+    Run(false, 7, 0.25f);
+    EXPECT_FALSE(gauge->tensionFail);
+    EXPECT_EQ(page->nowStatus, eInGameStatus::Fighting);
+    Run(false, 1, 0.25f);
+    EXPECT_TRUE(gauge->tensionFail);
+}
+
 TEST_F(TensionGaugeTest, HeldAtZeroForTheDelayLosesTheFish) {
     gauge->nowTensionValue = 0.0f;
     Run(false, 7, 0.25f);
