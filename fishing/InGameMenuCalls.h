@@ -9,4 +9,9 @@ class RC_InGame_Ui;
 // Opens the upgrade advice (InGame_PopupFailUpgrade) over the page.
 void SetPopupFailUpdate(RC_InGame_Ui& page);
 
+// Whether the page may show its Pause button: in stage fishing; in the
+// tutorial from chapter 2, or in chapter 1 while it is below the last chapter
+// (a replay); never in the master cup, whose timed contest a pause would freeze.
+bool IsPauseButtonAllowed();
+
 } // namespace Rivercast

@@ -140,6 +140,10 @@ void RC_InGame_Ui::InitSetting(const InGameSceneObjects& objects) {
     const bool stage = Skerry::QX_DataManager::Instance().inGameType == Skerry::QX_Enum::eInGameType::Stage;
     for (const char* button : {"Button_mission", "Button_radarSetting"})
         SetShown(engine::FindChild(gameObject(), button), stage);
+    SetShown(engine::FindChild(gameObject(), "Button_Pause"), IsPauseButtonAllowed());
+    // The tutorial fishes without a partner on screen.
+    if (partnerInfo)
+        partnerInfo->gameObject().SetActive(!(TutorialManager::HasInstance() && TutorialManager::Instance()->isTutorial));
     SetBtnStageMissionInfo();
     if (masterCupInfo) masterCupInfo->Init(*this);
     if (masterCupRankingInfo) masterCupRankingInfo->inGame = this;

@@ -11,12 +11,14 @@
 #include "data/tables/tb_PartnerSkillActiveBuff.h"
 #include "data/tables/tb_TensionDamage.h"
 #include "engine/GameObject.h"
+#include "engine/ui/ViewNode.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/motion/LookRotation.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
+#include "fishing/InGameMenuCalls.h"
 #include "fishing/FishData.h"
 #include "fishing/FishStatusData.h"
 #include "fishing/QX_Camera.h"
@@ -244,7 +246,8 @@ void RC_InGame_Ui::SetFightingEvent(eFightingEvent event) {
         if (tensionBar) tensionBar->SetActive(true, false);
         if (highComboEffect) highComboEffect->SetActive(true, false);
         if (Data().inGameType != QX_Enum::eInGameType::MasterCup) {
-            if (engine::GameObject* pause = engine::GameObject::Find("Button_Pause")) pause->SetActive(true);
+            if (engine::GameObject* pause = engine::FindChild(gameObject(), "Button_Pause"))
+                pause->SetActive(IsPauseButtonAllowed());
         } else if (Data().masterCupType != QX_Enum::eMasterCupType::BIG_FISH && masterCupInfo) {
             masterCupInfo->SetActive(true);
         }

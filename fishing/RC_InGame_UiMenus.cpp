@@ -315,6 +315,15 @@ void RC_InGame_Ui::OnBtnStopAuto() {
 
 // ---------------------------------------------------------------- ways out
 
+bool IsPauseButtonAllowed() {
+    if (TutorialManager::HasInstance() && TutorialManager::Instance()->isTutorial) {
+        const auto* tutorial = TutorialManager::Instance();
+        return tutorial->nowChapterIndex > 1 ||
+               (tutorial->nowChapterIndex == 1 && tutorial->nowChapterIndex < tutorial->lastChapterIndex);
+    }
+    return Skerry::QX_DataManager::Instance().inGameType == Skerry::QX_Enum::eInGameType::Stage;
+}
+
 void SetPopupFailUpdate(RC_InGame_Ui& page) {
     auto parameters = FlowNavigationHelper::SpawnParam();
     parameters->Set("ingame_ui", engine::Ref<RC_InGame_Ui>(page));

@@ -21,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "fishing/hud/InGame_PopupMenu.h"
+#include "fishing/hud/RC_InGame_PartnerInfo.h"
 #include "fishing/hud/InGame_PopupPause.h"
 #include "fishing/hud/InGame_PopupRadar.h"
 #include "fishing/hud/RC_InGameBiteTime.h"
@@ -274,6 +275,49 @@ TEST_F(FightMenusTest, GivingUpEndsThePendingRetryAndReloadsTheFishingScene) {
         FlowNavigationHelper::ChangeScene(Rivercast::eScene::Lobby);
         pump->Frames(30);
         engine::Time::SetTimeScale(1.0f);
+    }
+}
+
+// The Pause button by game type and tutorial chapter, at the set-up and again
+// at a runaway's end; the partner panel is hidden in the tutorial.
+TEST_F(FightMenusTest, ThePauseButtonShowsOnlyWhereAPauseIsAllowed) {
+    struct Case {
+        const char* name;
+        QX_Enum::eInGameType type;
+        int chapter, lastChapter; // 0: no tutorial
+        bool pause;
+    };
+    const Case cases[] = {
+        {"stage", QX_Enum::eInGameType::Stage, 0, 0, true},
+        {"master cup", QX_Enum::eInGameType::MasterCup, 0, 0, false},
+        {"secret", QX_Enum::eInGameType::Secret, 0, 0, false},
+        {"tutorial chapter 1, first play", QX_Enum::eInGameType::Tutorial, 1, 1, false},
+        {"tutorial chapter 1 replayed", QX_Enum::eInGameType::Tutorial, 1, 2, true},
+        {"tutorial chapter 2", QX_Enum::eInGameType::Tutorial, 2, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& data = Skerry::QX_DataManager::Instance();
+        data.inGameType = c.type;
+        auto* tutorial = TutorialManager::Instance();
+        tutorial->isTutorial = c.chapter > 0;
+        tutorial->nowChapterIndex = c.chapter;
+        tutorial->lastChapterIndex = c.lastChapter;
+        auto* page = EnterFishing();
+        ASSERT_NE(page, nullptr);
+        auto* pause = engine::FindChild(page->gameObject(), "Button_Pause");
+        ASSERT_NE(pause, nullptr);
+        EXPECT_EQ(pause->activeSelf(), c.pause);
+        ASSERT_TRUE(page->partnerInfo);
+        EXPECT_EQ(page->partnerInfo->gameObject().activeSelf(), c.chapter == 0);
+        page->nowStatus = eInGameStatus::Fighting;
+        page->SetFightingEvent(Rivercast::eFightingEvent::RunAway_end);
+        if (c.type != QX_Enum::eInGameType::MasterCup) {
+            EXPECT_EQ(pause->activeSelf(), c.pause) << "after a runaway";
+        }
+        tutorial->isTutorial = false;
+        FlowNavigationHelper::ChangeScene(Rivercast::eScene::Lobby);
+        pump->Frames(30);
     }
 }
 
