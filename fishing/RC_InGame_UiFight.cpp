@@ -333,7 +333,11 @@ void RC_InGame_Ui::SetBrakeResult(eBrakeResult result) {
                                        : result == eBrakeResult::Good  ? QX_Enum::eGlobal::PARTNER_ACTIVE_SKILL_GOOD_VALUE
                                                                        : QX_Enum::eGlobal::PARTNER_ACTIVE_SKILL_MISS_VALUE;
     const auto& fishData = Data().fishData;
-    const float dpPer = fishData ? fishData->GetTotalFishAbility(QX_Enum::eFishAbilityType::DpPer) : 0.0f;
+    // The row's own DpPer: the running event and the angry stacks change the
+    // fish's defence (Dp), not this share.
+    const float dpPer = fishData && fishData->tbFish
+                            ? fishData->tbFish->Ability[static_cast<std::size_t>(QX_Enum::eFishAbilityType::DpPer)]
+                            : 0.0f;
     const float dp = fishData ? fishData->GetTotalFishAbility(QX_Enum::eFishAbilityType::Dp) : 0.0f;
     const float damage =
         BrakeSkillDamage(static_cast<float>(row->Damage), buffDamageIncPer, app->GetGlobal(factorKey), dpPer, dp);

@@ -181,7 +181,11 @@ void RC_InGame_Ui::OnCompletePartnerAutoSkillArrow() {
     if (!fish || !tbPartnerSkillAutoEx || !partnerSkillDesc) return;
     const AutoSkillBuffSums sums = SumAutoSkillBuffs(partnerSkillDesc->Auto);
     const auto& fishData = Data().fishData;
-    const float dpPer = fishData ? fishData->GetTotalFishAbility(QX_Enum::eFishAbilityType::DpPer) : 0.0f;
+    // The row's own DpPer: the running event and the angry stacks change the
+    // fish's defence (Dp), not this share.
+    const float dpPer = fishData && fishData->tbFish
+                            ? fishData->tbFish->Ability[static_cast<std::size_t>(QX_Enum::eFishAbilityType::DpPer)]
+                            : 0.0f;
     const float dp = fishData ? fishData->GetTotalFishAbility(QX_Enum::eFishAbilityType::Dp) : 0.0f;
     // No brake result and no global factor: the row's damage raised by its buffs.
     const float damage =

@@ -382,6 +382,35 @@ TEST_F(PartnerFightTest, TheAutomaticSkillFiresOnItsTimerWithDamageAndStatuses) 
     }
 }
 
+// The automatic skill's damage takes the fish row's DpPer: an angry event
+// that raises the fish's total DpPer leaves the skill's hit as it is.
+TEST_F(PartnerFightTest, TheAutomaticSkillReadsTheRowsDpPerWhateverTheEvent) {
+    struct Case {
+        const char* what;
+        bool angry;
+    };
+    for (const Case& c : {Case{"no event", false}, Case{"an angry event doubling DpPer", true}}) {
+        AutoSkill(4.0f, 8.0f, 100, 0, 0); // always 1 s, 100 + 50 %
+        SetFishAbility(QX_Enum::eFishAbilityType::DpPer, 0.5f);
+        auto& events = *Skerry::QX_DataManager::Instance().fishEventData;
+        events.InitFishEvent();
+        if (c.angry) {
+            events.fishEventType = Rivercast::eFishEventType::Angry;
+            events.dicFishEventAngryAbility[QX_Enum::eFishAbilityType::DpPer] = 100.0f;
+            events.angryStackCount = 1;
+            ASSERT_FLOAT_EQ(Skerry::QX_DataManager::Instance().fishData->GetTotalFishAbility(QX_Enum::eFishAbilityType::DpPer), 1.0f);
+        }
+        fish->maxHp = 1000.0f;
+        fish->nowHp = 1000.0f;
+        page->SetPartnerAutoSkillForFight();
+        for (int i = 0; i < 4; ++i) page->UpdatePartner(0.25f);
+        EXPECT_FLOAT_EQ(fish->nowHp, 925.0f) << c.what; // (1 - 0.5) x 150
+        events.InitFishEvent();
+        events.dicFishEventAngryAbility.clear();
+        events.angryStackCount = 0;
+    }
+}
+
 TEST_F(PartnerFightTest, TheAutomaticSkillWaitsOutsideTheOpenFight) {
     AutoSkill(4.0f, 8.0f, 100, 0, 0); // 1 s
     struct Case {
