@@ -409,3 +409,21 @@ void MissionData::SetMockUpData() {
             SetMissionDataInfo(static_cast<int>(eMissionType::Achieve), 0, row->Index, 0,
                                static_cast<int>(eMissionStatus::Progress), 0);
 }
+
+Rivercast::Service::MissionAcceptService::Handle MissionData::RequestMissionAccept(int missionIndex) {
+    auto service = Rivercast::Service::MissionAcceptService::Spawn();
+    service->Context->mission_idx = missionIndex;
+    return service->Request(true);
+}
+
+Rivercast::Service::MissionGiveupService::Handle MissionData::RequestMissionGiveup(int missionIndex) {
+    auto service = Rivercast::Service::MissionGiveupService::Spawn();
+    service->Context->mission_idx = missionIndex;
+    return service->Request(true);
+}
+
+Rivercast::Service::MissionRewardService::Handle MissionData::RequestMissionReward(int missionIndex) {
+    auto service = Rivercast::Service::MissionRewardService::Spawn();
+    service->Context->mission_idx = missionIndex;
+    return service->Request(true);
+}

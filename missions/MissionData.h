@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/EnumText.h"
+#include "protocol/services/MissionEventServices.h"
 
 namespace Rivercast::Service::Param {
 struct Mission;
@@ -139,6 +140,13 @@ public:
 
     // Local missions in place of the server's (the developer setting).
     void SetMockUpData();
+
+    // ---- the mission requests of the screens ----
+    // Each sends "mission_idx" with the loading indicator; the caller merges
+    // the answer on success (a failed request changes nothing).
+    static Rivercast::Service::MissionAcceptService::Handle RequestMissionAccept(int missionIndex);
+    static Rivercast::Service::MissionGiveupService::Handle RequestMissionGiveup(int missionIndex);
+    static Rivercast::Service::MissionRewardService::Handle RequestMissionReward(int missionIndex);
 
 private:
     InfoPtr Find(int missionIndex) const;

@@ -26,6 +26,7 @@
 #include "common/Popup_CommonItemInfo.h"
 #include "events/screens/MasterCupViewController.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
+#include "missions/screens/Popup_Mission.h"
 #include "common/Popup_InputNickName.h"
 #include "lobby/stages/SelectMap_Ui.h"
 #include "missions/screens/Popup_DailyCompleteReward.h"
@@ -250,6 +251,7 @@ void StartupScenes::Register() {
     Popup_CommonItemInfo::RegisterTemplate();
     Popup_MissionStageInfo::RegisterTemplate();
     MasterCupViewController::RegisterTemplate();
+    Popup_Mission::RegisterTemplate();
     TutorialScreens::RegisterTemplates();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);

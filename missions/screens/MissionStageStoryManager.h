@@ -13,4 +13,5 @@ public:
     // Pushes "Popup_MissionStageInfo" with "mission_data" = the record and
     // "did_ok" = the done action (may be empty). Nothing opens for no record.
     static void OpenMissionStageInfo(const std::shared_ptr<MissionDataInfo>& info, std::function<void()> didOk);
+    static void OpenMissionStageInfo(const std::shared_ptr<MissionDataInfo>& info) { OpenMissionStageInfo(info, nullptr); }
 };
