@@ -111,17 +111,19 @@ void MergeAnswerMission(const RewardAnswer& answer) {
     if (auto model = Model(); model && answer.mission) model->SetMissionDataInfo(*answer.mission, 0);
 }
 
+template <class Unit>
 engine::ViewNode TabUnitNode(const std::string& name) {
-    return engine::ViewNode(name).Inactive().Children({
-        engine::ButtonNode("button_0"),
-        engine::ButtonNode("button_1"),
+    return engine::ViewNode(name).Inactive().Add<Unit>().Children({
+        engine::ButtonNode("button_0", "Tab"),
+        engine::ButtonNode("button_1", "Tab"),
         engine::ImageNode("rewardMark", "new_mark").Inactive(),
     });
 }
 
+template <class Unit>
 engine::ViewNode CellNode(const std::string& name) {
     engine::ViewNode cell = engine::ButtonNode(name);
-    cell.Inactive().Children({engine::TextNode("txtTitle"), engine::TextNode("txtName"), engine::TextNode("txtAchieveCount")});
+    cell.Inactive().Add<Unit>().Children({engine::TextNode("txtTitle"), engine::TextNode("txtName"), engine::TextNode("txtAchieveCount")});
     for (int i = 0; i < MissionListUnit::kStatusCount; ++i) {
         engine::ViewNode status("status_" + std::to_string(i));
         status.Inactive();
@@ -628,18 +630,18 @@ void Popup_Mission::RegisterTemplate() {
                 node.Child(engine::ButtonNode("Button_Tab_on_" + std::to_string(i), tabNames[i]).Inactive());
             }
             node.Child(engine::ViewNode("missionStageObj").Inactive().Add<MissionStageObj>().Children({
-                engine::ViewNode("contentTab").Children({TabUnitNode("tab")}),
-                engine::ViewNode("content").Children({CellNode("cell")}),
+                engine::ViewNode("contentTab").Children({TabUnitNode<StageMissionTabListUnit>("tab")}),
+                engine::ViewNode("content").Children({CellNode<StageMissionListUnit>("cell")}),
             }));
             node.Child(engine::ViewNode("missionDailyObj").Inactive().Add<MissionDailyObj>().Children({
                 engine::ImageNode("bar"),
                 engine::TextNode("Text_Progress"),
                 engine::ButtonNode("Button_AllCompleteReward", "All complete"),
-                engine::ViewNode("content").Children({CellNode("cell")}),
+                engine::ViewNode("content").Children({CellNode<DailyMissionListUnit>("cell")}),
             }));
             node.Child(engine::ViewNode("missionAchieveObj").Inactive().Add<MissionAchieveObj>().Children({
-                engine::ViewNode("contentTab").Children({TabUnitNode("tab")}),
-                engine::ViewNode("content").Children({CellNode("cell")}),
+                engine::ViewNode("contentTab").Children({TabUnitNode<AchieveMissionTabListUnit>("tab")}),
+                engine::ViewNode("content").Children({CellNode<AchieveMissionListUnit>("cell")}),
             }));
             node.Child(engine::ButtonNode("Button_Help", "?").Add<Button_Help>([](Button_Help& help) {
                 help.helpType = eHelp::Mission;

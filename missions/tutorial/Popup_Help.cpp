@@ -177,8 +177,8 @@ void Popup_HelpDetail::RegisterTemplate() {
             node.Child(engine::TextNode("_titleLbl"));
             node.Child(engine::ViewNode("content").Children({
                 engine::ViewNode("tab").Inactive().Add<HelpDetailTabListUnit>().Children({
-                    engine::ButtonNode("button_0"),
-                    engine::ButtonNode("button_1"),
+                    engine::ButtonNode("button_0", "Tab"),
+                    engine::ButtonNode("button_1", "Tab"),
                 }),
             }));
             node.Child(engine::ViewNode("contentHelpInfo").Children({engine::TextNode("_helpInfoLbl")}));
