@@ -27,6 +27,7 @@
 #include "events/screens/MasterCupViewController.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/screens/Popup_Mission.h"
+#include "missions/screens/Popup_MissionStageStory.h"
 #include "common/Popup_InputNickName.h"
 #include "lobby/stages/SelectMap_Ui.h"
 #include "missions/screens/Popup_DailyCompleteReward.h"
@@ -252,6 +253,7 @@ void StartupScenes::Register() {
     Popup_MissionStageInfo::RegisterTemplate();
     MasterCupViewController::RegisterTemplate();
     Popup_Mission::RegisterTemplate();
+    Popup_MissionStageStory::RegisterTemplate();
     TutorialScreens::RegisterTemplates();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);

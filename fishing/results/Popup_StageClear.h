@@ -7,6 +7,7 @@
 
 #include "engine/Ref.h"
 #include "framework/screens/PopupViewController.h"
+#include "framework/screens/ResultPopups.h"
 
 namespace engine {
 class Animator;
@@ -15,7 +16,7 @@ class Text;
 
 namespace Rivercast {
 
-class Popup_StageClear : public PopupViewController {
+class Popup_StageClear : public PopupViewController, public IStageClearPopup {
 public:
     static void RegisterTemplate();
 
@@ -23,7 +24,7 @@ public:
     std::function<void()> m_didOk;
 
     void Awake() override;
-    void Open(std::function<void()> didOk);
+    void Open(std::function<void()> didOk) override;
     void OnBtnOk();
     void OnBtnOkForAuto();
     void OnBackKey() override { OnBtnOk(); }

@@ -31,6 +31,15 @@ public:
                       std::function<void()> didOk) = 0;
 };
 
+// The popup that tells every mission of the stage is done (pushed by the
+// mission stories, which sit below the fishing results). It keeps didOk for
+// the story flow and does not run it.
+class IStageClearPopup {
+public:
+    virtual ~IStageClearPopup() = default;
+    virtual void Open(std::function<void()> didOk) = 0;
+};
+
 } // namespace Rivercast
 
 RC_ENUM_TEXT(Rivercast::eLandingFishHandleType,
