@@ -23,6 +23,7 @@
 #include "framework/DateTime.h"
 #include "framework/QX_Enum.h"
 #include "framework/screens/PopupViewController.h"
+#include "missions/screens/IMissionInGameUi.h"
 #include "protocol/services/FishingServices.h"
 
 class tb_Stage;
@@ -85,7 +86,7 @@ struct InGameSceneObjects {
     float feverTouchTime = 0.0f;
 };
 
-class RC_InGame_Ui : public Skerry::IBaseUi {
+class RC_InGame_Ui : public Skerry::IBaseUi, public IMissionInGameUi {
 public:
     RC_InGame_Ui();
     RC_InGame_Ui(const RC_InGame_Ui& other);
@@ -404,7 +405,8 @@ public:
     void DidCallBack_RepairAll();
     // In Stage only: the sudden mission, else the stage mission in progress.
     std::shared_ptr<MissionDataInfo> StageMissionShown() const;
-    void SetBtnStageMissionInfo();
+    void SetBtnStageMissionInfo() override;
+    int MissionStageIndex() const override { return PlayedStageIndex(); }
     void SetActiveBtnStageMissionInfo(bool isActive);
     void OnBtnStageMissionInfo();
     // The in-game menu button's new mark: shown while any of the menu's own

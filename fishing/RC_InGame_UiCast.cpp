@@ -27,6 +27,7 @@
 #include "player/PlayerViewModel.h"
 #include "protocol/NetworkService.h"
 #include "protocol/services/Services.h"
+#include "missions/screens/MissionStageStoryManager.h"
 #include "missions/tutorial/TutorialManager.h"
 
 namespace Rivercast {
@@ -157,9 +158,14 @@ void RC_InGame_Ui::ReadyCheck() {
     }
 }
 
-// A pending stage mission story would play here; the mission stories are not
-// built, so there is none to play.
-void RC_InGame_Ui::CheckStageMissionStory() {}
+// The stage mission's story due at this cast plays first; the mission button
+// is drawn again once the story is done.
+void RC_InGame_Ui::CheckStageMissionStory() {
+    const engine::Ref<RC_InGame_Ui> self(this);
+    MissionStageStoryManager::Instance()->CheckStageMissionStory([self] {
+        if (self) self->SetBtnStageMissionInfo();
+    });
+}
 
 void RC_InGame_Ui::DecideBite() {
     if (isDeviceCheat) {

@@ -29,6 +29,7 @@
 #include "framework/screens/RC_TopInfo.h"
 #include "lobby/StatusBarViewController.h"
 #include "missions/MissionData.h"
+#include "missions/screens/MissionStageStoryManager.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "partners/PartnerViewModel.h"
 #include "platform/JX_AdsManager.h"
@@ -64,12 +65,16 @@ void MakeSceneObjects() {
 } // namespace
 
 void AppServices::RegisterSceneTemplates() {
-    // The story manager and tutorial manager keep their state in their own
-    // classes; the objects only have to exist.
+    // The tutorial manager keeps its state in its own class; the object only
+    // has to exist. The sound desk and the story manager are the components
+    // of their objects.
     for (const char* name : kSceneObjects)
         engine::Resources::RegisterTemplate(std::string("Blueprints/Scene/") + name, [](engine::GameObject&) {});
     // The sound desk: the engine's audio manager with the audio content.
     engine::Resources::RegisterTemplate("Blueprints/Scene/QX_SoundDesk", &Skerry::QX_Sound::BuildDesk);
+    engine::Resources::RegisterTemplate("Blueprints/Scene/MissionStageStoryManager", [](engine::GameObject& root) {
+        root.AddComponent<MissionStageStoryManager>();
+    });
 }
 
 void AppServices::Install() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/Popup_MissionRewardReceiveNotify.h"
 #include "data/TableExtension.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -9,9 +10,44 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
 #include "framework/NetFormat.h"
+#include "framework/QX_App.h"
+#include "framework/QX_DataManager.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/QX_PopupManager.h"
+#include "framework/screens/QX_Sound.h"
 #include "framework/screens/ScreenTemplates.h"
+#include "framework/screens/Shown.h"
 #include "missions/MissionData.h"
+#include "missions/screens/IMissionInGameUi.h"
+#include "missions/screens/MissionStageStoryManager.h"
+#include "missions/tutorial/TutorialManager.h"
+
+using Rivercast::FlowNavigationHelper;
+using Skerry::SetShown;
+
+namespace {
+
+bool Connected() {
+    const auto* app = Skerry::QX_App::Instance();
+    return app && app->IsConnectServer() && !app->CheatUseLocalMissionData;
+}
+
+std::shared_ptr<MissionData> Model() { return Skerry::QX_DataManager::Instance().missionData; }
+
+template <class T>
+void OnClick(engine::Button* button, T* owner, std::function<void(T&)> action) {
+    if (!button) return;
+    const engine::Ref<T> self(owner);
+    button->onClick.AddListener([self, action] {
+        if (auto* o = self.get()) action(*o);
+    });
+}
+
+void RadarCheck(int missionIndex) {
+    if (missionIndex == TutorialManager::PREDATOR_RADAR_MISSION_INDEX) TutorialManager::Instance()->SetTutorialPredatorRadar(1);
+}
+
+} // namespace
 
 void Popup_MissionStageInfo::RegisterTemplate() {
     engine::Resources::RegisterTemplate(
@@ -20,9 +56,18 @@ void Popup_MissionStageInfo::RegisterTemplate() {
             node.Stretch().Group().Add<Popup_MissionStageInfo>();
             engine::ViewNode info("missionInfoObj");
             info.Children({engine::TextNode("Text_Title"), engine::TextNode("Text_Name"), engine::TextNode("Text_Info"),
-                           engine::TextNode("Text_Progress")});
-            for (int i = 0; i < kStatusCount; ++i) info.Child(engine::ViewNode("status_" + std::to_string(i)).Inactive());
-            info.Child(engine::ViewNode("statusSuddenProgress").Inactive());
+                           engine::TextNode("Text_Progress"), engine::RawImageNode("Icon_Image")});
+            // The buttons of each state: accept a waiting mission, give up or
+            // close a running one, claim a finished one, close a done one.
+            info.Child(engine::ViewNode("status_0").Inactive().Children({engine::ButtonNode("Button_Accept", "Accept")}));
+            info.Child(engine::ViewNode("status_1").Inactive().Children(
+                {engine::ButtonNode("Button_GiveUp", "Give up"), engine::ButtonNode("Button_Ok", "OK")}));
+            info.Child(engine::ViewNode("status_2").Inactive().Children({engine::ButtonNode("Button_Claim", "Claim")}));
+            info.Child(engine::ViewNode("status_3").Inactive().Children({engine::ButtonNode("Button_Done", "OK")}));
+            info.Child(engine::ViewNode("statusSuddenProgress").Inactive().Children(
+                {engine::ButtonNode("Button_SuddenGiveUp", "Give up")}));
+            info.Child(engine::ViewNode("storyBtnParent").Inactive().Children(
+                {engine::ButtonNode("Button_StartStory", "Story"), engine::ButtonNode("Button_EndStory", "Ending")}));
             node.Child(std::move(info));
             node.Child(engine::ButtonNode("Button_Close", "Close"));
             node.BuildRoot(root);
@@ -43,11 +88,24 @@ void Popup_MissionStageInfo::Awake() {
     if (!missionInfo) missionInfo = engine::FindWidget<engine::Text>(go, "Text_Info");
     if (!missionProgress) missionProgress = engine::FindWidget<engine::Text>(go, "Text_Progress");
     if (!btnClose) btnClose = engine::FindWidget<engine::Button>(go, "Button_Close");
-    const engine::Ref<Popup_MissionStageInfo> self(this);
-    if (auto* button = btnClose.get())
-        button->onClick.AddListener([self] {
-            if (self) self->OnBtnClose();
-        });
+    btnAccept = engine::FindWidget<engine::Button>(go, "Button_Accept");
+    btnOkClose = engine::FindWidget<engine::Button>(go, "Button_Ok");
+    btnClaim = engine::FindWidget<engine::Button>(go, "Button_Claim");
+    btnGiveUp = engine::FindWidget<engine::Button>(go, "Button_GiveUp");
+    btnSuddenGiveUp = engine::FindWidget<engine::Button>(go, "Button_SuddenGiveUp");
+    storyBtnParent = engine::FindChild(go, "storyBtnParent");
+    btnStartStory = engine::FindWidget<engine::Button>(go, "Button_StartStory");
+    btnEndStory = engine::FindWidget<engine::Button>(go, "Button_EndStory");
+    using P = Popup_MissionStageInfo;
+    OnClick<P>(btnClose.get(), this, [](P& p) { p.OnBtnClose(); });
+    OnClick<P>(btnAccept.get(), this, [](P& p) { p.OnBtnOk(1); });
+    OnClick<P>(btnOkClose.get(), this, [](P& p) { p.OnBtnOk(2); });
+    OnClick<P>(engine::FindWidget<engine::Button>(go, "Button_Done"), this, [](P& p) { p.OnBtnOk(2); });
+    OnClick<P>(btnClaim.get(), this, [](P& p) { p.OnBtnOk(3); });
+    OnClick<P>(btnGiveUp.get(), this, [](P& p) { p.OnBtnGiveUp(); });
+    OnClick<P>(btnSuddenGiveUp.get(), this, [](P& p) { p.OnBtnGiveUp(); });
+    OnClick<P>(btnStartStory.get(), this, [](P& p) { p.OnBtnReplayMissionStory(0); });
+    OnClick<P>(btnEndStory.get(), this, [](P& p) { p.OnBtnReplayMissionStory(1); });
 }
 
 void Popup_MissionStageInfo::Show(const Skerry::ParametersReader& parameters) {
@@ -55,6 +113,8 @@ void Popup_MissionStageInfo::Show(const Skerry::ParametersReader& parameters) {
     PopupViewController::Show(parameters);
     if (auto* info = missionInfoObj.get()) info->SetActive(true);
     m_didOk = parameters.GetValueOrDefault<std::function<void()>>("did_ok", {});
+    _claimDone.reset();
+    isSuddenMissionRewardComplete = false;
     nowMissionDataInfo = parameters.GetValueOrDefault<std::shared_ptr<MissionDataInfo>>("mission_data", nullptr);
     const MissionDataInfo shown = nowMissionDataInfo ? *nowMissionDataInfo : MissionDataInfo{};
     if (auto* text = missionTitle.get()) text->text = TableExtension::GetMissionTitle(shown.missionIndex);
@@ -63,17 +123,33 @@ void Popup_MissionStageInfo::Show(const Skerry::ParametersReader& parameters) {
     if (auto* text = missionInfo.get()) text->text = TableExtension::GetMissionInfo(shown.missionIndex);
     if (auto* text = missionProgress.get()) text->text = sys::Format("({0} / {1})", shown.nowCount, shown.target_count);
     const int status = static_cast<int>(shown.missionStatus);
-    const bool suddenProgress =
-        shown.missionType == static_cast<int>(eMissionType::Sudden) && shown.missionStatus == eMissionStatus::Progress;
+    const bool sudden = shown.missionType == static_cast<int>(eMissionType::Sudden);
+    const bool suddenProgress = sudden && shown.missionStatus == eMissionStatus::Progress;
     for (int i = 0; i < static_cast<int>(statusObjs.size()); ++i)
         if (auto* panel = statusObjs[i].get()) panel->SetActive(i == status && !suddenProgress);
     if (auto* panel = statusSuddenProgressObjs.get()) panel->SetActive(suddenProgress);
+    const bool storied = (sudden || shown.missionType == static_cast<int>(eMissionType::Stage)) &&
+                         (shown.missionStatus == eMissionStatus::Progress || shown.missionStatus == eMissionStatus::Complete);
+    SetShown(storyBtnParent, storied);
+    SetShown(btnStartStory, storied);
+    SetShown(btnEndStory, storied);
+    if (storied) {
+        if (auto* b = btnStartStory.get()) b->SetInteractable(true);
+        if (auto* b = btnEndStory.get()) b->SetInteractable(shown.missionStatus == eMissionStatus::Complete);
+    }
     isShowComplete = true;
 }
 
 void Popup_MissionStageInfo::Hide() {
     auto done = std::move(m_didOk);
     m_didOk = nullptr;
+    // A claimed sudden mission's action runs here when the next step has not
+    // run it yet (the unlock guide came first); a stage mission's is handed
+    // on by the next step.
+    if (_claimDone && isSuddenMissionRewardComplete && *_claimDone) {
+        done = std::move(*_claimDone);
+        *_claimDone = nullptr;
+    }
     if (done) done();
     isShowComplete = false;
     PopupViewController::Hide();
@@ -86,4 +162,134 @@ bool Popup_MissionStageInfo::IsCloseableAsBackKey() {
     return (status == eMissionStatus::Progress || status == eMissionStatus::Complete) && detailShown;
 }
 
-void Popup_MissionStageInfo::OnBtnClose() { Rivercast::FlowNavigationHelper::Pop(this); }
+void Popup_MissionStageInfo::OnBtnClose() { FlowNavigationHelper::Pop(this); }
+
+void Popup_MissionStageInfo::OnBtnOk(int kind) {
+    switch (kind) {
+    case 1: Accept(); break;
+    case 2: FlowNavigationHelper::Pop(this); break;
+    case 3: Claim(); break;
+    default: break;
+    }
+}
+
+void Popup_MissionStageInfo::Accept() {
+    if (!nowMissionDataInfo) return;
+    const int index = nowMissionDataInfo->missionIndex;
+    const engine::Ref<Popup_MissionStageInfo> self(this);
+    if (Connected()) {
+        MissionData::RequestMissionAccept(index)->OnSuccess(
+            [self, index](const Rivercast::Service::MissionAcceptService::ResponseContext& answer) {
+                if (auto model = Model(); model && answer.mission) model->SetMissionDataInfo(*answer.mission, 0);
+                if (auto* popup = self.get()) FlowNavigationHelper::Pop(popup);
+                RadarCheck(index);
+            });
+        return;
+    }
+    MissionStageStoryManager::Instance()->SetNowStageMissionStatusForOffLine(static_cast<int>(eMissionStatus::Progress));
+    FlowNavigationHelper::Pop(this);
+    RadarCheck(index);
+}
+
+void Popup_MissionStageInfo::Claim() {
+    if (!nowMissionDataInfo) return;
+    const engine::Ref<Popup_MissionStageInfo> self(this);
+    // The done action is taken here, so that it runs once: by the next step
+    // or, for a sudden mission, at whichever of the next step and the hide
+    // comes first.
+    auto keep = [self] {
+        if (auto* popup = self.get()) {
+            popup->_claimDone = std::make_shared<std::function<void()>>(std::move(popup->m_didOk));
+            popup->m_didOk = nullptr;
+        }
+    };
+    if (Connected()) {
+        MissionData::RequestMissionReward(nowMissionDataInfo->missionIndex)
+            ->OnSuccess([self, keep](const Rivercast::Service::MissionRewardService::ResponseContext& answer) {
+                auto* popup = self.get();
+                if (!popup) return;
+                SetShown(popup->missionInfoObj, false);
+                popup->isSuddenMissionRewardComplete =
+                    answer.mission && answer.mission->type == static_cast<int>(eMissionType::Sudden);
+                if (auto model = Model(); model && answer.mission) {
+                    if (popup->isSuddenMissionRewardComplete) model->RemoveMissionDataInfo(answer.mission->mission_idx);
+                    else model->SetMissionDataInfo(*answer.mission, 0);
+                }
+                keep();
+                Skerry::QX_PopupManager::PopupMissionRewardReceiveNotify(
+                    answer.player, answer.reward_currencies,
+                    answer.reward_items.value_or(decltype(answer.reward_items)::value_type{}),
+                    answer.reward_partner_invens.value_or(decltype(answer.reward_partner_invens)::value_type{}),
+                    answer.reward_gifts.value_or(decltype(answer.reward_gifts)::value_type{}), answer.reward_exp,
+                    answer.reward_supply_boxes.value_or(decltype(answer.reward_supply_boxes)::value_type{}), [self] {
+                        if (auto* p = self.get()) p->OnCompleteRewardReceiveNotify();
+                    });
+            });
+        return;
+    }
+    MissionStageStoryManager::Instance()->SetNowStageMissionStatusForOffLine(static_cast<int>(eMissionStatus::Complete));
+    isSuddenMissionRewardComplete = nowMissionDataInfo->missionType == static_cast<int>(eMissionType::Sudden);
+    SetShown(missionInfoObj, false);
+    keep();
+    auto parameters = FlowNavigationHelper::SpawnParam();
+    parameters->Set("did_ok", std::function<void()>([self] {
+        if (auto* p = self.get()) p->OnCompleteRewardReceiveNotify();
+    }));
+    FlowNavigationHelper::PushPopup(Rivercast::ePopupUi::Popup_MissionRewardReceiveNotify, parameters);
+}
+
+void Popup_MissionStageInfo::OnCompleteRewardReceiveNotify() {
+    // The next step holds the popup only by value: it may run after the
+    // popup has hidden (behind the unlock guide).
+    const bool sudden = isSuddenMissionRewardComplete;
+    auto done = _claimDone ? _claimDone : std::make_shared<std::function<void()>>();
+    auto next = [sudden, done] {
+        auto action = std::move(*done);
+        *done = nullptr;
+        if (sudden) {
+            if (action) action();
+            return;
+        }
+        auto* manager = MissionStageStoryManager::Instance();
+        if (auto model = Model()) {
+            const auto* page = manager->inGameUi.get();
+            model->isAllClearStageMission = model->IsAllClearStageMission(page ? page->MissionStageIndex() : 0);
+        }
+        manager->CheckStageMissionStory(std::move(action));
+    };
+    if (Skerry::QX_DataManager::Instance().unlockContentsType <= 0) {
+        next();
+    } else {
+        auto parameters = FlowNavigationHelper::SpawnParam();
+        parameters->Set("did_ok", std::function<void()>(next));
+        FlowNavigationHelper::PushPopup(Rivercast::ePopupUi::Popup_ContentsOpenGuide, parameters);
+    }
+    FlowNavigationHelper::Pop(this);
+}
+
+void Popup_MissionStageInfo::OnBtnGiveUp() {
+    Skerry::QX_Sound::Instance().PlayUiButtonSound();
+    if (!nowMissionDataInfo) return;
+    if (!Connected()) {
+        AfterGiveUp();
+        return;
+    }
+    const engine::Ref<Popup_MissionStageInfo> self(this);
+    MissionData::RequestMissionGiveup(nowMissionDataInfo->missionIndex)
+        ->OnSuccess([self](const Rivercast::Service::MissionGiveupService::ResponseContext&) {
+            if (auto* popup = self.get()) popup->AfterGiveUp();
+        });
+}
+
+void Popup_MissionStageInfo::AfterGiveUp() {
+    if (auto model = Model(); model && nowMissionDataInfo) model->RemoveMissionDataInfo(nowMissionDataInfo->missionIndex);
+    auto* page = FlowNavigationHelper::GetPageViewController<Skerry::ViewController>(Rivercast::ePageUi::InGame_Ui);
+    if (auto* ui = dynamic_cast<IMissionInGameUi*>(page)) ui->SetBtnStageMissionInfo();
+    FlowNavigationHelper::Pop(this);
+}
+
+void Popup_MissionStageInfo::OnBtnReplayMissionStory(int kind) {
+    if (kind != 0 && kind != 1) return;
+    MissionStageStoryManager::Instance()->ReplayMissionStageStory(
+        nowMissionDataInfo, kind == 0 ? eStageMissionStoryStartType::Wait : eStageMissionStoryStartType::Reward);
+}

@@ -1,7 +1,13 @@
 #pragma once
 // The detail of one stage or sudden mission: its title, name, description
-// and progress, and the state panel of its status. The done action handed in
-// as "did_ok" runs once when the popup hides.
+// and progress, and the state panel of its status with what the state
+// allows: accept a waiting mission, give up a running one, claim a finished
+// one, replay its stories.
+//
+// The done action handed in as "did_ok" runs exactly once: when the popup
+// hides, or, after a claimed sudden mission, when the next step runs first.
+// After a claimed stage mission the next step hands it on to the story
+// manager, also when the unlock guide came first and the popup has hidden.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -26,8 +32,11 @@ public:
     std::vector<engine::Ref<engine::GameObject>> statusObjs;
     engine::Ref<engine::GameObject> statusSuddenProgressObjs;
     engine::Ref<engine::Text> missionTitle, missionName, missionInfo, missionProgress;
-    engine::Ref<engine::Button> btnClose;
+    engine::Ref<engine::Button> btnClose, btnAccept, btnOkClose, btnClaim, btnGiveUp, btnSuddenGiveUp;
+    engine::Ref<engine::GameObject> storyBtnParent;
+    engine::Ref<engine::Button> btnStartStory, btnEndStory;
     bool isShowComplete = false;
+    bool isSuddenMissionRewardComplete = false;
 
     static void RegisterTemplate();
 
@@ -39,7 +48,19 @@ public:
     // accept or to claim is never closed by the back key.
     bool IsCloseableAsBackKey() override;
     void OnBtnClose();
+    // 1 accept, 2 close, 3 claim.
+    void OnBtnOk(int kind);
+    void OnBtnGiveUp();
+    // 0 the story before accepting, 1 the story of the reward.
+    void OnBtnReplayMissionStory(int kind);
+    void OnCompleteRewardReceiveNotify();
 
 private:
+    void Accept();
+    void Claim();
+    void AfterGiveUp();
+    // The done action kept at the claim, for the next step.
+    // Shared with the next step, which may run after the popup has hidden.
+    std::shared_ptr<std::function<void()>> _claimDone;
     bool _wired = false;
 };
