@@ -1,0 +1,280 @@
+// The mission stories in the whole client, in-process on the virtual clock,
+// against the loopback game server: the fishing page of the first river made
+// ready to cast plays the story of its waiting mission (typed on unscaled
+// time, the player's name in one step, a line without text, a line that
+// goes on by itself), then the stage mission popup accepts it and runs the
+// page's done action once; the middle story plays once and opens nothing;
+// a replay opens nothing after it and the back key ends it; a story closed
+// early unlocks the back key.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/HttpClient.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/services/HeadlessGameSignIn.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenStack.h"
+#include "engine/ui/Text.h"
+#include "framework/QX_App.h"
+#include "framework/QX_DataManager.h"
+#include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/QX_Localization.h"
+#include "lobby/LobbyViewController.h"
+#include "lobby/stages/SelectMapFishInfo.h"
+#include "lobby/stages/SelectMapListUnit.h"
+#include "lobby/stages/SelectMap_Ui.h"
+#include "missions/MissionData.h"
+#include "missions/screens/IMissionInGameUi.h"
+#include "missions/screens/MissionStageStoryManager.h"
+#include "missions/screens/Popup_MissionStageInfo.h"
+#include "missions/screens/Popup_MissionStageStory.h"
+#include "testing/FakeHttpServer.h"
+#include "testing/FramePump.h"
+#include "testing/GameScenario.h"
+#include "tests/app/ScenarioClient.h"
+
+namespace {
+
+using Rivercast::FlowNavigationHelper;
+
+class MissionStoryTest : public app_test::ScenarioClientTest {
+protected:
+    MissionStoryTest() : ScenarioClientTest(testing::BundledNewPlayerScenario(app_test::SourceRoot()), "rc-mission-story") {}
+
+    static std::string LobbyAnswer(const std::string& missions) {
+        return R"({"code":1000,"bag_filled":0,"player":{"level":12,"exp":0,"grade":1,"grade_exp":0,"bag_size":30,)"
+               R"("bag_count":0,"friend_count":0,"coin":1500,"pearl":30,"coral":12,"hook":18,"tier":1,)"
+               R"("hook_charged_time":"","hook_charge_remain":240,"nickname":"Fisher","name_check":true},"items":[],)"
+               R"("fishes":[],"gifts":[],"fishlog":[],"aquariums":[],"missions":)" + missions +
+               R"(,"tutorial":{"current_step":5},"contentstutorial":[],"active_ds_prdcts":[],"active_lvlup_prdcts":[],)"
+               R"("last_daily_ad_reward1":null,"last_daily_ad_reward2":null,"server_time":"2026-12-28 09:00:00"})";
+    }
+    // Lobby, then the first river's fishing page, up to the first popup
+    // the page's ready state opens.
+    void FishTheFirstRiver(const std::string& missions) {
+        server.Route("POST", "/lobby", testing::FakeResponse::Text(200, LobbyAnswer(missions)));
+        StartClient(std::make_shared<engine::HeadlessGameSignIn>(), app_test::kEntryStandInPopups);
+        ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
+        Settle();
+        for (bool closed = true; closed;) {
+            closed = false;
+            for (const char* name : {"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance"})
+                if (auto* view = Open(name)) {
+                    FlowNavigationHelper::Pop(view);
+                    Settle();
+                    closed = true;
+                }
+        }
+        engine::EventSystem::Tap(Lobby()->_fishingButton->gameObject());
+        Settle();
+        auto* page = FlowNavigationHelper::GetPageViewController<SelectMap_Ui>(Rivercast::ePageUi::SelectMap_Ui);
+        ASSERT_NE(page, nullptr);
+        engine::EventSystem::Tap(page->listSelectMapListUnit[1]->_selectButton->gameObject());
+        Settle();
+        engine::EventSystem::Tap(page->_fishInfo->_startButton->gameObject());
+        ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
+        Settle();
+        // The cast: the page becomes ready to cast.
+        auto* fishing = FlowNavigationHelper::GetPageViewController<Skerry::ViewController>(Rivercast::ePageUi::InGame_Ui);
+        ASSERT_NE(fishing, nullptr);
+        auto* start = engine::FindWidget<engine::Button>(fishing->gameObject(), "Button_Start");
+        ASSERT_NE(start, nullptr);
+        engine::EventSystem::Tap(start->gameObject());
+        pump->Until([] { return Story() != nullptr && Story()->IsVisible; }, 300);
+    }
+    static LobbyViewController* Lobby() {
+        return FlowNavigationHelper::GetPageViewController<LobbyViewController>(Rivercast::ePageUi::Lobby_Ui);
+    }
+    bool RunUntil(const std::function<bool()>& done, double seconds = 20) {
+        return pump->UntilAnswered(done, std::numeric_limits<int>::max(), seconds);
+    }
+    void Settle() {
+        std::size_t count = server.requests().size();
+        double quietSince = pump->clock().Now();
+        RunUntil([&] {
+            if (server.requests().size() != count || engine::HttpClient::Instance().inFlight() > 0) {
+                count = server.requests().size();
+                quietSince = pump->clock().Now();
+            }
+            return pump->clock().Now() - quietSince >= 5.0;
+        });
+        for (int i = 0; i < 10; ++i) pump->Frame();
+    }
+    // Frames until the request's answer is in, without letting clock time
+    // run on (a line that goes on by itself would).
+    void Answered(std::size_t before) {
+        RunUntil([&] { return server.requests().size() > before && engine::HttpClient::Instance().inFlight() == 0; });
+        pump->Frames(3);
+    }
+    static Skerry::ViewController* Open(const std::string& name) {
+        for (const auto& entry : engine::ScreenStack::OpenScreens())
+            if (entry.name == name && entry.root) return entry.root->GetComponent<Skerry::ViewController>();
+        return nullptr;
+    }
+    static Popup_MissionStageStory* Story() { return dynamic_cast<Popup_MissionStageStory*>(Open("Popup_MissionStageStory")); }
+    static bool Locked() { return Skerry::QX_App::Instance()->isLockBackKey; }
+    static std::string T(const std::string& key, const std::string& category) {
+        return Skerry::QX_Localization::Instance().GetText(key, category);
+    }
+    static MissionDataInfo* Record(int index) {
+        for (const auto& info : Skerry::QX_DataManager::Instance().missionData->missionDataList)
+            if (info->missionIndex == index) return info.get();
+        return nullptr;
+    }
+    static bool MissionButtonShown() {
+        auto* page = FlowNavigationHelper::GetPageViewController<Skerry::ViewController>(Rivercast::ePageUi::InGame_Ui);
+        auto* button = page ? engine::FindChild(page->gameObject(), "Button_stageMissionInfo") : nullptr;
+        return button && button->activeSelf();
+    }
+    // Types the line to its end with frames on unscaled time only.
+    void TypeOut(Popup_MissionStageStory& story) {
+        for (int i = 0; i < 2000 && !story.typer.IsComplete(); ++i) pump->Frame();
+    }
+};
+
+TEST_F(MissionStoryTest, AWaitingMissionsStoryPlaysAtTheCastAndEndsInItsAcceptance) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":2,"mission_idx":1002,"state":0,"count":0}])");
+    auto* story = Story();
+    ASSERT_NE(story, nullptr) << "the waiting mission's story at the ready state";
+    EXPECT_TRUE(Locked());
+    ASSERT_EQ(story->maxStoryCount, 3);
+    EXPECT_FALSE(MissionButtonShown());
+
+    // Line 1, typed on unscaled time: also with the game's clock stopped.
+    engine::Time::SetTimeScale(0);
+    EXPECT_EQ(story->characterName[0]->text, T("MissionNpc_70001", "MissionNpc"));
+    EXPECT_TRUE(story->characterName[0]->gameObject().activeSelf());
+    EXPECT_FALSE(story->characterName[1]->gameObject().activeSelf()) << "the left side speaks";
+    EXPECT_TRUE(story->storyTalkBox[1].root->activeSelf());
+    EXPECT_TRUE(story->storyTalkBox[1].talkMark[0]->activeSelf());
+    EXPECT_FALSE(story->storyTalkBox[1].talkMark[1]->activeSelf());
+    // The nickname appears in one step: no shown text ends inside its markup.
+    bool sawPartOfName = false;
+    for (int i = 0; i < 2000 && !story->typer.IsComplete(); ++i) {
+        pump->Frame();
+        const std::string& shown = story->textStory->text;
+        if (shown.find("<color") != std::string::npos && shown.find("</color>") == std::string::npos) sawPartOfName = true;
+    }
+    EXPECT_FALSE(sawPartOfName);
+    const std::string& text = story->textStory->text;
+    EXPECT_NE(text.find("Fisher</color>!\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find('|'), std::string::npos);
+    EXPECT_TRUE(story->nextMark->activeSelf());
+    engine::Time::SetTimeScale(1);
+
+    // Line 2 has no speech box: no text, no names, no mark; a tap goes on.
+    engine::EventSystem::Tap(story->btnNext->gameObject());
+    EXPECT_EQ(story->storyProgressIndex, 2);
+    pump->Frames(5);
+    EXPECT_EQ(story->textStory->text, "");
+    EXPECT_FALSE(story->nextMark->activeSelf());
+    EXPECT_FALSE(story->characterName[0]->gameObject().activeSelf());
+    EXPECT_FALSE(story->characterName[1]->gameObject().activeSelf());
+    // Box 0 of the list is the one without speech.
+    for (std::size_t i = 1; i < story->storyTalkBox.size(); ++i) EXPECT_FALSE(story->storyTalkBox[i].root->activeSelf()) << i;
+    engine::EventSystem::Tap(story->btnNext->gameObject());
+    EXPECT_EQ(story->storyProgressIndex, 3);
+
+    // Line 3 goes on by itself after 2 s of game time: a tap only completes it.
+    EXPECT_TRUE(story->characterName[0]->gameObject().activeSelf());
+    EXPECT_TRUE(story->characterName[1]->gameObject().activeSelf()) << "both speak";
+    EXPECT_EQ(story->characterName[1]->text, T("MissionNpc_70002", "MissionNpc"));
+    engine::EventSystem::Tap(story->btnNext->gameObject());
+    pump->Frames(2);
+    EXPECT_TRUE(story->typer.IsComplete());
+    engine::EventSystem::Tap(story->btnNext->gameObject());
+    EXPECT_EQ(story->storyProgressIndex, 3) << "fully typed, it waits for its time";
+    pump->Seconds(1.0);
+    EXPECT_NE(Story(), nullptr);
+    pump->Seconds(1.2);
+    EXPECT_EQ(Story(), nullptr) << "ended by its timed call";
+    EXPECT_FALSE(Locked());
+
+    // The stage mission popup for accepting; the page's action once, at its close.
+    auto* info = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->nowMissionDataInfo->missionIndex, 1002);
+    EXPECT_FALSE(info->IsCloseableAsBackKey()) << "a mission to accept";
+    EXPECT_TRUE(info->statusObjs[0]->activeSelf());
+    EXPECT_FALSE(info->storyBtnParent->activeSelf());
+    const std::size_t before = server.requests().size();
+    engine::EventSystem::Tap(info->btnAccept->gameObject());
+    Answered(before);
+    EXPECT_EQ(server.requests().back().path, "/mission/accept");
+    EXPECT_NE(server.requests().back().body.find("\"mission_idx\":1002"), std::string::npos);
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
+    EXPECT_EQ(Record(1002)->missionStatus, eMissionStatus::Progress);
+    EXPECT_TRUE(MissionButtonShown()) << "the page's done action redrew its mission button";
+}
+
+TEST_F(MissionStoryTest, TheMiddleStoryPlaysOnceAndOpensNothing) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":1,"mission_idx":1001,"state":1,"count":2}])");
+    auto* story = Story();
+    ASSERT_NE(story, nullptr);
+    for (int line = 0; line < 5 && Story(); ++line) {
+        TypeOut(*story);
+        engine::EventSystem::Tap(story->btnNext->gameObject());
+        pump->Frames(2);
+    }
+    EXPECT_EQ(Story(), nullptr);
+    EXPECT_FALSE(Locked());
+    pump->Frames(10);
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr) << "a middle story opens nothing";
+    EXPECT_TRUE(MissionData::LoadMiddleStoryInfo(1001));
+    // The next ready state: no story again.
+    MissionStageStoryManager::Instance()->CheckStageMissionStory(nullptr);
+    pump->Frames(5);
+    EXPECT_EQ(Story(), nullptr);
+}
+
+TEST_F(MissionStoryTest, AReplayOpensNothingAfterItAndTheBackKeyEndsIt) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":1,"mission_idx":1001,"state":1,"count":0}])");
+    ASSERT_EQ(Story(), nullptr) << "nothing due below the middle target";
+    auto* page = FlowNavigationHelper::GetPageViewController<Skerry::ViewController>(Rivercast::ePageUi::InGame_Ui);
+    ASSERT_NE(page, nullptr);
+    auto* button = engine::FindWidget<engine::Button>(page->gameObject(), "Button_stageMissionInfo");
+    ASSERT_NE(button, nullptr);
+    engine::EventSystem::Tap(button->gameObject());
+    pump->Frames(5);
+    auto* info = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->storyBtnParent->activeSelf());
+    EXPECT_TRUE(info->btnStartStory->interactable());
+    EXPECT_FALSE(info->btnEndStory->interactable()) << "in Progress";
+    EXPECT_TRUE(info->IsCloseableAsBackKey());
+    engine::EventSystem::Tap(info->btnStartStory->gameObject());
+    pump->Frames(5);
+    auto* story = Story();
+    ASSERT_NE(story, nullptr);
+    EXPECT_TRUE(story->isReplay);
+    EXPECT_TRUE(Locked());
+    story->OnBackKey();
+    pump->Frames(5);
+    EXPECT_EQ(Story(), nullptr);
+    EXPECT_FALSE(Locked());
+    // Only the stage mission popup below, none opened again.
+    int infos = 0;
+    for (const auto& entry : engine::ScreenStack::OpenScreens()) infos += entry.name == "Popup_MissionStageInfo";
+    EXPECT_EQ(infos, 1);
+}
+
+TEST_F(MissionStoryTest, AStoryClosedEarlyUnlocksTheBackKeyAndOpensNothing) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":2,"mission_idx":1002,"state":0,"count":0}])");
+    auto* story = Story();
+    ASSERT_NE(story, nullptr);
+    EXPECT_TRUE(Locked());
+    engine::EventSystem::Tap(story->btnClose->gameObject());
+    pump->Frames(5);
+    EXPECT_EQ(Story(), nullptr);
+    EXPECT_FALSE(Locked()) << "the fishing page takes the back key again";
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
+}
+
+} // namespace
