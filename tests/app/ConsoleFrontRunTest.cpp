@@ -13,6 +13,11 @@
 
 namespace {
 
+// The first cast on the first river plays the middle story of its stage
+// mission (the scenario's count is its middle target): two lines, each
+// tapped on once typed.
+constexpr const char* kFirstCastStory = "tap Button_Next\nwait 1\ntap Button_Next\nwait 1\n";
+
 // Runs a shell command and returns what it printed. With a line cap, reading
 // stops after that many lines: the pipe closes, and a client that goes on
 // printing ends on its next write instead of running on.
@@ -141,7 +146,8 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
 TEST(ConsoleFrontRun, ANewPlayerOpensTheRadarAndPausePopupsInTheFishingScene) {
     const std::string out = RunAgainstStub("new-player.json",
                                            "wait 15\ntap 1\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
-                                           "tap btnStartGame\nwait 15\ntap Button_ViewPartner\nwait 1\n"
+                                           "tap btnStartGame\nwait 15\n" + std::string(kFirstCastStory) +
+                                           "tap Button_ViewPartner\nwait 1\n"
                                            "tap Button_PartnerReturn\nwait 1\ntap Button_radarSetting\nwait 1\n"
                                            "tap Button_Cancel\nwait 1\ntap Button_Start\nwait 1\ntap Button_Pause\n"
                                            "wait 1\ntap Button_Option\nwait 1\ntap Button_Close\nwait 1\n"
@@ -210,7 +216,8 @@ TEST(ConsoleFrontRun, ANewAccountTapsThroughTheIntroAndReachesTheStageListByTheH
 // next cast.
 TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
     std::string steps = "wait 15\ntap 1\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
-                        "tap btnStartGame\nwait 15\ntap Button_Start\nwait 0.5\ntap Button_Reel\n";
+                        "tap btnStartGame\nwait 15\n" + std::string(kFirstCastStory) +
+                        "tap Button_Start\nwait 0.5\ntap Button_Reel\n";
     // Short waits, so that the screens between the pin's stop and the strike
     // are each shown.
     for (int half = 0; half < 26; ++half) steps += "wait 0.5\n";
