@@ -278,3 +278,49 @@ TEST_F(MissionStoryTest, AStoryClosedEarlyUnlocksTheBackKeyAndOpensNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// The reward story of the first river's last mission, its claim, then the
+// next step: the stage is all clear, so the stage-clear popup opens once,
+// with the page's done action handed on and not run.
+TEST_F(MissionStoryTest, ARewardStoryLeadsToTheClaimAndTheStageClearOnce) {
+    server.Route("POST", "/mission/reward",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"mission":{"type":0,"group_idx":2,"mission_idx":1002,)"
+                                                  R"("state":3,"count":2},"reward_currencies":{"coin":0,"coral":0,"pearl":5,"hook":0},)"
+                                                  R"("reward_items":[],"reward_exp":0})"));
+    FishTheFirstRiver(R"([{"type":0,"group_idx":1,"mission_idx":1001,"state":3,"count":3},)"
+                      R"({"type":0,"group_idx":2,"mission_idx":1002,"state":2,"count":2}])");
+    auto* story = Story();
+    ASSERT_NE(story, nullptr);
+    for (int line = 0; line < 5 && Story(); ++line) {
+        TypeOut(*story);
+        engine::EventSystem::Tap(story->btnNext->gameObject());
+        pump->Frames(2);
+    }
+    pump->Frames(5);
+    auto* info = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->statusObjs[2]->activeSelf());
+    EXPECT_FALSE(info->IsCloseableAsBackKey()) << "a mission to claim";
+    const std::size_t before = server.requests().size();
+    engine::EventSystem::Tap(info->btnClaim->gameObject());
+    Answered(before);
+    EXPECT_EQ(server.requests().back().path, "/mission/reward");
+    EXPECT_FALSE(info->missionInfoObj->activeSelf()) << "the detail hidden behind the notice";
+    EXPECT_EQ(Record(1002)->missionStatus, eMissionStatus::Complete);
+    auto* notice = Open("Popup_MissionRewardReceiveNotify");
+    ASSERT_NE(notice, nullptr);
+    auto* ok = engine::FindWidget<engine::Button>(notice->gameObject(), "_okButton");
+    ASSERT_NE(ok, nullptr);
+    engine::EventSystem::Tap(ok->gameObject());
+    pump->Frames(10);
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
+    int clears = 0;
+    for (const auto& entry : engine::ScreenStack::OpenScreens()) clears += entry.name == "Popup_StageClear";
+    EXPECT_EQ(clears, 1);
+    EXPECT_FALSE(Skerry::QX_DataManager::Instance().missionData->isAllClearStageMission) << "shown once";
+    EXPECT_EQ(Story(), nullptr);
+}
+
+} // namespace
