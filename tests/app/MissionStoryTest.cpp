@@ -324,3 +324,26 @@ TEST_F(MissionStoryTest, ARewardStoryLeadsToTheClaimAndTheStageClearOnce) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MissionStoryTest, GivingUpRemovesTheMissionAndRedrawsThePagesButton) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":1,"mission_idx":1001,"state":1,"count":0}])");
+    ASSERT_TRUE(MissionButtonShown());
+    auto* page = FlowNavigationHelper::GetPageViewController<Skerry::ViewController>(Rivercast::ePageUi::InGame_Ui);
+    ASSERT_NE(page, nullptr);
+    engine::EventSystem::Tap(*engine::FindChild(page->gameObject(), "Button_stageMissionInfo"));
+    pump->Frames(5);
+    auto* info = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(info, nullptr);
+    const std::size_t before = server.requests().size();
+    engine::EventSystem::Tap(info->btnGiveUp->gameObject());
+    Answered(before);
+    EXPECT_EQ(server.requests().back().path, "/mission/giveup");
+    EXPECT_NE(server.requests().back().body.find("\"mission_idx\":1001"), std::string::npos);
+    EXPECT_EQ(Record(1001), nullptr);
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
+    EXPECT_FALSE(MissionButtonShown());
+}
+
+} // namespace
