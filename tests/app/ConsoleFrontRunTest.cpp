@@ -233,8 +233,15 @@ TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
     ASSERT_NE(at, std::string::npos) << out;
     at = out.find("Willow Bend  (slotMap_1)", at);
     ASSERT_NE(at, std::string::npos) << "the stage list:\n" << out;
-    at = out.find("Start  (Button_Start)", out.find("> tap btnStartGame", at));
+    const std::size_t started = out.find("> tap btnStartGame", at);
+    ASSERT_NE(started, std::string::npos) << out;
+    // The first cast's mission story is on top, and tapped through.
+    const std::size_t story = out.find("> tap Button_Next", started);
+    ASSERT_NE(story, std::string::npos) << out.substr(started);
+    at = out.find("Start  (Button_Start)", story);
     ASSERT_NE(at, std::string::npos) << "Cast_ready:\n" << out;
+    EXPECT_NE(out.substr(started, at - started).find("Popup_MissionStageStory"), std::string::npos)
+        << out.substr(started, at - started);
 
     // The pin stopped: the cast flies out, read in metres, then the bite
     // timer fills while the lure waits.
