@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "common/Popup_CommonItemInfo.h"
 #include "common/Popup_MissionRewardReceiveNotify.h"
+#include "data/AtlasImage.h"
+#include "data/ResourceHelper.h"
 #include "data/TableExtension.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -66,6 +69,11 @@ void Popup_MissionStageInfo::RegisterTemplate() {
             info.Child(engine::ViewNode("status_3").Inactive().Children({engine::ButtonNode("Button_Done", "OK")}));
             info.Child(engine::ViewNode("statusSuddenProgress").Inactive().Children(
                 {engine::ButtonNode("Button_SuddenGiveUp", "Give up")}));
+            for (int i = 0; i < kRewardSlots; ++i)
+                info.Child(engine::ButtonNode("reward_" + std::to_string(i)).Inactive().Children({
+                    engine::ViewNode("rewardIcon").Inactive().Add<AtlasImage>(),
+                    engine::TextNode("txtRewardCount"),
+                }));
             info.Child(engine::ViewNode("storyBtnParent").Inactive().Children(
                 {engine::ButtonNode("Button_StartStory", "Story"), engine::ButtonNode("Button_EndStory", "Ending")}));
             node.Child(std::move(info));
@@ -97,6 +105,13 @@ void Popup_MissionStageInfo::Awake() {
     btnStartStory = engine::FindWidget<engine::Button>(go, "Button_StartStory");
     btnEndStory = engine::FindWidget<engine::Button>(go, "Button_EndStory");
     using P = Popup_MissionStageInfo;
+    for (int i = 0; i < kRewardSlots; ++i) {
+        engine::GameObject* slot = engine::FindChild(go, "reward_" + std::to_string(i));
+        btnReward.emplace_back(slot ? slot->GetComponent<engine::Button>() : nullptr);
+        rewardIcon.emplace_back(slot ? engine::FindWidget<AtlasImage>(*slot, "rewardIcon") : nullptr);
+        txtRewardCount.emplace_back(slot ? engine::FindWidget<engine::Text>(*slot, "txtRewardCount") : nullptr);
+        OnClick<P>(btnReward.back().get(), this, [i](P& p) { p.OnBtnRewardItemInfo(i); });
+    }
     OnClick<P>(btnClose.get(), this, [](P& p) { p.OnBtnClose(); });
     OnClick<P>(btnAccept.get(), this, [](P& p) { p.OnBtnOk(1); });
     OnClick<P>(btnOkClose.get(), this, [](P& p) { p.OnBtnOk(2); });
@@ -128,6 +143,21 @@ void Popup_MissionStageInfo::Show(const Skerry::ParametersReader& parameters) {
     for (int i = 0; i < static_cast<int>(statusObjs.size()); ++i)
         if (auto* panel = statusObjs[i].get()) panel->SetActive(i == status && !suddenProgress);
     if (auto* panel = statusSuddenProgressObjs.get()) panel->SetActive(suddenProgress);
+    for (std::size_t i = 0; i < btnReward.size(); ++i) {
+        SetShown(btnReward[i], false);
+        SetShown(rewardIcon[i], false);
+    }
+    for (std::size_t i = 0; i < shown.rewardIndex.size() && i < btnReward.size(); ++i) {
+        const int item = shown.rewardIndex[i];
+        if (item == 0) continue; // an empty position of the row
+        SetShown(btnReward[i], true);
+        SetShown(rewardIcon[i], true);
+        if (auto* icon = rewardIcon[i].get())
+            icon->SetSpriteName(ResourceHelper::IsPartnerItemFromIndex(item) ? ResourceHelper::PartnerItemSpriteName(item)
+                                                                             : ResourceHelper::ItemSpriteName(item));
+        if (auto* text = txtRewardCount[i].get())
+            text->text = sys::Format("{0}", i < shown.rewardCount.size() ? shown.rewardCount[i] : 0);
+    }
     const bool storied = (sudden || shown.missionType == static_cast<int>(eMissionType::Stage)) &&
                          (shown.missionStatus == eMissionStatus::Progress || shown.missionStatus == eMissionStatus::Complete);
     SetShown(storyBtnParent, storied);
@@ -292,4 +322,14 @@ void Popup_MissionStageInfo::OnBtnReplayMissionStory(int kind) {
     if (kind != 0 && kind != 1) return;
     MissionStageStoryManager::Instance()->ReplayMissionStageStory(
         nowMissionDataInfo, kind == 0 ? eStageMissionStoryStartType::Wait : eStageMissionStoryStartType::Reward);
+}
+
+void Popup_MissionStageInfo::OnBtnRewardItemInfo(int slot) {
+    if (!isShowComplete || !nowMissionDataInfo) return;
+    const auto& items = nowMissionDataInfo->rewardIndex;
+    const auto& counts = nowMissionDataInfo->rewardCount;
+    if (slot < 0 || slot >= static_cast<int>(items.size())) return;
+    const int count = slot < static_cast<int>(counts.size()) ? counts[static_cast<std::size_t>(slot)] : 0;
+    if (auto* popup = FlowNavigationHelper::PushPopup<Popup_CommonItemInfo>(Rivercast::ePopupUi::Popup_CommonItemInfo))
+        popup->OpenGainItem(items[static_cast<std::size_t>(slot)], count, Popup_CommonItemInfo::eButtonType::Normal, nullptr);
 }

@@ -21,10 +21,12 @@ class Button;
 class GameObject;
 class Text;
 } // namespace engine
+class AtlasImage;
 
 class Popup_MissionStageInfo : public Rivercast::PopupViewController {
 public:
     static constexpr int kStatusCount = 4; // one state panel per eMissionStatus
+    static constexpr int kRewardSlots = 3;
 
     std::function<void()> m_didOk;
     std::shared_ptr<MissionDataInfo> nowMissionDataInfo;
@@ -34,6 +36,9 @@ public:
     engine::Ref<engine::Text> missionTitle, missionName, missionInfo, missionProgress;
     engine::Ref<engine::Button> btnClose, btnAccept, btnOkClose, btnClaim, btnGiveUp, btnSuddenGiveUp;
     engine::Ref<engine::GameObject> storyBtnParent;
+    std::vector<engine::Ref<engine::Button>> btnReward;
+    std::vector<engine::Ref<AtlasImage>> rewardIcon;
+    std::vector<engine::Ref<engine::Text>> txtRewardCount;
     engine::Ref<engine::Button> btnStartStory, btnEndStory;
     bool isShowComplete = false;
     bool isSuddenMissionRewardComplete = false;
@@ -54,6 +59,8 @@ public:
     // 0 the story before accepting, 1 the story of the reward.
     void OnBtnReplayMissionStory(int kind);
     void OnCompleteRewardReceiveNotify();
+    // The item detail of a reward slot; not before Show has finished.
+    void OnBtnRewardItemInfo(int slot);
 
 private:
     void Accept();

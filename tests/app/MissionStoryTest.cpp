@@ -249,6 +249,15 @@ TEST_F(MissionStoryTest, AReplayOpensNothingAfterItAndTheBackKeyEndsIt) {
     EXPECT_TRUE(info->btnStartStory->interactable());
     EXPECT_FALSE(info->btnEndStory->interactable()) << "in Progress";
     EXPECT_TRUE(info->IsCloseableAsBackKey());
+    // Its one reward (6101 x 100) in the first slot, the others hidden.
+    EXPECT_TRUE(info->btnReward[0]->gameObject().activeSelf());
+    EXPECT_EQ(info->txtRewardCount[0]->text, "100");
+    EXPECT_FALSE(info->btnReward[1]->gameObject().activeSelf());
+    engine::EventSystem::Tap(info->btnReward[0]->gameObject());
+    pump->Frames(5);
+    ASSERT_EQ(engine::ScreenStack::OpenScreens().back().name, "Popup_CommonItemInfo");
+    FlowNavigationHelper::Pop(Open("Popup_CommonItemInfo"));
+    pump->Frames(20);
     engine::EventSystem::Tap(info->btnStartStory->gameObject());
     pump->Frames(5);
     auto* story = Story();
