@@ -24,6 +24,7 @@
 #include "engine/services/HeadlessGameSignIn.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
+#include "common/Popup_MissionRewardReceiveNotify.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/QX_Localization.h"
 #include "lobby/LobbyViewController.h"
@@ -102,7 +103,10 @@ protected:
     void Tap(engine::Component* widget) {
         ASSERT_NE(widget, nullptr);
         ASSERT_TRUE(widget->gameObject().activeInHierarchy()) << widget->gameObject().name();
-        engine::EventSystem::Tap(widget->gameObject());
+        // A player's tap: once nothing lies over it (a change of scene's blind).
+        engine::EventSystem::TapResult tapped;
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(tapped = engine::EventSystem::TryTap(widget->gameObject())); }))
+            << widget->gameObject().name() << " is covered by " << tapped.coveredBy;
         Settle();
     }
     std::vector<std::string> PathsSince(std::size_t mark) const {
@@ -330,6 +334,10 @@ TEST_F(MissionScreensTest, AnAchievementClaimPutsItsSuccessorInItsPlace) {
     EXPECT_EQ(signIn->achievements().count("ach_2"), 1u)
         << "the successor's achievement is unlocked";
 
+    // The reward notice lies over the popup: closed first, as a player would.
+    Tap(FlowNavigationHelper::GetPopupViewController<Popup_MissionRewardReceiveNotify>(
+            ePopupUi::Popup_MissionRewardReceiveNotify)
+            ->_okButton.get());
     // The other sub-tab, and the popup opened again keeps it.
     Tap(achieve->achieveMissionTabListUnitList[1]->buttons[0].get());
     EXPECT_EQ(achieve->nowTabIndex, 1);

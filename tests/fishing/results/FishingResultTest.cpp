@@ -64,11 +64,13 @@ std::string Label(RC_InGame_FishingResult& panel, const std::string& name) {
     return text ? text->text : "<none>";
 }
 bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
-// A tap on the panel's button, as the player's finger gives it.
+// A tap on the panel's button, as the player's finger gives it (once the
+// blind of the change of scene has lifted: UntilTheBlindLifts).
 void TapButton(RC_InGame_FishingResult& panel, const char* name) {
     auto* button = engine::FindWidget<engine::Button>(panel.gameObject(), name);
     ASSERT_NE(button, nullptr) << name;
-    EXPECT_TRUE(engine::EventSystem::Tap(button->gameObject())) << name;
+    const auto tapped = engine::EventSystem::TryTap(button->gameObject());
+    EXPECT_TRUE(tapped) << name << " is covered by " << tapped.coveredBy;
 }
 
 class FishingResultFlowTest : public FishingResultTest {
@@ -230,6 +232,7 @@ TEST_F(FishingResultFlowTest, KeepingTheFishAddsTheAnswersFishToItsTank) {
     ASSERT_NE(tank, nullptr);
     const std::size_t before = tank->GetFishListForFishTank(3).size();
     Answer("/fishing/put", R"({"code":1000,"fish":{"idx":5501,"aquarium_idx":3,"fish_idx":2003,"fish_length":4150}})");
+    UntilTheBlindLifts();
     TapButton(*panel, "Button_Keep");
     ASSERT_TRUE(PumpUntil([&] { return HandleResult() != nullptr; }));
     const auto fishes = tank->GetFishListForFishTank(3);
@@ -257,6 +260,7 @@ TEST_F(FishingResultFlowTest, TapsWhileAChoiceIsOutSendNoSecondRequest) {
         ASSERT_NE(panel, nullptr);
         Answer("/fishing/sell", R"({"code":1000})");
         Answer("/fishing/put", R"({"code":1000})");
+        UntilTheBlindLifts();
         for (const char* button : c.taps) TapButton(*panel, button);
         ASSERT_TRUE(PumpUntil([&] { return HandleResult() != nullptr; }));
         pump->Frames(5);
@@ -274,10 +278,12 @@ TEST_F(FishingResultFlowTest, AChoiceAnsweredWithAnErrorCanBeMadeAgain) {
     RC_InGame_FishingResult* panel = Land();
     ASSERT_NE(panel, nullptr);
     Answer("/fishing/sell", R"({"code":1201})");
+    UntilTheBlindLifts();
     TapButton(*panel, "Button_Sell");
     ASSERT_TRUE(PumpUntil([&] { return !errorPopups.empty(); }));
     EXPECT_EQ(errorPopups, std::vector<int>{1201});
     Answer("/fishing/sell", R"({"code":1000})");
+    UntilTheBlindLifts();
     TapButton(*panel, "Button_Sell");
     ASSERT_TRUE(PumpUntil([&] { return HandleResult() != nullptr; }));
     EXPECT_EQ(Paths(), (std::vector<std::string>{"/fishing/succ", "/fishing/sell", "/fishing/sell"}));
