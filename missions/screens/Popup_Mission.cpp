@@ -66,12 +66,23 @@ void OnClick(engine::Button* button, T* owner, std::function<void(T&)> action) {
     });
 }
 
-template <class Unit>
-Unit* MakeCell(engine::GameObject& parent, engine::GameObject& prototype, const std::string& name) {
-    engine::GameObject* cell = engine::Instantiate(prototype, &parent.transform());
-    cell->SetActive(true);
-    cell->SetName(name);
-    return cell->GetComponent<Unit>();
+// The parent's cells made anew from the prototype, one a row, named prefix
+// and the row's index and set up by setUp(cell, row, index); the prototype
+// stays, hidden.
+template <class Unit, class Rows, class SetUp>
+void FillCells(engine::GameObject& parent, engine::GameObject& prototype, const Rows& rows, const std::string& prefix,
+               std::vector<engine::Ref<Unit>>& cells, SetUp setUp) {
+    cells.clear();
+    ClearChildren(parent, &prototype);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        engine::GameObject* go = engine::Instantiate(prototype, &parent.transform());
+        go->SetActive(true);
+        go->SetName(prefix + std::to_string(i));
+        if (auto* cell = go->GetComponent<Unit>()) {
+            setUp(*cell, rows[i], static_cast<int>(i));
+            cells.emplace_back(cell);
+        }
+    }
 }
 
 void SetStripX(const engine::Ref<engine::GameObject>& strip, float x) {
@@ -356,14 +367,9 @@ void MissionStageObj::Init(Popup_Mission* popup) {
     SetStripX(contentTab, static_cast<float>(tabMoveGapX * (shownStage - Skerry::QX_Define::FIRST_MAP_INDEX)));
     nowTabStageIndex = shownStage;
     stageMissionTabListUnitList.clear();
-    if (auto* strip = contentTab.get(); strip && tabTemplate) {
-        ClearChildren(*strip, tabTemplate.get());
-        for (std::size_t i = 0; i < tabList.size(); ++i)
-            if (auto* unit = MakeCell<StageMissionTabListUnit>(*strip, *tabTemplate, "tab" + std::to_string(i))) {
-                unit->Init(this, tabList[i], static_cast<int>(i));
-                stageMissionTabListUnitList.emplace_back(unit);
-            }
-    }
+    if (auto* strip = contentTab.get(); strip && tabTemplate)
+        FillCells(*strip, *tabTemplate, tabList, "tab", stageMissionTabListUnitList,
+                  [this](StageMissionTabListUnit& unit, const auto& row, int i) { unit.Init(this, row, i); });
     gameObject().SetActive(false);
 }
 
@@ -379,14 +385,9 @@ void MissionStageObj::SetData() {
     Popup_Mission::Sort(stageMissionList);
     if (model) model->tempMissionDataList = stageMissionList;
     cells.clear();
-    auto* parent = content.get();
-    if (!parent || !cellTemplate) return;
-    ClearChildren(*parent, cellTemplate.get());
-    for (std::size_t i = 0; i < stageMissionList.size(); ++i)
-        if (auto* cell = MakeCell<StageMissionListUnit>(*parent, *cellTemplate, "mission_" + std::to_string(i))) {
-            cell->SetData(stageMissionList[i], static_cast<int>(i));
-            cells.emplace_back(cell);
-        }
+    if (auto* parent = content.get(); parent && cellTemplate)
+        FillCells(*parent, *cellTemplate, stageMissionList, "mission_", cells,
+                  [](StageMissionListUnit& cell, const auto& info, int i) { cell.SetData(info, i); });
 }
 
 void MissionStageObj::OnSelectFromTabSlot(const std::shared_ptr<tb_Stage>& row) {
@@ -482,15 +483,13 @@ void MissionDailyObj::SetData() {
     dailyMissionListUnitList.clear();
     auto* parent = content.get();
     if (!parent || !cellTemplate) return;
-    ClearChildren(*parent, cellTemplate.get());
     auto sorted = dailyMissionList;
     Popup_Mission::Sort(sorted);
-    for (std::size_t i = 0; i < sorted.size(); ++i)
-        if (auto* cell = MakeCell<DailyMissionListUnit>(*parent, *cellTemplate, "mission_" + std::to_string(i))) {
-            cell->missionObj = this;
-            cell->SetData(sorted[i], static_cast<int>(i));
-            dailyMissionListUnitList.emplace_back(cell);
-        }
+    FillCells(*parent, *cellTemplate, sorted, "mission_", dailyMissionListUnitList,
+              [this](DailyMissionListUnit& cell, const auto& info, int i) {
+                  cell.missionObj = this;
+                  cell.SetData(info, i);
+              });
 }
 
 bool MissionDailyObj::ExistRewardMission() const { return AnyInReward(dailyMissionList); }
@@ -553,14 +552,9 @@ void MissionAchieveObj::Init(Popup_Mission* popup) {
     SetShown(tabTemplate, false);
     SetStripX(contentTab, 0);
     achieveMissionTabListUnitList.clear();
-    if (auto* strip = contentTab.get(); strip && tabTemplate) {
-        ClearChildren(*strip, tabTemplate.get());
-        for (std::size_t i = 0; i < tabList.size(); ++i)
-            if (auto* unit = MakeCell<AchieveMissionTabListUnit>(*strip, *tabTemplate, "tab" + std::to_string(i))) {
-                unit->Init(this, tabList[i], static_cast<int>(i));
-                achieveMissionTabListUnitList.emplace_back(unit);
-            }
-    }
+    if (auto* strip = contentTab.get(); strip && tabTemplate)
+        FillCells(*strip, *tabTemplate, tabList, "tab", achieveMissionTabListUnitList,
+                  [this](AchieveMissionTabListUnit& unit, int repeat, int i) { unit.Init(this, repeat, i); });
     gameObject().SetActive(false);
 }
 
@@ -576,14 +570,9 @@ void MissionAchieveObj::SetData() {
     Popup_Mission::Sort(achieveMissionList);
     if (model) model->tempMissionDataList = achieveMissionList;
     cells.clear();
-    auto* parent = content.get();
-    if (!parent || !cellTemplate) return;
-    ClearChildren(*parent, cellTemplate.get());
-    for (std::size_t i = 0; i < achieveMissionList.size(); ++i)
-        if (auto* cell = MakeCell<AchieveMissionListUnit>(*parent, *cellTemplate, "mission_" + std::to_string(i))) {
-            cell->SetData(achieveMissionList[i], static_cast<int>(i));
-            cells.emplace_back(cell);
-        }
+    if (auto* parent = content.get(); parent && cellTemplate)
+        FillCells(*parent, *cellTemplate, achieveMissionList, "mission_", cells,
+                  [](AchieveMissionListUnit& cell, const auto& info, int i) { cell.SetData(info, i); });
 }
 
 void MissionAchieveObj::SelectTab(int repeat) {
