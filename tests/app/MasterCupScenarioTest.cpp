@@ -105,22 +105,8 @@ protected:
         return tapped;
     }
 
-    bool RunUntil(const std::function<bool()>& done, double seconds = 20) {
-        return pump->UntilAnswered(done, std::numeric_limits<int>::max(), seconds);
-    }
     // Until no request is out and none was sent for a second of clock time.
-    void Settle() {
-        std::size_t count = server.requests().size();
-        double quietSince = pump->clock().Now();
-        RunUntil([&] {
-            if (server.requests().size() != count || engine::HttpClient::Instance().inFlight() > 0) {
-                count = server.requests().size();
-                quietSince = pump->clock().Now();
-            }
-            return pump->clock().Now() - quietSince >= 1.0;
-        });
-        pump->Frames(3);
-    }
+    void Settle() { ScenarioClientTest::Settle(1.0, 3); }
     void CloseChain() {
         for (bool closed = true; closed;) {
             closed = false;

@@ -75,22 +75,6 @@ protected:
     static LobbyViewController* Lobby() {
         return FlowNavigationHelper::GetPageViewController<LobbyViewController>(Rivercast::ePageUi::Lobby_Ui);
     }
-    bool RunUntil(const std::function<bool()>& done, double seconds = 20) {
-        return pump->UntilAnswered(done, std::numeric_limits<int>::max(), seconds);
-    }
-    // Until the client has been quiet for 5 s of clock time.
-    void Settle() {
-        std::size_t count = server.requests().size();
-        double quietSince = pump->clock().Now();
-        RunUntil([&] {
-            if (server.requests().size() != count || engine::HttpClient::Instance().inFlight() > 0) {
-                count = server.requests().size();
-                quietSince = pump->clock().Now();
-            }
-            return pump->clock().Now() - quietSince >= 5.0;
-        });
-        for (int i = 0; i < 10; ++i) pump->Frame();
-    }
     static Skerry::ViewController* Open(const std::string& name) {
         for (const auto& entry : engine::ScreenStack::OpenScreens())
             if (entry.name == name && entry.root) return entry.root->GetComponent<Skerry::ViewController>();

@@ -92,21 +92,6 @@ protected:
     static LobbyViewController* Lobby() {
         return FlowNavigationHelper::GetPageViewController<LobbyViewController>(Rivercast::ePageUi::Lobby_Ui);
     }
-    bool RunUntil(const std::function<bool()>& done, double seconds = 20) {
-        return pump->UntilAnswered(done, std::numeric_limits<int>::max(), seconds);
-    }
-    void Settle() {
-        std::size_t count = server.requests().size();
-        double quietSince = pump->clock().Now();
-        RunUntil([&] {
-            if (server.requests().size() != count || engine::HttpClient::Instance().inFlight() > 0) {
-                count = server.requests().size();
-                quietSince = pump->clock().Now();
-            }
-            return pump->clock().Now() - quietSince >= 5.0;
-        });
-        for (int i = 0; i < 10; ++i) pump->Frame();
-    }
     // Frames until the request's answer is in, without letting clock time
     // run on (a line that goes on by itself would).
     void Answered(std::size_t before) {

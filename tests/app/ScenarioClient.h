@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,6 +16,7 @@
 
 #include "app/ClientSetup.h"
 #include "engine/Device.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/PlayerPrefs.h"
@@ -84,6 +87,26 @@ protected:
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Error) errors.emplace_back(text);
         });
+    }
+    // Frames, real time passing for the loopback server, until done (the
+    // clock stands still while a request is out).
+    bool RunUntil(const std::function<bool()>& done, double seconds = 20) {
+        return pump->UntilAnswered(done, std::numeric_limits<int>::max(), seconds);
+    }
+    // Until the client has been quiet for `quiet` seconds of clock time (no
+    // request out and none newly sent; real time does not count, so a loaded
+    // machine's slower answers change nothing), then `frames` more frames.
+    void Settle(double quiet = 5.0, int frames = 10) {
+        std::size_t count = server.requests().size();
+        double quietSince = pump->clock().Now();
+        RunUntil([&] {
+            if (server.requests().size() != count || engine::HttpClient::Instance().inFlight() > 0) {
+                count = server.requests().size();
+                quietSince = pump->clock().Now();
+            }
+            return pump->clock().Now() - quietSince >= quiet;
+        });
+        pump->Frames(frames);
     }
     static void RegisterStandIn(const std::string& name) {
         const std::string path = std::string(Skerry::ScreenTemplates::kPopupFolder) + name;
