@@ -21,6 +21,7 @@
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
+#include "framework/screens/ViewParts.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameMessenger.h"
 #include "framework/screens/QX_PopupManager.h"
@@ -39,31 +40,14 @@ using RewardAnswer = Rivercast::Service::MissionRewardService::ResponseContext;
 
 namespace {
 
+using Skerry::ClearChildren;
+using Skerry::OnClick;
+
 std::shared_ptr<MissionData> Model() { return Skerry::QX_DataManager::Instance().missionData; }
 
 bool Connected() {
     const auto* app = Skerry::QX_App::Instance();
     return app && app->IsConnectServer() && !app->CheatUseLocalMissionData;
-}
-
-void ClearChildren(engine::GameObject& parent, const engine::GameObject* keep) {
-    engine::Transform& t = parent.transform();
-    for (int i = t.childCount() - 1; i >= 0; --i) {
-        engine::GameObject& child = t.GetChild(i).gameObject();
-        if (&child == keep) continue;
-        child.SetActive(false);
-        child.transform().SetParent(nullptr, false);
-        engine::Destroy(&child);
-    }
-}
-
-template <class T>
-void OnClick(engine::Button* button, T* owner, std::function<void(T&)> action) {
-    if (!button) return;
-    const engine::Ref<T> self(owner);
-    button->onClick.AddListener([self, action] {
-        if (auto* o = self.get()) action(*o);
-    });
 }
 
 // The parent's cells made anew from the prototype, one a row, named prefix

@@ -15,6 +15,7 @@
 #include "framework/NetFormat.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
+#include "framework/screens/ViewParts.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Sound.h"
@@ -30,21 +31,14 @@ using Skerry::SetShown;
 
 namespace {
 
+using Skerry::OnClick;
+
 bool Connected() {
     const auto* app = Skerry::QX_App::Instance();
     return app && app->IsConnectServer() && !app->CheatUseLocalMissionData;
 }
 
 std::shared_ptr<MissionData> Model() { return Skerry::QX_DataManager::Instance().missionData; }
-
-template <class T>
-void OnClick(engine::Button* button, T* owner, std::function<void(T&)> action) {
-    if (!button) return;
-    const engine::Ref<T> self(owner);
-    button->onClick.AddListener([self, action] {
-        if (auto* o = self.get()) action(*o);
-    });
-}
 
 void RadarCheck(int missionIndex) {
     if (missionIndex == TutorialManager::PREDATOR_RADAR_MISSION_INDEX) TutorialManager::Instance()->SetTutorialPredatorRadar(1);

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
+#include "framework/screens/ViewParts.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/ScreenTemplates.h"
@@ -21,32 +22,14 @@ using Skerry::QX_Sound;
 
 namespace {
 
+using Skerry::ClearChildren;
+using Skerry::OnClick;
+
 constexpr const char* kCategory = "Help";
 
 std::string TopicName(int topic) { return TableExtension::Text("tb_Help_name_", topic, kCategory); }
 std::string PageKey(const char* prefix, int topic, int page) {
     return prefix + std::to_string(topic) + "_" + std::to_string(page);
-}
-
-// Every child of parent but the template goes.
-void ClearChildren(engine::GameObject& parent, const engine::GameObject* keep) {
-    engine::Transform& t = parent.transform();
-    for (int i = t.childCount() - 1; i >= 0; --i) {
-        engine::GameObject& child = t.GetChild(i).gameObject();
-        if (&child == keep) continue;
-        child.SetActive(false);
-        child.transform().SetParent(nullptr, false);
-        engine::Destroy(&child);
-    }
-}
-
-template <class T>
-void OnClick(engine::Button* button, T* owner, void (T::*method)()) {
-    if (!button) return;
-    const engine::Ref<T> self(owner);
-    button->onClick.AddListener([self, method] {
-        if (auto* o = self.get()) (o->*method)();
-    });
 }
 
 } // namespace
