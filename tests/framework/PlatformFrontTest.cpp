@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -90,18 +91,27 @@ TEST_F(PlatformFrontTest, TheAdvertFlagAndTheWaitThatEndsOnIt) {
     platform->Init();
     EXPECT_TRUE(platform->isInterstitialADLoaded) << "a second Init changes nothing";
 
-    using Step = void (QX_Platform::*)();
-    const std::pair<Step, bool> steps[] = {
-        {&QX_Platform::HandleOnInterstitialClosed, false},  {&QX_Platform::HandleOnInterstitialLoaded, true},
-        {&QX_Platform::HandleOnInterstitialLoadFail, false}, {&QX_Platform::HandleOnInterstitialLoaded, true},
-        {&QX_Platform::InitAdvertise, false},               {&QX_Platform::HandleOnInterstitialLoaded, true},
-        {&QX_Platform::InitializeActions, false},           {&QX_Platform::HandleOnInterstitialLoaded, true},
-        {&QX_Platform::LoadInterstitialAd, false},          {&QX_Platform::HandleOnInterstitialLoaded, true},
-        {&QX_Platform::StartInterstitialAd, true},
+    QX_Platform& p = *platform;
+    const struct Step {
+        const char* name;
+        std::function<void()> run;
+        bool loaded;
+    } steps[] = {
+        {"closed", [&] { p.HandleOnInterstitialClosed(); }, false},
+        {"loaded", [&] { p.HandleOnInterstitialLoaded(); }, true},
+        {"load failed", [&] { p.HandleOnInterstitialLoadFail(); }, false},
+        {"loaded", [&] { p.HandleOnInterstitialLoaded(); }, true},
+        {"init advertise", [&] { p.InitAdvertise(); }, false},
+        {"loaded", [&] { p.HandleOnInterstitialLoaded(); }, true},
+        {"initialize actions", [&] { p.InitializeActions(); }, false},
+        {"loaded", [&] { p.HandleOnInterstitialLoaded(); }, true},
+        {"load", [&] { p.LoadInterstitialAd(); }, false},
+        {"loaded", [&] { p.HandleOnInterstitialLoaded(); }, true},
+        {"start", [&] { p.StartInterstitialAd(); }, true},
     };
-    for (const auto& [step, loaded] : steps) {
-        (platform->*step)();
-        EXPECT_EQ(platform->isInterstitialADLoaded, loaded);
+    for (const Step& step : steps) {
+        step.run();
+        EXPECT_EQ(platform->isInterstitialADLoaded, step.loaded) << step.name;
     }
 
     // Show: the flag drops, the wait holds until an advert has loaded and
