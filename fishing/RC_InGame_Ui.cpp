@@ -1,4 +1,6 @@
 #include "fishing/RC_InGame_Ui.h"
+#include "data/TableExtension.h"
+#include "engine/ui/Text.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -32,6 +34,11 @@
 #include "fishing/hud/RC_InGame_MasterCupInfo.h"
 #include "fishing/hud/RC_InGame_MasterCupRankingInfo.h"
 #include "fishing/hud/RC_InGame_PartnerInfo.h"
+#include "fishing/hud/RC_InGame_PartnerNotice.h"
+#include "framework/NetFormat.h"
+#include "framework/screens/GameIoc.h"
+#include "framework/screens/QX_Localization.h"
+#include "partners/PartnerViewModel.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/FlowNavigationHelper.h"
@@ -131,6 +138,7 @@ void RC_InGame_Ui::InitSetting(const InGameSceneObjects& objects) {
     MakeResultPanel();
     if (castingDistanceInfo) castingDistanceInfo->SetActive(false);
 
+    SetPlaceAndPartnerLabels();
     if (partnerInfo) partnerInfo->Init(*this);
     totalPlayerAbility.fill(0.0f);
     Skerry::QX_DataManager::Instance().isAutoPlay = false;
@@ -148,6 +156,23 @@ void RC_InGame_Ui::InitSetting(const InGameSceneObjects& objects) {
     if (masterCupInfo) masterCupInfo->Init(*this);
     if (masterCupRankingInfo) masterCupRankingInfo->inGame = this;
     InGameTutorialLink::Attach(*this);
+}
+
+void RC_InGame_Ui::SetPlaceAndPartnerLabels() {
+    if (auto* place = uiPlaceInfo.get()) {
+        place->SetActive(true);
+        if (auto* text = engine::FindWidget<engine::Text>(*place, "place_text"))
+            text->text = tbStage ? TableExtension::GetName(*tbStage) : std::string();
+        place->SetActive(false);
+    }
+    if (auto* partner = uiPartnerInfo.get()) {
+        partner->SetActive(false);
+        const auto partners = GameIoc::PartnerViewModel();
+        if (auto* level = engine::FindWidget<engine::Text>(*partner, "level_label"))
+            level->text = sys::Format(Skerry::QX_Localization::Instance().GetText("OnlyEn_Lv_X", Skerry::eTextCategory::OnlyEn),
+                                      partners ? partners->GetPartnerLevel() : 1);
+        if (auto* name = engine::FindWidget<engine::Text>(*partner, "name_label")) name->text = PartnerNoticeName();
+    }
 }
 
 void RC_InGame_Ui::InitFindScene() {

@@ -381,8 +381,10 @@ public:
     void OnBtnRadarSetting();
     void OnBtnMission();
     void OnBtnMasterCupRanking();
-    void GoPartner(bool isGoLobby);
-    void GoFishTank(bool isGoLobby);
+    // The stage name and the selected partner's level and name, set once at set-up.
+    void SetPlaceAndPartnerLabels();
+    void GoPartner(bool isFromInGamePopupMenu);
+    void GoFishTank(bool isFromInGamePopupMenu);
     // Auto play's stop button: the flag off, its button hidden, a pending
     // automatic cast press cancelled and a held reel released.
     void OnBtnStopAuto();

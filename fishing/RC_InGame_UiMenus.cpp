@@ -330,14 +330,18 @@ void SetPopupFailUpdate(RC_InGame_Ui& page) {
     FlowNavigationHelper::PushPopup(ePopupUi::InGame_PopupFailUpgrade, parameters);
 }
 
-void RC_InGame_Ui::GoPartner(bool isGoLobby) {
-    (void)isGoLobby;
+void RC_InGame_Ui::GoPartner(bool isFromInGamePopupMenu) {
+    // Kept so that the cast ready on return opens the in-game menu again.
+    Skerry::QX_DataManager::Instance().isFromInGamePopupMenu = isFromInGamePopupMenu;
     StopAllSound();
     FlowNavigationHelper::PushPage(ePageUi::Partner_Ui);
 }
 
-void RC_InGame_Ui::GoFishTank(bool isGoLobby) {
-    (void)isGoLobby;
+void RC_InGame_Ui::GoFishTank(bool isFromInGamePopupMenu) {
+    auto& data = Skerry::QX_DataManager::Instance();
+    data.isFromInGamePopupMenu = isFromInGamePopupMenu;
+    // Tells the fish tank that it was opened from the fishing scene.
+    data.isFromInGame = true;
     StopAllSound();
     FlowNavigationHelper::ChangeScene(eScene::FishTank);
 }
