@@ -1,5 +1,6 @@
 // The fishing page from the start button to the bite: the checks before a
 // cast, the ready check at the cast, the bite request and the bite timer.
+#include "data/tables/ShopType.h"
 #include "data/tables/tb_Mastercup.h"
 #include "data/tables/tb_Stage.h"
 #include "data/TableData.h"
@@ -27,6 +28,7 @@
 #include "player/PlayerViewModel.h"
 #include "protocol/NetworkService.h"
 #include "protocol/services/Services.h"
+#include "shop/ShopViewModel.h"
 #include "missions/screens/MissionStageStoryManager.h"
 #include "missions/tutorial/TutorialManager.h"
 
@@ -119,7 +121,26 @@ bool RC_InGame_Ui::CheckStartFishing() {
     return true;
 }
 
-void RC_InGame_Ui::OpenPopupHookShop() {}
+void RC_InGame_Ui::OpenPopupHookShop() {
+    const auto shop = GameIoc::ViewModel().GetInstance<ShopViewModel>();
+    if (!shop) {
+        engine::Log::Error("no shop view model is installed: the hook shop cannot open");
+        return;
+    }
+    // The shop opens only once its data has come; a failed request leaves the page as it was.
+    const engine::Ref<RC_InGame_Ui> self(this);
+    shop->RequestShopInfo()->OnSuccessContinueWith([self] {
+        if (!self) return;
+        constexpr int kHookTab = 5; // the currency shop's hook tab
+        auto parameters = FlowNavigationHelper::SpawnParam();
+        parameters->Set("shop_type", static_cast<int>(ShopType::Currency));
+        parameters->Set("tab_type", kHookTab);
+        parameters->Set("did_ok", std::function<void()>([self] {
+                            if (self) self->ResetTopInfoMode();
+                        }));
+        FlowNavigationHelper::PushPage(ePageUi::Shop_Ui, parameters);
+    });
+}
 
 void RC_InGame_Ui::OpenPopupInventory() {
     StopAllSound();
