@@ -2,15 +2,21 @@
 // loopback game server: the damage contest's clock kills the fish once at
 // the cup's time limit and then shows zero; the cup's end (its end time
 // passed, or no cup running) locks the back key and its popup leads to the
-// lobby's master cup page; the ranking rows and their record texts.
+// lobby's master cup page; the damage contest's score readout through a
+// fight; the ranking rows and their record texts.
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "FishingFixture.h"
 #include "data/tables/tb_Mastercup.h"
 #include "engine/Device.h"
 #include "engine/HttpClient.h"
+#include "engine/Random.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/Time.h"
+#include "fishing/hud/RC_InGame_FishInfo.h"
+#include "framework/screens/FlowNavigationHelper.h"
 #include "engine/ui/Text.h"
 #include "events/mastercup/MasterCupViewModel.h"
 #include "fishing/RC_Fish.h"
@@ -130,6 +136,82 @@ TEST_F(MasterCupFightTest, TheContestClockKillsTheFishOnceAndThenShowsZero) {
     pump->Seconds(3.0);
     EXPECT_FLOAT_EQ(fish->nowHp, 400.0f);
     EXPECT_EQ(cup->textUrcTime->text, "0:00");
+}
+
+// The damage contest's score readout on the fish panel follows the damage
+// the fish takes through the fight: each line hit adds its points, healing
+// takes none back; the other contests never show it.
+TEST_F(MasterCupFightTest, TheDamageContestsReadoutAddsUpTheDamageOfTheFight) {
+    struct Case {
+        const char* what;
+        QX_Enum::eMasterCupType type;
+        bool shown;                // the readout's group is shown
+        // The readout after each step; nullptr: left as it was.
+        const char* afterFirstHit;
+        const char* afterSecondHit;
+        const char* afterHealing;
+    };
+    const Case cases[] = {
+        {"damage contest", QX_Enum::eMasterCupType::URC, true, "100", "200", "200"},
+        {"big fish contest", QX_Enum::eMasterCupType::BIG_FISH, false, nullptr, nullptr, nullptr},
+        {"time attack", QX_Enum::eMasterCupType::TIME_ATTACK, false, nullptr, nullptr, nullptr},
+        // A new fight of the damage contest starts again from zero.
+        {"damage contest again", QX_Enum::eMasterCupType::URC, true, "100", "200", "200"},
+    };
+    auto services = Skerry::QX_App::GetServices();
+    services.global = [](QX_Enum::eGlobal key) -> std::optional<float> {
+        if (key == QX_Enum::eGlobal::LIMIT_MAX_FISH_DAMAGE) return 0.5f;
+        if (key == QX_Enum::eGlobal::CRI_MULTIPLE) return 2.0f;
+        return std::nullopt;
+    };
+    Skerry::QX_App::SetServices(services);
+    engine::Random::InitState(18);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Skerry::QX_DataManager::Instance().masterCupType = c.type;
+        auto* page = EnterCup(Schedule("2026-12-28 23:00:00"));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->fishInfo);
+        auto* info = page->fishInfo.get();
+        ASSERT_TRUE(info->nowDamage);
+        ASSERT_TRUE(info->maxDamage);
+        ASSERT_TRUE(info->canvasGroupMasterCupDamageInfo);
+
+        auto* fish = engine::GameObject::Create("Fish")->AddComponent<Rivercast::RC_Fish>();
+        fish->Init(*page, false);
+        fish->maxHp = 1000.0f;
+        fish->nowHp = 1000.0f;
+        page->fish = fish;
+        page->totalPlayerAbility[static_cast<std::size_t>(QX_Enum::eAbilityType::Atk)] = 100.0f;
+        info->Init(*page); // the panel as the bite leaves it for this contest
+        page->SetStatus(eInGameStatus::Fighting); // the fight starts: its damage and the readout from zero
+        // Two damage lines, at 20 % and 60 % of the gauge, the reel held.
+        page->tensionDamageLinePosionRate = {0.2f, 0.6f};
+        page->nextTensionDamageArr = 0;
+        page->checkedTensionDamageArr = -1;
+        page->isReelPress = true;
+        EXPECT_EQ(info->canvasGroupMasterCupDamageInfo->alpha > 0.0f, c.shown);
+        if (c.shown) {
+            EXPECT_EQ(info->nowDamage->text, "0");
+            EXPECT_EQ(info->maxDamage->text, "500") << "the player's best score";
+        }
+        const std::string before = info->nowDamage->text;
+        auto shows = [&](const char* expected) { return expected ? std::string(expected) : before; };
+
+        fish->ApplyDamageLines(0.3f); // the tension crosses the first line
+        EXPECT_EQ(info->nowDamage->text, shows(c.afterFirstHit));
+        fish->ApplyDamageLines(0.7f); // and the second
+        EXPECT_EQ(info->nowDamage->text, shows(c.afterSecondHit));
+        EXPECT_FLOAT_EQ(page->totalFishDamage, 200.0f);
+        fish->addHp = 50.0f; // healing (an event's recovery)
+        fish->AddFishHpNew();
+        EXPECT_EQ(info->nowDamage->text, shows(c.afterHealing));
+
+        page->fish = nullptr;
+        engine::Destroy(&fish->gameObject());
+        Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::Lobby);
+        pump->Frames(30);
+    }
 }
 
 TEST_F(MasterCupFightTest, TheCupsEndLocksTheBackKeyAndLeadsToTheLobbysCupPage) {
