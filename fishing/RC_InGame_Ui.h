@@ -263,6 +263,12 @@ public:
     void SetBrakeResult(eBrakeResult result);
     void SetBoatRotation(float angle);
     void InitBoatRotation();
+    // Hides the fish-die notice and the high-combo effect (cast, catch, escape).
+    void HideFishDieAndCombo();
+    // Colours the landing line as the rod's line.
+    void ColourLandingLine();
+    // The selected partner's voice named prefix + partner index, when recorded.
+    void PlaySelectedPartnerVoice(const std::string& prefix);
     void SetPredationCameraMove();
     void SetPredationTopViewCamera();
     void ApplyPredatorFishData();

@@ -1,7 +1,9 @@
 // The fishing page's state machine: each status's entry work, then the
 // partner figure, the rod and the reel; and the timed steps.
 #include "data/tables/tb_Stage.h"
+#include "engine/ColorUtility.h"
 #include "engine/GameObject.h"
+#include "engine/EnumText.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -21,6 +23,7 @@
 #include "fishing/hud/RC_InGameBiteTime.h"
 #include "fishing/hud/RC_InGameBrake.h"
 #include "fishing/hud/RC_InGameCast.h"
+#include "fishing/hud/InGame_HighComboEffect.h"
 #include "fishing/hud/RC_InGameNotice_Strike.h"
 #include "fishing/hud/RC_InGame_FxReadyButtons.h"
 #include "fishing/hud/RC_InGame_MasterCupInfo.h"
@@ -65,6 +68,7 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
     auto& data = Skerry::QX_DataManager::Instance();
     switch (status) {
     case eInGameStatus::Fishing_Prepare_Delay:
+        PlayEffectSeaRipple();
         Sounds().PlayBgm(Sound::BGM_Enter);
         ShowTopBar(false);
         SetShown(uiButtons_Ready, false);
@@ -79,6 +83,7 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         SetStepTask(eStepTaskType::InvokeFishingPrepareDelay, 1.0f);
         break;
     case eInGameStatus::Fishing_Sunglasses_Give:
+        PlaySelectedPartnerVoice("VC_Give_");
         SetStepTask(eStepTaskType::InvokeFishing_Sunglasses_Give, 1.2f);
         break;
     case eInGameStatus::Fishing_Sunglasses:
@@ -160,6 +165,8 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
             camera->SetActiveZoom(true);
             camera->isActiveFightingFov = true;
         }
+        Sounds().StopEffect(Sound::FX_Environ_Sea);
+        Sounds().StopEffect(Sound::FX_Environ_Gull);
         Sounds().PlayBgm(FishRarity() < 5 ? Sound::BGM_Fighting : Sound::BGM_Fighting_Boss);
         ShowTensionBar(true);
         totalFishDamage = 0.0f;
@@ -169,6 +176,7 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         SetFightingCamera(0.2f);
         break;
     case eInGameStatus::Fish_catch:
+        InitBoatRotation();
         if (camera) camera->InitFightingFov();
         Skerry::QX_Vibration::Success();
         StopAllSound();
@@ -178,25 +186,31 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         SetViewPartnerActiveSkill(false, true);
         if (masterCupInfo) masterCupInfo->SetActive(false);
         HideGauges();
+        HideFishDieAndCombo();
         DespawnFishMoveWaterEffect(*this);
         TellFish(status);
         SetCatchCamera();
         break;
     case eInGameStatus::Fish_escape:
+        InitBoatRotation();
         if (camera) camera->isUpFightingFov = false;
         Skerry::QX_Vibration::Fail();
         StopAllSound();
         Sounds().PlayEffect(Sound::FX_Rod_Cut);
+        PlayEffectSeaRipple();
         CancelInvoke();
         ShowTensionBar(false);
         SetShown(uiButton_Reel, false);
         SetShown(uiButtons_Fishing, false);
         SetViewPartnerActiveSkill(false, true);
+        HideFishDieAndCombo();
         if (masterCupInfo) masterCupInfo->SetActive(false);
         TellFish(status);
+        SetFightingCamera(0.0f);
         break;
     case eInGameStatus::Fail:
         if (tbStage) Skerry::QX_App::AnalyseTracklet(tbStage->EventName + "fail");
+        InitBoatRotation();
         TellFish(status);
         SetShown(warningEffect, false);
         if (auto* result = popupResult.get()) result->SetResult(false);
@@ -207,10 +221,14 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
             if (IsBossFish()) Skerry::QX_App::AnalyseTracklet(tbStage->EventName + "_boss");
             if (IsPredatorFight()) Skerry::QX_App::AnalyseTracklet(tbStage->EventName + "_predetor");
         }
+        PlayEffectSeaRipple();
         CancelInvoke();
         engine::Time::SetTimeScale(1.0f);
         SetShown(whiteFadeEffect, true);
-        if (landingLine) landingLine->SetEnabled(true);
+        if (landingLine) {
+            landingLine->SetEnabled(true);
+            ColourLandingLine();
+        }
         TellFish(status);
         DespawnFishMoveWaterEffect(*this);
         if (camera) {
@@ -246,6 +264,7 @@ void RC_InGame_Ui::HideGauges() {
 void RC_InGame_Ui::EnterCastReady() {
     auto& data = Skerry::QX_DataManager::Instance();
     if (landingLine) landingLine->SetEnabled(false);
+    PlayEffectSeaRipple();
     if (data.inGameType == QX_Enum::eInGameType::Stage) {
         SetShown(uiPlaceInfo, true);
         retryCount = data.playerData && tbStage ? data.playerData->GetRetryCount(tbStage->Index) : 0;
@@ -254,6 +273,7 @@ void RC_InGame_Ui::EnterCastReady() {
     }
     if (auto inventory = GameIoc::InventoryViewModel()) equipItemList = inventory->GetEquipItemList();
     SetShown(uiStartInfo, false);
+    InitBoatRotation();
     if (fishMoveWaterEffect) fishMoveWaterEffect->gameObject().SetActive(false);
     shakePlusDistanceTime = 0.0f;
     if (auto* camera = QX_Camera::Instance()) {
@@ -263,6 +283,7 @@ void RC_InGame_Ui::EnterCastReady() {
     if (CameraFightingTarget) CameraFightingTarget->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 60.0f));
     SetShown(uiButtons_Fishing, false);
     SetShown(warningEffect, false);
+    HideFishDieAndCombo();
     ShowTopBar(true);
     if (isFromResultFail && isFromResult)
         Invoke("SetActiveReadyButtons", 1.0f);
@@ -293,6 +314,31 @@ void RC_InGame_Ui::EnterCastReady() {
     SetBtnStageMissionInfo();
     ReturnFishModels();
     CheckContentsOpenGuide();
+}
+
+void RC_InGame_Ui::HideFishDieAndCombo() {
+    // The groggy comment does not outlive the fight it spoke about.
+    if (partnerNoticeSmall) partnerNoticeSmall->Despawn();
+    partnerNoticeSmall.reset();
+    if (highComboEffect) highComboEffect->SetActive(false, false);
+}
+
+void RC_InGame_Ui::ColourLandingLine() {
+    // The landing line takes the rod line's colours; a colour text that does
+    // not parse leaves that end as it was.
+    const InGame_LineRender* line = rod ? rod->rodLine.get() : nullptr;
+    if (!line || !landingLine) return;
+    if (auto colour = engine::ColorUtility::TryParseHtmlString(line->startHexColor)) landingLine->startColor = *colour;
+    if (auto colour = engine::ColorUtility::TryParseHtmlString(line->endHexColor)) landingLine->endColor = *colour;
+}
+
+void RC_InGame_Ui::PlaySelectedPartnerVoice(const std::string& prefix) {
+    const std::string name = prefix + std::to_string(PartnerNoticeIndex());
+    // Only partners with recorded voices have one.
+    if (auto voice = engine::ParseEnum<QX_Enum::eSound>(name))
+        Sounds().PlayEffect(*voice);
+    else
+        engine::Log::Warning("RC_InGame_Ui: no voice " + name);
 }
 
 void RC_InGame_Ui::SetActiveReadyButtons() {

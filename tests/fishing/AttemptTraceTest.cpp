@@ -19,6 +19,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "data/tables/tb_Fish.h"
@@ -30,6 +32,7 @@
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/AudioManager.h"
+#include "framework/screens/QX_Sound.h"
 #include "engine/motion/CameraRig.h"
 #include "fishing/FishData.h"
 #include "fishing/FishEventData.h"
@@ -37,6 +40,7 @@
 #include "fishing/InGame_LineRender.h"
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_Fish.h"
+#include "fishing/hud/RC_InGameTension.h"
 #include "fishing/RC_NPC.h"
 #include "fishing/RC_Rod.h"
 #include "fishing/hud/RC_InGameCast.h"
@@ -364,6 +368,97 @@ TEST_F(AttemptTraceTest, ACastAfterALostFishTurnsTheCameraBackOverHalfASecond) {
     ASSERT_TRUE(ready);
     EXPECT_NEAR(Time(trace, *ready) - Time(trace, 0), 1.0, kFrame + 1e-6);
     EXPECT_TRUE(trace.FindRow("status", "Cast_pinMove"));
+}
+
+
+// The sea and the gulls are heard from the intro to the strike, fall silent
+// for the fight, and come back when the fish is lost or landed, whatever
+// page did or did not open above the fishing page.
+class AmbienceTest : public AttemptTraceTest {
+protected:
+    void SetUp() override {
+        AttemptTraceTest::SetUp();
+        for (const char* group : {"FX_Environ_Sea", "FX_Environ_Gull"})
+            desk->AddGroup({group, "BusEffect", {}, 0, true});
+    }
+    static bool SeaHeard() {
+        auto& sound = Skerry::QX_Sound::Instance();
+        return sound.IsPlaying(Skerry::QX_Enum::eSound::FX_Environ_Sea) &&
+               sound.IsPlaying(Skerry::QX_Enum::eSound::FX_Environ_Gull);
+    }
+    static bool SeaSilent() {
+        auto& sound = Skerry::QX_Sound::Instance();
+        return !sound.IsPlaying(Skerry::QX_Enum::eSound::FX_Environ_Sea) &&
+               !sound.IsPlaying(Skerry::QX_Enum::eSound::FX_Environ_Gull);
+    }
+    // Plays an attempt as a player would (the start button, the pin stopped
+    // after half a second, then `fight(frame)` on each frame of the fight)
+    // until the page reaches `until`; notes after each frame whether the
+    // ambience plays in each status the page was in at that frame's end.
+    std::map<eInGameStatus, std::vector<bool>> Play(RC_InGame_Ui& page, eInGameStatus until, float lineLength,
+                                                    const std::function<void(int)>& fight) {
+        std::map<eInGameStatus, std::vector<bool>> heard;
+        bool started = false, stopped = false;
+        double pinSince = -1;
+        int fightFrame = 0;
+        const bool reached = pump->UntilAnswered(
+            [&] {
+                const bool playing = SeaHeard();
+                EXPECT_TRUE(playing || SeaSilent()) << "the sea and the gulls go together";
+                heard[page.nowStatus].push_back(playing);
+                if (!started && page.nowStatus == eInGameStatus::Cast_ready && page.uiButtons_Ready &&
+                    page.uiButtons_Ready->activeSelf()) {
+                    started = true;
+                    page.OnBtnStartFishing();
+                }
+                if (page.nowStatus == eInGameStatus::Cast_pinMove && !stopped) {
+                    if (pinSince < 0) {
+                        pinSince = engine::Time::time();
+                    } else if (engine::Time::time() - pinSince >= 0.5 - 1e-9) {
+                        stopped = true;
+                        page.OnReelPress();
+                        page.OnReelRelease();
+                    }
+                }
+                if (page.nowStatus == eInGameStatus::Biting)
+                    page.totalPlayerAbility[static_cast<std::size_t>(Skerry::QX_Enum::eAbilityType::LineLength)] = lineLength;
+                if (page.nowStatus == eInGameStatus::Fighting) fight(fightFrame++);
+                return page.nowStatus == until;
+            },
+            45 * 120, 60);
+        EXPECT_TRUE(reached) << "never reached " << engine::EnumName(until) << ", stopped in "
+                             << engine::EnumName(page.nowStatus);
+        heard[page.nowStatus].push_back(SeaHeard());
+        return heard;
+    }
+    static void Expect(const std::map<eInGameStatus, std::vector<bool>>& heard,
+                       const std::vector<std::pair<eInGameStatus, bool>>& table) {
+        for (const auto& [status, playing] : table) {
+            const auto it = heard.find(status);
+            ASSERT_NE(it, heard.end()) << "never in " << engine::EnumName(status);
+            for (std::size_t i = 0; i < it->second.size(); ++i)
+                EXPECT_EQ(it->second[i], playing) << engine::EnumName(status) << ", sample " << i;
+        }
+    }
+};
+
+TEST_F(AmbienceTest, TheSeaPlaysFromTheIntroToTheStrikeAndAfterALostFish) {
+    RC_InGame_Ui* page = Enter(true);
+    ASSERT_NE(page, nullptr);
+    // Not reeled, the fish swims out to a 60 m line and is lost.
+    const auto heard = Play(*page, eInGameStatus::Fail, 60.0f, [](int) {});
+    Expect(heard, {{eInGameStatus::Fishing_Prepare_Delay, true},
+                   {eInGameStatus::Fishing_Sunglasses_Give, true},
+                   {eInGameStatus::Fishing_Hifive_end, true},
+                   {eInGameStatus::Cast_ready, true},
+                   {eInGameStatus::Cast_pinMove, true},
+                   {eInGameStatus::Casting, true},
+                   {eInGameStatus::Bite_ready, true},
+                   {eInGameStatus::Bite_action, true},
+                   {eInGameStatus::Biting, true},
+                   {eInGameStatus::Fighting, false},
+                   {eInGameStatus::Fish_escape, true},
+                   {eInGameStatus::Fail, true}});
 }
 
 } // namespace
