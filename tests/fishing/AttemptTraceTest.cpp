@@ -40,7 +40,9 @@
 #include "fishing/InGame_LineRender.h"
 #include "fishing/QX_Camera.h"
 #include "fishing/RC_Fish.h"
+#include "fishing/hud/InGame_HighComboEffect.h"
 #include "fishing/hud/RC_InGameTension.h"
+#include "engine/ui/CanvasGroup.h"
 #include "fishing/RC_NPC.h"
 #include "fishing/RC_Rod.h"
 #include "fishing/hud/RC_InGameCast.h"
@@ -378,6 +380,8 @@ class AmbienceTest : public AttemptTraceTest {
 protected:
     void SetUp() override {
         AttemptTraceTest::SetUp();
+        for (const char* notice : {"PartnerNotice", "PartnerNotice_Small"})
+            AddPoolRow(notice, "Blueprints/0_Pool/Ui/Popup/");
         for (const char* group : {"FX_Environ_Sea", "FX_Environ_Gull"})
             desk->AddGroup({group, "BusEffect", {}, 0, true});
     }
@@ -459,6 +463,43 @@ TEST_F(AmbienceTest, TheSeaPlaysFromTheIntroToTheStrikeAndAfterALostFish) {
                    {eInGameStatus::Fighting, false},
                    {eInGameStatus::Fish_escape, true},
                    {eInGameStatus::Fail, true}});
+}
+
+// A lost fish leaves nothing of its fight on the screen: the boat level, the
+// groggy comment and the combo counter gone, the camera back on the fight
+// view at once; the next cast starts from a level boat too.
+TEST_F(AmbienceTest, ALostFishLeavesTheBoatLevelAndTheFightsNoticesGone) {
+    RC_InGame_Ui* page = Enter(true);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->boat);
+    ASSERT_TRUE(page->highComboEffect);
+    auto* camera = Skerry::QX_Camera::Instance();
+    ASSERT_NE(camera, nullptr);
+    const int fightView = static_cast<int>(Skerry::eCameraAni::Fighting);
+    bool groggyShown = false;
+    float comboAlpha = -1.0f;
+    Play(*page, eInGameStatus::Fail, 60.0f, [&](int frame) {
+        // The fight has rolled the boat, the fish lies groggy with its
+        // comment, the camera on it, and a high combo is on show.
+        const engine::Vector3 euler = page->boat->localEulerAngles();
+        if (frame >= 30) page->boat->SetLocalEulerAngles({euler.x, euler.y, 6.0f});
+        if (frame != 30) return;
+        page->SetFishDieNoti(true);
+        groggyShown = static_cast<bool>(page->partnerNoticeSmall);
+        auto& combo = *page->highComboEffect;
+        if (combo.arrComboCount.empty()) combo.arrComboCount = {5};
+        combo.SetCombo(combo.arrComboCount.front());
+        comboAlpha = combo.canvasGroup ? combo.canvasGroup->alpha : -1.0f;
+        camera->CameraControllerMotos(Skerry::eCameraAni::Fighting_FishGroggy, true, 0.5f);
+    });
+    ASSERT_TRUE(groggyShown) << "the groggy comment opened";
+    ASSERT_FLOAT_EQ(comboAlpha, 1.0f) << "the combo counter showed";
+    EXPECT_FLOAT_EQ(page->boat->localEulerAngles().z, 0.0f);
+    EXPECT_FALSE(page->partnerNoticeSmall);
+    EXPECT_FLOAT_EQ(page->highComboEffect->canvasGroup->alpha, 0.0f);
+    EXPECT_EQ(camera->ActiveMotor(), fightView);
+    ASSERT_NE(camera->GetCameraController(), nullptr);
+    EXPECT_FALSE(camera->GetCameraController()->inTransition()) << "the fight view is taken at once";
 }
 
 } // namespace
