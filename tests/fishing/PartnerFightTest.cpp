@@ -30,7 +30,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
 #include "fishing/QX_Camera.h"
+#include "engine/motion/AudioManager.h"
 #include "fishing/RC_InGame_PartnerActiveSkillCam.h"
+#include "framework/screens/QX_Sound.h"
 #include "fishing/hud/RC_InGameNotice_BrakeResult.h"
 #include "fishing/hud/RC_InGame_PartnerNotice.h"
 #include "fishing/hud/RC_InGame_PartnerViewController.h"
@@ -697,6 +699,32 @@ TEST_F(PartnerOnThePageTest, TheSkillCameraRaisesItsFlagForOneFrameAndEnds) {
     EXPECT_TRUE(skillCam->camera->enabled());
     skillCam->EndPartnerActiveSkillCam();
     EXPECT_FALSE(skillCam->camera->enabled());
+}
+
+// At a new stage the partner hands the sunglasses over with its own voice,
+// when it has one recorded, and not before the intro reaches that moment.
+TEST_F(PartnerOnThePageTest, ThePartnerSpeaksAsItGivesTheSunglasses) {
+    auto* deskObject = engine::GameObject::Create("QX_SoundDesk");
+    engine::DontDestroyOnLoad(deskObject);
+    auto* desk = deskObject->AddComponent<engine::AudioManager>();
+    desk->AddBus("BusEffect");
+    desk->AddGroup({"VC_Give_70001", "BusEffect", {}, 2.0, false});
+    Skerry::QX_DataManager::Instance().isInGameStartSunglasses = true;
+    auto* page = EnterFishing();
+    ASSERT_NE(page, nullptr);
+    const auto voice = Skerry::QX_Enum::eSound::VC_Give_70001;
+    auto& sound = Skerry::QX_Sound::Instance();
+    bool heardEarly = false;
+    pump->Until([&] {
+        if (page->nowStatus == eInGameStatus::Fishing_Prepare_Delay) heardEarly |= sound.IsPlaying(voice);
+        return page->nowStatus == eInGameStatus::Fishing_Sunglasses_Give;
+    });
+    ASSERT_EQ(page->nowStatus, eInGameStatus::Fishing_Sunglasses_Give);
+    EXPECT_FALSE(heardEarly);
+    EXPECT_TRUE(sound.IsPlaying(voice));
+    int plays = 0;
+    for (const auto& call : desk->calls()) plays += call.operation == "PlaySoundAndForget" && call.target == "VC_Give_70001";
+    EXPECT_EQ(plays, 1);
 }
 
 } // namespace
