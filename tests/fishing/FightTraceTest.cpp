@@ -17,6 +17,10 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Pool.h"
 #include "engine/Resources.h"
+#include "engine/motion/AudioManager.h"
+#include "engine/motion/LineRenderer.h"
+#include "fishing/InGame_LineRender.h"
+#include "framework/screens/QX_Sound.h"
 #include "fishing/RC_Lure.h"
 #include "fishing/RC_Rod.h"
 #include "fishing/hud/RC_InGameNotice_Strike.h"
@@ -124,6 +128,56 @@ TEST_F(FightTraceTest, ACatchAtTheBoatJumpsThenLandsTwoRealSecondsAfterTheTop) {
     // The result panel hears of the catch once, in the frame the landing begins.
     const int landed = First(trace, "status", "Landing");
     EXPECT_EQ(results, (std::vector<std::pair<int, bool>>{{landed, true}}));
+}
+
+// The landing brings the sea back, which the catch silenced, and draws the
+// landing line in the rod line's colours; a colour text that does not parse
+// leaves that end as it was.
+TEST_F(FightTraceTest, TheLandingBringsTheSeaBackAndDrawsTheLineInTheRodLinesColours) {
+    auto* deskObject = engine::GameObject::Create("QX_SoundDesk");
+    auto* desk = deskObject->AddComponent<engine::AudioManager>();
+    desk->AddBus("BusEffect");
+    for (const char* group : {"FX_Environ_Sea", "FX_Environ_Gull"}) desk->AddGroup({group, "BusEffect", {}, 0, true});
+    auto& sound = Skerry::QX_Sound::Instance();
+    const auto sea = Skerry::QX_Enum::eSound::FX_Environ_Sea;
+    const auto gull = Skerry::QX_Enum::eSound::FX_Environ_Gull;
+    auto* line = engine::GameObject::Create("LandingLine")->AddComponent<engine::LineRenderer>();
+    line->SetEnabled(false);
+    const engine::Color before = line->endColor;
+    page->landingLine = line;
+    auto* rodObject = engine::GameObject::Create("Rod");
+    auto* rod = rodObject->AddComponent<Rivercast::RC_Rod>();
+    rod->rodLine = engine::GameObject::Create("RodLine")->AddComponent<Rivercast::InGame_LineRender>();
+    rod->rodLine->startHexColor = "#FF0000";
+    rod->rodLine->endHexColor = "not a colour";
+    Hook(60.0f);
+    bool seaInFight = true, seaAtCatch = true;
+    auto trace = Trace("catch");
+    Play(
+        trace,
+        [&](int f) {
+            if (f % 35 == 0) Press();
+            if (f % 35 == 20) Release();
+            if (page->nowStatus == Status::Fighting && f == 10) seaInFight = sound.IsPlaying(sea) || sound.IsPlaying(gull);
+            if (page->nowStatus == Status::Fish_catch) {
+                seaAtCatch = sound.IsPlaying(sea) || sound.IsPlaying(gull);
+                page->rod = rod;
+            }
+        },
+        [&] { return page->nowStatus == Status::Landing; }, 1000);
+    EXPECT_EQ(trace.Finish(), "");
+    ASSERT_EQ(page->nowStatus, Status::Landing);
+    EXPECT_FALSE(seaInFight);
+    EXPECT_FALSE(seaAtCatch);
+    EXPECT_TRUE(sound.IsPlaying(sea));
+    EXPECT_TRUE(sound.IsPlaying(gull));
+    EXPECT_TRUE(line->enabled());
+    EXPECT_FLOAT_EQ(line->startColor.r, 1.0f);
+    EXPECT_FLOAT_EQ(line->startColor.g, 0.0f);
+    EXPECT_FLOAT_EQ(line->startColor.b, 0.0f);
+    EXPECT_FLOAT_EQ(line->endColor.r, before.r);
+    EXPECT_FLOAT_EQ(line->endColor.g, before.g);
+    EXPECT_FLOAT_EQ(line->endColor.b, before.b);
 }
 
 TEST_F(FightTraceTest, TensionHeldAtTheLimitLosesTheFishWhichJumpsAndFails) {
