@@ -16,7 +16,12 @@ generator=()
 if [ ! -f build/CMakeCache.txt ] && command -v ninja >/dev/null; then
   generator=(-G Ninja)
 fi
-cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Through the compiler cache when installed, as the test command builds.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
 # The build's progress on one line, its whole output in build/run/build.log
 # (the first build takes several minutes).
 mkdir -p build/run
