@@ -1,5 +1,7 @@
 #include "lobby/StatusBarViewController.h"
 
+#include <algorithm>
+
 #include "data/TableData.h"
 #include "data/TableExtension.h"
 #include "engine/GameObject.h"
@@ -211,7 +213,11 @@ void StatusBarViewController::RefreshPlayerExp() {
     if (!data) return;
     const int needed = data->PlayerMaxExp().Value();
     if (needed == 0) return;
-    const float fill = static_cast<float>(data->GetNowPlayerExp()) / static_cast<float>(needed);
+    // A record whose experience lies outside its level's span (the server's
+    // total below the level's start) shows an empty or a full gauge, never a
+    // negative or overflowing percentage.
+    const float fill =
+        std::clamp(static_cast<float>(data->GetNowPlayerExp()) / static_cast<float>(needed), 0.0f, 1.0f);
     if (_expGaugeImage) _expGaugeImage->SetFillAmount(fill);
     SetLabel(_expLabel, sys::Format("{0:F1}%", fill * 100.0f));
 }

@@ -200,3 +200,31 @@ TEST_F(StatusBarTest, HooksFilledWhileCountingAddNoHookAtZeroAndShowMax) {
 }
 
 } // namespace
+
+namespace lobby_test {
+namespace {
+
+// The experience gauge within the level's span: a record whose total lies
+// below the level's start (level 12 with 0 experience) or past its end
+// shows an empty or a full gauge, never a negative or overflowing share.
+TEST_F(StatusBarTest, TheExperienceGaugeStaysWithinItsLevel) {
+    ShowLobby();
+    const struct {
+        int level;
+        int exp;
+        const char* shown;
+    } cases[] = {
+        {12, 0, "0.0%"},           // below level 12's start (16720)
+        {1, 60, "50.0%"},          // half of level 1's 120
+        {1, 1000000, "100.0%"},    // far past level 1's end
+    };
+    for (const auto& c : cases) {
+        record.level = c.level;
+        record.exp = c.exp;
+        Apply();
+        EXPECT_EQ(bar->_expLabel->text, c.shown) << c.level << " " << c.exp;
+    }
+}
+
+} // namespace
+} // namespace lobby_test
