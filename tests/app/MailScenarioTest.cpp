@@ -38,6 +38,7 @@
 #include "lobby/LobbyViewController.h"
 #include "partners/PartnerViewModel.h"
 #include "player/PlayerViewModel.h"
+#include "framework/screens/BasePopup.h"
 #include "tests/app/ScenarioClient.h"
 
 namespace {
@@ -270,6 +271,162 @@ TEST_F(MailScenarioTest, TheExpiryTextFollowsTheSecondsLeft) {
     auto* hooks = Page()->Sheet(1);
     EXPECT_TRUE(hooks->noItemObject->activeSelf()) << "an empty sheet says so";
     EXPECT_FALSE(hooks->noticeImage->activeSelf());
+}
+
+// ---- receiving
+
+// One gift: its request, the answer applied in order, the rows rebuilt from
+// the answer's gifts, and the toast sliding in and out on the clock.
+TEST_F(MailScenarioTest, ReceivingOneGiftAppliesTheAnswerAndSlidesItsToast) {
+    Enter();
+    OpenMail();
+    ASSERT_EQ(Rivercast::GameIoc::InventoryViewModel()->GetItemCount(5001, 5), 0);
+    ASSERT_TRUE(Tap("btnReceiveItem_0"));
+    ASSERT_TRUE(RunUntil([] { return !Toasts<MailReceiveMessageViewController>().empty(); }));
+    EXPECT_EQ(json::parse(LastBody("/gift/recvGift")).value("gift_idx", 0), 102);
+    EXPECT_EQ(Items(0), (std::vector<std::string>{"Honey Cake x1", "Reed Rod x1", "500 Coin"})) << "from the answer";
+    EXPECT_EQ(Items(1), (std::vector<std::string>{"5 Hook", "10 Hook"}));
+    EXPECT_TRUE(Rows(0)[0].receivable) << "a rebuilt row can be received again";
+    EXPECT_EQ(Rows(0)[0].name, "Item (0)");
+    EXPECT_EQ(Rivercast::GameIoc::InventoryViewModel()->GetItemCount(5001, 5), 3) << "the capsules are in the bag";
+
+    auto toasts = Toasts<MailReceiveMessageViewController>();
+    ASSERT_EQ(toasts.size(), 1u);
+    engine::GameObject* toast = toasts[0];
+    EXPECT_EQ(ToastText(toast), std::string("<color=") + kColor + ">Tension Capsule x3</color>\nReceived!");
+    auto* rect = toast->GetComponent<engine::RectTransform>();
+    const float width = rect->rect().width;
+    ASSERT_GT(width, 0.0f);
+    // Where it stands on the clock from its start.
+    struct At {
+        double time;
+        float x;
+    };
+    std::vector<At> seen{{0.0, rect->anchoredPosition.x}};
+    double t = 0.0;
+    for (double until : {0.2, 1.7, 1.9}) {
+        while (t < until - 1e-9) {
+            pump->Frame(0.02);
+            t += 0.02;
+        }
+        seen.push_back({until, rect->anchoredPosition.x});
+    }
+    EXPECT_FLOAT_EQ(seen[0].x, -width) << "one width to the left";
+    EXPECT_NEAR(seen[1].x, 0.0f, 0.5f) << "in after 0.2 s";
+    EXPECT_NEAR(seen[2].x, 0.0f, 0.5f) << "held for 1.5 s";
+    EXPECT_NEAR(seen[3].x, width, 0.5f) << "out after 0.2 s more";
+    pump->Frames(3);
+    EXPECT_TRUE(Toasts<MailReceiveMessageViewController>().empty()) << "back in the pool";
+}
+
+// Receive all on the items sheet, then on the hooks sheet: each sends its own
+// request, applies the player, the items and the partner items, rebuilds
+// the rows and shows the summary.
+TEST_F(MailScenarioTest, ReceivingAllOfEachSheetShowsTheSummary) {
+    Enter();
+    OpenMail();
+    ASSERT_EQ(Coin(), 1500);
+    ASSERT_TRUE(Tap("btnReceiveAll"));
+    ASSERT_TRUE(RunUntil([] { return !Toasts<MailReceiveAllMessageViewController>().empty(); }));
+    EXPECT_EQ(Count("/gift/recvAllItems"), 1u);
+    EXPECT_EQ(Count("/gift/recvAllHooks"), 0u);
+    EXPECT_EQ(LastBody("/gift/recvAllItems").find("gift_idx"), std::string::npos);
+    EXPECT_EQ(Coin(), 2000);
+    EXPECT_EQ(Rivercast::GameIoc::InventoryViewModel()->GetItemCount(1002, 1), 1);
+    EXPECT_TRUE(Rows(0).empty());
+    EXPECT_TRUE(Page()->Sheet(0)->noItemObject->activeSelf());
+    EXPECT_FALSE(ReceiveAllUsable()) << "the items sheet on top is empty";
+    EXPECT_EQ(Items(1), (std::vector<std::string>{"5 Hook", "10 Hook"}));
+    EXPECT_EQ(ToastText(Toasts<MailReceiveAllMessageViewController>()[0]),
+              std::string("<color=") + kColor + ">Reed Rod x1\nHoney Cake x1\n500 Coin\n</color>\nReceived!");
+
+    // Nothing of the items' kind is left: receive all sends nothing.
+    const std::size_t sent = server.requests().size();
+    Page()->Sheet(0)->OnClickReceiveAll();
+    Settle();
+    EXPECT_EQ(server.requests().size(), sent);
+
+    // The hooks sheet on top: the button follows it.
+    ASSERT_TRUE(Tap("tabHook"));
+    pump->Frames(10);
+    EXPECT_FALSE(Page()->IsItemsTabOn());
+    EXPECT_TRUE(ReceiveAllUsable());
+    ASSERT_TRUE(Tap("btnReceiveAll"));
+    ASSERT_TRUE(RunUntil([this] { return Count("/gift/recvAllHooks") == 1; }));
+    Settle();
+    EXPECT_EQ(Count("/gift/recvAllItems"), 1u) << "the items sheet ignores the button while not on top";
+    EXPECT_EQ(Rivercast::GameIoc::PlayerViewModel()->GetHook(), 33);
+    EXPECT_TRUE(Rows(1).empty());
+    EXPECT_FALSE(ReceiveAllUsable());
+    const auto summaries = Toasts<MailReceiveAllMessageViewController>();
+    ASSERT_FALSE(summaries.empty());
+    EXPECT_EQ(ToastText(summaries.back()), std::string("<color=") + kColor + ">15 Hook\n</color>\nReceived!");
+
+    // Back in the lobby, its bar shows the new coins.
+    FlowNavigationHelper::BackKey();
+    Settle();
+    EXPECT_EQ(TopName(), "Lobby_Ui");
+}
+
+// Only hook mails: receive all on the items sheet sends nothing.
+TEST_F(MailScenarioTest, ReceiveAllItemsWithOnlyHookMailsSendsNothing) {
+    json gifts = json::parse(R"([
+        {"idx": 1, "gb_type": 0, "sender_idx": 1, "title_code": 2, "item_type": 0, "item_idx": 6001, "item_count": 5,
+         "recv_time": "2026-12-28 07:00:00", "exp_time": "2026-12-30 10:00:00"}])");
+    server.Route("POST", "/gift", testing::FakeResponse::Text(200, json{{"code", 1000}, {"gifts", gifts}}.dump()));
+    Enter();
+    OpenMail();
+    EXPECT_TRUE(Rows(0).empty());
+    EXPECT_EQ(Items(1), (std::vector<std::string>{"5 Hook"}));
+    EXPECT_FALSE(ReceiveAllUsable());
+    const std::size_t sent = server.requests().size();
+    Page()->Sheet(0)->OnClickReceiveAll();
+    Page()->Sheet(1)->OnClickReceiveAll(); // not on top
+    Settle();
+    EXPECT_EQ(server.requests().size(), sent);
+}
+
+// A failed receive keeps the list and the rows; offline nothing is sent.
+TEST_F(MailScenarioTest, AFailedOrOfflineReceiveChangesNothing) {
+    server.Route("POST", "/gift/recvGift", testing::FakeResponse::Text(200, R"({"code":2001})"));
+    server.Route("POST", "/gift/recvAllItems", testing::FakeResponse::Text(200, R"({"code":2001})"));
+    Enter();
+    OpenMail();
+    // What stays (the expiry texts count down meanwhile).
+    auto kept = [] {
+        std::vector<std::string> out;
+        for (const auto& r : Rows(0)) out.push_back(r.name + "|" + r.sender + "|" + r.item + "|" + (r.receivable ? "1" : "0"));
+        return out;
+    };
+    const auto before = kept();
+    ASSERT_EQ(before.size(), 4u);
+    ASSERT_TRUE(Tap("btnReceiveItem_1"));
+    ASSERT_TRUE(RunUntil([this] { return Count("/gift/recvGift") == 1 && engine::HttpClient::Instance().inFlight() == 0; }));
+    Settle();
+    for (auto* popup : engine::FindObjectsOfType<Skerry::MessagePopupBase>())
+        if (popup->gameObject().activeInHierarchy()) popup->BtnOk();
+    Settle();
+    EXPECT_EQ(kept(), before);
+    EXPECT_TRUE(Toasts<MailReceiveMessageViewController>().empty());
+    EXPECT_EQ(Skerry::QX_DataManager::Instance().mailData->mailDataInfoList.size(), 6u);
+
+    Page()->Sheet(0)->OnClickReceiveAll();
+    ASSERT_TRUE(RunUntil([this] { return Count("/gift/recvAllItems") == 1 && engine::HttpClient::Instance().inFlight() == 0; }));
+    Settle();
+    for (auto* popup : engine::FindObjectsOfType<Skerry::MessagePopupBase>())
+        if (popup->gameObject().activeInHierarchy()) popup->BtnOk();
+    Settle();
+    EXPECT_EQ(kept(), before);
+    EXPECT_EQ(Coin(), 1500);
+
+    // Offline: neither button sends.
+    Skerry::QX_App::Instance()->NetworkMode = Skerry::QX_Enum::eNetworkMode::Off_Line;
+    const std::size_t sent = server.requests().size();
+    Page()->Sheet(0)->OnClickReceive(*Page()->Sheet(0)->rows[1].get(), Page()->Sheet(0)->rows[1]->Mail());
+    Page()->Sheet(0)->OnClickReceiveAll();
+    Settle();
+    EXPECT_EQ(server.requests().size(), sent);
+    EXPECT_EQ(kept(), before);
 }
 
 } // namespace
