@@ -11,8 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/AtlasImage.h"
 #include "engine/GameObject.h"
 #include "engine/HttpClient.h"
+#include "engine/Log.h"
 #include "engine/services/HeadlessGameSignIn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -326,6 +328,33 @@ TEST_F(MailScenarioTest, ReceivingAllOfEachSheetShowsTheSummary) {
     Enter();
     OpenMail();
     ASSERT_EQ(Coin(), 1500);
+    // What had been applied when the player's coins changed: the player
+    // comes first; the items, the partner items, the list, the rows and the
+    // summary after it.
+    struct Moment {
+        int rods = -1, cakes = -1;
+        std::size_t mails = 0, rows = 0, summaries = 0;
+        bool seen = false;
+    };
+    Moment atCoins;
+    auto cakes = [] {
+        int n = 0;
+        for (const auto& entry : Rivercast::GameIoc::PartnerViewModel()->Inventory())
+            if (entry && entry->Item && entry->Item->item_idx == 7101) n += entry->Item->count;
+        return n;
+    };
+    const int cakesBefore = cakes();
+    const auto coins = Rivercast::GameIoc::PlayerViewModel()->GetConsumeItemReactive(Skerry::QX_Enum::eConsumeItem::Coin);
+    ASSERT_TRUE(coins.has_value());
+    const engine::Disposable onCoins = coins->Subscribe([&](const int& v) {
+        if (v != 2000 || atCoins.seen) return;
+        atCoins.seen = true;
+        atCoins.rods = Rivercast::GameIoc::InventoryViewModel()->GetItemCount(1002, 1);
+        atCoins.cakes = cakes();
+        atCoins.mails = Skerry::QX_DataManager::Instance().mailData->mailDataInfoList.size();
+        atCoins.rows = Rows(0).size();
+        atCoins.summaries = Toasts<MailReceiveAllMessageViewController>().size();
+    });
     ASSERT_TRUE(Tap("btnReceiveAll"));
     ASSERT_TRUE(RunUntil([] { return !Toasts<MailReceiveAllMessageViewController>().empty(); }));
     EXPECT_EQ(Count("/gift/recvAllItems"), 1u);
@@ -333,6 +362,14 @@ TEST_F(MailScenarioTest, ReceivingAllOfEachSheetShowsTheSummary) {
     EXPECT_EQ(LastBody("/gift/recvAllItems").find("gift_idx"), std::string::npos);
     EXPECT_EQ(Coin(), 2000);
     EXPECT_EQ(Rivercast::GameIoc::InventoryViewModel()->GetItemCount(1002, 1), 1);
+    EXPECT_EQ(cakes(), cakesBefore + 1) << "the partner item in the partner bag";
+    onCoins.Dispose();
+    ASSERT_TRUE(atCoins.seen);
+    EXPECT_EQ(atCoins.rods, 0) << "the player before the items";
+    EXPECT_EQ(atCoins.cakes, cakesBefore) << "the player before the partner items";
+    EXPECT_EQ(atCoins.mails, 6u) << "the list is refilled after the models";
+    EXPECT_EQ(atCoins.rows, 4u);
+    EXPECT_EQ(atCoins.summaries, 0u);
     EXPECT_TRUE(Rows(0).empty());
     EXPECT_TRUE(Page()->Sheet(0)->noItemObject->activeSelf());
     EXPECT_FALSE(ReceiveAllUsable()) << "the items sheet on top is empty";
@@ -427,6 +464,178 @@ TEST_F(MailScenarioTest, AFailedOrOfflineReceiveChangesNothing) {
     Settle();
     EXPECT_EQ(server.requests().size(), sent);
     EXPECT_EQ(kept(), before);
+}
+
+// ---- the toasts' texts
+
+// The summary's lines: at most four, "..." when hidden entries were counted;
+// stacked items and supply boxes summed per index.
+TEST_F(MailScenarioTest, TheSummaryListsAtMostFourLines) {
+    Enter();
+    OpenMail();
+    using Param = Rivercast::Service::Param::Item;
+    using Partner = Rivercast::Service::Param::PartnerInven;
+    using Box = Rivercast::Service::Param::SupplyBox;
+    using Currency = Rivercast::Service::Param::Currency;
+    auto items = [](std::initializer_list<std::pair<int, int>> list) {
+        std::vector<std::shared_ptr<Param>> out;
+        for (auto [index, count] : list) {
+            auto item = std::make_shared<Param>();
+            item->item_idx = index;
+            item->count = count;
+            out.push_back(item);
+        }
+        return out;
+    };
+    auto partners = [](std::initializer_list<std::pair<int, int>> list) {
+        std::vector<std::shared_ptr<Partner>> out;
+        for (auto [index, count] : list) {
+            auto item = std::make_shared<Partner>();
+            item->item_idx = index;
+            item->count = count;
+            out.push_back(item);
+        }
+        return out;
+    };
+    auto boxes = [](std::initializer_list<std::pair<int, int>> list) {
+        std::vector<std::shared_ptr<Box>> out;
+        for (auto [index, count] : list) {
+            auto box = std::make_shared<Box>();
+            box->item_idx = index;
+            box->count = count;
+            out.push_back(box);
+        }
+        return out;
+    };
+    auto money = [](int coin, int coral, int pearl, int hook) {
+        auto c = std::make_shared<Currency>();
+        c->coin = coin;
+        c->coral = coral;
+        c->pearl = pearl;
+        c->hook = hook;
+        return c;
+    };
+    struct Case {
+        const char* what;
+        std::shared_ptr<Currency> currencies;
+        std::vector<std::shared_ptr<Param>> items;
+        std::vector<std::shared_ptr<Partner>> partnerItems;
+        int exp;
+        std::vector<std::shared_ptr<Box>> boxes;
+        std::string lines;
+    };
+    const std::vector<Case> cases = {
+        {"every currency and experience", money(10, 20, 30, 40), {}, {}, 50, {},
+         "10 Coin\n20 Coral\n30 Pearl\n40 Hook\n...\n"},
+        {"five plain items: the fifth is neither shown nor counted", nullptr,
+         items({{1001, 1}, {1002, 1}, {1003, 1}, {2001, 1}, {2002, 1}}), {}, 0, {},
+         "Willow Rod x1\nReed Rod x1\nStorm Rod x1\nPebble Reel x1\n"},
+        {"four plain items and a hidden partner item", nullptr, items({{1001, 1}, {1002, 1}, {1003, 1}, {2001, 1}}),
+         partners({{7101, 2}}), 0, {}, "Willow Rod x1\nReed Rod x1\nStorm Rod x1\nPebble Reel x1\n...\n"},
+        {"stacks summed after the plain items", nullptr, items({{5001, 2}, {1002, 1}, {5001, 3}}), {}, 0, {},
+         "Reed Rod x1\nTension Capsule x5\n"},
+        {"a box summed with a second of its index", nullptr, {}, {}, 0, boxes({{21001, 1}, {21002, 1}, {21001, 2}}),
+         "Wooden Supply Box x3\nSilver Supply Box x1\n"},
+        {"everything in its order", money(100, 0, 0, 0), items({{1002, 1}}), partners({{7101, 1}}), 0,
+         boxes({{21001, 1}}), "Reed Rod x1\nHoney Cake x1\n100 Coin\nWooden Supply Box x1\n"},
+        {"nothing received", nullptr, {}, {}, 0, {}, ""},
+        {"zero amounts are left out", money(0, 0, 0, 0), {}, {}, 0, {}, ""},
+    };
+    auto* system = Page()->messageSystem.get();
+    ASSERT_NE(system, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        system->PushAllMessage(c.currencies, &c.items, &c.partnerItems, c.exp, &c.boxes);
+        const auto toasts = Toasts<MailReceiveAllMessageViewController>();
+        ASSERT_FALSE(toasts.empty());
+        EXPECT_EQ(ToastText(toasts.back()), std::string("<color=") + kColor + ">" + c.lines + "</color>\nReceived!");
+    }
+    // Absent lists read as empty.
+    system->PushAllMessage(nullptr, nullptr, nullptr, 0, nullptr);
+    EXPECT_EQ(ToastText(Toasts<MailReceiveAllMessageViewController>().back()),
+              std::string("<color=") + kColor + "></color>\nReceived!");
+    EXPECT_GE(Toasts<MailReceiveAllMessageViewController>().size(), 2u) << "toasts started together overlap";
+}
+
+// The single toast names its gift by the mail's kind; an index no table
+// row names shows an empty name (logged), never a stop.
+TEST_F(MailScenarioTest, TheSingleToastNamesTheGiftByItsKind) {
+    Enter();
+    OpenMail();
+    std::vector<std::string> warnings;
+    engine::Log::SetSink([&warnings](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+    });
+    const struct {
+        int type, index, count;
+        std::string name;
+    } cases[] = {{0, 6101, 500, "Coin"},   {0, 6001, 5, "Hook"},      {1, 1002, 1, "Reed Rod"},
+                 {5, 5001, 3, "Tension Capsule"}, {38, 7101, 2, "Honey Cake"}, {1, 99999, 1, ""}, {38, 99998, 1, ""}};
+    auto* system = Page()->messageSystem.get();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        MailDataInfo mail;
+        mail.itemType = c.type;
+        mail.itemIndex = c.index;
+        mail.itemCount = c.count;
+        system->PushMessage(mail);
+        const auto toasts = Toasts<MailReceiveMessageViewController>();
+        ASSERT_FALSE(toasts.empty());
+        EXPECT_EQ(ToastText(toasts.back()), std::string("<color=") + kColor + ">" + c.name + " x" +
+                                                std::to_string(c.count) + "</color>\nReceived!");
+    }
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::string& w) { return w.find("99999") != std::string::npos; }),
+              1);
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::string& w) { return w.find("99998") != std::string::npos; }),
+              1);
+}
+
+// A row from the pool shows only what its new mail sets: no sender picture
+// of a named sender, no item background of a currency, no icon, background
+// or name of an item without a table row.
+TEST_F(MailScenarioTest, AReusedRowShowsNothingOfTheMailBefore) {
+    Enter();
+    OpenMail();
+    auto& list = Skerry::QX_DataManager::Instance().mailData->mailDataInfoList;
+    const sys::DateTime now = QX_Util::GetNowDateTime(true);
+    auto mail = [&](int gb, int type, int index) {
+        auto m = std::make_shared<MailDataInfo>();
+        m->gb_type = gb;
+        m->sender_idx = 2;
+        m->sender_name = "River Club";
+        m->itemType = type;
+        m->itemIndex = index;
+        m->itemCount = 1;
+        m->sendTime = now;
+        m->expireTime = now.AddSeconds(3600);
+        return m;
+    };
+    list = {mail(0, 1, 1002)};
+    Page()->SetData();
+    auto* sheet = Page()->Sheet(0);
+    ASSERT_EQ(sheet->rows.size(), 1u);
+    auto* row = sheet->rows[0].get();
+    EXPECT_TRUE(row->senderPicture->gameObject().activeSelf());
+    EXPECT_TRUE(row->itemBackground->gameObject().activeSelf());
+    EXPECT_TRUE(row->itemIcon->gameObject().activeSelf());
+
+    list = {mail(1, 0, 6101)};
+    Page()->SetData();
+    ASSERT_EQ(sheet->rows.size(), 1u);
+    EXPECT_EQ(sheet->rows[0].get(), row) << "the same row from the pool";
+    EXPECT_EQ(Rows(0)[0].sender, "River Club");
+    EXPECT_FALSE(Rows(0)[0].senderPicture);
+    EXPECT_FALSE(Rows(0)[0].itemBackground);
+    EXPECT_EQ(Rows(0)[0].item, "1 Coin");
+
+    list = {mail(1, 1, 99999)};
+    Page()->SetData();
+    EXPECT_EQ(Rows(0)[0].item, "");
+    EXPECT_FALSE(Rows(0)[0].itemBackground);
+    EXPECT_FALSE(row->itemIcon->gameObject().activeSelf());
+    EXPECT_TRUE(Rows(0)[0].receivable);
 }
 
 } // namespace
