@@ -25,6 +25,7 @@
 #include "common/Popup_ConfirmConsumption.h"
 #include "common/Popup_CommonItemInfo.h"
 #include "events/screens/MasterCupViewController.h"
+#include "events/mail/MailViewController.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/screens/Popup_Mission.h"
 #include "missions/screens/Popup_MissionStageStory.h"
@@ -255,6 +256,7 @@ void StartupScenes::Register() {
     Popup_Mission::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
     TutorialScreens::RegisterTemplates();
+    MailViewController::RegisterTemplate();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);

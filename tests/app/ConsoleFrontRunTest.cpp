@@ -336,3 +336,52 @@ TEST(ConsoleFrontRun, AReturningPlayerOpensTheMasterCupAndEntersTheRunningContes
     EXPECT_NE(after.find("Scene: InGame", enter), std::string::npos) << after;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
+
+// A returning player's mail, tried as a new user would with the
+// returning-player scenario: the lobby's mail button, both sheets with their
+// expiry texts, one gift received (its toast), all items received (the
+// summary), the hooks sheet and all its hooks, and back in the lobby with the
+// coins and hooks on its bar.
+TEST(ConsoleFrontRun, AReturningPlayerReceivesTheMail) {
+    const std::string steps = "wait 15\ntap 1\nwait 12\nshow\ntap _mailButton\nwait 3\nshow\n"
+                              "tap btnReceiveItem_0\nwait 1\nshow\nwait 3\ntap btnReceiveAll\nwait 1\nshow\nwait 3\n"
+                              "tap tabHook\nwait 1\nshow\ntap btnReceiveAll\nwait 1\nshow\nwait 3\nback\nwait 3\nshow\nquit\n";
+    const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_mail", 5000);
+    const std::size_t tap = out.rfind("> tap _mailButton");
+    ASSERT_NE(tap, std::string::npos) << out;
+    const std::string after = out.substr(tap);
+    const std::size_t page = after.find("Screens: TopInfo > Lobby_Ui > Mail_Ui");
+    ASSERT_NE(page, std::string::npos) << after;
+    const std::size_t one = after.find("> tap btnReceiveItem_0");
+    ASSERT_NE(one, std::string::npos) << after;
+    const std::string sheets = after.substr(page, one - page);
+    for (const char* line : {"[x] Items  (tabItem)", "\"River Club\"", "\"Tension Capsule x3\"", "s left\"",
+                             "\"Honey Cake x1\"", "\"8d 2h left\"", "\"500 Coin\"", "Receive  (btnReceiveItem_3)",
+                             "\"Mail is kept for 30 days.\"", "Receive all  (btnReceiveAll)", "\"Mail\""})
+        EXPECT_NE(sheets.find(line), std::string::npos) << line << "\n" << sheets;
+    EXPECT_EQ(sheets.find("Hook  (btnReceiveHook"), std::string::npos) << "the hooks sheet is not on top";
+    const std::size_t all = after.find("> tap btnReceiveAll", one);
+    ASSERT_NE(all, std::string::npos) << after;
+    const std::string received = after.substr(one, all - one);
+    EXPECT_NE(received.find("\"Tension Capsule x3\n    Received!\""), std::string::npos) << received;
+    EXPECT_EQ(received.find("Receive  (btnReceiveItem_3)"), std::string::npos) << "rebuilt from the answer";
+    const std::size_t hooks = after.find("> tap tabHook", all);
+    ASSERT_NE(hooks, std::string::npos) << after;
+    const std::string summary = after.substr(all, hooks - all);
+    EXPECT_NE(summary.find("\"Reed Rod x1\n    Honey Cake x1\n    500 Coin\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\"No mail.\""), std::string::npos) << summary;
+    const std::size_t hookAll = after.find("> tap btnReceiveAll", hooks);
+    ASSERT_NE(hookAll, std::string::npos) << after;
+    const std::string hookSheet = after.substr(hooks, hookAll - hooks);
+    for (const char* line : {"[x] Hooks  (tabHook)", "\"5 Hook\"", "\"2d 0h left\"", "\"10 Hook\"",
+                             "\"3h 29m left\"", "Receive  (btnReceiveHook_1)"})
+        EXPECT_NE(hookSheet.find(line), std::string::npos) << line << "\n" << hookSheet;
+    EXPECT_NE(after.find("\"15 Hook\n", hookAll), std::string::npos) << after.substr(hookAll);
+    const std::size_t back = after.find("> back", hookAll);
+    ASSERT_NE(back, std::string::npos) << after;
+    const std::string lobby = after.substr(back);
+    EXPECT_NE(lobby.find("Screens: TopInfo > Lobby_Ui\n"), std::string::npos) << lobby;
+    EXPECT_NE(lobby.find("\"2000\""), std::string::npos) << "the coins on the lobby's bar\n" << lobby;
+    EXPECT_NE(lobby.find("\"33\""), std::string::npos) << "the hooks on the lobby's bar\n" << lobby;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
