@@ -32,7 +32,7 @@ void RatingViewController::SetBackground(bool visible) {
 
 engine::ViewNode RatingViewController::Node(std::string name, int stars) {
     engine::ViewNode node(std::move(name));
-    for (int i = 0; i < stars; ++i) node.Child(engine::ImageNode("StarBg_" + std::to_string(i), "star_bg"));
+    for (int i = 0; i < stars; ++i) node.Child(engine::ImageNode("StarBg_" + std::to_string(i)));
     for (int i = 0; i < stars; ++i) node.Child(engine::ImageNode("Star_" + std::to_string(i), "star"));
     node.Add<RatingViewController>();
     return node;
