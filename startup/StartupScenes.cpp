@@ -26,6 +26,8 @@
 #include "common/Popup_CommonItemInfo.h"
 #include "events/screens/MasterCupViewController.h"
 #include "events/mail/MailViewController.h"
+#include "events/collection/CollectionViewController.h"
+#include "events/collection/FishInfomationViewController.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/screens/Popup_Mission.h"
 #include "missions/screens/Popup_MissionStageStory.h"
@@ -253,6 +255,8 @@ void StartupScenes::Register() {
     Popup_CommonItemInfo::RegisterTemplate();
     Popup_MissionStageInfo::RegisterTemplate();
     MasterCupViewController::RegisterTemplate();
+    CollectionViewController::RegisterTemplate();
+    FishInfomationViewController::RegisterTemplate();
     Popup_Mission::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
     TutorialScreens::RegisterTemplates();

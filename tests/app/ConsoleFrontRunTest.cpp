@@ -383,5 +383,58 @@ TEST(ConsoleFrontRun, AReturningPlayerReceivesTheMail) {
     EXPECT_NE(lobby.find("Screens: TopInfo > Lobby_Ui\n"), std::string::npos) << lobby;
     EXPECT_NE(lobby.find("\"2000\""), std::string::npos) << "the coins on the lobby's bar\n" << lobby;
     EXPECT_NE(lobby.find("\"33\""), std::string::npos) << "the hooks on the lobby's bar\n" << lobby;
+// The returning player's fish book, tried as a new user would: the sub-menu's
+// fish book button, its content tutorial tapped through, the reward sheet
+// first with the finished set on top, its claim and the mailbox notice, the
+// rarity sheet, a fish's information and its shortcut to the stage list.
+TEST(ConsoleFrontRun, AReturningPlayerClaimsAFishBookSetAndTakesAFishsShortcut) {
+    const std::string steps = "wait 15\ntap 1\nwait 12\ntap _menuButton\nwait 1\ntap _fishBookButton\nwait 3\nshow\n"
+                              "tap btnNext\nwait 3\ntap btnNext\nwait 3\nshow\ntap _receiveButton\nwait 2\nshow\n"
+                              "tap btnBlindOk\nwait 1\nshow\ntap Tab_Rarity\nwait 1\nshow\ntap 4\nwait 1\nshow\n"
+                              "tap _shortCutButton\nwait 3\nshow\nquit\n";
+    const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_fishbook", 6000);
+    const std::size_t tap = out.rfind("> tap _fishBookButton");
+    ASSERT_NE(tap, std::string::npos) << out;
+    const std::string after = out.substr(tap);
+    EXPECT_NE(after.find("Popup_ContentsTutorial"), std::string::npos) << "its content tutorial first:\n" << after;
+    // The reward sheet first, the finished set on top and claimable, the badge on.
+    const std::size_t book = after.find("Screens: TopInfo > Lobby_Ui > Collection_Ui\n");
+    ASSERT_NE(book, std::string::npos) << after;
+    const std::size_t claim = after.find("> tap _receiveButton");
+    ASSERT_NE(claim, std::string::npos) << after;
+    const std::string sheet = after.substr(book, claim - book);
+    for (const char* line : {"[x] Rewards  (Tab_Reward)", "image new_mark", "\"2026-12-27\"", "\"2024-05-01\"",
+                             "Receive  (_receiveButton)\n", "Received  (_rewardedButton)"})
+        EXPECT_NE(sheet.find(line), std::string::npos) << line << "\n" << sheet;
+    EXPECT_LT(sheet.find("\"First Catches\""), sheet.find("\"Whole River\"")) << sheet;
+    // The claim: the mailbox notice, then the set among the rewarded ones and no badge.
+    EXPECT_NE(after.find("\"Check Mail Box\"", claim), std::string::npos) << after.substr(claim);
+    const std::size_t closed = after.find("> tap btnBlindOk", claim);
+    const std::size_t rarity = after.find("> tap Tab_Rarity", claim);
+    ASSERT_NE(closed, std::string::npos) << after;
+    ASSERT_NE(rarity, std::string::npos) << after;
+    const std::string claimed = after.substr(closed, rarity - closed);
+    EXPECT_LT(claimed.find("\"Delta Dwellers\""), claimed.find("\"First Catches\"")) << claimed;
+    EXPECT_EQ(claimed.find("image new_mark"), std::string::npos) << claimed;
+    EXPECT_EQ(claimed.find("Receive  (_receiveButton)\n"), std::string::npos) << claimed;
+    // The rarity sheet, then the pike's information.
+    EXPECT_NE(after.find("[x] By rarity  (Tab_Rarity)", rarity), std::string::npos) << after.substr(rarity);
+    EXPECT_NE(after.find("[4] <Fish_ReedPike>  (Item (Fish_ReedPike))", rarity), std::string::npos)
+        << after.substr(rarity);
+    const std::size_t fish = after.find("> tap 4", rarity);
+    ASSERT_NE(fish, std::string::npos) << after;
+    for (const char* line : {"Popup_FishInfo", "\"Reed Pike\"", "\"88.00 cm\"", "\"PikeQueen\"", "\"- cm\"",
+                             "\"Mill Weir Misty Gorge\"", "Go to the stage  (_shortCutButton)"})
+        EXPECT_NE(after.find(line, fish), std::string::npos) << line << "\n" << after.substr(fish);
+    // The shortcut: the stage list over the lobby at the pike's first stage.
+    const std::size_t shortcut = after.find("> tap _shortCutButton", fish);
+    ASSERT_NE(shortcut, std::string::npos) << after;
+    const std::size_t list = after.find("Screens: TopInfo > Lobby_Ui > SelectMap_Ui", shortcut);
+    ASSERT_NE(list, std::string::npos) << after.substr(shortcut);
+    EXPECT_NE(after.find("\"Fish of Mill Weir await you.\"", list), std::string::npos) << after.substr(list);
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    for (const char* line : {"\nPOST /clctn 200\n", "\nPOST /clctn/reward 200\n", "\nPOST /stage/select 200\n"})
+        EXPECT_NE(out.find(line, log), std::string::npos) << line << out.substr(log);
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
