@@ -383,6 +383,8 @@ TEST(ConsoleFrontRun, AReturningPlayerReceivesTheMail) {
     EXPECT_NE(lobby.find("Screens: TopInfo > Lobby_Ui\n"), std::string::npos) << lobby;
     EXPECT_NE(lobby.find("\"2000\""), std::string::npos) << "the coins on the lobby's bar\n" << lobby;
     EXPECT_NE(lobby.find("\"33\""), std::string::npos) << "the hooks on the lobby's bar\n" << lobby;
+}
+
 // The returning player's fish book, tried as a new user would: the sub-menu's
 // fish book button, its content tutorial tapped through, the reward sheet
 // first with the finished set on top, its claim and the mailbox notice, the
