@@ -25,6 +25,7 @@
 #include "common/Popup_ConfirmConsumption.h"
 #include "common/Popup_CommonItemInfo.h"
 #include "events/screens/MasterCupViewController.h"
+#include "events/attendance/AttendanceViewController.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/screens/Popup_Mission.h"
 #include "missions/screens/Popup_MissionStageStory.h"
@@ -252,6 +253,7 @@ void StartupScenes::Register() {
     Popup_CommonItemInfo::RegisterTemplate();
     Popup_MissionStageInfo::RegisterTemplate();
     MasterCupViewController::RegisterTemplate();
+    AttendanceViewController::RegisterTemplate();
     Popup_Mission::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
     TutorialScreens::RegisterTemplates();
