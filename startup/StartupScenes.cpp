@@ -28,6 +28,7 @@
 #include "events/mail/MailViewController.h"
 #include "events/collection/CollectionViewController.h"
 #include "events/collection/FishInfomationViewController.h"
+#include "events/attendance/AttendanceViewController.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/screens/Popup_Mission.h"
 #include "missions/screens/Popup_MissionStageStory.h"
@@ -257,6 +258,7 @@ void StartupScenes::Register() {
     MasterCupViewController::RegisterTemplate();
     CollectionViewController::RegisterTemplate();
     FishInfomationViewController::RegisterTemplate();
+    AttendanceViewController::RegisterTemplate();
     Popup_Mission::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
     TutorialScreens::RegisterTemplates();

@@ -123,6 +123,7 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
     // The lobby page with its menu, and Fishing tapped as a player would.
     EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui"), std::string::npos) << out;
     EXPECT_NE(out.find("Fishing  (_fishingButton)"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Popup_Attendance"), std::string::npos) << "checked in: no attendance popup\n" << out;
     // The features a level-1 player cannot open yet carry their level.
     EXPECT_NE(out.find("Lv. 8  (_partnerFishingLock)"), std::string::npos) << out;
     EXPECT_NE(out.find("Lv. 5  (_itemTradeLock)"), std::string::npos) << out;
@@ -438,5 +439,40 @@ TEST(ConsoleFrontRun, AReturningPlayerClaimsAFishBookSetAndTakesAFishsShortcut) 
     ASSERT_NE(log, std::string::npos) << out;
     for (const char* line : {"\nPOST /clctn 200\n", "\nPOST /clctn/reward 200\n", "\nPOST /stage/select 200\n"})
         EXPECT_NE(out.find(line, log), std::string::npos) << line << out.substr(log);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The returning player's attendance, tried as a new user would: the lobby's
+// attendance button, today's stamp and the countdown, a step to the 7-day
+// board and back, and the popup closed to the lobby.
+TEST(ConsoleFrontRun, AReturningPlayerOpensTheAttendanceAndStepsToTheSevenDayBoardAndBack) {
+    const std::string steps = "wait 15\ntap 1\nwait 12\nshow\ntap _attendanceButton\nwait 3\nshow\n"
+                              "tap _pageNextBtn\nwait 3\nshow\ntap _pagePrevBtn\nwait 3\nshow\n"
+                              "tap _pageCloseBtn\nwait 2\nshow\nquit\n";
+    const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_attendance", 5000);
+    const std::size_t tap = out.rfind("> tap _attendanceButton");
+    ASSERT_NE(tap, std::string::npos) << out;
+    EXPECT_EQ(out.substr(0, tap).find("Screens: TopInfo > Lobby_Ui > Popup_Attendance"), std::string::npos)
+        << "checked in: no popup at the lobby's entry\n" << out.substr(0, tap);
+    const std::string after = out.substr(tap);
+    const std::size_t popup = after.find("Screens: TopInfo > Lobby_Ui > Popup_Attendance");
+    ASSERT_NE(popup, std::string::npos) << after;
+    const std::size_t next = after.find("> tap _pageNextBtn");
+    ASSERT_NE(next, std::string::npos) << after;
+    const std::string basic = after.substr(popup, next - popup);
+    for (const char* line : {"\"Daily Attendance\"", "\"After its last day the board starts again.\"",
+                             "\"15h 10m left\"", "image stamp", "(_pageNextBtn)", "(_resetBtn)", "(_pageCloseBtn)"})
+        EXPECT_NE(basic.find(line), std::string::npos) << line << "\n" << basic;
+    const std::size_t prev = after.find("> tap _pagePrevBtn");
+    ASSERT_NE(prev, std::string::npos) << after;
+    EXPECT_NE(after.substr(next, prev - next).find("\"Event until :2d 21h\""), std::string::npos)
+        << "the 7-day board:\n" << after.substr(next, prev - next);
+    const std::size_t close = after.find("> tap _pageCloseBtn");
+    ASSERT_NE(close, std::string::npos) << after;
+    EXPECT_NE(after.substr(prev, close - prev).find("\"After its last day the board starts again.\""), std::string::npos)
+        << "back on the basic board:\n" << after.substr(prev, close - prev);
+    const std::string closed = after.substr(close);
+    EXPECT_NE(closed.find("Screens: TopInfo > Lobby_Ui\n"), std::string::npos) << closed;
+    EXPECT_EQ(closed.find("Popup_Attendance"), std::string::npos) << closed;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
