@@ -6,12 +6,14 @@
 // check-in. What is asserted is what the popup shows.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/motion/Animator.h"
 #include "engine/services/HeadlessGameSignIn.h"
 #include "engine/ui/Button.h"
@@ -276,6 +278,7 @@ struct BoardCase {
     json events;
     std::vector<int> pages;          // the views shown stepping next from Basic
     std::vector<std::size_t> cells;  // the cells shown on each page
+    bool warned = false;             // what the cells cannot show is logged
 };
 
 class AttendanceBoardsTest : public AttendanceScenarioTest, public ::testing::WithParamInterface<BoardCase> {};
@@ -287,6 +290,12 @@ TEST_P(AttendanceBoardsTest, PagesFollowTheBoardsAndCellsHoldWhatFits) {
     server.Route("POST", "/atdnc", testing::FakeResponse::Text(200, Boards(Basic(2, 4), c.events)));
     server.Route("POST", "/atdnc/check", testing::FakeResponse::Text(200, Check(nullptr, json::array())));
     Enter();
+    // Shared with the sink, which stays until the engine is reset.
+    const auto warned = std::make_shared<std::vector<std::string>>();
+    engine::Log::SetSink([warned](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Warning && text.find("Attendance:") != std::string_view::npos)
+            warned->emplace_back(text);
+    });
     OpenFromLobby();
     std::vector<int> pages{Read().view};
     std::vector<std::size_t> cells{Read().days.size()};
@@ -297,6 +306,7 @@ TEST_P(AttendanceBoardsTest, PagesFollowTheBoardsAndCellsHoldWhatFits) {
     }
     EXPECT_EQ(pages, c.pages);
     EXPECT_EQ(cells, c.cells);
+    EXPECT_EQ(!warned->empty(), c.warned) << (warned->empty() ? "" : warned->front());
     for (int step = 0; Read().prev && step < 5; ++step) Tap("_pagePrevBtn");
     const Shown back = Read();
     EXPECT_EQ(back.view, 0);
@@ -311,9 +321,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BoardCase{"only14", json::array({Event("e2", 3, 14)}), {0, 2}, {4, 14}},
                       BoardCase{"both", json::array({Event("e1", 2, 7), Event("e2", 3, 14)}), {0, 1, 2}, {4, 7, 14}},
                       // Days beyond the fixed cells are left out (and logged).
-                      BoardCase{"eightDaysOnTheSevenDayBoard", json::array({Event("e1", 8, 8)}), {0, 1}, {4, 7}},
+                      BoardCase{"eightDaysOnTheSevenDayBoard", json::array({Event("e1", 8, 8)}), {0, 1}, {4, 7}, true},
                       // Paged as the 14-day board, but no "e2" board fills it.
-                      BoardCase{"unknownId", json::array({Event("e3", 1, 5)}), {0, 2}, {4, 0}}),
+                      BoardCase{"unknownId", json::array({Event("e3", 1, 5)}), {0, 2}, {4, 0}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AttendanceScenarioTest, ABoardGoneOnTheReloadLeavesItsCellsHidden) {
