@@ -18,6 +18,7 @@
 #include "startup/EntrySceneController.h"
 #include "startup/GDPRManager.h"
 #include "lobby/LobbySceneController.h"
+#include "fishing/scenery/SkyManager.h"
 #include "lobby/LobbyViewController.h"
 #include "lobby/MyProfileViewController.h"
 #include "lobby/OptionViewController.h"
@@ -231,7 +232,11 @@ void BuildTitle(engine::Scene) {
     controller->_titleViewController = title;
 }
 
-void BuildLobby(engine::Scene) { GameObject::Create("LobbyScene")->AddComponent<LobbySceneController>(); }
+void BuildLobby(engine::Scene) {
+    GameObject::Create("LobbyScene")->AddComponent<LobbySceneController>();
+    // The sky over the lobby (kept across scenes once placed).
+    SkyManager::Place();
+}
 
 void BuildBootstrap(engine::Scene) {
     auto* bootstrap = GameObject::Create("Bootstrap")->AddComponent<BootstrapSceneController>();
@@ -266,6 +271,7 @@ void StartupScenes::Register() {
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);
+    SkyManager::RegisterTemplates();
     engine::SceneManager::Register("Lobby", 3, &BuildLobby);
     BootstrapSceneController::RegisterNavigationBlueprint();
     engine::SceneManager::Register("Bootstrap", 6, &BuildBootstrap);
