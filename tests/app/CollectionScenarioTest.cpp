@@ -275,10 +275,15 @@ TEST_F(CollectionScenarioTest, TheBookOpensOnTheRewardSheetSortedAndAClaimMovesT
     EXPECT_EQ(Titles(), (Names{"Whole River", "Gorge Runners", "Delta Dwellers", "First Catches"}));
 
     // Closing: the badge subscription ends and the title is cleared.
+    const engine::Ref<CollectionViewController> kept(Book());
     FlowNavigationHelper::BackKey();
     Settle();
     EXPECT_EQ(Book(), nullptr);
     EXPECT_EQ(Skerry::QX_UiManager::Instance()->topInfo->nowTopMenuTitle, "");
+    auto* page = kept.get();
+    ASSERT_NE(page, nullptr) << "the page waits in its pool";
+    Rivercast::GameIoc::PlayerViewModel()->SetFishCollectionRewardCount(2);
+    EXPECT_FALSE(page->notiRewardMark->activeSelf()) << "the badge no longer follows the count";
 }
 
 TEST_F(CollectionScenarioTest, TheRarityAndRegionSheetsShowEveryFishCaughtOrNot) {
