@@ -34,6 +34,7 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/RC_TopInfo.h"
+#include "framework/screens/QX_Sound.h"
 #include "framework/screens/QX_UiManager.h"
 #include "lobby/LobbyViewController.h"
 #include "lobby/stages/SelectMap_Ui.h"
@@ -111,6 +112,15 @@ protected:
         const bool tapped = result.kind == engine::EventSystem::TapResult::Kind::Tapped;
         if (!tapped) ADD_FAILURE() << name << " not tapped (" << static_cast<int>(result.kind) << ", covered by "
                                    << result.coveredBy << ")";
+        Settle();
+        return tapped;
+    }
+    // As Tap, without a failure when the object is missing or takes no tap now.
+    bool TryTap(const std::string& name) {
+        engine::GameObject* root = TopRoot();
+        engine::GameObject* go = root ? engine::FindChild(*root, name) : nullptr;
+        const bool tapped =
+            go && engine::EventSystem::TryTap(*go).kind == engine::EventSystem::TapResult::Kind::Tapped;
         Settle();
         return tapped;
     }
@@ -265,10 +275,15 @@ TEST_F(CollectionScenarioTest, TheBookOpensOnTheRewardSheetSortedAndAClaimMovesT
     EXPECT_EQ(Titles(), (Names{"Whole River", "Gorge Runners", "Delta Dwellers", "First Catches"}));
 
     // Closing: the badge subscription ends and the title is cleared.
+    const engine::Ref<CollectionViewController> kept(Book());
     FlowNavigationHelper::BackKey();
     Settle();
     EXPECT_EQ(Book(), nullptr);
     EXPECT_EQ(Skerry::QX_UiManager::Instance()->topInfo->nowTopMenuTitle, "");
+    auto* page = kept.get();
+    ASSERT_NE(page, nullptr) << "the page waits in its pool";
+    Rivercast::GameIoc::PlayerViewModel()->SetFishCollectionRewardCount(2);
+    EXPECT_FALSE(page->notiRewardMark->activeSelf()) << "the badge no longer follows the count";
 }
 
 TEST_F(CollectionScenarioTest, TheRarityAndRegionSheetsShowEveryFishCaughtOrNot) {
@@ -443,6 +458,88 @@ TEST_F(CollectionScenarioTest, TheShortcutSelectsTheStagesAndOpensTheStageListAt
     EXPECT_EQ(list->nowSelectStageListIndex, 2) << "Mill Weir, the pike's first stage";
     EXPECT_EQ(TopName(), "SelectMap_Ui");
     EXPECT_EQ(Skerry::QX_DataManager::Instance().shortCutSelectMapListIndex, 0) << "taken by the list";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CollectionScenarioTest, ARatingShowsTheFirstStarsOverItsBackgrounds) {
+    Enter();
+    OpenBook();
+    ASSERT_TRUE(Tap("Tab_Rarity"));
+    ASSERT_TRUE(Tap("Item (Fish_ReedPike)"));
+    ASSERT_NE(FishPopup(), nullptr);
+    engine::GameObject& stars = *engine::FindChild(FishPopup()->gameObject(), "_ratingVc");
+    auto* rating = stars.GetComponent<RatingViewController>();
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(ShownIn(stars, "StarBg_" + std::to_string(i))) << "backgrounds at creation";
+    const std::pair<int, int> cases[] = {{0, 0}, {3, 3}, {5, 5}, {7, 5}, {-1, 0}};
+    for (auto [max, shown] : cases) {
+        rating->SetCheck(max);
+        EXPECT_EQ(StarsShown(stars), shown) << max;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(ShownIn(stars, "Star_" + std::to_string(i)), i < max) << max << " " << i;
+    }
+    rating->SetBackground(false);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(ShownIn(stars, "StarBg_" + std::to_string(i)));
+}
+
+// Sets are found by index, the first match counting: a claim replaces the
+// first set of its index in place, and a set the list lacks is appended.
+TEST_F(CollectionScenarioTest, AClaimReplacesTheFirstSetOfItsIndexOrAppendsIt) {
+    const std::string set7 = R"({"index":7,"type":3,"fishes":[],"complete":true,"complete_time":"2026-12-27 20:15:00",)"
+                             R"("rewarded":false,"reward_time":""})";
+    const std::string twin = R"({"index":7,"type":3,"fishes":[],"complete":false,"complete_time":"",)"
+                             R"("rewarded":false,"reward_time":""})";
+    server.Route("POST", "/clctn",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"fish_wrps":[],"collections":[)" + set7 + "," + twin +
+                                                      "]}", {{"ntf-cl", "1"}}));
+    Enter();
+    OpenBook();
+    EXPECT_EQ(Titles().front(), "First Catches");
+    EXPECT_TRUE(engine::FindWidget<engine::Button>(*Cells("CollectionRewardSheet")[0], "_receiveButton")->interactable())
+        << "the first set of index 7 counts";
+    ASSERT_TRUE(Tap("_receiveButton"));
+    const auto model = Rivercast::GameIoc::ViewModel().GetInstance<CollectionViewModel>();
+    ASSERT_EQ(model->_achievementList.size(), 2u);
+    EXPECT_TRUE(model->_achievementList[0]->rewarded) << "replaced in place";
+    EXPECT_FALSE(model->_achievementList[1]->rewarded) << "the twin is left alone";
+    EXPECT_TRUE(ShownIn(*Cells("CollectionRewardSheet")[3], "_rewardedButton"));
+
+    server.Route("POST", "/clctn/reward",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"collection":{"index":9,"type":3,"fishes":[],)"
+                                                  R"("complete":true,"rewarded":true}})"));
+    auto handle = model->RequestAchievementReward(9);
+    ASSERT_TRUE(RunUntil([&] { return !handle->keepWaiting(); }));
+    ASSERT_EQ(model->_achievementList.size(), 3u);
+    EXPECT_EQ(model->_achievementList[2]->index, 9);
+    EXPECT_EQ(json::parse(LastBody("/clctn/reward")), (json{{"collection_idx", 9}}));
+}
+
+// The fishing scene's menu opens the book over the fight with the partner's
+// theme, which stops when the book closes.
+TEST_F(CollectionScenarioTest, TheFishingMenuOpensTheBookWithThePartnersTheme) {
+    Enter();
+    Tap("_fishingButton");
+    Tap("slotMap_1");
+    Tap("btnStartGame");
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
+    Settle();
+    // The blind lifts; the river's stage mission may tell its story first.
+    for (int i = 0; i < 80 && TopName() != "InGame_PopupMenu"; ++i) {
+        if (TopName() == "Popup_MissionStageStory") TryTap("Button_Next");
+        else if (!TryTap("Button_Menu")) pump->Seconds(0.5);
+    }
+    ASSERT_EQ(TopName(), "InGame_PopupMenu");
+    Tap("Button_FishBook");
+    for (int taps = 0; TopName() == "Popup_ContentsTutorial" && taps < 20; ++taps) Tap("btnNext");
+    ASSERT_NE(Book(), nullptr) << TopName();
+    auto& sound = Skerry::QX_Sound::Instance();
+    EXPECT_EQ(engine::EnumName(sound.nowBgm), "BGM_Theme_70001");
+    EXPECT_TRUE(sound.IsPlaying(sound.nowBgm));
+    FlowNavigationHelper::BackKey();
+    Settle();
+    EXPECT_EQ(Book(), nullptr);
+    EXPECT_FALSE(sound.IsPlaying(Skerry::QX_Enum::eSound::BGM_Theme_70001)) << "the music stops with the book";
 }
 
 } // namespace
