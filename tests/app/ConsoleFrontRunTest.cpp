@@ -2,6 +2,8 @@
 // and against the loopback stub server program, the way scripts/run.sh runs it.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -303,6 +306,267 @@ TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
     const std::size_t ok = out.find("> tap btnOk", notice);
     ASSERT_NE(ok, std::string::npos) << out.substr(notice);
     EXPECT_NE(out.find("Start  (Button_Start)", ok), std::string::npos) << "the next cast:\n" << out.substr(ok);
+}
+
+// A console run that the test plays as a person at the screen would: one
+// command at a time, the next chosen from what the front printed. The client
+// reads its commands as a script from the pipe, so it prompts ("> ") once a
+// command is done and waits for the next; against the stub server, as
+// scripts/run.sh runs it.
+class ConsolePlay {
+public:
+    ConsolePlay(const std::string& scenario, const std::string& name) {
+        dir_ = ::testing::TempDir() + name + "_" + std::to_string(getpid());
+        const std::string command =
+            "d=" + dir_ + "; rm -rf $d; mkdir -p $d; " + RC_STUB_EXE + " --scenario " + RC_SOURCE +
+            "/testing/scenarios/" + scenario + " --content " + RC_CONTENT_SERVER +
+            " --content-prefix /cdn/ --ca-out $d/ca.pem > $d/stub.log 2>&1 & s=$!; "
+            "trap 'kill $s' EXIT; "
+            "for i in $(seq 1 100); do a=$(grep -o 'https://127.0.0.1:[0-9]*' $d/stub.log || true); "
+            "[ -n \"$a\" ] && break; sleep 0.1; done; "
+            "printf '{\"serverKind\":\"Live\",\"serverUrls\":{\"Live\":\"%s\"},\"networkMode\":\"All_Connect\","
+            "\"isEncrypt\":false,\"caFile\":\"%s\",\"fileAccessMode\":3,\"contentServerUrl\":\"%s/cdn/\"}' "
+            "$a $d/ca.pem $a > $d/settings.json; "
+            "XDG_DATA_HOME=$d/data XDG_CACHE_HOME=$d/cache " +
+            std::string(RIVERCAST_EXE) + " --settings $d/settings.json --script /dev/stdin 2> $d/client.err";
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        child_ = fork();
+        if (child_ == 0) {
+            dup2(in[0], STDIN_FILENO);
+            dup2(out[1], STDOUT_FILENO);
+            close(in[0]);
+            close(in[1]);
+            close(out[0]);
+            close(out[1]);
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        toClient_ = in[1];
+        fromClient_ = out[0];
+        ReadToThePrompt(0);
+    }
+    ~ConsolePlay() {
+        if (child_ <= 0) return;
+        Send("quit");
+        close(toClient_);
+        ReadToThePrompt(all_.size());
+        close(fromClient_);
+        int status = 0;
+        waitpid(child_, &status, 0);
+    }
+    ConsolePlay(const ConsolePlay&) = delete;
+    ConsolePlay& operator=(const ConsolePlay&) = delete;
+
+    // Runs one command; what the front printed for it (from the echoed
+    // command to the next prompt). Empty once the client has ended.
+    std::string Do(const std::string& command) {
+        if (!Send(command)) return {};
+        const std::size_t from = all_.size();
+        ReadToThePrompt(from);
+        return all_.substr(from);
+    }
+    // Everything printed so far.
+    const std::string& all() const { return all_; }
+    bool ended() const { return ended_; }
+    // The run's folder: the stub server's log (stub.log) and the client's errors.
+    const std::string& dir() const { return dir_; }
+
+private:
+    bool Send(const std::string& command) {
+        if (ended_) return false;
+        const std::string line = command + "\n";
+        return write(toClient_, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    }
+    // Reads until the front prompts again (a "> " opening a line, with
+    // nothing after it, printed after `from`: the front prints the echoed
+    // command and its output before the next prompt) or the output ends. A
+    // command never takes more than its own seconds and the answers' time:
+    // the bound only keeps a hung client from holding the suite.
+    void ReadToThePrompt(std::size_t from) {
+        const auto prompted = [this, from] {
+            return all_.size() > from && all_.size() >= 2 && all_.compare(all_.size() - 2, 2, "> ") == 0 &&
+                   (all_.size() == 2 || all_[all_.size() - 3] == '\n');
+        };
+        for (int idle = 0; idle < 600 && !ended_;) {
+            pollfd ready{fromClient_, POLLIN, 0};
+            if (poll(&ready, 1, 500) <= 0) {
+                if (prompted()) return;
+                ++idle;
+                continue;
+            }
+            char buffer[8192];
+            const ssize_t n = read(fromClient_, buffer, sizeof buffer);
+            if (n <= 0) {
+                ended_ = true;
+                return;
+            }
+            all_.append(buffer, static_cast<std::size_t>(n));
+            idle = 0;
+            // The prompt comes after the command's whole output: nothing
+            // follows it until the next command.
+            if (prompted()) {
+                pollfd more{fromClient_, POLLIN, 0};
+                if (poll(&more, 1, 20) <= 0) return;
+            }
+        }
+    }
+
+    std::string dir_;
+    pid_t child_ = -1;
+    int toClient_ = -1, fromClient_ = -1;
+    std::string all_;
+    bool ended_ = false;
+};
+
+// The last shown value of a widget's fill ("tensionBar 47%" in a screen or a
+// line of changes) in a command's output; -1 when it is not there.
+int LastPercent(const std::string& text, const std::string& widget) {
+    int shown = -1;
+    for (std::size_t at = text.find(widget + " "); at != std::string::npos; at = text.find(widget + " ", at + 1)) {
+        const char* digits = text.c_str() + at + widget.size() + 1;
+        if (*digits < '0' || *digits > '9') continue;
+        char* end = nullptr;
+        const long value = std::strtol(digits, &end, 10);
+        if (end && *end == '%') shown = static_cast<int>(value);
+    }
+    return shown;
+}
+
+// The open screens as last printed ("Screens: ..." line), or empty.
+std::string LastScreens(const std::string& text) {
+    const std::size_t at = text.rfind("Screens: ");
+    if (at == std::string::npos) return {};
+    return text.substr(at, text.find('\n', at) - at);
+}
+
+// A new account plays chapter 1 to its end in the console, reading the
+// screen as a new user would: the intro, the lobby's lines, the highlighted
+// fishing and chapter buttons, the cast and the bite, pulls across the damage
+// lines, three releases in the final pin's upper band timed by the tension
+// the console prints, the tension let fall below the first line, the
+// chapter's reward and the lobby's prologue.
+TEST(ConsoleFrontRun, ANewAccountPlaysChapterOneToItsEndReadingTheTension) {
+    ConsolePlay play("new-account.json", "rc_chapter1");
+    ASSERT_FALSE(play.ended()) << play.all();
+    const auto chapterOpen = [&play] {
+        return LastScreens(play.all()).find("Popup_TutorialChapter") != std::string::npos;
+    };
+    // Next through the open chapter popup until it closes.
+    const auto through = [&] {
+        for (int tap = 0; tap < 12 && chapterOpen(); ++tap) {
+            play.Do("tap btnNext");
+            play.Do("wait 1");
+        }
+        return !chapterOpen();
+    };
+    // Next through the lines until the highlighted copy of a button is listed.
+    const auto nextUntilListed = [&](const std::string& button) {
+        for (int tap = 0; tap < 6; ++tap) {
+            if (play.Do("show").find("(" + button + ")") != std::string::npos) return true;
+            play.Do("tap btnNext");
+            play.Do("wait 1");
+        }
+        return false;
+    };
+    // Time passing a second at a time until a chapter popup opens.
+    const auto waitForTheChapter = [&](int seconds) {
+        for (int s = 0; s < seconds && !chapterOpen() && !play.ended(); ++s) play.Do("wait 1");
+        return chapterOpen();
+    };
+
+    play.Do("wait 15");
+    play.Do("tap 1");
+    play.Do("wait 3");
+    for (int page = 0; page < 5; ++page) {
+        play.Do("tap btnNext");
+        play.Do("wait 3");
+    }
+    ASSERT_NE(play.all().find("(the game starts anew)"), std::string::npos) << play.all();
+    ASSERT_TRUE(nextUntilListed("_fishingButton")) << "the lobby's line and the highlighted button:\n" << play.all();
+    play.Do("tap _fishingButton");
+    play.Do("wait 3");
+    ASSERT_TRUE(nextUntilListed("btnSelect")) << "the stage list's line and the chapter button:\n" << play.all();
+    const std::size_t started = play.all().size();
+    play.Do("tap btnSelect");
+    ASSERT_NE(play.all().find("Scene: InGame", started), std::string::npos) << play.all().substr(started);
+
+    // Ready to cast: the reel's lesson, then the cast and the pin stopped.
+    ASSERT_TRUE(waitForTheChapter(20)) << "the ready check's lines:\n" << play.all().substr(started);
+    ASSERT_TRUE(through());
+    play.Do("tap Button_Start");
+    play.Do("wait 0.5");
+    play.Do("tap Button_Reel");
+    // The lure lands: the bite gauge's lesson, the bite, the fight.
+    ASSERT_TRUE(waitForTheChapter(20)) << "the cast's lines:\n" << play.all().substr(started);
+    ASSERT_TRUE(through());
+    for (int s = 0; s < 20 && LastPercent(play.all().substr(started), "tensionBar") < 0; ++s) play.Do("wait 1");
+    const std::size_t fight = play.all().size();
+    ASSERT_GE(LastPercent(play.all().substr(started), "tensionBar"), 0) << "the fight:\n" << play.all().substr(started);
+
+    // One long pull across the damage lines: the chapter stops the fight
+    // once three are hit.
+    play.Do("down Button_Reel");
+    for (int half = 0; half < 60 && !chapterOpen() && !play.ended(); ++half) play.Do("hold 0.5");
+    play.Do("up");
+    const std::string pulled = play.all().substr(fight);
+    ASSERT_TRUE(chapterOpen()) << "the damage lines' lesson:\n" << pulled;
+    EXPECT_GE(Count(pulled, "FX_UI_Pin_On"), 1u) << "a damage line's sound:\n" << pulled;
+    ASSERT_TRUE(through());
+
+    // Three releases in the band: the reel held while the tension climbs,
+    // read after each tenth of a second, and let go at 72 % or above; the
+    // next pull once the pin is back.
+    const std::size_t combos = play.all().size();
+    int perfect = 0;
+    for (int pull = 0; pull < 16 && perfect < 3 && !play.ended(); ++pull) {
+        if (chapterOpen()) {
+            ASSERT_TRUE(through()) << "a hint between the pulls"; // a pull held too long
+            continue;
+        }
+        play.Do("down Button_Reel");
+        int tension = LastPercent(play.all().substr(fight), "tensionBar");
+        for (int tenth = 0; tenth < 120 && tension < 72 && !chapterOpen(); ++tenth) {
+            play.Do("hold 0.1");
+            tension = LastPercent(play.all().substr(fight), "tensionBar");
+        }
+        const std::string released = play.Do("up");
+        if (released.find("FX_UI_Pin_Perfect") != std::string::npos) ++perfect;
+        for (int half = 0; half < 8 && !chapterOpen() && LastPercent(play.all().substr(fight), "finalPinBar") != 100;
+             ++half)
+            play.Do("wait 0.5");
+    }
+    const std::string releases = play.all().substr(combos);
+    EXPECT_EQ(perfect, 3) << releases;
+    EXPECT_NE(releases.find("\"Perfect\""), std::string::npos) << releases;
+    ASSERT_TRUE(chapterOpen()) << "the combos' lesson:\n" << releases;
+    ASSERT_TRUE(through());
+
+    // Let go: the tension falls below the first line and the chapter ends.
+    const std::size_t fall = play.all().size();
+    ASSERT_TRUE(waitForTheChapter(30)) << "the fall's line:\n" << play.all().substr(fall);
+    EXPECT_LT(LastPercent(play.all().substr(fall), "tensionBar"), 20) << play.all().substr(fall);
+    for (int tap = 0; tap < 6 && LastScreens(play.all()).find("Popup_TutorialReward") == std::string::npos; ++tap)
+        play.Do("tap btnNext");
+    const std::size_t reward = play.all().rfind("== Popup_TutorialReward (popup) ==");
+    ASSERT_NE(reward, std::string::npos) << "the chapter's reward:\n" << play.all().substr(fall);
+    const std::string shown = play.all().substr(reward);
+    EXPECT_NE(shown.find("\"Chapter 1 Cleared! Here are your rewards.\""), std::string::npos) << shown;
+    EXPECT_NE(shown.find("OK  (btnOk)"), std::string::npos) << shown;
+
+    // The reward taken: back in the lobby, where the prologue's lines begin.
+    const std::size_t ok = play.all().size();
+    play.Do("tap btnOk");
+    for (int s = 0; s < 15 && !(play.all().find("Scene: Lobby", ok) != std::string::npos && chapterOpen()); ++s)
+        play.Do("wait 1");
+    EXPECT_NE(play.all().find("Scene: Lobby", ok), std::string::npos) << play.all().substr(ok);
+    EXPECT_TRUE(chapterOpen()) << "the prologue:\n" << play.all().substr(ok);
+    // The chapter's record: the intro's step and chapter 1's.
+    std::ifstream log(play.dir() + "/stub.log");
+    const std::string stub((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_GE(Count(stub, "POST /tutorialstepup 200"), 2u) << stub;
 }
 
 } // namespace
