@@ -399,10 +399,17 @@ TEST_F(MailScenarioTest, ReceivingAllOfEachSheetShowsTheSummary) {
     ASSERT_FALSE(summaries.empty());
     EXPECT_EQ(ToastText(summaries.back()), std::string("<color=") + kColor + ">15 Hook\n</color>\nReceived!");
 
-    // Back in the lobby, its bar shows the new coins.
+    // Back in the lobby; opened again, the page starts on the items sheet
+    // with the list the server sends now.
     FlowNavigationHelper::BackKey();
     Settle();
     EXPECT_EQ(TopName(), "Lobby_Ui");
+    OpenMail();
+    EXPECT_EQ(Count("/gift"), 2u);
+    EXPECT_TRUE(Page()->IsItemsTabOn());
+    EXPECT_EQ(Rows(0).size(), 4u);
+    EXPECT_EQ(Rows(1).size(), 2u);
+    EXPECT_TRUE(ReceiveAllUsable());
 }
 
 // Only hook mails: receive all on the items sheet sends nothing.
