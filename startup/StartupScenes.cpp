@@ -30,6 +30,7 @@
 #include "events/collection/CollectionViewController.h"
 #include "events/collection/FishInfomationViewController.h"
 #include "events/attendance/AttendanceViewController.h"
+#include "shop/screens/ShopViewController.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/screens/Popup_Mission.h"
 #include "missions/screens/Popup_MissionStageStory.h"
@@ -264,6 +265,7 @@ void StartupScenes::Register() {
     CollectionViewController::RegisterTemplate();
     FishInfomationViewController::RegisterTemplate();
     AttendanceViewController::RegisterTemplate();
+    ShopViewController::RegisterTemplate();
     Popup_Mission::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
     TutorialScreens::RegisterTemplates();

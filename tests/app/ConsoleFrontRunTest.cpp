@@ -97,7 +97,7 @@ std::string RunAgainstStub(const std::string& scenario, const std::string& steps
     const std::string script = WriteScript(steps);
     const std::string command = "set -e; d=" + dir + "; rm -rf $d; mkdir -p $d; " + RC_STUB_EXE +
                                 " --scenario " + RC_SOURCE + "/testing/scenarios/" + scenario + " --content " +
-                                RC_CONTENT_SERVER + " --content-prefix /cdn/ --ca-out $d/ca.pem > $d/stub.log 2>&1 & s=$!; "
+                                RC_CONTENT_SERVER + " --payments --content-prefix /cdn/ --ca-out $d/ca.pem > $d/stub.log 2>&1 & s=$!; "
                                 "trap 'kill $s' EXIT; "
                                 "for i in $(seq 1 100); do a=$(grep -o 'https://127.0.0.1:[0-9]*' $d/stub.log || true); "
                                 "[ -n \"$a\" ] && break; sleep 0.1; done; "
@@ -738,5 +738,35 @@ TEST(ConsoleFrontRun, AReturningPlayerOpensTheAttendanceAndStepsToTheSevenDayBoa
     const std::string closed = after.substr(close);
     EXPECT_NE(closed.find("Screens: TopInfo > Lobby_Ui\n"), std::string::npos) << closed;
     EXPECT_EQ(closed.find("Popup_Attendance"), std::string::npos) << closed;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The shop, tried as a new player would: the lobby's shop button opens the
+// first category on the player's tier tab; the currency category and its
+// hook tab show the hook pack with its purchase limit.
+TEST(ConsoleFrontRun, ANewPlayerOpensTheShopAndSwitchesCategoriesAndTabs) {
+    const std::string steps = "wait 15\ntap 1\nwait 12\nshow\ntap _shopButton\nwait 3\nshow\n"
+                              "tap shopCategory_2\nwait 1\nshow\ntap tabCategory_5\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_shop", 5000);
+    const std::size_t tap = out.rfind("> tap _shopButton");
+    ASSERT_NE(tap, std::string::npos) << out;
+    const std::string after = out.substr(tap);
+    const std::size_t page = after.find("Screens: TopInfo > Lobby_Ui > Shop_Ui");
+    ASSERT_NE(page, std::string::npos) << after;
+    const std::size_t category = after.find("> tap shopCategory_2");
+    ASSERT_NE(category, std::string::npos) << after;
+    const std::string first = after.substr(page, category - page);
+    for (const char* line : {"\"Packages\"", "[x] Packages  (shopCategory_1)", "[ ] Equipment  (shopCategory_5)",
+                             "[x] Coins  (tabCategory_11)", "\"Coin Pouch\"", "\"+ 20%\"", "\"Shop\""})
+        EXPECT_NE(first.find(line), std::string::npos) << line << "\n" << first;
+    const std::size_t tab = after.find("> tap tabCategory_5");
+    ASSERT_NE(tab, std::string::npos) << after;
+    const std::string currency = after.substr(category, tab - category);
+    for (const char* line : {"\"Currency\"", "[x] Currency  (shopCategory_2)", "[x] Coral  (tabCategory_2)",
+                             "\"Coral Sack\"", "h left\"", "image Texture/shop/img_banner_2"})
+        EXPECT_NE(currency.find(line), std::string::npos) << line << "\n" << currency;
+    const std::string hooks = after.substr(tab);
+    for (const char* line : {"[x] Hooks  (tabCategory_5)", "\"Hook Pack\"", "\"Limited 0 / 3\""})
+        EXPECT_NE(hooks.find(line), std::string::npos) << line << "\n" << hooks;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
