@@ -664,4 +664,20 @@ TEST_F(MailScenarioTest, TheTitleComesBackWithThePage) {
     EXPECT_EQ(Skerry::QX_UiManager::Instance()->topInfo->nowTopMenuTitle, "Mail");
 }
 
+// The opener's "did_ok" runs once, when the page goes.
+TEST_F(MailScenarioTest, TheOpenersCallbackRunsWhenThePageGoes) {
+    Enter();
+    int ran = 0;
+    auto bag = FlowNavigationHelper::SpawnParam();
+    bag->Set("did_ok", std::function<void()>([&ran] { ++ran; }));
+    FlowNavigationHelper::PushPage(ePageUi::Mail_Ui, bag);
+    ASSERT_TRUE(RunUntil([] { return Page() != nullptr; }));
+    Settle();
+    EXPECT_EQ(ran, 0);
+    FlowNavigationHelper::BackKey();
+    Settle();
+    EXPECT_EQ(Page(), nullptr);
+    EXPECT_EQ(ran, 1);
+}
+
 } // namespace
