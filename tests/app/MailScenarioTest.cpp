@@ -645,4 +645,39 @@ TEST_F(MailScenarioTest, AReusedRowShowsNothingOfTheMailBefore) {
     EXPECT_TRUE(Rows(0)[0].receivable);
 }
 
+// The title comes back when the page is on top again: a page pushed over
+// it names itself on the top bar and clears it when it goes.
+TEST_F(MailScenarioTest, TheTitleComesBackWithThePage) {
+    Enter();
+    OpenMail();
+    FlowNavigationHelper::PushPage(ePageUi::MasterCup_Ui);
+    Settle();
+    for (int taps = 0; TopName() == "Popup_ContentsTutorial" && taps < 20; ++taps) {
+        Tap("btnNext");
+        Settle();
+    }
+    ASSERT_EQ(TopName(), "MasterCup_Ui");
+    ASSERT_EQ(Skerry::QX_UiManager::Instance()->topInfo->nowTopMenuTitle, "Master Cup");
+    FlowNavigationHelper::BackKey();
+    Settle();
+    ASSERT_EQ(TopName(), "Mail_Ui");
+    EXPECT_EQ(Skerry::QX_UiManager::Instance()->topInfo->nowTopMenuTitle, "Mail");
+}
+
+// The opener's "did_ok" runs once, when the page goes.
+TEST_F(MailScenarioTest, TheOpenersCallbackRunsWhenThePageGoes) {
+    Enter();
+    int ran = 0;
+    auto bag = FlowNavigationHelper::SpawnParam();
+    bag->Set("did_ok", std::function<void()>([&ran] { ++ran; }));
+    FlowNavigationHelper::PushPage(ePageUi::Mail_Ui, bag);
+    ASSERT_TRUE(RunUntil([] { return Page() != nullptr; }));
+    Settle();
+    EXPECT_EQ(ran, 0);
+    FlowNavigationHelper::BackKey();
+    Settle();
+    EXPECT_EQ(Page(), nullptr);
+    EXPECT_EQ(ran, 1);
+}
+
 } // namespace
