@@ -38,6 +38,8 @@
 #include "missions/screens/Popup_DailyCompleteReward.h"
 #include "common/Popup_MissionRewardReceiveNotify.h"
 #include "missions/tutorial/TutorialScreens.h"
+#include "events/mastercup/screens/MasterCupRankingPopups.h"
+#include "events/ranking/RankingViewController.h"
 #include "startup/TitleViewController.h"
 
 namespace Rivercast {
@@ -266,6 +268,10 @@ void StartupScenes::Register() {
     AttendanceViewController::RegisterTemplate();
     Popup_Mission::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
+    MasterCup_PopupRankingInfo::RegisterTemplate();
+    MasterCup_PopupRankRewardInfo::RegisterTemplate();
+    RankingViewController::RegisterTemplate();
+    Ranking_PopupRewardInfo::RegisterTemplate();
     TutorialScreens::RegisterTemplates();
     MailViewController::RegisterTemplate();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);

@@ -91,6 +91,9 @@ TEST(ConsoleFrontRun, ABadSettingsFileIsNamedAtStart) {
 // scenario and the published content, the client against it running the
 // script (a first run relaunches the client, which runs it again from the
 // top). The run ends with the script; its output is read up to the line cap.
+// Scripts close the first run's relaunch notice by its button's name
+// (btnBlindOk): the second run has no such button, where a number would
+// tap the lobby's first button.
 std::string RunAgainstStub(const std::string& scenario, const std::string& steps, const std::string& name,
                            std::size_t maxLines) {
     const std::string dir = ::testing::TempDir() + name + "_" + std::to_string(getpid());
@@ -112,7 +115,7 @@ std::string RunAgainstStub(const std::string& scenario, const std::string& steps
 
 TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
     const std::string out = RunAgainstStub("new-player.json",
-                                           "wait 15\ntap 1\nwait 12\nshow\ntap _fishingButton\nwait 3\nshow\n"
+                                           "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _fishingButton\nwait 3\nshow\n"
                                            "tap slotMap_1\nwait 1\ntap btnStartGame\nwait 3\nshow\nquit\n",
                                            "rc_run", 5000);
     EXPECT_NE(out.find("(the game starts anew)"), std::string::npos) << out;
@@ -149,7 +152,7 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
 // cast has begun, its settings and back.
 TEST(ConsoleFrontRun, ANewPlayerOpensTheRadarAndPausePopupsInTheFishingScene) {
     const std::string out = RunAgainstStub("new-player.json",
-                                           "wait 15\ntap 1\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
+                                           "wait 15\ntap btnBlindOk\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
                                            "tap btnStartGame\nwait 15\n" + std::string(kFirstCastStory) +
                                            "tap Button_ViewPartner\nwait 1\n"
                                            "tap Button_PartnerReturn\nwait 1\ntap Button_radarSetting\nwait 1\n"
@@ -186,7 +189,7 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheRadarAndPausePopupsInTheFishingScene) {
 // line, then the highlighted copy of the fishing button, which opens the
 // stage list.
 TEST(ConsoleFrontRun, ANewAccountTapsThroughTheIntroAndReachesTheStageListByTheHighlightedButton) {
-    std::string steps = "wait 15\ntap 1\nwait 3\nshow\n";
+    std::string steps = "wait 15\ntap btnBlindOk\nwait 3\nshow\n";
     for (int page = 2; page <= 4; ++page) steps += "tap btnNext\nwait 3\nshow\n";
     steps += "tap btnNext\nwait 3\nshow\ntap btnNext\nwait 3\nshow\ntap _fishingButton\nwait 3\nshow\nquit\n";
     const std::string out = RunAgainstStub("new-account.json", steps, "rc_run_tutorial", 5000);
@@ -219,7 +222,7 @@ TEST(ConsoleFrontRun, ANewAccountTapsThroughTheIntroAndReachesTheStageListByTheH
 // stack), the landing and its result page, the sale with its notice, and the
 // next cast.
 TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
-    std::string steps = "wait 15\ntap 1\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
+    std::string steps = "wait 15\ntap btnBlindOk\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
                         "tap btnStartGame\nwait 15\n" + std::string(kFirstCastStory) +
                         "tap Button_Start\nwait 0.5\ntap Button_Reel\n";
     // Short waits, so that the screens between the pin's stop and the strike
@@ -577,7 +580,7 @@ TEST(ConsoleFrontRun, ANewAccountPlaysChapterOneToItsEndReadingTheTension) {
 // another contest tapped and back, then Enter, which starts the contest in
 // the fishing scene.
 TEST(ConsoleFrontRun, AReturningPlayerOpensTheMasterCupAndEntersTheRunningContest) {
-    const std::string steps = "wait 15\ntap 1\nwait 12\nshow\ntap _masterButton\nwait 3\nshow\n"
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _masterButton\nwait 3\nshow\n"
                               "tap btnNext\nwait 3\nshow\ntap btnNext\nwait 3\nshow\n"
                               "tap btnSelect_0\nwait 1\nshow\ntap btnSelect_1\nwait 1\ntap EnterBtn\nwait 3\nshow\nquit\n";
     const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_mastercup", 5000);
@@ -738,5 +741,51 @@ TEST(ConsoleFrontRun, AReturningPlayerOpensTheAttendanceAndStepsToTheSevenDayBoa
     const std::string closed = after.substr(close);
     EXPECT_NE(closed.find("Screens: TopInfo > Lobby_Ui\n"), std::string::npos) << closed;
     EXPECT_EQ(closed.find("Popup_Attendance"), std::string::npos) << closed;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The ranking lists, tried as a new user would with the returning-player
+// scenario: on the master cup page the running contest's ranking (100
+// positions) and its rewards, back to the lobby; then the lobby's ranking
+// list (its content tutorial passed first), a step back to the ended
+// season, and the claim of its reward.
+TEST(ConsoleFrontRun, AReturningPlayerOpensTheRankingsStepsToTheEndedSeasonAndClaimsItsReward) {
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _masterButton\nwait 3\n"
+                              "tap btnNext\nwait 3\ntap btnNext\nwait 3\nshow\n"
+                              "tap RankingViewBtn\nwait 2\nshow\nback\nwait 1\n"
+                              "tap RewardBtn\nwait 2\nshow\nback\nwait 1\nback\nwait 2\nshow\n"
+                              "tap _rankButton\nwait 3\nshow\ntap btnNext\nwait 3\ntap btnNext\nwait 3\nshow\n"
+                              "tap PrevSeasonBtn\nwait 3\nshow\ntap RewardedBtn\nwait 3\nshow\nquit\n";
+    const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_ranking", 8000);
+    const std::size_t ranking = out.rfind("> tap RankingViewBtn");
+    ASSERT_NE(ranking, std::string::npos) << out;
+    const std::string cup = out.substr(ranking);
+    const std::size_t popup = cup.find("Popup_MasterCupResult");
+    ASSERT_NE(popup, std::string::npos) << cup;
+    // The player's row on top, the rows of the answer and the update countdown.
+    for (const char* line : {"\"Haneul\"", "\"Angler\"", "\"Fisher\"", "\"Lv 40\"", "\"61.2\"", "CM"})
+        EXPECT_NE(cup.find(line, popup), std::string::npos) << line << "\n" << cup;
+    const std::size_t rewards = cup.find("> tap RewardBtn");
+    ASSERT_NE(rewards, std::string::npos) << cup;
+    EXPECT_NE(cup.find("Popup_MasterCupRankingRewardInfo", rewards), std::string::npos) << cup;
+    EXPECT_NE(cup.find("\"Big Fish rewards\"", rewards), std::string::npos) << cup;
+    EXPECT_NE(cup.find("\"x20000\"", rewards), std::string::npos) << cup;
+
+    const std::size_t list = out.rfind("> tap _rankButton");
+    ASSERT_NE(list, std::string::npos) << out;
+    const std::string seasons = out.substr(list);
+    EXPECT_NE(seasons.find("Popup_ContentsTutorial"), std::string::npos) << "its content tutorial first:\n" << seasons;
+    const std::size_t page = seasons.find("Ranking_Ui");
+    ASSERT_NE(page, std::string::npos) << seasons;
+    EXPECT_NE(seasons.find("\"Season 2026\"", page), std::string::npos) << seasons;
+    EXPECT_NE(seasons.find("\"182,300\"", page), std::string::npos) << "the running season's leader:\n" << seasons;
+    const std::size_t back = seasons.find("> tap PrevSeasonBtn");
+    ASSERT_NE(back, std::string::npos) << seasons;
+    for (const char* line : {"\"The season has ended.\"", "\"240,500\"", "\"45,230\"", "\"3\""})
+        EXPECT_NE(seasons.find(line, back), std::string::npos) << line << "\n" << seasons;
+    const std::size_t claim = seasons.find("> tap RewardedBtn");
+    ASSERT_NE(claim, std::string::npos) << seasons;
+    EXPECT_NE(seasons.find("\"You have claimed the season reward.\"", claim), std::string::npos) << seasons;
+    EXPECT_NE(seasons.find("POST /ranking/season/reward 200"), std::string::npos) << seasons;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
