@@ -611,7 +611,7 @@ TEST(ConsoleFrontRun, AReturningPlayerOpensTheMasterCupAndEntersTheRunningContes
 // summary), the hooks sheet and all its hooks, and back in the lobby with the
 // coins and hooks on its bar.
 TEST(ConsoleFrontRun, AReturningPlayerReceivesTheMail) {
-    const std::string steps = "wait 15\ntap 1\nwait 12\nshow\ntap _mailButton\nwait 3\nshow\n"
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _mailButton\nwait 3\nshow\n"
                               "tap btnReceiveItem_0\nwait 1\nshow\nwait 3\ntap btnReceiveAll\nwait 1\nshow\nwait 3\n"
                               "tap tabHook\nwait 1\nshow\ntap btnReceiveAll\nwait 1\nshow\nwait 3\nback\nwait 3\nshow\nquit\n";
     const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_mail", 5000);
@@ -658,7 +658,7 @@ TEST(ConsoleFrontRun, AReturningPlayerReceivesTheMail) {
 // first with the finished set on top, its claim and the mailbox notice, the
 // rarity sheet, a fish's information and its shortcut to the stage list.
 TEST(ConsoleFrontRun, AReturningPlayerClaimsAFishBookSetAndTakesAFishsShortcut) {
-    const std::string steps = "wait 15\ntap 1\nwait 12\ntap _menuButton\nwait 1\ntap _fishBookButton\nwait 3\nshow\n"
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\ntap _menuButton\nwait 1\ntap _fishBookButton\nwait 3\nshow\n"
                               "tap btnNext\nwait 3\ntap btnNext\nwait 3\nshow\ntap _receiveButton\nwait 2\nshow\n"
                               "tap btnBlindOk\nwait 1\nshow\ntap Tab_Rarity\nwait 1\nshow\ntap 4\nwait 1\nshow\n"
                               "tap _shortCutButton\nwait 3\nshow\nquit\n";
@@ -713,7 +713,7 @@ TEST(ConsoleFrontRun, AReturningPlayerClaimsAFishBookSetAndTakesAFishsShortcut) 
 // attendance button, today's stamp and the countdown, a step to the 7-day
 // board and back, and the popup closed to the lobby.
 TEST(ConsoleFrontRun, AReturningPlayerOpensTheAttendanceAndStepsToTheSevenDayBoardAndBack) {
-    const std::string steps = "wait 15\ntap 1\nwait 12\nshow\ntap _attendanceButton\nwait 3\nshow\n"
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _attendanceButton\nwait 3\nshow\n"
                               "tap _pageNextBtn\nwait 3\nshow\ntap _pagePrevBtn\nwait 3\nshow\n"
                               "tap _pageCloseBtn\nwait 2\nshow\nquit\n";
     const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_attendance", 5000);
