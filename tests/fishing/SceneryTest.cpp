@@ -23,6 +23,7 @@
 #include "fishing/scenery/SkyManager.h"
 #include "fishing/scenery/WaterSplashOnCamera.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/QX_UiManager.h"
 #include "tests/fishing/FishingFixture.h"
 
 namespace fishing_test {
@@ -247,6 +248,22 @@ TEST_F(SplashTest, ACatchSplashesTheCameraForFiveSecondsAndASecondRequestChanges
     EXPECT_FALSE(splash->isActive) << "the second request did not make it last longer";
     EXPECT_EQ(camera->targetTexture, nullptr) << "the camera draws to the screen again";
     EXPECT_EQ(engine::GameObject::Find("WaterSplashPanel"), nullptr);
+}
+
+TEST_F(SplashTest, AWideScreenSplashesAtTheSizeOfTheScreenWidgetsRoot) {
+    engine::Device::SetScreen(1536, 2048, 320.0f); // 3:4, wider than 720:1280
+    RC_InGame_Ui* page = Enter();
+    ASSERT_NE(page, nullptr);
+    const engine::Vector2 root = Skerry::QX_UiManager::Instance()->GetScreenFullSize();
+    ASSERT_EQ(root, engine::Vector2(1536.0f, 2048.0f)) << "the root follows the screen";
+    ActiveWaterSplashOnCamera(*page);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_TRUE(camera && camera->targetTexture);
+    EXPECT_EQ(camera->targetTexture->width, 1536);
+    EXPECT_EQ(camera->targetTexture->height, 2048);
+    engine::GameObject* panel = engine::GameObject::Find("WaterSplashPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->transform().localScale(), engine::Vector3(1536.0f, 2048.0f, 1.0f));
 }
 
 TEST_F(SplashTest, OnlyTheVisitsFirstSplashWaitsBeforeItsTimerRuns) {
