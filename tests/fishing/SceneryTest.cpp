@@ -151,6 +151,20 @@ TEST_F(SceneryTest, TheCounterAndARunningFadeCarryAcrossScenesAndTheFadeEndsInTh
     EXPECT_EQ(SkyShown(0), SkyManager::NextSkyNum(current)) << "the fade ended in the lobby";
 }
 
+TEST_F(SceneryTest, TheSkyHolderTurnsHalfARoundIn100SecondsAndStartsAgain) {
+    ASSERT_NE(Enter(), nullptr);
+    engine::Transform& holder = SkyManager::Instance()->skyRotObj->transform();
+    const engine::Quaternion start = holder.rotation();
+    pump->Seconds(25.0, kStep);
+    EXPECT_NEAR(engine::Quaternion::Angle(start, holder.rotation()), 45.0f, 1.0f) << "linear: a quarter of the way";
+    pump->Seconds(25.0, kStep);
+    EXPECT_NEAR(engine::Quaternion::Angle(start, holder.rotation()), 90.0f, 1.0f);
+    pump->Seconds(49.0, kStep);
+    EXPECT_NEAR(engine::Quaternion::Angle(start, holder.rotation()), 178.2f, 1.0f) << "never beyond the half turn";
+    pump->Seconds(2.0, kStep);
+    EXPECT_LT(engine::Quaternion::Angle(start, holder.rotation()), 5.0f) << "each turn starts again from the start";
+}
+
 TEST_F(SceneryTest, ThePartnerRoomHidesTheSkyAndTheWaterAndTheirReturnShowsThem) {
     RC_InGame_Ui* page = Enter();
     ASSERT_NE(page, nullptr);
