@@ -196,6 +196,7 @@ CausticsLight MakeCausticsLight(std::shared_ptr<engine::RenderTexture> target, s
 
 TEST_F(SceneryTest, TwoCausticsGeneratorsSharingATextureRenderItOnceAFrame) {
     ASSERT_NE(Enter(), nullptr);
+    const std::size_t registered = Caustics_Renderer::renderTextures.size(); // the scene's own light
     auto shared = std::make_shared<engine::RenderTexture>(256, 256, 0);
     auto own = std::make_shared<engine::RenderTexture>(128, 128, 0);
     auto source = std::make_shared<engine::Texture2D>();
@@ -209,11 +210,33 @@ TEST_F(SceneryTest, TwoCausticsGeneratorsSharingATextureRenderItOnceAFrame) {
     pump->Frames(10);
     EXPECT_EQ(shared->renderCount - sharedAfterStart, 10u) << "one render a frame for the two generators";
     EXPECT_EQ(own->renderCount - ownAfterStart, 10u);
-    EXPECT_EQ(Caustics_Renderer::renderTextures.size(), 2u) << "a texture registers once; no texture, no registration";
+    EXPECT_EQ(Caustics_Renderer::renderTextures.size(), registered + 2) << "a texture registers once; no texture, no registration";
     EXPECT_EQ(a.light->cookie, shared) << "the light projects the pattern";
     EXPECT_EQ(b.light->cookie, shared);
     EXPECT_EQ(c.light->cookie, own);
     EXPECT_EQ(bare.light->cookie, nullptr);
+}
+
+TEST_F(SceneryTest, TheFishingScenesCausticsLightProjectsItsPatternRenderedOnceAFrameOverVisits) {
+    ASSERT_NE(Enter(), nullptr);
+    engine::GameObject* go = engine::GameObject::Find("CausticsLight");
+    ASSERT_NE(go, nullptr);
+    auto* generator = go->GetComponent<Caustics_Generator>();
+    ASSERT_TRUE(generator && generator->renderTexture);
+    EXPECT_EQ(go->GetComponent<engine::Light>()->cookie, generator->renderTexture);
+    auto before = generator->renderTexture->renderCount;
+    pump->Frames(5);
+    EXPECT_EQ(generator->renderTexture->renderCount - before, 5u);
+    // Back in the fishing scene: the new light shares the registration.
+    Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::Lobby);
+    UntilTheBlindLifts();
+    ASSERT_NE(EnterFishing(), nullptr);
+    pump->Frames(2);
+    generator = engine::GameObject::Find("CausticsLight")->GetComponent<Caustics_Generator>();
+    EXPECT_EQ(Caustics_Renderer::renderTextures.size(), 1u);
+    before = generator->renderTexture->renderCount;
+    pump->Frames(5);
+    EXPECT_EQ(generator->renderTexture->renderCount - before, 5u);
 }
 
 // ---------------------------------------------------------------- the splash
