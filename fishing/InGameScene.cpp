@@ -22,6 +22,7 @@
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/RC_CastingDistanceInfo.h"
 #include "fishing/scenery/RC_FishAni.h"
+#include "fishing/scenery/Caustics_Generator.h"
 #include "fishing/scenery/SkyManager.h"
 #include "fishing/scenery/WaterSplashOnCamera.h"
 #include "fishing/RC_Lure.h"
@@ -30,6 +31,9 @@
 #include "fishing/scenery/CharacterManager.h"
 #include "fishing/scenery/PlayerCharacterSystem.h"
 #include "engine/motion/MeshRenderer.h"
+#include "engine/motion/Light.h"
+#include "engine/motion/MaterialLibrary.h"
+#include "engine/motion/RenderTexture.h"
 #include "framework/QX_App.h"
 #include "framework/QX_Define.h"
 #include "framework/QX_Enum.h"
@@ -116,6 +120,41 @@ void RegisterStageMaps() {
         if (row) plain("Blueprints/0_Pool/Map/World_" + std::to_string(row->Index));
 }
 
+// The light that throws the moving caustics pattern on the sea floor: one
+// render texture for the process, so that every visit's light shares the
+// first registration (the registry keeps its entries for the process).
+void BuildCausticsLight(GameObject& root) {
+    static const std::shared_ptr<engine::RenderTexture> target = [] {
+        auto texture = std::make_shared<engine::RenderTexture>(256, 256, 0);
+        texture->name = "CausticsRenderTexture";
+        return texture;
+    }();
+    constexpr const char* kSource = "Blueprints/Object/Caustics/caustics";
+    constexpr const char* kMaterial = "Blueprints/Object/Caustics/causticsMat";
+    if (!engine::Resources::Load<engine::Texture2D>(kSource)) {
+        engine::Texture2D source;
+        source.name = "caustics";
+        source.width = 1;
+        source.height = 1;
+        source.rgba = {255, 255, 255, 255};
+        engine::Resources::RegisterImage(kSource, std::move(source));
+    }
+    if (!engine::MaterialLibrary::Load(kMaterial)) {
+        engine::Material material;
+        material.name = "causticsMat";
+        material.shader = "Custom/Caustics";
+        engine::MaterialLibrary::Register(kMaterial, std::move(material));
+    }
+    GameObject* go = Child(root, "CausticsLight");
+    go->transform().SetLocalPosition(engine::Vector3(0.0f, 30.0f, 40.0f));
+    go->transform().SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    go->AddComponent<engine::Light>()->type = engine::LightType::Spot;
+    auto* generator = go->AddComponent<Caustics_Generator>();
+    generator->causticTexture = engine::Resources::Load<engine::Texture2D>(kSource);
+    generator->renderTexture = target;
+    generator->causticsMaterial = engine::MaterialLibrary::Load(kMaterial);
+}
+
 void BuildInGame(engine::Scene) {
     RegisterFishModels();
     RegisterStageMaps();
@@ -128,6 +167,7 @@ void BuildInGame(engine::Scene) {
     main->objects.waterRenderer = Child(*root, "Water");
     // The sky (kept across scenes once placed).
     SkyManager::Place();
+    BuildCausticsLight(*root);
     GameObject* splash = Child(*root, "WaterSplashOnCamera");
     splash->AddComponent<WaterSplashOnCamera>();
     main->objects.waterSplashOnCamera = splash;
