@@ -543,3 +543,36 @@ TEST_F(CollectionScenarioTest, TheFishingMenuOpensTheBookWithThePartnersTheme) {
 }
 
 } // namespace
+
+namespace {
+
+// A second opening without a reward waiting: the rarity sheet first, filled
+// again, the reward sheet hidden, the badge off; the culture stays Korean.
+TEST_F(CollectionScenarioTest, ASecondOpeningWithoutARewardWaitingStartsOnTheRaritySheet) {
+    Enter();
+    OpenBook();
+    ASSERT_EQ(Book()->_activePageIndex, 2);
+    FlowNavigationHelper::BackKey();
+    Settle();
+    ASSERT_EQ(Book(), nullptr);
+
+    auto answer = ScenarioAnswer("/clctn");
+    for (auto& header : answer.headers)
+        if (header.first == "ntf-cl") header.second = "0";
+    server.Route("POST", "/clctn", answer);
+    // The sub-menu stays open behind the book.
+    EXPECT_TRUE(ShownIn(*TopRoot(), "_fishBookButton"));
+    Tap("_fishBookButton");
+    ASSERT_NE(Book(), nullptr) << TopName();
+    EXPECT_EQ(TopName(), "Collection_Ui") << "the content tutorial is shown once";
+    EXPECT_EQ(Book()->_activePageIndex, 0);
+    EXPECT_FALSE(BadgeShown());
+    EXPECT_TRUE(engine::FindWidget<engine::Toggle>(Book()->gameObject(), "Tab_Rarity")->isOn());
+    EXPECT_FALSE(engine::FindWidget<engine::Toggle>(Book()->gameObject(), "Tab_Reward")->isOn());
+    EXPECT_EQ(Cells("CollectionRaritySheet").size(), 5u);
+    EXPECT_FALSE(engine::EventSystem::IsVisible(Sheet("CollectionRewardSheet")));
+    EXPECT_TRUE(engine::EventSystem::IsVisible(Sheet("CollectionRaritySheet")));
+    EXPECT_EQ(sys::CultureInfo::Current().name, "ko-KR");
+}
+
+} // namespace
