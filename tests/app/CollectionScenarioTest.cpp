@@ -78,12 +78,7 @@ class CollectionScenarioTest : public app_test::ScenarioClientTest {
 protected:
     CollectionScenarioTest() : ScenarioClientTest(ReturningPlayer(), "rc-collection") {}
 
-    void Enter() {
-        StartClient(std::make_shared<engine::HeadlessGameSignIn>(), app_test::kEntryStandInPopups);
-        ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
-        Settle();
-        CloseChain();
-    }
+    void Enter() { EnterLobby(); }
     static LobbyViewController* Lobby() {
         return FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
     }
@@ -95,22 +90,10 @@ protected:
         auto* popup = FlowNavigationHelper::GetPopupViewController<FishInfomationViewController>(ePopupUi::Popup_FishInfo);
         return popup && popup->IsVisible ? popup : nullptr;
     }
-    static std::string TopName() {
-        const auto screens = engine::ScreenStack::OpenScreens();
-        return screens.empty() ? std::string() : screens.back().name;
-    }
-    static engine::GameObject* TopRoot() {
-        const auto screens = engine::ScreenStack::OpenScreens();
-        return screens.empty() ? nullptr : screens.back().root.get();
-    }
     // Taps an object of the top screen by name, as a finger would.
     bool Tap(const std::string& name) {
-        engine::GameObject* root = TopRoot();
-        engine::GameObject* go = root ? engine::FindChild(*root, name) : nullptr;
-        if (!go) {
-            ADD_FAILURE() << name << " is not on the top screen (" << TopName() << ")";
-            return false;
-        }
+        engine::GameObject* go = OnTop(name);
+        if (!go) return false;
         const auto result = engine::EventSystem::TryTap(*go);
         const bool tapped = result.kind == engine::EventSystem::TapResult::Kind::Tapped;
         if (!tapped) ADD_FAILURE() << name << " not tapped (" << static_cast<int>(result.kind) << ", covered by "
@@ -128,19 +111,6 @@ protected:
         return tapped;
     }
     void Settle() { ScenarioClientTest::Settle(1.0, 3); }
-    void CloseChain() {
-        for (bool closed = true; closed;) {
-            closed = false;
-            for (const auto& entry : engine::ScreenStack::OpenScreens())
-                if (entry.name == "Popup_Shop_Special" || entry.name == "Popup_Shop_AD" || entry.name == "Popup_Attendance")
-                    if (auto* view = entry.root ? entry.root->GetComponent<Skerry::ViewController>() : nullptr) {
-                        FlowNavigationHelper::Pop(view);
-                        Settle();
-                        closed = true;
-                        break;
-                    }
-        }
-    }
     // The sub-menu's fish book button, the content tutorial tapped through.
     void OpenBook() {
         ASSERT_EQ(TopName(), "Lobby_Ui");
