@@ -33,6 +33,8 @@
 #include "missions/screens/Popup_DailyCompleteReward.h"
 #include "common/Popup_MissionRewardReceiveNotify.h"
 #include "missions/tutorial/TutorialScreens.h"
+#include "fishing/scenery/CharacterTemplates.h"
+#include "fishing/scenery/RC_RodContainer.h"
 #include "startup/TitleViewController.h"
 
 namespace Rivercast {
@@ -227,7 +229,11 @@ void BuildTitle(engine::Scene) {
     controller->_titleViewController = title;
 }
 
-void BuildLobby(engine::Scene) { GameObject::Create("LobbyScene")->AddComponent<LobbySceneController>(); }
+void BuildLobby(engine::Scene) {
+    GameObject* root = GameObject::Create("LobbyScene");
+    auto* controller = root->AddComponent<LobbySceneController>();
+    LobbySceneController::BuildScenery(*root, *controller);
+}
 
 void BuildBootstrap(engine::Scene) {
     auto* bootstrap = GameObject::Create("Bootstrap")->AddComponent<BootstrapSceneController>();
@@ -255,6 +261,8 @@ void StartupScenes::Register() {
     Popup_Mission::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
     TutorialScreens::RegisterTemplates();
+    RC_RodContainer::RegisterTemplate();
+    CharacterTemplates::Register();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);

@@ -336,3 +336,30 @@ TEST(ConsoleFrontRun, AReturningPlayerOpensTheMasterCupAndEntersTheRunningContes
     EXPECT_NE(after.find("Scene: InGame", enter), std::string::npos) << after;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
+
+// The new player touches the partner who is not selected, 70002, on the
+// lobby's deck as a finger would: the touch goes through its body's box
+// collider, and after the double-tap wait the partner menu opens over it;
+// the same again closes it; the selected 70001 opens none.
+TEST(ConsoleFrontRun, ANewPlayerTouchesTheSecondPartnerAndItsMenuOpensAndCloses) {
+    const std::string touch = "up\nwait 0.3\nshow\n";
+    const std::string out = RunAgainstStub("new-player.json",
+                                           "wait 15\ntap 1\nwait 12\nshow\n"
+                                           "down Body_7011\n" + touch + "down Body_7011\n" + touch +
+                                           "down Body_7001\n" + touch + "quit\n",
+                                           "rc_partner_touch", 6000);
+    const std::size_t first = out.rfind("> down Body_7011");
+    ASSERT_NE(first, std::string::npos) << out;
+    const std::size_t opened = out.rfind("> down Body_7011", first - 1);
+    ASSERT_NE(opened, std::string::npos) << out;
+    const std::string open = out.substr(opened, first - opened);
+    EXPECT_NE(open.find("(_talkButton)"), std::string::npos) << open;
+    EXPECT_NE(open.find("(_changeButton)"), std::string::npos) << open;
+    const std::size_t selected = out.rfind("> down Body_7001");
+    ASSERT_NE(selected, std::string::npos) << out;
+    const std::string closed = out.substr(first, selected - first);
+    EXPECT_EQ(closed.find("(_talkButton)"), std::string::npos) << closed;
+    const std::string none = out.substr(selected);
+    EXPECT_EQ(none.find("(_talkButton)"), std::string::npos) << none;
+    EXPECT_EQ(out.find("\n! ", opened), std::string::npos) << "every touch was taken:\n" << out.substr(opened);
+}
