@@ -262,9 +262,9 @@ TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
     ASSERT_NE(landed, std::string::npos) << "the fish landed:\n" << out.substr(fight);
     const std::string fighting = out.substr(fight, landed - fight);
     EXPECT_NE(fighting.find("image hpBar "), std::string::npos) << fighting;
-    // The line: the level's 105 m, the selected partner's 1 m and the
+    // The line: the level's 105 m, the two owned partners' 1 m each and the
     // equipped Cotton Line's 100 m.
-    EXPECT_NE(fighting.find("\"206.0\"\n  \"m\""), std::string::npos) << "the line length:\n" << fighting;
+    EXPECT_NE(fighting.find("\"207.0\"\n  \"m\""), std::string::npos) << "the line length:\n" << fighting;
     // A release is judged (the final pin's result) and the damage lines hit
     // count up on the stack, shown after the final pin's reset bar.
     EXPECT_TRUE(fighting.find("\"Perfect\"") != std::string::npos || fighting.find("\"Cool\"") != std::string::npos)
