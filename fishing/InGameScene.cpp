@@ -29,6 +29,7 @@
 #include "fishing/RC_NPC.h"
 #include "fishing/RC_ReelDistanceInfo.h"
 #include "fishing/scenery/CharacterManager.h"
+#include "fishing/scenery/CharacterTemplates.h"
 #include "fishing/scenery/PlayerCharacterSystem.h"
 #include "engine/motion/MeshRenderer.h"
 #include "engine/motion/Light.h"
@@ -159,6 +160,7 @@ void BuildInGame(engine::Scene) {
     RegisterFishModels();
     RegisterStageMaps();
     SetFishAnimators();
+    CharacterTemplates::RegisterCostumes();
     GameObject* root = GameObject::Create("InGameScene");
     BuildCamera(*root);
     auto* main = root->AddComponent<InGame_SceneMain>();
@@ -215,7 +217,6 @@ std::shared_ptr<const engine::AnimatorController> ActorController(const char* na
 void BuildRodAndReel(GameObject& root) {
     root.AddComponent<engine::Animator>()->SetController(
         ActorController<QX_Enum::eRodAniValue>("Rod", Skerry::QX_Define::ROD_ACTION));
-    Child(root, "RodMesh")->AddComponent<engine::SkinnedMeshRenderer>();
     for (int i = 1; i <= 7; ++i) {
         GameObject* guide = Child(root, "Rod_Line_Dummy_" + std::to_string(i));
         guide->transform().SetLocalPosition(engine::Vector3(0.0f, 0.1f * static_cast<float>(i), 0.2f * static_cast<float>(i)));
@@ -228,17 +229,14 @@ void BuildRodAndReel(GameObject& root) {
         .BuildInto(*Child(*canvas, "ReelDistanceInfo"));
     Child(root, "Watch_Root");
     Child(root, "R_Hand_Dummy");
-}
-
-void BuildPartnerModel(GameObject& root) {
-    root.AddComponent<engine::Animator>()->SetController(
-        ActorController<QX_Enum::eNpcAniValue>("Partner", Skerry::QX_Define::NPC_ACTION));
-    Child(root, "DM_Arm_Right_Hand");
+    Child(root, "L_Hand_Dummy");
 }
 
 void RegisterFightModels() {
-    engine::Resources::RegisterTemplate(std::string(PlayerCharacterSystem::kModelFolder) + "RodAndReel_" +
-                                            std::to_string(Skerry::QX_Define::PLAYER_MESH_TYPE),
+    // The figures' parts and the partners' models; the rod figure's base
+    // body is this scene's (it carries the reel readout).
+    CharacterTemplates::Register();
+    engine::Resources::RegisterTemplate(std::string(CharacterTemplates::kPlayerPartsFolder) + CharacterTemplates::kPlayerBase,
                                         &BuildRodAndReel);
     engine::Resources::RegisterTemplate(std::string("Blueprints/0_Pool/Object/") + RC_Rod::kLureName, [](GameObject& root) {
         auto* renderer = root.AddComponent<engine::MeshRenderer>();
@@ -280,9 +278,6 @@ void RegisterFightModels() {
     for (int watch = 1; watch <= 4; ++watch)
         engine::Resources::RegisterTemplate("Blueprints/0_Pool/Player/Accessories/watch_" + std::to_string(watch),
                                             [](GameObject&) {});
-    for (int partner : {RC_NPC::kPartnerA, RC_NPC::kPartnerB})
-        engine::Resources::RegisterTemplate(std::string(CharacterManager::kModelFolder) + "Partner_" + std::to_string(partner),
-                                            &BuildPartnerModel);
 }
 
 // A fish model: the mesh, the root the predator's jaw holds the prey by

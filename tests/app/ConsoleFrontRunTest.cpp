@@ -269,9 +269,9 @@ TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
     ASSERT_NE(landed, std::string::npos) << "the fish landed:\n" << out.substr(fight);
     const std::string fighting = out.substr(fight, landed - fight);
     EXPECT_NE(fighting.find("image hpBar "), std::string::npos) << fighting;
-    // The line: the level's 105 m, the selected partner's 1 m and the
+    // The line: the level's 105 m, the two owned partners' 1 m each and the
     // equipped Cotton Line's 100 m.
-    EXPECT_NE(fighting.find("\"206.0\"\n  \"m\""), std::string::npos) << "the line length:\n" << fighting;
+    EXPECT_NE(fighting.find("\"207.0\"\n  \"m\""), std::string::npos) << "the line length:\n" << fighting;
     // A release is judged (the final pin's result) and the damage lines hit
     // count up on the stack, shown after the final pin's reset bar.
     EXPECT_TRUE(fighting.find("\"Perfect\"") != std::string::npos || fighting.find("\"Cool\"") != std::string::npos)
@@ -788,4 +788,31 @@ TEST(ConsoleFrontRun, AReturningPlayerOpensTheRankingsStepsToTheEndedSeasonAndCl
     EXPECT_NE(seasons.find("\"You have claimed the season reward.\"", claim), std::string::npos) << seasons;
     EXPECT_NE(seasons.find("POST /ranking/season/reward 200"), std::string::npos) << seasons;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The new player touches the partner who is not selected, 70002, on the
+// lobby's deck as a finger would: the touch goes through its body's box
+// collider, and after the double-tap wait the partner menu opens over it;
+// the same again closes it; the selected 70001 opens none.
+TEST(ConsoleFrontRun, ANewPlayerTouchesTheSecondPartnerAndItsMenuOpensAndCloses) {
+    const std::string touch = "up\nwait 0.3\nshow\n";
+    const std::string out = RunAgainstStub("new-player.json",
+                                           "wait 15\ntap btnBlindOk\nwait 12\nshow\n"
+                                           "down Body_7011\n" + touch + "down Body_7011\n" + touch +
+                                           "down Body_7001\n" + touch + "quit\n",
+                                           "rc_partner_touch", 6000);
+    const std::size_t first = out.rfind("> down Body_7011");
+    ASSERT_NE(first, std::string::npos) << out;
+    const std::size_t opened = out.rfind("> down Body_7011", first - 1);
+    ASSERT_NE(opened, std::string::npos) << out;
+    const std::string open = out.substr(opened, first - opened);
+    EXPECT_NE(open.find("(_talkButton)"), std::string::npos) << open;
+    EXPECT_NE(open.find("(_changeButton)"), std::string::npos) << open;
+    const std::size_t selected = out.rfind("> down Body_7001");
+    ASSERT_NE(selected, std::string::npos) << out;
+    const std::string closed = out.substr(first, selected - first);
+    EXPECT_EQ(closed.find("(_talkButton)"), std::string::npos) << closed;
+    const std::string none = out.substr(selected);
+    EXPECT_EQ(none.find("(_talkButton)"), std::string::npos) << none;
+    EXPECT_EQ(out.find("\n! ", opened), std::string::npos) << "every touch was taken:\n" << out.substr(opened);
 }
