@@ -91,6 +91,9 @@ TEST(ConsoleFrontRun, ABadSettingsFileIsNamedAtStart) {
 // scenario and the published content, the client against it running the
 // script (a first run relaunches the client, which runs it again from the
 // top). The run ends with the script; its output is read up to the line cap.
+// Scripts close the first run's relaunch notice by its button's name
+// (btnBlindOk): the second run has no such button, where a number would
+// tap the lobby's first button.
 std::string RunAgainstStub(const std::string& scenario, const std::string& steps, const std::string& name,
                            std::size_t maxLines) {
     const std::string dir = ::testing::TempDir() + name + "_" + std::to_string(getpid());
@@ -112,7 +115,7 @@ std::string RunAgainstStub(const std::string& scenario, const std::string& steps
 
 TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
     const std::string out = RunAgainstStub("new-player.json",
-                                           "wait 15\ntap 1\nwait 12\nshow\ntap _fishingButton\nwait 3\nshow\n"
+                                           "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _fishingButton\nwait 3\nshow\n"
                                            "tap slotMap_1\nwait 1\ntap btnStartGame\nwait 3\nshow\nquit\n",
                                            "rc_run", 5000);
     EXPECT_NE(out.find("(the game starts anew)"), std::string::npos) << out;
@@ -149,7 +152,7 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
 // cast has begun, its settings and back.
 TEST(ConsoleFrontRun, ANewPlayerOpensTheRadarAndPausePopupsInTheFishingScene) {
     const std::string out = RunAgainstStub("new-player.json",
-                                           "wait 15\ntap 1\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
+                                           "wait 15\ntap btnBlindOk\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
                                            "tap btnStartGame\nwait 15\n" + std::string(kFirstCastStory) +
                                            "tap Button_ViewPartner\nwait 1\n"
                                            "tap Button_PartnerReturn\nwait 1\ntap Button_radarSetting\nwait 1\n"
@@ -186,7 +189,7 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheRadarAndPausePopupsInTheFishingScene) {
 // line, then the highlighted copy of the fishing button, which opens the
 // stage list.
 TEST(ConsoleFrontRun, ANewAccountTapsThroughTheIntroAndReachesTheStageListByTheHighlightedButton) {
-    std::string steps = "wait 15\ntap 1\nwait 3\nshow\n";
+    std::string steps = "wait 15\ntap btnBlindOk\nwait 3\nshow\n";
     for (int page = 2; page <= 4; ++page) steps += "tap btnNext\nwait 3\nshow\n";
     steps += "tap btnNext\nwait 3\nshow\ntap btnNext\nwait 3\nshow\ntap _fishingButton\nwait 3\nshow\nquit\n";
     const std::string out = RunAgainstStub("new-account.json", steps, "rc_run_tutorial", 5000);
@@ -219,7 +222,7 @@ TEST(ConsoleFrontRun, ANewAccountTapsThroughTheIntroAndReachesTheStageListByTheH
 // stack), the landing and its result page, the sale with its notice, and the
 // next cast.
 TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
-    std::string steps = "wait 15\ntap 1\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
+    std::string steps = "wait 15\ntap btnBlindOk\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
                         "tap btnStartGame\nwait 15\n" + std::string(kFirstCastStory) +
                         "tap Button_Start\nwait 0.5\ntap Button_Reel\n";
     // Short waits, so that the screens between the pin's stop and the strike
@@ -266,9 +269,9 @@ TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
     ASSERT_NE(landed, std::string::npos) << "the fish landed:\n" << out.substr(fight);
     const std::string fighting = out.substr(fight, landed - fight);
     EXPECT_NE(fighting.find("image hpBar "), std::string::npos) << fighting;
-    // The line: the level's 105 m, the selected partner's 1 m and the
+    // The line: the level's 105 m, the two owned partners' 1 m each and the
     // equipped Cotton Line's 100 m.
-    EXPECT_NE(fighting.find("\"206.0\"\n  \"m\""), std::string::npos) << "the line length:\n" << fighting;
+    EXPECT_NE(fighting.find("\"207.0\"\n  \"m\""), std::string::npos) << "the line length:\n" << fighting;
     // A release is judged (the final pin's result) and the damage lines hit
     // count up on the stack, shown after the final pin's reset bar.
     EXPECT_TRUE(fighting.find("\"Perfect\"") != std::string::npos || fighting.find("\"Cool\"") != std::string::npos)
@@ -577,7 +580,7 @@ TEST(ConsoleFrontRun, ANewAccountPlaysChapterOneToItsEndReadingTheTension) {
 // another contest tapped and back, then Enter, which starts the contest in
 // the fishing scene.
 TEST(ConsoleFrontRun, AReturningPlayerOpensTheMasterCupAndEntersTheRunningContest) {
-    const std::string steps = "wait 15\ntap 1\nwait 12\nshow\ntap _masterButton\nwait 3\nshow\n"
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _masterButton\nwait 3\nshow\n"
                               "tap btnNext\nwait 3\nshow\ntap btnNext\nwait 3\nshow\n"
                               "tap btnSelect_0\nwait 1\nshow\ntap btnSelect_1\nwait 1\ntap EnterBtn\nwait 3\nshow\nquit\n";
     const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_mastercup", 5000);
@@ -608,7 +611,7 @@ TEST(ConsoleFrontRun, AReturningPlayerOpensTheMasterCupAndEntersTheRunningContes
 // summary), the hooks sheet and all its hooks, and back in the lobby with the
 // coins and hooks on its bar.
 TEST(ConsoleFrontRun, AReturningPlayerReceivesTheMail) {
-    const std::string steps = "wait 15\ntap 1\nwait 12\nshow\ntap _mailButton\nwait 3\nshow\n"
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _mailButton\nwait 3\nshow\n"
                               "tap btnReceiveItem_0\nwait 1\nshow\nwait 3\ntap btnReceiveAll\nwait 1\nshow\nwait 3\n"
                               "tap tabHook\nwait 1\nshow\ntap btnReceiveAll\nwait 1\nshow\nwait 3\nback\nwait 3\nshow\nquit\n";
     const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_mail", 5000);
@@ -655,7 +658,7 @@ TEST(ConsoleFrontRun, AReturningPlayerReceivesTheMail) {
 // first with the finished set on top, its claim and the mailbox notice, the
 // rarity sheet, a fish's information and its shortcut to the stage list.
 TEST(ConsoleFrontRun, AReturningPlayerClaimsAFishBookSetAndTakesAFishsShortcut) {
-    const std::string steps = "wait 15\ntap 1\nwait 12\ntap _menuButton\nwait 1\ntap _fishBookButton\nwait 3\nshow\n"
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\ntap _menuButton\nwait 1\ntap _fishBookButton\nwait 3\nshow\n"
                               "tap btnNext\nwait 3\ntap btnNext\nwait 3\nshow\ntap _receiveButton\nwait 2\nshow\n"
                               "tap btnBlindOk\nwait 1\nshow\ntap Tab_Rarity\nwait 1\nshow\ntap 4\nwait 1\nshow\n"
                               "tap _shortCutButton\nwait 3\nshow\nquit\n";
@@ -710,7 +713,7 @@ TEST(ConsoleFrontRun, AReturningPlayerClaimsAFishBookSetAndTakesAFishsShortcut) 
 // attendance button, today's stamp and the countdown, a step to the 7-day
 // board and back, and the popup closed to the lobby.
 TEST(ConsoleFrontRun, AReturningPlayerOpensTheAttendanceAndStepsToTheSevenDayBoardAndBack) {
-    const std::string steps = "wait 15\ntap 1\nwait 12\nshow\ntap _attendanceButton\nwait 3\nshow\n"
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _attendanceButton\nwait 3\nshow\n"
                               "tap _pageNextBtn\nwait 3\nshow\ntap _pagePrevBtn\nwait 3\nshow\n"
                               "tap _pageCloseBtn\nwait 2\nshow\nquit\n";
     const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_attendance", 5000);
@@ -741,11 +744,83 @@ TEST(ConsoleFrontRun, AReturningPlayerOpensTheAttendanceAndStepsToTheSevenDayBoa
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 
+// The ranking lists, tried as a new user would with the returning-player
+// scenario: on the master cup page the running contest's ranking (100
+// positions) and its rewards, back to the lobby; then the lobby's ranking
+// list (its content tutorial passed first), a step back to the ended
+// season, and the claim of its reward.
+TEST(ConsoleFrontRun, AReturningPlayerOpensTheRankingsStepsToTheEndedSeasonAndClaimsItsReward) {
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _masterButton\nwait 3\n"
+                              "tap btnNext\nwait 3\ntap btnNext\nwait 3\nshow\n"
+                              "tap RankingViewBtn\nwait 2\nshow\nback\nwait 1\n"
+                              "tap RewardBtn\nwait 2\nshow\nback\nwait 1\nback\nwait 2\nshow\n"
+                              "tap _rankButton\nwait 3\nshow\ntap btnNext\nwait 3\ntap btnNext\nwait 3\nshow\n"
+                              "tap PrevSeasonBtn\nwait 3\nshow\ntap RewardedBtn\nwait 3\nshow\nquit\n";
+    const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_ranking", 8000);
+    const std::size_t ranking = out.rfind("> tap RankingViewBtn");
+    ASSERT_NE(ranking, std::string::npos) << out;
+    const std::string cup = out.substr(ranking);
+    const std::size_t popup = cup.find("Popup_MasterCupResult");
+    ASSERT_NE(popup, std::string::npos) << cup;
+    // The player's row on top, the rows of the answer and the update countdown.
+    for (const char* line : {"\"Haneul\"", "\"Angler\"", "\"Fisher\"", "\"Lv 40\"", "\"61.2\"", "CM"})
+        EXPECT_NE(cup.find(line, popup), std::string::npos) << line << "\n" << cup;
+    const std::size_t rewards = cup.find("> tap RewardBtn");
+    ASSERT_NE(rewards, std::string::npos) << cup;
+    EXPECT_NE(cup.find("Popup_MasterCupRankingRewardInfo", rewards), std::string::npos) << cup;
+    EXPECT_NE(cup.find("\"Big Fish rewards\"", rewards), std::string::npos) << cup;
+    EXPECT_NE(cup.find("\"x20000\"", rewards), std::string::npos) << cup;
+
+    const std::size_t list = out.rfind("> tap _rankButton");
+    ASSERT_NE(list, std::string::npos) << out;
+    const std::string seasons = out.substr(list);
+    EXPECT_NE(seasons.find("Popup_ContentsTutorial"), std::string::npos) << "its content tutorial first:\n" << seasons;
+    const std::size_t page = seasons.find("Ranking_Ui");
+    ASSERT_NE(page, std::string::npos) << seasons;
+    EXPECT_NE(seasons.find("\"Season 2026\"", page), std::string::npos) << seasons;
+    EXPECT_NE(seasons.find("\"182,300\"", page), std::string::npos) << "the running season's leader:\n" << seasons;
+    const std::size_t back = seasons.find("> tap PrevSeasonBtn");
+    ASSERT_NE(back, std::string::npos) << seasons;
+    for (const char* line : {"\"The season has ended.\"", "\"240,500\"", "\"45,230\"", "\"3\""})
+        EXPECT_NE(seasons.find(line, back), std::string::npos) << line << "\n" << seasons;
+    const std::size_t claim = seasons.find("> tap RewardedBtn");
+    ASSERT_NE(claim, std::string::npos) << seasons;
+    EXPECT_NE(seasons.find("\"You have claimed the season reward.\"", claim), std::string::npos) << seasons;
+    EXPECT_NE(seasons.find("POST /ranking/season/reward 200"), std::string::npos) << seasons;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The new player touches the partner who is not selected, 70002, on the
+// lobby's deck as a finger would: the touch goes through its body's box
+// collider, and after the double-tap wait the partner menu opens over it;
+// the same again closes it; the selected 70001 opens none.
+TEST(ConsoleFrontRun, ANewPlayerTouchesTheSecondPartnerAndItsMenuOpensAndCloses) {
+    const std::string touch = "up\nwait 0.3\nshow\n";
+    const std::string out = RunAgainstStub("new-player.json",
+                                           "wait 15\ntap btnBlindOk\nwait 12\nshow\n"
+                                           "down Body_7011\n" + touch + "down Body_7011\n" + touch +
+                                           "down Body_7001\n" + touch + "quit\n",
+                                           "rc_partner_touch", 6000);
+    const std::size_t first = out.rfind("> down Body_7011");
+    ASSERT_NE(first, std::string::npos) << out;
+    const std::size_t opened = out.rfind("> down Body_7011", first - 1);
+    ASSERT_NE(opened, std::string::npos) << out;
+    const std::string open = out.substr(opened, first - opened);
+    EXPECT_NE(open.find("(_talkButton)"), std::string::npos) << open;
+    EXPECT_NE(open.find("(_changeButton)"), std::string::npos) << open;
+    const std::size_t selected = out.rfind("> down Body_7001");
+    ASSERT_NE(selected, std::string::npos) << out;
+    const std::string closed = out.substr(first, selected - first);
+    EXPECT_EQ(closed.find("(_talkButton)"), std::string::npos) << closed;
+    const std::string none = out.substr(selected);
+    EXPECT_EQ(none.find("(_talkButton)"), std::string::npos) << none;
+    EXPECT_EQ(out.find("\n! ", opened), std::string::npos) << "every touch was taken:\n" << out.substr(opened);
+}
 // The shop, tried as a new player would: the lobby's shop button opens the
 // first category on the player's tier tab; the currency category and its
 // hook tab show the hook pack with its purchase limit.
 TEST(ConsoleFrontRun, ANewPlayerOpensTheShopAndSwitchesCategoriesAndTabs) {
-    const std::string steps = "wait 15\ntap 1\nwait 12\nshow\ntap _shopButton\nwait 3\nshow\n"
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _shopButton\nwait 3\nshow\n"
                               "tap shopCategory_2\nwait 1\nshow\ntap tabCategory_5\nwait 1\nshow\nquit\n";
     const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_shop", 5000);
     const std::size_t tap = out.rfind("> tap _shopButton");
@@ -763,7 +838,7 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheShopAndSwitchesCategoriesAndTabs) {
     ASSERT_NE(tab, std::string::npos) << after;
     const std::string currency = after.substr(category, tab - category);
     for (const char* line : {"\"Currency\"", "[x] Currency  (shopCategory_2)", "[x] Coral  (tabCategory_2)",
-                             "\"Coral Sack\"", "h left\"", "image Texture/shop/img_banner_2"})
+                             "\"Coral Sack\"", "\"Ends in ", "image Texture/shop/img_banner_2"})
         EXPECT_NE(currency.find(line), std::string::npos) << line << "\n" << currency;
     const std::string hooks = after.substr(tab);
     for (const char* line : {"[x] Hooks  (tabCategory_5)", "\"Hook Pack\"", "\"Limited 0 / 3\""})

@@ -281,10 +281,10 @@ TEST_F(ShopPageTest, TheTimeLeftIsTheLatestEndOfTheTabsEvents) {
     const std::vector<Case> cases = {
         {"no event of the tab", {{"other_sale", sys::TimeSpan(5, 0, 0)}}, ""},
         {"ended", {{"coral_week", sys::TimeSpan(-1, 0, 0)}}, ""},
-        {"1 day 3 hours", {{"coral_week", sys::TimeSpan(27, 0, 0) + margin}}, "1d 3h left"},
-        {"2 hours 30 minutes", {{"coral_week", sys::TimeSpan(2, 30, 0) + margin}}, "2h 30m left"},
+        {"1 day 3 hours", {{"coral_week", sys::TimeSpan(27, 0, 0) + margin}}, "Ends in 1d 3h"},
+        {"2 hours 30 minutes", {{"coral_week", sys::TimeSpan(2, 30, 0) + margin}}, "Ends in 2h 30m"},
         {"the latest of two", {{"coral_week", sys::TimeSpan(2, 30, 0) + margin}, {"coral_week", sys::TimeSpan(5, 0, 0) + margin}},
-         "5h 0m left"},
+         "Ends in 5h 0m"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.about);
