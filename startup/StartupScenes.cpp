@@ -30,6 +30,7 @@
 #include "events/collection/CollectionViewController.h"
 #include "events/collection/FishInfomationViewController.h"
 #include "events/attendance/AttendanceViewController.h"
+#include "shop/screens/ShopPackageViewControllers.h"
 #include "shop/screens/ShopViewController.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/screens/Popup_Mission.h"
@@ -272,6 +273,9 @@ void StartupScenes::Register() {
     FishInfomationViewController::RegisterTemplate();
     AttendanceViewController::RegisterTemplate();
     ShopViewController::RegisterTemplate();
+    ShopDailyViewController::RegisterTemplate();
+    ShopCoinViewController::RegisterTemplate();
+    ShopGrowViewController::RegisterTemplate();
     Popup_Mission::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
     MasterCup_PopupRankingInfo::RegisterTemplate();

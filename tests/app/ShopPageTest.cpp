@@ -16,6 +16,8 @@
 #include "engine/GameObject.h"
 #include "engine/services/DeviceClock.h"
 #include "engine/services/HeadlessGameSignIn.h"
+#include "engine/services/HeadlessStore.h"
+#include "engine/services/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RecyclingScrollList.h"
@@ -37,6 +39,7 @@
 #include "shop/screens/ItemShopListUnit.h"
 #include "shop/screens/ShopViewController.h"
 #include "tests/app/ScenarioClient.h"
+#include "testing/PaymentLedger.h"
 
 namespace {
 
@@ -373,6 +376,120 @@ TEST(ShopCellBonus, IsTruncatedInSinglePrecisionAndHiddenForBadContent) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ItemShopListUnit::BonusPercent(c.count, c.bonus), c.percent) << c.count << " with " << c.bonus;
+}
+
+
+// ---------------------------------------------------------------- package offers
+
+class ShopPackageTest : public ShopPageTest {
+protected:
+    // The store knows the packages' store ids, with their prices.
+    void EnterWithStore(const json& daily, const json& growth = json::array()) {
+        store = std::make_shared<engine::HeadlessStore>();
+        const std::pair<const char*, const char*> prices[] = {
+            {"rivercast.daily.15168", "$4.99"}, {"rivercast.daily.15169", "$9.99"},
+            {"rivercast.coin.15268", "$2.99"}, {"rivercast.growth.1", "$19.99"}};
+        for (const auto& [id, price] : prices)
+            store->AddCatalogueProduct({id, "", engine::StoreProductType::Consumable, id, "", price, 1, "USD", true});
+        beforeStart = [this] { engine::PlatformServices::SetStore(store); };
+        SetDaily(daily);
+        server.Route("POST", "/shop/v2/lvlup",
+                     testing::FakeResponse::Text(200, json{{"code", 1000}, {"active_items", growth}}.dump()));
+        Enter(ShopInfo({1, 2, 3, 4, 5}, kAllTabs));
+    }
+    void SetDaily(const json& daily) {
+        server.Route("POST", "/shop/v2/dsp",
+                     testing::FakeResponse::Text(200, json{{"code", 1000}, {"active_ds_prdcts", daily}}.dump()));
+    }
+    static json Daily(int supply, int days) {
+        return {{"daily_supply_idx", supply}, {"supply_begin_date", ""}, {"supply_end_date", ""}, {"remain_day", days}};
+    }
+    // The lobby's button opens the popup once it has the shop state.
+    void Open(const std::string& button, const std::string& popup) {
+        ASSERT_TRUE(Tap("Lobby_Ui", button));
+        ASSERT_TRUE(RunUntil([&] { return TopName() == popup; })) << TopName();
+    }
+    std::string PopupText(const std::string& popup, const char* name) {
+        auto* text = engine::FindWidget<engine::Text>(*Screen(popup), name);
+        return text ? text->text : "(none)";
+    }
+    bool Usable(const std::string& popup, const char* name) {
+        auto* button = engine::FindWidget<engine::Button>(*Screen(popup), name);
+        return button && button->gameObject().activeInHierarchy() && button->interactable();
+    }
+    std::size_t Count(const std::string& path) const {
+        std::size_t n = 0;
+        for (const auto& r : server.requests()) n += r.path == path;
+        return n;
+    }
+    std::shared_ptr<engine::HeadlessStore> store;
+};
+
+TEST_F(ShopPackageTest, TheDailyPopupOffersEachPackageUntilTheListHoldsItsRecord) {
+    EnterWithStore(json::array({Daily(15169, 12)}));
+    Open("_dailyPackageButton", "Popup_Shop_Daily");
+    EXPECT_EQ(PopupText("Popup_Shop_Daily", "daily01_title"), "Daily Pearls");
+    EXPECT_EQ(PopupText("Popup_Shop_Daily", "daily02_info_0"), "60 pearls every day for 30 days.");
+    EXPECT_EQ(PopupText("Popup_Shop_Daily", "purchaseText1"), "$4.99");
+    EXPECT_TRUE(Usable("Popup_Shop_Daily", "purchaseBtn1"));
+    EXPECT_EQ(PopupText("Popup_Shop_Daily", "purchaseText2"), "12 days left");
+    EXPECT_FALSE(Usable("Popup_Shop_Daily", "purchaseBtn2"));
+    auto* caution = engine::FindChild(*Screen("Popup_Shop_Daily"), "cationObj_0");
+    EXPECT_FALSE(caution->activeInHierarchy()) << "English: no caution block";
+}
+
+TEST_F(ShopPackageTest, TheCoinPackageIsActiveOnlyForItsOwnRecord) {
+    EnterWithStore(json::array({Daily(15168, 3), Daily(15169, 4)}));
+    Open("_coinPackageButton", "Popup_Shop_Coin");
+    EXPECT_EQ(PopupText("Popup_Shop_Coin", "purchaseText1"), "$2.99");
+    EXPECT_TRUE(Usable("Popup_Shop_Coin", "purchaseBtn1"));
+    EXPECT_EQ(PopupText("Popup_Shop_Coin", "daily01_info_3"), "300 Coral");
+}
+
+TEST_F(ShopPackageTest, ABoughtGrowthPackageShowsItsNextRewardLevelAndIsSoldOut) {
+    EnterWithStore(json::array(), json::array({{{"supply_idx", 1}, {"supply_flags", "0|0|17|25|33"}}}));
+    Open("_growPackageButton", "Popup_Shop_Grow");
+    EXPECT_EQ(PopupText("Popup_Shop_Grow", "RewardNextLevelText"), "Lv 17");
+    EXPECT_FALSE(Usable("Popup_Shop_Grow", "purchaseBtn1"));
+    EXPECT_EQ(PopupText("Popup_Shop_Grow", "purchaseText1"), "Sold Out");
+    EXPECT_EQ(PopupText("Popup_Shop_Grow", "daily01_info_4"), "A reward at level 9.");
+}
+
+TEST_F(ShopPackageTest, APaidDailyPackageIsConfirmedAndShownActive) {
+    EnterWithStore(json::array());
+    testing::PaymentLedger ledger;
+    ledger.Install(server);
+    server.Route("POST", "/shop/v2/buy",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":41})"));
+    Open("_dailyPackageButton", "Popup_Shop_Daily");
+    ASSERT_EQ(PopupText("Popup_Shop_Daily", "purchaseText1"), "$4.99");
+    SetDaily(json::array({Daily(15168, 30)}));
+    const std::size_t dspBefore = Count("/shop/v2/dsp");
+    ASSERT_TRUE(Tap("Popup_Shop_Daily", "purchaseBtn1"));
+    ASSERT_TRUE(RunUntil([&] { return ledger.TotalDeliveries() == 1 && Count("/shop/v2/dsp") == dspBefore + 1; }));
+    Settle();
+    EXPECT_NE(Screen("Popup_Lobby"), nullptr) << "the confirmation, top: " << TopName();
+    EXPECT_EQ(PopupText("Popup_Shop_Daily", "purchaseText1"), "30 days left");
+    EXPECT_FALSE(Usable("Popup_Shop_Daily", "purchaseBtn1"));
+    EXPECT_TRUE(Usable("Popup_Shop_Daily", "purchaseBtn2"));
+}
+
+TEST_F(ShopPackageTest, APendingPaymentShowsNothingAndKeepsThePopupsState) {
+    EnterWithStore(json::array());
+    server.Route("POST", "/shop/v2/buy",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":42})"));
+    server.Route("POST", "/payment/validate", testing::FakeResponse::Text(200, R"({"code":1004})"));
+    Open("_dailyPackageButton", "Popup_Shop_Daily");
+    const std::size_t dspBefore = Count("/shop/v2/dsp");
+    ASSERT_TRUE(Tap("Popup_Shop_Daily", "purchaseBtn1"));
+    ASSERT_TRUE(RunUntil([&] { return Count("/payment/validate") == 1; }));
+    Settle();
+    EXPECT_EQ(Count("/payment/paid"), 0u);
+    EXPECT_EQ(Count("/shop/v2/dsp"), dspBefore) << "no refresh for a payment not settled";
+    EXPECT_EQ(Screen("Popup_Lobby"), nullptr);
+    EXPECT_EQ(PopupText("Popup_Shop_Daily", "purchaseText1"), "$4.99");
+    EXPECT_TRUE(Usable("Popup_Shop_Daily", "purchaseBtn1"));
+    EXPECT_EQ(store->pendingPurchases().size(), 1u) << "kept at the store until the server settles it";
 }
 
 } // namespace
