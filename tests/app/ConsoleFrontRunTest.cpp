@@ -845,3 +845,25 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheShopAndSwitchesCategoriesAndTabs) {
         EXPECT_NE(hooks.find(line), std::string::npos) << line << "\n" << hooks;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
+
+// The daily packages, tried as a new player would: the lobby's daily package
+// button opens the offer of both packages, each with its texts and its buy
+// button, and its close button goes back to the lobby.
+TEST(ConsoleFrontRun, ANewPlayerOpensTheDailyPackagesAndClosesThem) {
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _dailyPackageButton\nwait 3\nshow\n"
+                              "tap closeBtn\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_daily", 5000);
+    const std::size_t tap = out.rfind("> tap _dailyPackageButton");
+    ASSERT_NE(tap, std::string::npos) << out;
+    const std::string after = out.substr(tap);
+    const std::size_t popup = after.find("Screens: TopInfo > Lobby_Ui > Popup_Shop_Daily");
+    ASSERT_NE(popup, std::string::npos) << after;
+    const std::size_t close = after.find("> tap closeBtn");
+    ASSERT_NE(close, std::string::npos) << after;
+    const std::string offer = after.substr(popup, close - popup);
+    for (const char* line : {"\"Daily Pearls\"", "\"30 pearls every day for 30 days.\"", "Buy  (purchaseBtn1)",
+                             "\"Daily Pearls Plus\"", "Buy  (purchaseBtn2)", "Close  (closeBtn)"})
+        EXPECT_NE(offer.find(line), std::string::npos) << line << "\n" << offer;
+    EXPECT_NE(after.find("Screens: TopInfo > Lobby_Ui\n", close), std::string::npos) << after.substr(close);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
