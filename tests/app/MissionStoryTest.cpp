@@ -35,6 +35,8 @@
 #include "missions/screens/MissionStageStoryManager.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/screens/Popup_MissionStageStory.h"
+#include "missions/tutorial/Popup_TutorialChapter.h"
+#include "missions/tutorial/TutorialManager.h"
 #include "testing/FakeHttpServer.h"
 #include "testing/FramePump.h"
 #include "testing/GameScenario.h"
@@ -197,6 +199,41 @@ TEST_F(MissionStoryTest, AWaitingMissionsStoryPlaysAtTheCastAndEndsInItsAcceptan
     EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
     EXPECT_EQ(Record(1002)->missionStatus, eMissionStatus::Progress);
     EXPECT_TRUE(MissionButtonShown()) << "the page's done action redrew its mission button";
+    EXPECT_FALSE(TutorialManager::Instance()->isTutorialPredatorRadar) << "only the radar's mission starts its lesson";
+}
+
+// Accepting the radar's mission (30507, a waiting mission of the first river
+// without story lines) starts the predator radar lesson once the stage
+// mission popup has closed: its first line is on the screen.
+TEST_F(MissionStoryTest, AcceptingTheRadarsMissionStartsTheRadarLessonAfterTheClose) {
+    server.Route("POST", "/mission/accept",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"mission":{"type":0,"group_idx":3,"mission_idx":30507,)"
+                                                  R"("state":1,"count":0}})"));
+    FishTheFirstRiver(R"([{"type":0,"group_idx":3,"mission_idx":30507,"state":0,"count":0}])");
+    pump->Until([this] { return Open("Popup_MissionStageInfo") != nullptr; }, 300);
+    auto* info = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(info, nullptr) << "a story without lines ends at once in the popup";
+    ASSERT_EQ(info->nowMissionDataInfo->missionIndex, 30507);
+    EXPECT_FALSE(TutorialManager::Instance()->isTutorialPredatorRadar);
+    const std::size_t before = server.requests().size();
+    engine::EventSystem::Tap(info->btnAccept->gameObject());
+    Answered(before);
+    EXPECT_EQ(server.requests().back().path, "/mission/accept");
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
+    EXPECT_EQ(Record(30507)->missionStatus, eMissionStatus::Progress);
+    auto* tutorial = TutorialManager::Instance();
+    EXPECT_TRUE(tutorial->isTutorialPredatorRadar);
+    EXPECT_EQ(tutorial->nowChapterIndex, TutorialManager::TUTORIAL_PREDATOR_RADAR_CHAPTER_INDEX);
+    pump->Until([] {
+        auto* chapter = TutorialManager::Instance()->tutorialChapter.get();
+        return chapter && chapter->IsVisible;
+    }, 300);
+    auto* chapter = tutorial->tutorialChapter.get();
+    ASSERT_TRUE(chapter && chapter->IsVisible) << "the lesson's popup";
+    ASSERT_FALSE(chapter->tbTutorialChapterList.empty());
+    EXPECT_EQ(chapter->tbTutorialChapterList.front()->TutorialChapterIndex, 101);
+    EXPECT_EQ(chapter->tbTutorialChapterList.front()->StepGroupIndex, 1);
+    EXPECT_NE(Open("Popup_TutorialChapter"), nullptr);
 }
 
 TEST_F(MissionStoryTest, TheMiddleStoryPlaysOnceAndOpensNothing) {
