@@ -32,6 +32,7 @@
 #include "lobby/stages/SelectMap_Ui.h"
 #include "missions/MissionData.h"
 #include "missions/screens/IMissionInGameUi.h"
+#include "missions/screens/Popup_Mission.h"
 #include "missions/screens/MissionStageStoryManager.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/screens/Popup_MissionStageStory.h"
@@ -254,6 +255,65 @@ TEST_F(MissionStoryTest, TheMiddleStoryPlaysOnceAndOpensNothing) {
     MissionStageStoryManager::Instance()->CheckStageMissionStory(nullptr);
     pump->Frames(5);
     EXPECT_EQ(Story(), nullptr);
+}
+
+// The done action the manager keeps names the fishing page it came from: once
+// the player has left that page for the lobby, the stage mission detail
+// opened from the lobby's mission popup closes without running it there.
+TEST_F(MissionStoryTest, ADoneActionOfAClosedFishingPageDoesNothingInTheLobby) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":1,"mission_idx":1001,"state":1,"count":2}])");
+    for (int line = 0; line < 5 && Story(); ++line) {
+        TypeOut(*Story());
+        engine::EventSystem::Tap(Story()->btnNext->gameObject());
+        pump->Frames(2);
+    }
+    ASSERT_EQ(Story(), nullptr) << "the middle story told";
+    Settle();
+    // The page's menu, then the lobby.
+    auto* page = FlowNavigationHelper::GetPageViewController<Skerry::ViewController>(Rivercast::ePageUi::InGame_Ui);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(engine::EventSystem::TryTap(*engine::FindChild(page->gameObject(), "Button_Menu")));
+    Settle();
+    auto* menu = Open("InGame_PopupMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(engine::EventSystem::TryTap(*engine::FindChild(menu->gameObject(), "Button_Lobby")));
+    ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
+    Settle();
+    for (bool closed = true; closed;) { // the lobby's offers, as at the first entry
+        closed = false;
+        for (const char* name : {"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance"})
+            if (auto* view = Open(name)) {
+                FlowNavigationHelper::Pop(view);
+                Settle();
+                closed = true;
+            }
+    }
+    errors.clear();
+    // The missions from the lobby: 1001's detail, closed.
+    engine::EventSystem::TapResult tapped;
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(tapped = engine::EventSystem::TryTap(Lobby()->_missionButton->gameObject())); }))
+        << "covered by " << tapped.coveredBy;
+    ASSERT_TRUE(RunUntil([this] { return Open("Popup_Mission") != nullptr; }));
+    Settle();
+    auto* missions = dynamic_cast<Popup_Mission*>(Open("Popup_Mission"));
+    ASSERT_NE(missions, nullptr);
+    auto* stage = missions->missionStageObj.get();
+    // The list as the server sends it now: 1001 is among its cells.
+    engine::GameObject* cell = nullptr;
+    for (const auto& unit : stage->cells)
+        if (unit && unit->missionDataInfo && unit->missionDataInfo->missionIndex == 1001) cell = &unit->gameObject();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(engine::EventSystem::TryTap(*cell));
+    Settle();
+    auto* info = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->nowMissionDataInfo->missionIndex, 1001);
+    ASSERT_TRUE(engine::EventSystem::TryTap(info->btnClose->gameObject()));
+    Settle();
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
+    EXPECT_NE(Open("Popup_Mission"), nullptr) << "the mission popup stays";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Lobby");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(MissionStoryTest, AReplayOpensNothingAfterItAndTheBackKeyEndsIt) {
