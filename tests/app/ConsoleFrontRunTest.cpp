@@ -616,7 +616,12 @@ TEST(ConsoleFrontRun, ANewPlayerReadsTheMissionsClaimsADailyAndOpensTheHelp) {
         << out.substr(help, topic - help);
     const std::size_t tab = out.find("> tap button_0", topic);
     ASSERT_NE(tab, std::string::npos) << out.substr(topic);
-    EXPECT_NE(out.substr(topic, tab - topic).find("Popup_HelpDetail"), std::string::npos) << out.substr(topic, tab - topic);
+    const std::string page = out.substr(topic, tab - topic);
+    EXPECT_NE(page.find("Popup_HelpDetail"), std::string::npos) << page;
+    // The first topic and its pages are about the same thing.
+    EXPECT_NE(out.substr(help, topic - help).find("Fighting  (slot_0)"), std::string::npos) << out.substr(help, topic - help);
+    EXPECT_NE(page.find("\"Fighting\"\n"), std::string::npos) << page;
+    EXPECT_NE(page.find("\"About fighting, page 1.\""), std::string::npos) << page;
     const std::size_t back = out.find("> tap _backButton", tab);
     ASSERT_NE(back, std::string::npos) << out.substr(tab);
     EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui > Popup_Help\n", back), std::string::npos) << out.substr(back);
