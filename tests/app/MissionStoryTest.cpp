@@ -41,6 +41,7 @@
 #include "testing/FakeHttpServer.h"
 #include "testing/FramePump.h"
 #include "testing/GameScenario.h"
+#include "testing/GoldenTrace.h"
 #include "tests/app/ScenarioClient.h"
 
 namespace {
@@ -235,6 +236,57 @@ TEST_F(MissionStoryTest, AcceptingTheRadarsMissionStartsTheRadarLessonAfterTheCl
     EXPECT_EQ(chapter->tbTutorialChapterList.front()->TutorialChapterIndex, 101);
     EXPECT_EQ(chapter->tbTutorialChapterList.front()->StepGroupIndex, 1);
     EXPECT_NE(Open("Popup_TutorialChapter"), nullptr);
+}
+
+// The waiting mission's road as one golden trace
+// (tests/app/traces/stage-mission-accept.csv): from the story at the cast
+// to the acceptance, each screen pushed and closed, each request, the
+// back-key lock and the page's stage mission button (the done action's
+// work), in the order they happen.
+TEST_F(MissionStoryTest, TheWaitingMissionsRoadFollowsItsGoldenTrace) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":2,"mission_idx":1002,"state":0,"count":0}])");
+    ASSERT_NE(Story(), nullptr);
+    testing::GoldenTrace golden("tests/app/traces/stage-mission-accept.csv", {"n", "event"}, app_test::SourceRoot());
+    int n = 0;
+    std::vector<std::string> open;
+    std::size_t seen = server.requests().size();
+    bool locked = !Locked(), button = !MissionButtonShown();
+    const auto look = [&] {
+        const auto note = [&](const std::string& event) { golden.Row().Set("n", ++n).Set("event", event); };
+        const auto all = server.requests();
+        for (; seen < all.size(); ++seen) note("request " + all[seen].path);
+        std::vector<std::string> now;
+        for (const auto& entry : engine::ScreenStack::OpenScreens()) now.push_back(entry.name);
+        for (const auto& name : now)
+            if (std::find(open.begin(), open.end(), name) == open.end()) note("push " + name);
+        for (const auto& name : open)
+            if (std::find(now.begin(), now.end(), name) == now.end()) note("close " + name);
+        open = now;
+        if (Locked() != locked) note(Locked() ? "back key locked" : "back key unlocked");
+        locked = Locked();
+        if (MissionButtonShown() != button) note(MissionButtonShown() ? "mission button shown" : "mission button hidden");
+        button = MissionButtonShown();
+    };
+    look();
+    // Each line tapped on once typed (a line that goes on by itself waits
+    // for its time) until the popup for accepting shows.
+    for (int frame = 0; frame < 3000 && !Open("Popup_MissionStageInfo"); ++frame) {
+        if (auto* story = Story(); story && story->typer.IsComplete())
+            engine::EventSystem::Tap(story->btnNext->gameObject());
+        pump->Frame();
+        look();
+    }
+    auto* info = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(info, nullptr);
+    pump->Frames(30); // the popup's opening
+    look();
+    const std::size_t before = server.requests().size();
+    ASSERT_TRUE(engine::EventSystem::TryTap(info->btnAccept->gameObject()));
+    Answered(before);
+    pump->Frames(30);
+    look();
+    EXPECT_EQ(golden.Finish(), "");
+    EXPECT_EQ(Record(1002)->missionStatus, eMissionStatus::Progress);
 }
 
 TEST_F(MissionStoryTest, TheMiddleStoryPlaysOnceAndOpensNothing) {
