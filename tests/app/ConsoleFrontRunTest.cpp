@@ -481,7 +481,7 @@ TEST(ConsoleFrontRun, ANewAccountPlaysChapterOneToItsEndReadingTheTension) {
     };
 
     play.Do("wait 15");
-    play.Do("tap 1");
+    play.Do("tap btnBlindOk");
     play.Do("wait 3");
     for (int page = 0; page < 5; ++page) {
         play.Do("tap btnNext");
@@ -580,7 +580,7 @@ TEST(ConsoleFrontRun, ANewAccountPlaysChapterOneToItsEndReadingTheTension) {
 // mission detail and its mission popup.
 TEST(ConsoleFrontRun, ANewPlayerReadsTheMissionsClaimsADailyAndOpensTheHelp) {
     const std::string steps =
-        "wait 15\ntap 1\nwait 12\ntap _missionButton\nwait 2\ntap Button_Tab_off_1\nwait 1\ntap btnClaim\nwait 2\n"
+        "wait 15\ntap btnBlindOk\nwait 12\ntap _missionButton\nwait 2\ntap Button_Tab_off_1\nwait 1\ntap btnClaim\nwait 2\n"
         "tap _okButton\nwait 1\ntap Button_Tab_off_2\nwait 1\ntap Button_Close\nwait 1\n"
         "tap _menuButton\nwait 1\ntap _helpButton\nwait 2\ntap slot_0\nwait 2\ntap button_0\nwait 1\ntap _backButton\nwait 2\n"
         "tap _closeButton\nwait 1\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\ntap btnStartGame\nwait 15\n" +
