@@ -24,6 +24,7 @@
 #include "lobby/Popup_LanguageViewController.h"
 #include "common/Popup_ConfirmConsumption.h"
 #include "common/Popup_CommonItemInfo.h"
+#include "items/screens/ItemScreens.h"
 #include "events/screens/MasterCupViewController.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/screens/Popup_Mission.h"
@@ -255,6 +256,7 @@ void StartupScenes::Register() {
     Popup_Mission::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
     TutorialScreens::RegisterTemplates();
+    ItemScreens::RegisterTemplates();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);
