@@ -366,7 +366,7 @@ TEST(ConsoleFrontRun, ANewPlayerEquipsARodBuysBagSlotsAndTakesAMaterialsShortcut
     EXPECT_NE(out.find("\"6/40\"", bought), std::string::npos) << out.substr(bought);
     const std::size_t shortcut = out.find("> tap btnShortCut", bought);
     ASSERT_NE(shortcut, std::string::npos) << out;
-    EXPECT_NE(out.find("Screens: TopInfo > SelectMap_Ui", shortcut), std::string::npos) << out.substr(shortcut);
+    EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui > SelectMap_Ui", shortcut), std::string::npos) << out.substr(shortcut);
     const std::size_t log = out.find("== stub.log ==");
     ASSERT_NE(log, std::string::npos) << out;
     for (const char* line : {"POST /item/change 200", "POST /bag/extend 200"})

@@ -29,6 +29,7 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/Popup_Lobby.h"
 #include "framework/screens/GameIoc.h"
+#include "framework/screens/GameMessenger.h"
 #include "items/InventoryViewModel.h"
 #include "items/ItemInfo.h"
 #include "items/screens/Inventory_Ui.h"
@@ -39,6 +40,7 @@
 #include "lobby/stages/SelectMap_Ui.h"
 #include "player/PlayerData.h"
 #include "player/PlayerViewModel.h"
+#include "shop/ShopViewController.h"
 #include "testing/FakeHttpServer.h"
 #include "testing/GameScenario.h"
 #include "tests/app/OpenPopups.h"
@@ -52,7 +54,7 @@ using Rivercast::ePopupUi;
 
 constexpr const char* kPlayer =
     R"("player":{"level":3,"exp":0,"grade":1,"grade_exp":0,"bag_size":30,"bag_count":0,"friend_count":0,)"
-    R"("coin":1500,"pearl":60,"coral":12,"hook":18,"tier":1,"hook_charged_time":"","hook_charge_remain":240,)"
+    R"("coin":1500,"pearl":60,"coral":30,"hook":18,"tier":1,"hook_charged_time":"","hook_charge_remain":240,)"
     R"("nickname":"Fisher","name_check":true})";
 
 std::string Item(int uid, int kind, int index, bool equipped, int durability, int count = 1) {
@@ -521,6 +523,51 @@ TEST_F(InventoryScreensTest, TheSelectListLeavesTheReinforcedCopyOutAndAnEquippe
     row = Find("Popup_HaveItemSelectList", "itemList_0");
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(engine::FindChild(*row, "btnSelect")->activeInHierarchy()) << "rebuilt: now choosable";
+}
+
+// ---------------------------------------------------------------- the shop set
+
+TEST_F(InventoryScreensTest, TheShopSetBuysAPartnerProductAndTellsTheShopPageToRebuild) {
+    Enter();
+    server.Route("POST", "/shop/v2/buy",
+                 testing::FakeResponse::Text(200, std::string(R"({"code":1000,)") + kPlayer +
+                                                      R"(,"payment_flag":0,"user_payment_idx":0,"buy_count":1,)"
+                                                      R"("item":null,"partner_inven":{"idx":77,"item_idx":7101,"item_type":38,)"
+                                                      R"("count":1},"supply_box":null})"));
+    const auto product = TableData::Instance().GetProductList(15202);
+    const auto row = TableData::Instance().GetPartnerItem(7101);
+    ASSERT_TRUE(product && row);
+    int rebuilt = 0;
+    auto* listener = engine::GameObject::Create("shopPage")->AddComponent<engine::Component>();
+    Rivercast::GameMessenger::Instance().Register<ShopViewController::RefreshShopMessage>(
+        engine::Ref<engine::Component>(listener), [&rebuilt](const ShopViewController::RefreshShopMessage&) { ++rebuilt; });
+    auto* popup = FlowNavigationHelper::PushPopup<Popup_CommonItemInfo>(ePopupUi::Popup_CommonItemInfo);
+    ASSERT_NE(popup, nullptr);
+    popup->Open(product, row, Popup_CommonItemInfo::eButtonType::Shop, nullptr);
+    Settle();
+    EXPECT_TRUE(Shown("Popup_CommonItemInfo", "commonItemInfo_PartnerItemInfo")) << "the partner form";
+    EXPECT_FALSE(Shown("Popup_CommonItemInfo", "commonItemInfo_Info"));
+    EXPECT_EQ(TextOf("Popup_CommonItemInfo", "Amount_0"), "20");
+    ASSERT_TRUE(Enabled("Popup_CommonItemInfo", "Button_Buy")) << "30 coral for 20";
+    const std::size_t mark = server.requests().size();
+    Tap("Popup_CommonItemInfo", "Button_Buy");
+    const auto paths = PathsSince(mark);
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "/shop/v2/buy"), paths.end());
+    EXPECT_NE(LastBody("/shop/v2/buy").find("\"shop_product_idx\":15202"), std::string::npos);
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(LobbyMessage(), "The partner item is in your partner bag.");
+    EXPECT_EQ(Open("Popup_CommonItemInfo"), nullptr) << "a success closes the detail";
+}
+
+TEST_F(InventoryScreensTest, TheShopSetCannotBuyWhatThePlayerCannotPay) {
+    Enter();
+    Rivercast::GameIoc::PlayerViewModel()->AddConsumeItem(6201, -11); // 19 coral for 20
+    auto* popup = FlowNavigationHelper::PushPopup<Popup_CommonItemInfo>(ePopupUi::Popup_CommonItemInfo);
+    ASSERT_NE(popup, nullptr);
+    popup->Open(TableData::Instance().GetProductList(15202), TableData::Instance().GetPartnerItem(7101),
+                Popup_CommonItemInfo::eButtonType::Shop, nullptr);
+    Settle();
+    EXPECT_FALSE(Enabled("Popup_CommonItemInfo", "Button_Buy"));
 }
 
 // ---------------------------------------------------------------- tables
