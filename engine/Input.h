@@ -17,7 +17,7 @@ namespace engine {
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
-enum class KeyCode { None = 0, Backspace = 8, Return = 13, Escape = 27, Space = 32, H = 104, Mouse0 = 323, Mouse1 = 324 };
+enum class KeyCode { None = 0, Backspace = 8, Return = 13, Escape = 27, Space = 32, F = 102, G = 103, H = 104, Mouse0 = 323, Mouse1 = 324 };
 
 struct Touch {
     int fingerId = 0;

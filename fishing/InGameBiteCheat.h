@@ -10,6 +10,12 @@ namespace Rivercast {
 
 class RC_InGame_Ui;
 
+// The developer bite popup's answer, published on the default message
+// broker; the fishing page takes it while it is shown.
+struct BiteCheatMessage {
+    Service::CheatBitingFishService::ResponseContext ResponseContext;
+};
+
 void OnMessageBiteCheat(RC_InGame_Ui& page, const Service::CheatBitingFishService::ResponseContext& res);
 
 } // namespace Rivercast

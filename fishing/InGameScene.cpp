@@ -1,6 +1,7 @@
 #include "fishing/InGameScene.h"
 
 #include <string>
+#include <utility>
 
 #include "data/TableData.h"
 #include "data/tables/tb_Stage.h"
@@ -21,6 +22,8 @@
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/RC_CastingDistanceInfo.h"
 #include "fishing/scenery/RC_FishAni.h"
+#include "fishing/scenery/SkyManager.h"
+#include "fishing/scenery/WaterSplashOnCamera.h"
 #include "fishing/RC_Lure.h"
 #include "fishing/RC_NPC.h"
 #include "fishing/RC_ReelDistanceInfo.h"
@@ -100,11 +103,14 @@ void BuildCamera(GameObject& root) {
 void RegisterFishModels();
 void SetFishAnimators();
 
-// The stage maps of the Map pool, one per Stage row ("World_<Index>"), an
-// empty piece of scenery where the content brings none.
+// A stage map with its light beam, off until the sky lights it.
+void BuildStageMapWithBeam(GameObject& root) { Child(root, "LongBeam")->SetActive(false); }
+
+// The stage maps of the Map pool, one per Stage row ("World_<Index>"), a
+// piece of scenery holding only the light beam where the content brings none.
 void RegisterStageMaps() {
     const auto plain = [](const std::string& path) {
-        if (!engine::Resources::Load<engine::ObjectTemplate>(path)) engine::Resources::RegisterTemplate(path, [](GameObject&) {});
+        if (!engine::Resources::Load<engine::ObjectTemplate>(path)) engine::Resources::RegisterTemplate(path, &BuildStageMapWithBeam);
     };
     for (const auto& row : tb_Stage::Objects())
         if (row) plain("Blueprints/0_Pool/Map/World_" + std::to_string(row->Index));
@@ -120,8 +126,10 @@ void BuildInGame(engine::Scene) {
 
     main->mapParent = &Child(*root, "MapParent")->transform();
     main->objects.waterRenderer = Child(*root, "Water");
+    // The sky (kept across scenes once placed).
+    SkyManager::Place();
     GameObject* splash = Child(*root, "WaterSplashOnCamera");
-    splash->SetActive(false);
+    splash->AddComponent<WaterSplashOnCamera>();
     main->objects.waterSplashOnCamera = splash;
     GameObject* boat = Child(*root, "Boat");
     main->objects.boat = &boat->transform();
@@ -194,7 +202,9 @@ void RegisterFightModels() {
                                         &BuildRodAndReel);
     engine::Resources::RegisterTemplate(std::string("Blueprints/0_Pool/Object/") + RC_Rod::kLureName, [](GameObject& root) {
         auto* renderer = root.AddComponent<engine::MeshRenderer>();
-        renderer->materials.push_back(std::make_shared<engine::Material>(engine::Material{"Lure", nullptr}));
+        auto material = std::make_shared<engine::Material>();
+        material->name = "Lure";
+        renderer->materials.push_back(std::move(material));
         root.AddComponent<RC_Lure>();
     });
     engine::Resources::RegisterTemplate("Blueprints/0_Pool/Player/Accessories/SunGlasses", [](GameObject&) {});
@@ -484,6 +494,8 @@ void InGameScene::Register() {
     RegisterPageTemplate();
     FightMenuScreens::Register();
     RegisterFightModels();
+    SkyManager::RegisterTemplates();
+    WaterSplashOnCamera::RegisterResources();
     RC_InGame_EffectRisingNumber::RegisterTemplates();
     RegisterPartnerNoticeTemplates();
     engine::SceneManager::Register("InGame", 4, &BuildInGame);

@@ -1,4 +1,8 @@
 #include "fishing/RC_InGame_Ui.h"
+
+#include "engine/reactive/MessageBroker.h"
+#include "fishing/InGameBiteCheat.h"
+#include "fishing/scenery/SkyManager.h"
 #include "data/TableExtension.h"
 #include "engine/ui/Text.h"
 
@@ -144,6 +148,7 @@ void RC_InGame_Ui::InitSetting(const InGameSceneObjects& objects) {
     Skerry::QX_DataManager::Instance().isAutoPlay = false;
     SetShown(uiStartInfo, false);
     SetShown(barInfoObj, true);
+    SkyManager::Instance()->SetSkyForInGame();
     // The mission and radar buttons belong to stage fishing (not the cup, not the tutorial).
     const bool stage = Skerry::QX_DataManager::Instance().inGameType == Skerry::QX_Enum::eInGameType::Stage;
     for (const char* button : {"Button_mission", "Button_radarSetting"})
@@ -262,6 +267,12 @@ void RC_InGame_Ui::AllDeSpawn() {}
 void RC_InGame_Ui::Show(const Skerry::ParametersReader& parameters) {
     Skerry::IBaseUi::Show(parameters);
     SubscribeNewMarks();
+    biteCheatDispose.Dispose();
+    const engine::Ref<RC_InGame_Ui> self(this);
+    biteCheatDispose = engine::MessageBroker::Default().Receive<BiteCheatMessage>().Subscribe(
+        [self](const BiteCheatMessage& message) {
+            if (self) OnMessageBiteCheat(*self, message.ResponseContext);
+        });
     if (runAwayEffectCanvasGroup) runAwayEffectCanvasGroup->gameObject().SetActive(false);
     SetNewMartMainMenu();
 }
@@ -269,6 +280,7 @@ void RC_InGame_Ui::Show(const Skerry::ParametersReader& parameters) {
 void RC_InGame_Ui::Hide() {
     Skerry::IBaseUi::Hide();
     missionRewardCountDispose.Dispose();
+    biteCheatDispose.Dispose();
     if (npc) npc->ReleaseCharacter();
 }
 
@@ -314,8 +326,14 @@ void RC_InGame_Ui::OnForeground(const std::string& closedName) {
         SetAllEquipItemInfo();
         if (rod) rod->RefreshAll();
     }
+    if (closedName == "Partner_Ui") SetActiveSkyAndWater(true);
     PlayEffectSeaRipple();
     SetPredatorRadar();
+}
+
+void RC_InGame_Ui::SetActiveSkyAndWater(bool isActive) {
+    SkyManager::Instance()->SetActive(isActive);
+    SetShown(waterRenderer, isActive);
 }
 
 void RC_InGame_Ui::OnBackground(const std::string& foregroundName) {

@@ -210,6 +210,7 @@ public:
     engine::Ref<engine::Camera> targetCamera;
     engine::Disposable missionRewardCountDispose;
     engine::Disposable stageTierLockDispose;
+    engine::Disposable biteCheatDispose; // the developer bite, taken while shown
     std::vector<std::shared_ptr<ItemInfo>> equipItemList;
     bool isDeviceCheat = false;
     engine::Ref<engine::GameObject> pop;
@@ -391,6 +392,8 @@ public:
     // The stage name and the selected partner's level and name, set once at set-up.
     void SetPlaceAndPartnerLabels();
     void GoPartner(bool isFromInGamePopupMenu);
+    // Shows or hides the sky and the water (hidden under the partner room).
+    void SetActiveSkyAndWater(bool isActive);
     void GoFishTank(bool isFromInGamePopupMenu);
     // Auto play's stop button: the flag off, its button hidden, a pending
     // automatic cast press cancelled and a held reel released.

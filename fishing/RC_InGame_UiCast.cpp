@@ -111,9 +111,9 @@ bool RC_InGame_Ui::CheckStartFishing() {
             Skerry::QX_PopupManager::Open2did(Skerry::ePopupType::ButtonType2,
                                               Text("InGame_Warning_FullFishTank", Skerry::eTextCategory::InGame), "",
                                               nullptr, [self] {
-                                                  if (!self) return;
-                                                  self->StopAllSound();
-                                                  FlowNavigationHelper::ChangeScene(eScene::FishTank);
+                                                  // As the menu's fish tank button goes: the tank
+                                                  // learns that it was opened from the fishing scene.
+                                                  if (self) self->GoFishTank(false);
                                               });
             return refuse();
         }

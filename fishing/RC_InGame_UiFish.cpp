@@ -11,6 +11,7 @@
 #include "fishing/RC_Fish.h"
 #include "fishing/InGameFishCalls.h"
 #include "fishing/RC_InGame_Ui.h"
+#include "fishing/scenery/WaterSplashOnCamera.h"
 #include "fishing/RC_Lure.h"
 #include "fishing/RC_Rod.h"
 #include "fishing/hud/RC_InGameTension.h"
@@ -220,8 +221,7 @@ void DespawnFishMoveWaterEffect(RC_InGame_Ui& page) {
 
 void ActiveWaterSplashOnCamera(RC_InGame_Ui& page) {
     if (!page.waterSplashOnCamera) return;
-    page.waterSplashOnCamera->SetActive(false); // shown again from its start
-    page.waterSplashOnCamera->SetActive(true);
+    if (auto* splash = page.waterSplashOnCamera->GetComponent<WaterSplashOnCamera>()) splash->ActiveSplash();
 }
 
 } // namespace Rivercast

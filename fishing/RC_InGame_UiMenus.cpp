@@ -335,6 +335,7 @@ void RC_InGame_Ui::GoPartner(bool isFromInGamePopupMenu) {
     Skerry::QX_DataManager::Instance().isFromInGamePopupMenu = isFromInGamePopupMenu;
     StopAllSound();
     FlowNavigationHelper::PushPage(ePageUi::Partner_Ui);
+    SetActiveSkyAndWater(false); // the partner room covers them
 }
 
 void RC_InGame_Ui::GoFishTank(bool isFromInGamePopupMenu) {

@@ -180,7 +180,7 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         if (camera) camera->InitFightingFov();
         Skerry::QX_Vibration::Success();
         StopAllSound();
-        SetShown(waterSplashOnCamera, true);
+        ActiveWaterSplashOnCamera(*this);
         SetShown(uiButtons_Fishing, false);
         SetShown(uiButton_Reel, false);
         SetViewPartnerActiveSkill(false, true);

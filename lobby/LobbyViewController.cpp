@@ -36,6 +36,7 @@
 #include "framework/screens/Shown.h"
 #include "items/InventoryViewModel.h"
 #include "lobby/LobbySceneController.h"
+#include "fishing/scenery/SkyManager.h"
 #include "player/PlayerData.h"
 #include "player/PlayerViewModel.h"
 #include "framework/screens/RC_TopInfo.h"
@@ -256,6 +257,7 @@ void LobbyViewController::InitSetting() {
         waterRenderer = scene->waterRenderer;
     }
     SetActiveSubMenu(false);
+    SkyManager::Instance()->SetSkyForLobby();
     InitLobbyPartner();
     StartCoroutine(MasterCupCheck());
     if (auto* fishing = _fishingButton.get()) {
@@ -367,6 +369,7 @@ void LobbyViewController::SetActivePartnerMenu(bool isActive) {
 }
 
 void LobbyViewController::SetActiveForOptimize(bool isActive) {
+    SkyManager::Instance()->SetActive(isActive);
     SetShown(waterRenderer, isActive);
     if (auto* b = boat.get()) b->SetActive(isActive);
 }

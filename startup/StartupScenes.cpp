@@ -18,6 +18,7 @@
 #include "startup/EntrySceneController.h"
 #include "startup/GDPRManager.h"
 #include "lobby/LobbySceneController.h"
+#include "fishing/scenery/SkyManager.h"
 #include "lobby/LobbyViewController.h"
 #include "lobby/MyProfileViewController.h"
 #include "lobby/OptionViewController.h"
@@ -26,6 +27,10 @@
 #include "common/Popup_CommonItemInfo.h"
 #include "items/screens/ItemScreens.h"
 #include "events/screens/MasterCupViewController.h"
+#include "events/mail/MailViewController.h"
+#include "events/collection/CollectionViewController.h"
+#include "events/collection/FishInfomationViewController.h"
+#include "events/attendance/AttendanceViewController.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/screens/Popup_Mission.h"
 #include "missions/screens/Popup_MissionStageStory.h"
@@ -34,6 +39,8 @@
 #include "missions/screens/Popup_DailyCompleteReward.h"
 #include "common/Popup_MissionRewardReceiveNotify.h"
 #include "missions/tutorial/TutorialScreens.h"
+#include "events/mastercup/screens/MasterCupRankingPopups.h"
+#include "events/ranking/RankingViewController.h"
 #include "startup/TitleViewController.h"
 
 namespace Rivercast {
@@ -228,7 +235,11 @@ void BuildTitle(engine::Scene) {
     controller->_titleViewController = title;
 }
 
-void BuildLobby(engine::Scene) { GameObject::Create("LobbyScene")->AddComponent<LobbySceneController>(); }
+void BuildLobby(engine::Scene) {
+    GameObject::Create("LobbyScene")->AddComponent<LobbySceneController>();
+    // The sky over the lobby (kept across scenes once placed).
+    SkyManager::Place();
+}
 
 void BuildBootstrap(engine::Scene) {
     auto* bootstrap = GameObject::Create("Bootstrap")->AddComponent<BootstrapSceneController>();
@@ -253,13 +264,22 @@ void StartupScenes::Register() {
     Popup_CommonItemInfo::RegisterTemplate();
     Popup_MissionStageInfo::RegisterTemplate();
     MasterCupViewController::RegisterTemplate();
+    CollectionViewController::RegisterTemplate();
+    FishInfomationViewController::RegisterTemplate();
+    AttendanceViewController::RegisterTemplate();
     Popup_Mission::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
+    MasterCup_PopupRankingInfo::RegisterTemplate();
+    MasterCup_PopupRankRewardInfo::RegisterTemplate();
+    RankingViewController::RegisterTemplate();
+    Ranking_PopupRewardInfo::RegisterTemplate();
     TutorialScreens::RegisterTemplates();
     ItemScreens::RegisterTemplates();
+    MailViewController::RegisterTemplate();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);
+    SkyManager::RegisterTemplates();
     engine::SceneManager::Register("Lobby", 3, &BuildLobby);
     BootstrapSceneController::RegisterNavigationBlueprint();
     engine::SceneManager::Register("Bootstrap", 6, &BuildBootstrap);

@@ -2,12 +2,15 @@
 // A camera: its view is given by its object's transform (position, rotation),
 // its field of view (vertical, degrees) and its aspect (width / height, the
 // screen's unless set).
+#include <memory>
 #include <optional>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 
 namespace engine {
+
+struct RenderTexture;
 
 namespace detail {
 // Keeps the list of the cameras alive, in the order made (a clone is made
@@ -31,6 +34,8 @@ public:
     float depth = 0.0f;
     // The colour the screen is cleared to before the camera draws.
     Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
+    // Where the camera draws: null for the screen.
+    std::shared_ptr<RenderTexture> targetTexture;
 
     float aspect() const;
     void SetAspect(float a) { aspect_ = a; }

@@ -151,9 +151,9 @@ void MasterCupViewModel::UpdateSelectMasterCupInfo(const Service::MastercupRanki
     _selected = std::move(desc);
 }
 
-void MasterCupViewModel::UpdateMasterCupRankRewardInfo(
+std::vector<std::shared_ptr<RankingRewardDesc>> MasterCupViewModel::ToRewardTiers(
     const std::vector<std::shared_ptr<Service::Param::RankRewardRecord>>& list) {
-    _rewards.clear();
+    std::vector<std::shared_ptr<RankingRewardDesc>> tiers;
     for (const auto& record : list) {
         if (!record) continue;
         auto tier = std::make_shared<RankingRewardDesc>();
@@ -164,8 +164,14 @@ void MasterCupViewModel::UpdateMasterCupRankRewardInfo(
         tier->RewardIndex = Ints(record->reward_index);
         tier->RewardType = Ints(record->reward_type);
         tier->RewardCount = Ints(record->reward_count);
-        _rewards.push_back(std::move(tier));
+        tiers.push_back(std::move(tier));
     }
+    return tiers;
+}
+
+void MasterCupViewModel::UpdateMasterCupRankRewardInfo(
+    const std::vector<std::shared_ptr<Service::Param::RankRewardRecord>>& list) {
+    _rewards = ToRewardTiers(list);
 }
 
 // ---- queries ----

@@ -85,6 +85,9 @@ public:
     static RankingInfoDesc ToOwnRankingInfo(const std::shared_ptr<Ranking>& row);
     // A wire tier kind; anything outside 1 to 4 is None.
     static RankRewardChartType ToChartType(int rankType);
+    // Reward tiers of an answer, in its order (the season ranking's too).
+    static std::vector<std::shared_ptr<RankingRewardDesc>> ToRewardTiers(
+        const std::vector<std::shared_ptr<Rivercast::Service::Param::RankRewardRecord>>& list);
     // How a ranking row shows a score of that cup type; nullopt for a type
     // that shows none.
     static std::optional<MasterCupScoreText> GetRankingScoreText(eMasterCupType type, int score);

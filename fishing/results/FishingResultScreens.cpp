@@ -5,6 +5,7 @@
 #include "fishing/results/Popup_LevelUp.h"
 #include "fishing/results/Popup_PartnerLevelUp.h"
 #include "fishing/results/InGame_PopupFailUpgrade.h"
+#include "fishing/results/Popup_DeviceBiteCheat.h"
 #include "fishing/results/Popup_StageClear.h"
 #include "fishing/results/RC_InGame_FishingResult.h"
 
@@ -18,6 +19,7 @@ void FishingResultScreens::Register() {
     Popup_PartnerLevelUp::RegisterTemplate();
     Popup_StageClear::RegisterTemplate();
     InGame_PopupFailUpgrade::RegisterTemplate();
+    Popup_DeviceBiteCheat::RegisterTemplate();
 }
 
 } // namespace Rivercast

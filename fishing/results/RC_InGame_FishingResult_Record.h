@@ -19,6 +19,7 @@
 #include "protocol/records/Ranking.h"
 
 namespace engine {
+class Download;
 class RawImage;
 class Text;
 struct Texture2D;
@@ -28,10 +29,6 @@ namespace Rivercast {
 
 class RC_InGame_FishingResult_Record : public engine::Component {
 public:
-    // The picture fetch's bounds.
-    static constexpr std::size_t kMaxPictureBytes = 1u << 20;
-    static constexpr int kPictureTimeoutSeconds = 10;
-
     engine::Ref<engine::RawImage> playerImage;
     engine::Ref<engine::RawImage> iconFlag;
     engine::Ref<engine::Text> playerName;
@@ -57,8 +54,7 @@ public:
     static std::string TimeText(int milliseconds);
     // The record value and its unit as the current game mode shows them.
     static std::pair<std::string, std::string> ValueTexts(int recordValue);
-    // An address a picture may be fetched from: https, a host name or a
-    // public address (no loopback, private, link-local or unspecified one).
+    // An address a picture may be fetched from (ProfilePicture's rule).
     static bool IsPictureUrl(std::string_view url);
 
 private:
@@ -68,6 +64,7 @@ private:
     void ApplyPicture();
     engine::Routine FetchPicture(std::string url);
     engine::RoutineHandle fetch_;
+    std::shared_ptr<engine::Download> download_;
 };
 
 } // namespace Rivercast

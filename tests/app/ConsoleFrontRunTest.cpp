@@ -2,6 +2,8 @@
 // and against the loopback stub server program, the way scripts/run.sh runs it.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -88,6 +91,9 @@ TEST(ConsoleFrontRun, ABadSettingsFileIsNamedAtStart) {
 // scenario and the published content, the client against it running the
 // script (a first run relaunches the client, which runs it again from the
 // top). The run ends with the script; its output is read up to the line cap.
+// Scripts close the first run's relaunch notice by its button's name
+// (btnBlindOk): the second run has no such button, where a number would
+// tap the lobby's first button.
 std::string RunAgainstStub(const std::string& scenario, const std::string& steps, const std::string& name,
                            std::size_t maxLines) {
     const std::string dir = ::testing::TempDir() + name + "_" + std::to_string(getpid());
@@ -109,7 +115,7 @@ std::string RunAgainstStub(const std::string& scenario, const std::string& steps
 
 TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
     const std::string out = RunAgainstStub("new-player.json",
-                                           "wait 15\ntap 1\nwait 12\nshow\ntap _fishingButton\nwait 3\nshow\n"
+                                           "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _fishingButton\nwait 3\nshow\n"
                                            "tap slotMap_1\nwait 1\ntap btnStartGame\nwait 3\nshow\nquit\n",
                                            "rc_run", 5000);
     EXPECT_NE(out.find("(the game starts anew)"), std::string::npos) << out;
@@ -123,6 +129,7 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
     // The lobby page with its menu, and Fishing tapped as a player would.
     EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui"), std::string::npos) << out;
     EXPECT_NE(out.find("Fishing  (_fishingButton)"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Popup_Attendance"), std::string::npos) << "checked in: no attendance popup\n" << out;
     // The features a level-1 player cannot open yet carry their level.
     EXPECT_NE(out.find("Lv. 8  (_partnerFishingLock)"), std::string::npos) << out;
     EXPECT_NE(out.find("Lv. 5  (_itemTradeLock)"), std::string::npos) << out;
@@ -145,7 +152,7 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
 // cast has begun, its settings and back.
 TEST(ConsoleFrontRun, ANewPlayerOpensTheRadarAndPausePopupsInTheFishingScene) {
     const std::string out = RunAgainstStub("new-player.json",
-                                           "wait 15\ntap 1\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
+                                           "wait 15\ntap btnBlindOk\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
                                            "tap btnStartGame\nwait 15\n" + std::string(kFirstCastStory) +
                                            "tap Button_ViewPartner\nwait 1\n"
                                            "tap Button_PartnerReturn\nwait 1\ntap Button_radarSetting\nwait 1\n"
@@ -182,7 +189,7 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheRadarAndPausePopupsInTheFishingScene) {
 // line, then the highlighted copy of the fishing button, which opens the
 // stage list.
 TEST(ConsoleFrontRun, ANewAccountTapsThroughTheIntroAndReachesTheStageListByTheHighlightedButton) {
-    std::string steps = "wait 15\ntap 1\nwait 3\nshow\n";
+    std::string steps = "wait 15\ntap btnBlindOk\nwait 3\nshow\n";
     for (int page = 2; page <= 4; ++page) steps += "tap btnNext\nwait 3\nshow\n";
     steps += "tap btnNext\nwait 3\nshow\ntap btnNext\nwait 3\nshow\ntap _fishingButton\nwait 3\nshow\nquit\n";
     const std::string out = RunAgainstStub("new-account.json", steps, "rc_run_tutorial", 5000);
@@ -215,7 +222,7 @@ TEST(ConsoleFrontRun, ANewAccountTapsThroughTheIntroAndReachesTheStageListByTheH
 // stack), the landing and its result page, the sale with its notice, and the
 // next cast.
 TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
-    std::string steps = "wait 15\ntap 1\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
+    std::string steps = "wait 15\ntap btnBlindOk\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
                         "tap btnStartGame\nwait 15\n" + std::string(kFirstCastStory) +
                         "tap Button_Start\nwait 0.5\ntap Button_Reel\n";
     // Short waits, so that the screens between the pin's stop and the strike
@@ -304,6 +311,267 @@ TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
     EXPECT_NE(out.find("Start  (Button_Start)", ok), std::string::npos) << "the next cast:\n" << out.substr(ok);
 }
 
+// A console run that the test plays as a person at the screen would: one
+// command at a time, the next chosen from what the front printed. The client
+// reads its commands as a script from the pipe, so it prompts ("> ") once a
+// command is done and waits for the next; against the stub server, as
+// scripts/run.sh runs it.
+class ConsolePlay {
+public:
+    ConsolePlay(const std::string& scenario, const std::string& name) {
+        dir_ = ::testing::TempDir() + name + "_" + std::to_string(getpid());
+        const std::string command =
+            "d=" + dir_ + "; rm -rf $d; mkdir -p $d; " + RC_STUB_EXE + " --scenario " + RC_SOURCE +
+            "/testing/scenarios/" + scenario + " --content " + RC_CONTENT_SERVER +
+            " --content-prefix /cdn/ --ca-out $d/ca.pem > $d/stub.log 2>&1 & s=$!; "
+            "trap 'kill $s' EXIT; "
+            "for i in $(seq 1 100); do a=$(grep -o 'https://127.0.0.1:[0-9]*' $d/stub.log || true); "
+            "[ -n \"$a\" ] && break; sleep 0.1; done; "
+            "printf '{\"serverKind\":\"Live\",\"serverUrls\":{\"Live\":\"%s\"},\"networkMode\":\"All_Connect\","
+            "\"isEncrypt\":false,\"caFile\":\"%s\",\"fileAccessMode\":3,\"contentServerUrl\":\"%s/cdn/\"}' "
+            "$a $d/ca.pem $a > $d/settings.json; "
+            "XDG_DATA_HOME=$d/data XDG_CACHE_HOME=$d/cache " +
+            std::string(RIVERCAST_EXE) + " --settings $d/settings.json --script /dev/stdin 2> $d/client.err";
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        child_ = fork();
+        if (child_ == 0) {
+            dup2(in[0], STDIN_FILENO);
+            dup2(out[1], STDOUT_FILENO);
+            close(in[0]);
+            close(in[1]);
+            close(out[0]);
+            close(out[1]);
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        toClient_ = in[1];
+        fromClient_ = out[0];
+        ReadToThePrompt(0);
+    }
+    ~ConsolePlay() {
+        if (child_ <= 0) return;
+        Send("quit");
+        close(toClient_);
+        ReadToThePrompt(all_.size());
+        close(fromClient_);
+        int status = 0;
+        waitpid(child_, &status, 0);
+    }
+    ConsolePlay(const ConsolePlay&) = delete;
+    ConsolePlay& operator=(const ConsolePlay&) = delete;
+
+    // Runs one command; what the front printed for it (from the echoed
+    // command to the next prompt). Empty once the client has ended.
+    std::string Do(const std::string& command) {
+        if (!Send(command)) return {};
+        const std::size_t from = all_.size();
+        ReadToThePrompt(from);
+        return all_.substr(from);
+    }
+    // Everything printed so far.
+    const std::string& all() const { return all_; }
+    bool ended() const { return ended_; }
+    // The run's folder: the stub server's log (stub.log) and the client's errors.
+    const std::string& dir() const { return dir_; }
+
+private:
+    bool Send(const std::string& command) {
+        if (ended_) return false;
+        const std::string line = command + "\n";
+        return write(toClient_, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    }
+    // Reads until the front prompts again (a "> " opening a line, with
+    // nothing after it, printed after `from`: the front prints the echoed
+    // command and its output before the next prompt) or the output ends. A
+    // command never takes more than its own seconds and the answers' time:
+    // the bound only keeps a hung client from holding the suite.
+    void ReadToThePrompt(std::size_t from) {
+        const auto prompted = [this, from] {
+            return all_.size() > from && all_.size() >= 2 && all_.compare(all_.size() - 2, 2, "> ") == 0 &&
+                   (all_.size() == 2 || all_[all_.size() - 3] == '\n');
+        };
+        for (int idle = 0; idle < 600 && !ended_;) {
+            pollfd ready{fromClient_, POLLIN, 0};
+            if (poll(&ready, 1, 500) <= 0) {
+                if (prompted()) return;
+                ++idle;
+                continue;
+            }
+            char buffer[8192];
+            const ssize_t n = read(fromClient_, buffer, sizeof buffer);
+            if (n <= 0) {
+                ended_ = true;
+                return;
+            }
+            all_.append(buffer, static_cast<std::size_t>(n));
+            idle = 0;
+            // The prompt comes after the command's whole output: nothing
+            // follows it until the next command.
+            if (prompted()) {
+                pollfd more{fromClient_, POLLIN, 0};
+                if (poll(&more, 1, 20) <= 0) return;
+            }
+        }
+    }
+
+    std::string dir_;
+    pid_t child_ = -1;
+    int toClient_ = -1, fromClient_ = -1;
+    std::string all_;
+    bool ended_ = false;
+};
+
+// The last shown value of a widget's fill ("tensionBar 47%" in a screen or a
+// line of changes) in a command's output; -1 when it is not there.
+int LastPercent(const std::string& text, const std::string& widget) {
+    int shown = -1;
+    for (std::size_t at = text.find(widget + " "); at != std::string::npos; at = text.find(widget + " ", at + 1)) {
+        const char* digits = text.c_str() + at + widget.size() + 1;
+        if (*digits < '0' || *digits > '9') continue;
+        char* end = nullptr;
+        const long value = std::strtol(digits, &end, 10);
+        if (end && *end == '%') shown = static_cast<int>(value);
+    }
+    return shown;
+}
+
+// The open screens as last printed ("Screens: ..." line), or empty.
+std::string LastScreens(const std::string& text) {
+    const std::size_t at = text.rfind("Screens: ");
+    if (at == std::string::npos) return {};
+    return text.substr(at, text.find('\n', at) - at);
+}
+
+// A new account plays chapter 1 to its end in the console, reading the
+// screen as a new user would: the intro, the lobby's lines, the highlighted
+// fishing and chapter buttons, the cast and the bite, pulls across the damage
+// lines, three releases in the final pin's upper band timed by the tension
+// the console prints, the tension let fall below the first line, the
+// chapter's reward and the lobby's prologue.
+TEST(ConsoleFrontRun, ANewAccountPlaysChapterOneToItsEndReadingTheTension) {
+    ConsolePlay play("new-account.json", "rc_chapter1");
+    ASSERT_FALSE(play.ended()) << play.all();
+    const auto chapterOpen = [&play] {
+        return LastScreens(play.all()).find("Popup_TutorialChapter") != std::string::npos;
+    };
+    // Next through the open chapter popup until it closes.
+    const auto through = [&] {
+        for (int tap = 0; tap < 12 && chapterOpen(); ++tap) {
+            play.Do("tap btnNext");
+            play.Do("wait 1");
+        }
+        return !chapterOpen();
+    };
+    // Next through the lines until the highlighted copy of a button is listed.
+    const auto nextUntilListed = [&](const std::string& button) {
+        for (int tap = 0; tap < 6; ++tap) {
+            if (play.Do("show").find("(" + button + ")") != std::string::npos) return true;
+            play.Do("tap btnNext");
+            play.Do("wait 1");
+        }
+        return false;
+    };
+    // Time passing a second at a time until a chapter popup opens.
+    const auto waitForTheChapter = [&](int seconds) {
+        for (int s = 0; s < seconds && !chapterOpen() && !play.ended(); ++s) play.Do("wait 1");
+        return chapterOpen();
+    };
+
+    play.Do("wait 15");
+    play.Do("tap 1");
+    play.Do("wait 3");
+    for (int page = 0; page < 5; ++page) {
+        play.Do("tap btnNext");
+        play.Do("wait 3");
+    }
+    ASSERT_NE(play.all().find("(the game starts anew)"), std::string::npos) << play.all();
+    ASSERT_TRUE(nextUntilListed("_fishingButton")) << "the lobby's line and the highlighted button:\n" << play.all();
+    play.Do("tap _fishingButton");
+    play.Do("wait 3");
+    ASSERT_TRUE(nextUntilListed("btnSelect")) << "the stage list's line and the chapter button:\n" << play.all();
+    const std::size_t started = play.all().size();
+    play.Do("tap btnSelect");
+    ASSERT_NE(play.all().find("Scene: InGame", started), std::string::npos) << play.all().substr(started);
+
+    // Ready to cast: the reel's lesson, then the cast and the pin stopped.
+    ASSERT_TRUE(waitForTheChapter(20)) << "the ready check's lines:\n" << play.all().substr(started);
+    ASSERT_TRUE(through());
+    play.Do("tap Button_Start");
+    play.Do("wait 0.5");
+    play.Do("tap Button_Reel");
+    // The lure lands: the bite gauge's lesson, the bite, the fight.
+    ASSERT_TRUE(waitForTheChapter(20)) << "the cast's lines:\n" << play.all().substr(started);
+    ASSERT_TRUE(through());
+    for (int s = 0; s < 20 && LastPercent(play.all().substr(started), "tensionBar") < 0; ++s) play.Do("wait 1");
+    const std::size_t fight = play.all().size();
+    ASSERT_GE(LastPercent(play.all().substr(started), "tensionBar"), 0) << "the fight:\n" << play.all().substr(started);
+
+    // One long pull across the damage lines: the chapter stops the fight
+    // once three are hit.
+    play.Do("down Button_Reel");
+    for (int half = 0; half < 60 && !chapterOpen() && !play.ended(); ++half) play.Do("hold 0.5");
+    play.Do("up");
+    const std::string pulled = play.all().substr(fight);
+    ASSERT_TRUE(chapterOpen()) << "the damage lines' lesson:\n" << pulled;
+    EXPECT_GE(Count(pulled, "FX_UI_Pin_On"), 1u) << "a damage line's sound:\n" << pulled;
+    ASSERT_TRUE(through());
+
+    // Three releases in the band: the reel held while the tension climbs,
+    // read after each tenth of a second, and let go at 72 % or above; the
+    // next pull once the pin is back.
+    const std::size_t combos = play.all().size();
+    int perfect = 0;
+    for (int pull = 0; pull < 16 && perfect < 3 && !play.ended(); ++pull) {
+        if (chapterOpen()) {
+            ASSERT_TRUE(through()) << "a hint between the pulls"; // a pull held too long
+            continue;
+        }
+        play.Do("down Button_Reel");
+        int tension = LastPercent(play.all().substr(fight), "tensionBar");
+        for (int tenth = 0; tenth < 120 && tension < 72 && !chapterOpen(); ++tenth) {
+            play.Do("hold 0.1");
+            tension = LastPercent(play.all().substr(fight), "tensionBar");
+        }
+        const std::string released = play.Do("up");
+        if (released.find("FX_UI_Pin_Perfect") != std::string::npos) ++perfect;
+        for (int half = 0; half < 8 && !chapterOpen() && LastPercent(play.all().substr(fight), "finalPinBar") != 100;
+             ++half)
+            play.Do("wait 0.5");
+    }
+    const std::string releases = play.all().substr(combos);
+    EXPECT_EQ(perfect, 3) << releases;
+    EXPECT_NE(releases.find("\"Perfect\""), std::string::npos) << releases;
+    ASSERT_TRUE(chapterOpen()) << "the combos' lesson:\n" << releases;
+    ASSERT_TRUE(through());
+
+    // Let go: the tension falls below the first line and the chapter ends.
+    const std::size_t fall = play.all().size();
+    ASSERT_TRUE(waitForTheChapter(30)) << "the fall's line:\n" << play.all().substr(fall);
+    EXPECT_LT(LastPercent(play.all().substr(fall), "tensionBar"), 20) << play.all().substr(fall);
+    for (int tap = 0; tap < 6 && LastScreens(play.all()).find("Popup_TutorialReward") == std::string::npos; ++tap)
+        play.Do("tap btnNext");
+    const std::size_t reward = play.all().rfind("== Popup_TutorialReward (popup) ==");
+    ASSERT_NE(reward, std::string::npos) << "the chapter's reward:\n" << play.all().substr(fall);
+    const std::string shown = play.all().substr(reward);
+    EXPECT_NE(shown.find("\"Chapter 1 Cleared! Here are your rewards.\""), std::string::npos) << shown;
+    EXPECT_NE(shown.find("OK  (btnOk)"), std::string::npos) << shown;
+
+    // The reward taken: back in the lobby, where the prologue's lines begin.
+    const std::size_t ok = play.all().size();
+    play.Do("tap btnOk");
+    for (int s = 0; s < 15 && !(play.all().find("Scene: Lobby", ok) != std::string::npos && chapterOpen()); ++s)
+        play.Do("wait 1");
+    EXPECT_NE(play.all().find("Scene: Lobby", ok), std::string::npos) << play.all().substr(ok);
+    EXPECT_TRUE(chapterOpen()) << "the prologue:\n" << play.all().substr(ok);
+    // The chapter's record: the intro's step and chapter 1's.
+    std::ifstream log(play.dir() + "/stub.log");
+    const std::string stub((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_GE(Count(stub, "POST /tutorialstepup 200"), 2u) << stub;
+}
+
 } // namespace
 
 // A returning player, tried as a new user would with the returning-player
@@ -312,7 +580,7 @@ TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
 // another contest tapped and back, then Enter, which starts the contest in
 // the fishing scene.
 TEST(ConsoleFrontRun, AReturningPlayerOpensTheMasterCupAndEntersTheRunningContest) {
-    const std::string steps = "wait 15\ntap 1\nwait 12\nshow\ntap _masterButton\nwait 3\nshow\n"
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _masterButton\nwait 3\nshow\n"
                               "tap btnNext\nwait 3\nshow\ntap btnNext\nwait 3\nshow\n"
                               "tap btnSelect_0\nwait 1\nshow\ntap btnSelect_1\nwait 1\ntap EnterBtn\nwait 3\nshow\nquit\n";
     const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_mastercup", 5000);
@@ -371,4 +639,189 @@ TEST(ConsoleFrontRun, ANewPlayerEquipsARodBuysBagSlotsAndTakesAMaterialsShortcut
     ASSERT_NE(log, std::string::npos) << out;
     for (const char* line : {"POST /item/change 200", "POST /bag/extend 200"})
         EXPECT_NE(out.find(line, log), std::string::npos) << line << "\n" << out.substr(log);
+}
+
+// A returning player's mail, tried as a new user would with the
+// returning-player scenario: the lobby's mail button, both sheets with their
+// expiry texts, one gift received (its toast), all items received (the
+// summary), the hooks sheet and all its hooks, and back in the lobby with the
+// coins and hooks on its bar.
+TEST(ConsoleFrontRun, AReturningPlayerReceivesTheMail) {
+    const std::string steps = "wait 15\ntap 1\nwait 12\nshow\ntap _mailButton\nwait 3\nshow\n"
+                              "tap btnReceiveItem_0\nwait 1\nshow\nwait 3\ntap btnReceiveAll\nwait 1\nshow\nwait 3\n"
+                              "tap tabHook\nwait 1\nshow\ntap btnReceiveAll\nwait 1\nshow\nwait 3\nback\nwait 3\nshow\nquit\n";
+    const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_mail", 5000);
+    const std::size_t tap = out.rfind("> tap _mailButton");
+    ASSERT_NE(tap, std::string::npos) << out;
+    const std::string after = out.substr(tap);
+    const std::size_t page = after.find("Screens: TopInfo > Lobby_Ui > Mail_Ui");
+    ASSERT_NE(page, std::string::npos) << after;
+    const std::size_t one = after.find("> tap btnReceiveItem_0");
+    ASSERT_NE(one, std::string::npos) << after;
+    const std::string sheets = after.substr(page, one - page);
+    for (const char* line : {"[x] Items  (tabItem)", "\"River Club\"", "\"Tension Capsule x3\"", "s left\"",
+                             "\"Honey Cake x1\"", "\"8d 2h left\"", "\"500 Coin\"", "Receive  (btnReceiveItem_3)",
+                             "\"Mail is kept for 30 days.\"", "Receive all  (btnReceiveAll)", "\"Mail\""})
+        EXPECT_NE(sheets.find(line), std::string::npos) << line << "\n" << sheets;
+    EXPECT_EQ(sheets.find("Hook  (btnReceiveHook"), std::string::npos) << "the hooks sheet is not on top";
+    const std::size_t all = after.find("> tap btnReceiveAll", one);
+    ASSERT_NE(all, std::string::npos) << after;
+    const std::string received = after.substr(one, all - one);
+    EXPECT_NE(received.find("\"Tension Capsule x3\n    Received!\""), std::string::npos) << received;
+    EXPECT_EQ(received.find("Receive  (btnReceiveItem_3)"), std::string::npos) << "rebuilt from the answer";
+    const std::size_t hooks = after.find("> tap tabHook", all);
+    ASSERT_NE(hooks, std::string::npos) << after;
+    const std::string summary = after.substr(all, hooks - all);
+    EXPECT_NE(summary.find("\"Reed Rod x1\n    Honey Cake x1\n    500 Coin\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\"No mail.\""), std::string::npos) << summary;
+    const std::size_t hookAll = after.find("> tap btnReceiveAll", hooks);
+    ASSERT_NE(hookAll, std::string::npos) << after;
+    const std::string hookSheet = after.substr(hooks, hookAll - hooks);
+    for (const char* line : {"[x] Hooks  (tabHook)", "\"5 Hook\"", "\"2d 0h left\"", "\"10 Hook\"",
+                             "\"3h 29m left\"", "Receive  (btnReceiveHook_1)"})
+        EXPECT_NE(hookSheet.find(line), std::string::npos) << line << "\n" << hookSheet;
+    EXPECT_NE(after.find("\"15 Hook\n", hookAll), std::string::npos) << after.substr(hookAll);
+    const std::size_t back = after.find("> back", hookAll);
+    ASSERT_NE(back, std::string::npos) << after;
+    const std::string lobby = after.substr(back);
+    EXPECT_NE(lobby.find("Screens: TopInfo > Lobby_Ui\n"), std::string::npos) << lobby;
+    EXPECT_NE(lobby.find("\"2000\""), std::string::npos) << "the coins on the lobby's bar\n" << lobby;
+    EXPECT_NE(lobby.find("\"33\""), std::string::npos) << "the hooks on the lobby's bar\n" << lobby;
+}
+
+// The returning player's fish book, tried as a new user would: the sub-menu's
+// fish book button, its content tutorial tapped through, the reward sheet
+// first with the finished set on top, its claim and the mailbox notice, the
+// rarity sheet, a fish's information and its shortcut to the stage list.
+TEST(ConsoleFrontRun, AReturningPlayerClaimsAFishBookSetAndTakesAFishsShortcut) {
+    const std::string steps = "wait 15\ntap 1\nwait 12\ntap _menuButton\nwait 1\ntap _fishBookButton\nwait 3\nshow\n"
+                              "tap btnNext\nwait 3\ntap btnNext\nwait 3\nshow\ntap _receiveButton\nwait 2\nshow\n"
+                              "tap btnBlindOk\nwait 1\nshow\ntap Tab_Rarity\nwait 1\nshow\ntap 4\nwait 1\nshow\n"
+                              "tap _shortCutButton\nwait 3\nshow\nquit\n";
+    const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_fishbook", 6000);
+    const std::size_t tap = out.rfind("> tap _fishBookButton");
+    ASSERT_NE(tap, std::string::npos) << out;
+    const std::string after = out.substr(tap);
+    EXPECT_NE(after.find("Popup_ContentsTutorial"), std::string::npos) << "its content tutorial first:\n" << after;
+    // The reward sheet first, the finished set on top and claimable, the badge on.
+    const std::size_t book = after.find("Screens: TopInfo > Lobby_Ui > Collection_Ui\n");
+    ASSERT_NE(book, std::string::npos) << after;
+    const std::size_t claim = after.find("> tap _receiveButton");
+    ASSERT_NE(claim, std::string::npos) << after;
+    const std::string sheet = after.substr(book, claim - book);
+    for (const char* line : {"[x] Rewards  (Tab_Reward)", "image new_mark", "\"2026-12-27\"", "\"2024-05-01\"",
+                             "Receive  (_receiveButton)\n", "Received  (_rewardedButton)"})
+        EXPECT_NE(sheet.find(line), std::string::npos) << line << "\n" << sheet;
+    EXPECT_LT(sheet.find("\"First Catches\""), sheet.find("\"Whole River\"")) << sheet;
+    // The claim: the mailbox notice, then the set among the rewarded ones and no badge.
+    EXPECT_NE(after.find("\"Check Mail Box\"", claim), std::string::npos) << after.substr(claim);
+    const std::size_t closed = after.find("> tap btnBlindOk", claim);
+    const std::size_t rarity = after.find("> tap Tab_Rarity", claim);
+    ASSERT_NE(closed, std::string::npos) << after;
+    ASSERT_NE(rarity, std::string::npos) << after;
+    const std::string claimed = after.substr(closed, rarity - closed);
+    EXPECT_LT(claimed.find("\"Delta Dwellers\""), claimed.find("\"First Catches\"")) << claimed;
+    EXPECT_EQ(claimed.find("image new_mark"), std::string::npos) << claimed;
+    EXPECT_EQ(claimed.find("Receive  (_receiveButton)\n"), std::string::npos) << claimed;
+    // The rarity sheet, then the pike's information.
+    EXPECT_NE(after.find("[x] By rarity  (Tab_Rarity)", rarity), std::string::npos) << after.substr(rarity);
+    EXPECT_NE(after.find("[4] <Fish_ReedPike>  (Item (Fish_ReedPike))", rarity), std::string::npos)
+        << after.substr(rarity);
+    const std::size_t fish = after.find("> tap 4", rarity);
+    ASSERT_NE(fish, std::string::npos) << after;
+    for (const char* line : {"Popup_FishInfo", "\"Reed Pike\"", "\"88.00 cm\"", "\"PikeQueen\"", "\"- cm\"",
+                             "\"Mill Weir Misty Gorge\"", "Go to the stage  (_shortCutButton)"})
+        EXPECT_NE(after.find(line, fish), std::string::npos) << line << "\n" << after.substr(fish);
+    // The shortcut: the stage list over the lobby at the pike's first stage.
+    const std::size_t shortcut = after.find("> tap _shortCutButton", fish);
+    ASSERT_NE(shortcut, std::string::npos) << after;
+    const std::size_t list = after.find("Screens: TopInfo > Lobby_Ui > SelectMap_Ui", shortcut);
+    ASSERT_NE(list, std::string::npos) << after.substr(shortcut);
+    EXPECT_NE(after.find("\"Fish of Mill Weir await you.\"", list), std::string::npos) << after.substr(list);
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    for (const char* line : {"\nPOST /clctn 200\n", "\nPOST /clctn/reward 200\n", "\nPOST /stage/select 200\n"})
+        EXPECT_NE(out.find(line, log), std::string::npos) << line << out.substr(log);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The returning player's attendance, tried as a new user would: the lobby's
+// attendance button, today's stamp and the countdown, a step to the 7-day
+// board and back, and the popup closed to the lobby.
+TEST(ConsoleFrontRun, AReturningPlayerOpensTheAttendanceAndStepsToTheSevenDayBoardAndBack) {
+    const std::string steps = "wait 15\ntap 1\nwait 12\nshow\ntap _attendanceButton\nwait 3\nshow\n"
+                              "tap _pageNextBtn\nwait 3\nshow\ntap _pagePrevBtn\nwait 3\nshow\n"
+                              "tap _pageCloseBtn\nwait 2\nshow\nquit\n";
+    const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_attendance", 5000);
+    const std::size_t tap = out.rfind("> tap _attendanceButton");
+    ASSERT_NE(tap, std::string::npos) << out;
+    EXPECT_EQ(out.substr(0, tap).find("Screens: TopInfo > Lobby_Ui > Popup_Attendance"), std::string::npos)
+        << "checked in: no popup at the lobby's entry\n" << out.substr(0, tap);
+    const std::string after = out.substr(tap);
+    const std::size_t popup = after.find("Screens: TopInfo > Lobby_Ui > Popup_Attendance");
+    ASSERT_NE(popup, std::string::npos) << after;
+    const std::size_t next = after.find("> tap _pageNextBtn");
+    ASSERT_NE(next, std::string::npos) << after;
+    const std::string basic = after.substr(popup, next - popup);
+    for (const char* line : {"\"Daily Attendance\"", "\"After its last day the board starts again.\"",
+                             "\"15h 10m left\"", "image stamp", "(_pageNextBtn)", "(_resetBtn)", "(_pageCloseBtn)"})
+        EXPECT_NE(basic.find(line), std::string::npos) << line << "\n" << basic;
+    const std::size_t prev = after.find("> tap _pagePrevBtn");
+    ASSERT_NE(prev, std::string::npos) << after;
+    EXPECT_NE(after.substr(next, prev - next).find("\"Event until :2d 21h\""), std::string::npos)
+        << "the 7-day board:\n" << after.substr(next, prev - next);
+    const std::size_t close = after.find("> tap _pageCloseBtn");
+    ASSERT_NE(close, std::string::npos) << after;
+    EXPECT_NE(after.substr(prev, close - prev).find("\"After its last day the board starts again.\""), std::string::npos)
+        << "back on the basic board:\n" << after.substr(prev, close - prev);
+    const std::string closed = after.substr(close);
+    EXPECT_NE(closed.find("Screens: TopInfo > Lobby_Ui\n"), std::string::npos) << closed;
+    EXPECT_EQ(closed.find("Popup_Attendance"), std::string::npos) << closed;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The ranking lists, tried as a new user would with the returning-player
+// scenario: on the master cup page the running contest's ranking (100
+// positions) and its rewards, back to the lobby; then the lobby's ranking
+// list (its content tutorial passed first), a step back to the ended
+// season, and the claim of its reward.
+TEST(ConsoleFrontRun, AReturningPlayerOpensTheRankingsStepsToTheEndedSeasonAndClaimsItsReward) {
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _masterButton\nwait 3\n"
+                              "tap btnNext\nwait 3\ntap btnNext\nwait 3\nshow\n"
+                              "tap RankingViewBtn\nwait 2\nshow\nback\nwait 1\n"
+                              "tap RewardBtn\nwait 2\nshow\nback\nwait 1\nback\nwait 2\nshow\n"
+                              "tap _rankButton\nwait 3\nshow\ntap btnNext\nwait 3\ntap btnNext\nwait 3\nshow\n"
+                              "tap PrevSeasonBtn\nwait 3\nshow\ntap RewardedBtn\nwait 3\nshow\nquit\n";
+    const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_ranking", 8000);
+    const std::size_t ranking = out.rfind("> tap RankingViewBtn");
+    ASSERT_NE(ranking, std::string::npos) << out;
+    const std::string cup = out.substr(ranking);
+    const std::size_t popup = cup.find("Popup_MasterCupResult");
+    ASSERT_NE(popup, std::string::npos) << cup;
+    // The player's row on top, the rows of the answer and the update countdown.
+    for (const char* line : {"\"Haneul\"", "\"Angler\"", "\"Fisher\"", "\"Lv 40\"", "\"61.2\"", "CM"})
+        EXPECT_NE(cup.find(line, popup), std::string::npos) << line << "\n" << cup;
+    const std::size_t rewards = cup.find("> tap RewardBtn");
+    ASSERT_NE(rewards, std::string::npos) << cup;
+    EXPECT_NE(cup.find("Popup_MasterCupRankingRewardInfo", rewards), std::string::npos) << cup;
+    EXPECT_NE(cup.find("\"Big Fish rewards\"", rewards), std::string::npos) << cup;
+    EXPECT_NE(cup.find("\"x20000\"", rewards), std::string::npos) << cup;
+
+    const std::size_t list = out.rfind("> tap _rankButton");
+    ASSERT_NE(list, std::string::npos) << out;
+    const std::string seasons = out.substr(list);
+    EXPECT_NE(seasons.find("Popup_ContentsTutorial"), std::string::npos) << "its content tutorial first:\n" << seasons;
+    const std::size_t page = seasons.find("Ranking_Ui");
+    ASSERT_NE(page, std::string::npos) << seasons;
+    EXPECT_NE(seasons.find("\"Season 2026\"", page), std::string::npos) << seasons;
+    EXPECT_NE(seasons.find("\"182,300\"", page), std::string::npos) << "the running season's leader:\n" << seasons;
+    const std::size_t back = seasons.find("> tap PrevSeasonBtn");
+    ASSERT_NE(back, std::string::npos) << seasons;
+    for (const char* line : {"\"The season has ended.\"", "\"240,500\"", "\"45,230\"", "\"3\""})
+        EXPECT_NE(seasons.find(line, back), std::string::npos) << line << "\n" << seasons;
+    const std::size_t claim = seasons.find("> tap RewardedBtn");
+    ASSERT_NE(claim, std::string::npos) << seasons;
+    EXPECT_NE(seasons.find("\"You have claimed the season reward.\"", claim), std::string::npos) << seasons;
+    EXPECT_NE(seasons.find("POST /ranking/season/reward 200"), std::string::npos) << seasons;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }

@@ -96,7 +96,12 @@ struct Player {
 class LobbyScenarioTest : public app_test::ScenarioClientTest {
 protected:
     LobbyScenarioTest()
-        : ScenarioClientTest(testing::BundledNewPlayerScenario(app_test::SourceRoot()), "rc-lobby-entry") {}
+        : ScenarioClientTest(testing::BundledNewPlayerScenario(app_test::SourceRoot()), "rc-lobby-entry") {
+        // Today's attendance not yet taken (the bundled new player has it
+        // taken): the entry's chain waits on the attendance popup.
+        server.Route("POST", "/atdnc", testing::FakeResponse::Text(200, R"({"code":1000,"date":"2026-12-28",)"
+            R"("next_date":"2026-12-29","basic":{"id":"basic-1","count":0,"check":false,"data":[]},"events":[]})"));
+    }
 
     static std::string LobbyAnswer(const Player& p) {
         return R"({"code":1000,"bag_filled":0,"player":{"level":)" + std::to_string(p.level) +

@@ -517,9 +517,11 @@ TEST_F(MasterCupScenarioTest, TheRankingAndRewardViewsLoadThenOpenTheirPopups) {
     Tap("RankingViewBtn");
     EXPECT_EQ(PathsSince(mark), (std::vector<std::string>{"/mastercup/ranking"}));
     EXPECT_EQ(json::parse(LastBody("/mastercup/ranking"))["mts_idx"], 102);
-    // The popup's layout is not built: its push names it.
-    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
-                            [](const std::string& e) { return e.find("Popup_MasterCupResult") != std::string::npos; }));
+    // The ranking popup opens over the page; the back key closes it.
+    EXPECT_EQ(TopName(), "Popup_MasterCupResult");
+    FlowNavigationHelper::BackKey();
+    Settle();
+    EXPECT_EQ(TopName(), "MasterCup_Ui");
 
     // The reward view with the ranking failing opens nothing.
     errors.clear();

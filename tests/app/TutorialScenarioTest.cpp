@@ -505,6 +505,15 @@ TEST_F(TutorialScenarioTest, ChapterThreesLostFishRestartsTheCastAndTheLandedOne
     Start();
     ASSERT_TRUE(RunUntil([] { return Open(ePopupUi::Popup_Attendance); })) << "no lobby entry\n" << Dump();
     EXPECT_EQ(Tutorial().lastChapterIndex, 3);
+    // The attendance popup checks in and reads the boards: its answers are
+    // in before the chapter's road begins.
+    ASSERT_TRUE(RunUntil([this] {
+        const auto all = server.requests();
+        const auto check = std::find_if(all.begin(), all.end(), [](const auto& r) { return r.path == "/atdnc/check"; });
+        return std::find_if(check, all.end(), [](const auto& r) { return r.path == "/atdnc"; }) != all.end() &&
+               engine::HttpClient::Instance().inFlight() == 0;
+    })) << Dump();
+    pump->Frames(3);
     trace.clear();
     errors.clear(); // what the start-up logged is not the tutorial's
 

@@ -260,7 +260,9 @@ TEST_F(SampleContentTest, EveryScreenTemplateHasAPoolRow) {
         if (row->Category == "Effect") effects.insert(row->BlueprintName);
     }
     for (const auto& page : pages) EXPECT_TRUE(names.count(page)) << page;
-    EXPECT_EQ(names.size(), pages.size() + 86 + 2); // and the 86 popups, the small partner notice and the result page's mark
+    // and the 86 popups, the small partner notice, the result page's mark and the developer cheat popup
+    EXPECT_EQ(names.size(), pages.size() + 86 + 2 + 1);
+    EXPECT_TRUE(names.count("Popup_DeviceBiteCheat"));
     EXPECT_TRUE(names.count("InGame_Result_Mark"));
     EXPECT_TRUE(names.count("Popup_Shop_AD"));
     EXPECT_TRUE(names.count("Popup_CommonItemInfo"));

@@ -14,6 +14,7 @@
 #include "data/GlobalLookup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <filesystem>
 #include <fstream>
@@ -500,6 +501,95 @@ TEST_F(AmbienceTest, ALostFishLeavesTheBoatLevelAndTheFightsNoticesGone) {
     EXPECT_EQ(camera->ActiveMotor(), fightView);
     ASSERT_NE(camera->GetCameraController(), nullptr);
     EXPECT_FALSE(camera->GetCameraController()->inTransition()) << "the fight view is taken at once";
+}
+
+// A landed fish leaves nothing of its fight on the screen either: the boat
+// that the reeled fight rolled is level again the moment the fish is caught,
+// and the groggy comment and the combo counter are gone.
+TEST_F(AmbienceTest, ACaughtFishLeavesTheBoatLevelAndTheFightsNoticesGone) {
+    // The game's own damage lines.
+    {
+        const auto path = std::filesystem::path(RC_SOURCE_DIR_DEFAULT) / "content" / "new_table" / "TensionDamage.txt";
+        std::ifstream in(path, std::ios::binary);
+        TableData::Instance().ParseTableText("TensionDamage", "TensionDamage",
+                                             std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    RC_InGame_Ui* page = Enter(true);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->boat);
+    ASSERT_TRUE(page->highComboEffect);
+    bool groggyShown = false;
+    float comboAlpha = -1.0f, widestRoll = 0.0f;
+    // Pulled up across the damage lines with a rod that fells the fish, let
+    // go in the final pin's band until the tension is back below them; the
+    // dead fish is reeled in on a held reel.
+    bool pulling = false;
+    int slackUntil = 0;
+    Play(*page, eInGameStatus::Fish_catch, 200.0f, [&](int frame) {
+        if (frame == 0) {
+            // The equipment's sums, as the strike would have read them: an
+            // attack that fells the fish in a few lines, a 200 m line.
+            page->totalPlayerAbility[static_cast<std::size_t>(Skerry::QX_Enum::eAbilityType::Atk)] = 1000.0f;
+            if (page->fish) page->fish->maxDistance = 200.0f;
+        }
+        const float fill = page->tensionBar ? page->tensionBar->GetTensionBarFillAmount() : 0.0f;
+        const bool dead = page->fish && page->fish->nowHp <= 0.0f;
+        if (dead ? !page->isReelPress : !pulling && frame >= slackUntil && fill <= 0.45f) {
+            pulling = true;
+            page->OnReelPress();
+        } else if (pulling && !dead && fill >= 0.83f) {
+            pulling = false;
+            slackUntil = frame + 80; // the pin's cool time
+            page->OnReelRelease();
+        }
+        widestRoll = std::max(widestRoll, std::abs(page->boat->localEulerAngles().z));
+        if (dead && !groggyShown) {
+            // The death's comment is up; a high combo is on show too.
+            groggyShown = static_cast<bool>(page->partnerNoticeSmall);
+            auto& combo = *page->highComboEffect;
+            if (combo.arrComboCount.empty()) combo.arrComboCount = {5};
+            combo.SetCombo(combo.arrComboCount.front());
+            comboAlpha = combo.canvasGroup ? combo.canvasGroup->alpha : -1.0f;
+        }
+    });
+    ASSERT_EQ(page->nowStatus, eInGameStatus::Fish_catch);
+    EXPECT_GT(widestRoll, 0.5f) << "the fight rolled the boat";
+    ASSERT_TRUE(groggyShown) << "the dead fish's comment opened";
+    ASSERT_FLOAT_EQ(comboAlpha, 1.0f) << "the combo counter showed";
+    EXPECT_FLOAT_EQ(page->boat->localEulerAngles().z, 0.0f);
+    EXPECT_FALSE(page->partnerNoticeSmall);
+    EXPECT_FLOAT_EQ(page->highComboEffect->canvasGroup->alpha, 0.0f);
+}
+
+// The next cast starts clean whatever was left on the screen since the last
+// attempt: the result page's restart levels the boat, closes the groggy
+// comment, hides the combo counter and the fish's water trail.
+TEST_F(AmbienceTest, TheCastAfterALostFishStartsFromALevelBoatWithNothingOfTheFightLeft) {
+    RC_InGame_Ui* page = Enter(false);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->boat);
+    ASSERT_TRUE(page->highComboEffect);
+    Play(*page, eInGameStatus::Fail, 60.0f, [](int) {});
+    ASSERT_EQ(page->nowStatus, eInGameStatus::Fail);
+    // Left over on the result page: a rolled boat, the comment, the counter, the trail.
+    const engine::Vector3 euler = page->boat->localEulerAngles();
+    page->boat->SetLocalEulerAngles({euler.x, euler.y, -7.0f});
+    page->SetFishDieNoti(true);
+    ASSERT_TRUE(page->partnerNoticeSmall) << "the groggy comment opened";
+    auto& combo = *page->highComboEffect;
+    if (combo.arrComboCount.empty()) combo.arrComboCount = {5};
+    combo.SetCombo(combo.arrComboCount.front());
+    ASSERT_FLOAT_EQ(combo.canvasGroup->alpha, 1.0f) << "the combo counter showed";
+    if (page->fishMoveWaterEffect) page->fishMoveWaterEffect->gameObject().SetActive(true);
+    page->Restart(eInGameStatus::Cast_ready, true, false);
+    ASSERT_TRUE(pump->Until([&] { return page->nowStatus == eInGameStatus::Cast_ready; }, 90));
+    pump->Frames(2);
+    EXPECT_FLOAT_EQ(page->boat->localEulerAngles().z, 0.0f);
+    EXPECT_FALSE(page->partnerNoticeSmall);
+    EXPECT_FLOAT_EQ(page->highComboEffect->canvasGroup->alpha, 0.0f);
+    if (page->fishMoveWaterEffect) {
+        EXPECT_FALSE(page->fishMoveWaterEffect->gameObject().activeSelf());
+    }
 }
 
 } // namespace

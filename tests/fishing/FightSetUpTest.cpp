@@ -17,7 +17,11 @@
 #include "framework/screens/FlowNavigation.h"
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/ScreenTemplates.h"
+#include "fishtank/FishTankViewModel.h"
+#include "framework/screens/BasePopup.h"
 #include "partners/PartnerViewModel.h"
+#include "player/PlayerViewModel.h"
+#include "protocol/records/Aquarium.h"
 #include "player/PlayerData.h"
 #include "testing/TableLines.h"
 
@@ -132,6 +136,39 @@ TEST_F(FightSetUpTest, TheMenusFishTankButtonOpensTheFishTankFromTheFishingScene
     data.isFromInGame = false;
     data.isFromInGamePopupMenu = true;
     Tap(menu->gameObject(), "Button_FishTank");
+    pump->Until([] { return engine::SceneManager::GetActiveScene().name() == "FishTank"; });
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "FishTank");
+    EXPECT_TRUE(data.isFromInGame);
+    EXPECT_FALSE(data.isFromInGamePopupMenu);
+}
+
+// A stage cast with every tank slot taken: the warning's OK takes the player
+// to the fish tank the way the menu's button does, so the tank knows it was
+// opened from the fishing scene, and an old menu flag does not reopen the menu.
+TEST_F(FightSetUpTest, TheFullTankWarningsOkOpensTheFishTankFromTheFishingScene) {
+    Rivercast::GameIoc::PartnerViewModel()->UpdatePartnerList({PartnerRecord(1, nullptr)});
+    std::vector<std::shared_ptr<Rivercast::Service::Param::Fish>> kept;
+    for (int id = 1; id <= 4; ++id) {
+        kept.push_back(std::make_shared<Rivercast::Service::Param::Fish>());
+        kept.back()->idx = id;
+        kept.back()->aquarium_idx = 1; // the fixture's tank of 4 slots
+    }
+    Rivercast::GameIoc::ViewModel().GetInstance<FishTankViewModel>()->UpdateHaveFishes(kept);
+    auto* page = EnterFishing();
+    ASSERT_NE(page, nullptr);
+    page->tbStage = tb_Stage::Manager.GetItemByIndex(kStage);
+    Rivercast::GameIoc::PlayerViewModel()->SetHook(5);
+    auto& data = Skerry::QX_DataManager::Instance();
+    data.isFromInGame = false;
+    data.isFromInGamePopupMenu = true;
+    Tap(page->gameObject(), "Button_Start");
+    pump->Frames(3);
+    auto* warning = FlowNavigationHelper::Navigator()->GetHistoryUiEntity<Skerry::Popup_2did>("Popup_2did");
+    ASSERT_NE(warning, nullptr) << "the full tank's warning";
+    ASSERT_TRUE(warning->textInfo);
+    EXPECT_NE(warning->textInfo->text.find("InGame_Warning_FullFishTank"), std::string::npos) << warning->textInfo->text;
+    EXPECT_EQ(page->nowStatus, Rivercast::eInGameStatus::Cast_ready) << "no cast without room for the fish";
+    Tap(warning->gameObject(), "btnOk");
     pump->Until([] { return engine::SceneManager::GetActiveScene().name() == "FishTank"; });
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "FishTank");
     EXPECT_TRUE(data.isFromInGame);

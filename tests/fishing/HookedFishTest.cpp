@@ -18,6 +18,7 @@
 #include "fishing/InGame_LineRender.h"
 #include "fishing/RC_Fish.h"
 #include "fishing/scenery/RC_FishAni.h"
+#include "fishing/scenery/WaterSplashOnCamera.h"
 #include "fishing/RC_Lure.h"
 #include "fishing/RC_NPC.h"
 #include "fishing/RC_Rod.h"
@@ -245,15 +246,19 @@ TEST_F(HookedFishTest, ATapOnTheLandedFishLyingStillSplashesTheCameraAndTheFigur
     RC_Fish& fish = *page->fish;
     page->SetStatus(eInGameStatus::Landing);
     page->npc->npcAniValue = -1;
-    page->waterSplashOnCamera->SetActive(false);
+    auto* splash = page->waterSplashOnCamera->GetComponent<WaterSplashOnCamera>();
+    ASSERT_NE(splash, nullptr);
+    pump->Seconds(6.0); // the landing's own splash is over
+    ASSERT_FALSE(splash->isActive);
     fish.fishAni->PlayAni(Rivercast::eFishAni::Struggle);
     fish.PlayLandingStruggleFromTouch();
     EXPECT_EQ(page->npc->npcAniValue, -1) << "a struggling fish takes no tap";
-    EXPECT_FALSE(page->waterSplashOnCamera->activeSelf());
+    EXPECT_FALSE(splash->isActive);
     fish.fishAni->PlayAni(Rivercast::eFishAni::landing_idle);
     fish.PlayLandingStruggleFromTouch();
     EXPECT_EQ(page->npc->npcAniValue, 406);
-    EXPECT_TRUE(page->waterSplashOnCamera->activeSelf());
+    EXPECT_TRUE(splash->isActive);
+    EXPECT_NE(engine::GameObject::Find("WaterSplashPanel"), nullptr) << "the splash's panel is on the camera";
 }
 
 

@@ -140,16 +140,16 @@ TEST(LobbyRulesTest, OfflineSampleMail) {
         const auto& gift = *mail.mailDataInfoList[static_cast<std::size_t>(i)];
         SCOPED_TRACE(i);
         EXPECT_EQ(gift.idx, i + 1);
-        EXPECT_EQ(gift.title_code, 1);
+        EXPECT_EQ(gift.titleCode, 1);
         if (i < 20) {
             EXPECT_EQ(gift.sender_name, "아무개" + std::to_string(i));
-            EXPECT_EQ(gift.item_count, 10);
-            EXPECT_GE(gift.item_idx, ranges[i % 10].first);
-            EXPECT_LT(gift.item_idx, ranges[i % 10].second);
+            EXPECT_EQ(gift.itemCount, 10);
+            EXPECT_GE(gift.itemIndex, ranges[i % 10].first);
+            EXPECT_LT(gift.itemIndex, ranges[i % 10].second);
         } else {
             EXPECT_EQ(gift.sender_name, "바늘" + std::to_string(i - 20));
-            EXPECT_EQ(gift.item_idx, 6001);
-            EXPECT_EQ(gift.item_count, i - 19);
+            EXPECT_EQ(gift.itemIndex, 6001);
+            EXPECT_EQ(gift.itemCount, i - 19);
         }
     }
 }

@@ -1,0 +1,545 @@
+// The fish collection book and the fish information popup in the whole
+// client, in-process on the virtual clock, against the loopback game server
+// answering from the returning player's scenario: the lobby's sub-menu opens
+// the book (its content tutorial passed first), the formatting culture turns
+// Korean at the first opening, the reward sheet's order and claim, the rarity
+// and region sheets, the fish popup and its shortcut to the stage list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/AtlasImage.h"
+#include "data/tables/tb_Fish.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/services/HeadlessGameSignIn.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScreenStack.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "events/CollectionViewModel.h"
+#include "events/collection/CollectionViewController.h"
+#include "events/collection/FishButtonViewController.h"
+#include "events/collection/FishInfomationViewController.h"
+#include "events/collection/RatingViewController.h"
+#include "framework/CultureInfo.h"
+#include "framework/QX_DataManager.h"
+#include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/GameIoc.h"
+#include "framework/screens/RC_TopInfo.h"
+#include "framework/screens/QX_Sound.h"
+#include "framework/screens/QX_UiManager.h"
+#include "lobby/LobbyViewController.h"
+#include "lobby/stages/SelectMap_Ui.h"
+#include "player/PlayerData.h"
+#include "player/PlayerViewModel.h"
+#include "protocol/records/ProtocolExtension.h"
+#include "tests/app/OpenPopups.h"
+#include "tests/app/ScenarioClient.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using Rivercast::FlowNavigationHelper;
+using Rivercast::ePageUi;
+using Rivercast::ePopupUi;
+
+fs::path ReturningPlayer() { return app_test::SourceRoot() / "testing" / "scenarios" / "returning-player.json"; }
+
+std::string TextOf(engine::GameObject& root, const std::string& name) {
+    auto* text = engine::FindWidget<engine::Text>(root, name);
+    return text ? text->text : "<no " + name + ">";
+}
+bool ShownIn(engine::GameObject& root, const std::string& name) {
+    engine::GameObject* go = engine::FindChild(root, name);
+    return go && go->activeInHierarchy();
+}
+int StarsShown(engine::GameObject& rating) {
+    int shown = 0;
+    for (int i = 0;; ++i) {
+        engine::GameObject* star = engine::FindChild(rating, "Star_" + std::to_string(i));
+        if (!star) return shown;
+        shown += star->activeInHierarchy() ? 1 : 0;
+    }
+}
+
+class CollectionScenarioTest : public app_test::ScenarioClientTest {
+protected:
+    CollectionScenarioTest() : ScenarioClientTest(ReturningPlayer(), "rc-collection") {}
+
+    void Enter() {
+        StartClient(std::make_shared<engine::HeadlessGameSignIn>(), app_test::kEntryStandInPopups);
+        ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
+        Settle();
+        CloseChain();
+    }
+    static LobbyViewController* Lobby() {
+        return FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
+    }
+    static CollectionViewController* Book() {
+        auto* page = FlowNavigationHelper::GetPageViewController<CollectionViewController>(ePageUi::Collection_Ui);
+        return page && page->IsVisible ? page : nullptr;
+    }
+    static FishInfomationViewController* FishPopup() {
+        auto* popup = FlowNavigationHelper::GetPopupViewController<FishInfomationViewController>(ePopupUi::Popup_FishInfo);
+        return popup && popup->IsVisible ? popup : nullptr;
+    }
+    static std::string TopName() {
+        const auto screens = engine::ScreenStack::OpenScreens();
+        return screens.empty() ? std::string() : screens.back().name;
+    }
+    static engine::GameObject* TopRoot() {
+        const auto screens = engine::ScreenStack::OpenScreens();
+        return screens.empty() ? nullptr : screens.back().root.get();
+    }
+    // Taps an object of the top screen by name, as a finger would.
+    bool Tap(const std::string& name) {
+        engine::GameObject* root = TopRoot();
+        engine::GameObject* go = root ? engine::FindChild(*root, name) : nullptr;
+        if (!go) {
+            ADD_FAILURE() << name << " is not on the top screen (" << TopName() << ")";
+            return false;
+        }
+        const auto result = engine::EventSystem::TryTap(*go);
+        const bool tapped = result.kind == engine::EventSystem::TapResult::Kind::Tapped;
+        if (!tapped) ADD_FAILURE() << name << " not tapped (" << static_cast<int>(result.kind) << ", covered by "
+                                   << result.coveredBy << ")";
+        Settle();
+        return tapped;
+    }
+    // As Tap, without a failure when the object is missing or takes no tap now.
+    bool TryTap(const std::string& name) {
+        engine::GameObject* root = TopRoot();
+        engine::GameObject* go = root ? engine::FindChild(*root, name) : nullptr;
+        const bool tapped =
+            go && engine::EventSystem::TryTap(*go).kind == engine::EventSystem::TapResult::Kind::Tapped;
+        Settle();
+        return tapped;
+    }
+    void Settle() { ScenarioClientTest::Settle(1.0, 3); }
+    void CloseChain() {
+        for (bool closed = true; closed;) {
+            closed = false;
+            for (const auto& entry : engine::ScreenStack::OpenScreens())
+                if (entry.name == "Popup_Shop_Special" || entry.name == "Popup_Shop_AD" || entry.name == "Popup_Attendance")
+                    if (auto* view = entry.root ? entry.root->GetComponent<Skerry::ViewController>() : nullptr) {
+                        FlowNavigationHelper::Pop(view);
+                        Settle();
+                        closed = true;
+                        break;
+                    }
+        }
+    }
+    // The sub-menu's fish book button, the content tutorial tapped through.
+    void OpenBook() {
+        ASSERT_EQ(TopName(), "Lobby_Ui");
+        Tap("_menuButton");
+        Tap("_fishBookButton");
+        for (int taps = 0; TopName() == "Popup_ContentsTutorial" && taps < 20; ++taps) Tap("btnNext");
+        ASSERT_NE(Book(), nullptr) << TopName();
+        ASSERT_EQ(TopName(), "Collection_Ui");
+    }
+    static engine::GameObject& Sheet(const std::string& name) { return *engine::FindChild(Book()->gameObject(), name); }
+    // The bound cells of a sheet, top down.
+    static std::vector<engine::GameObject*> Cells(const std::string& sheet) {
+        std::vector<engine::GameObject*> cells;
+        for (auto [index, cell] : Sheet(sheet).GetComponent<CollectionSheetBase>()->VisibleCells()) cells.push_back(cell);
+        return cells;
+    }
+    static std::vector<std::string> Titles() {
+        std::vector<std::string> titles;
+        for (auto* cell : Cells("CollectionRewardSheet")) titles.push_back(TextOf(*cell, "_titleText"));
+        return titles;
+    }
+    std::string LastBody(const std::string& path) const {
+        std::string body;
+        for (const auto& r : server.requests())
+            if (r.path == path) body = r.body;
+        return body;
+    }
+    int Requests(const std::string& path) const {
+        int n = 0;
+        for (const auto& r : server.requests()) n += r.path == path ? 1 : 0;
+        return n;
+    }
+    // The scenario's own answer for a path, to route it again after a failure.
+    static testing::FakeResponse ScenarioAnswer(const std::string& path) {
+        std::string error;
+        const auto answers = testing::GameScenario::Load(ReturningPlayer(), error);
+        for (const auto& route : answers->routes)
+            if (route.path == path) return route.answers.front();
+        ADD_FAILURE() << "the scenario has no " << path;
+        return testing::FakeResponse::Text(404, "");
+    }
+    static bool BadgeShown() { return ShownIn(Book()->gameObject(), "notiRewardMark"); }
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(CollectionScenarioTest, TheCultureTurnsKoreanAtTheFirstOpeningOfTheBookEvenOneWhoseLoadFails) {
+    Rivercast::Service::Param::FishCollection set;
+    set.complete = true;
+    set.complete_time = "2024-05-01 18:30:00";
+    Enter();
+    ASSERT_EQ(TopName(), "Lobby_Ui");
+    EXPECT_EQ(sys::CultureInfo::Current().name, "") << "login and lobby keep the invariant culture";
+    EXPECT_EQ(Rivercast::Service::ProtocolExtension::GetCompletedDate(set), "05/01/2024");
+
+    server.Route("POST", "/clctn", testing::FakeResponse::Text(200, R"({"code":9001})"));
+    Tap("_menuButton");
+    Tap("_fishBookButton");
+    EXPECT_EQ(Book(), nullptr) << "a failed load keeps the book shut";
+    EXPECT_NE(TopName(), "Collection_Ui");
+    EXPECT_EQ(sys::CultureInfo::Current().name, "ko-KR");
+    EXPECT_EQ(Rivercast::Service::ProtocolExtension::GetCompletedDate(set), "2024-05-01");
+}
+
+TEST_F(CollectionScenarioTest, TheBookOpensOnTheRewardSheetSortedAndAClaimMovesTheSetDown) {
+    Enter();
+    OpenBook();
+    auto* book = Book();
+    EXPECT_EQ(book->_activePageIndex, 2) << "a reward waits: the reward sheet first";
+    EXPECT_TRUE(engine::FindWidget<engine::Toggle>(book->gameObject(), "Tab_Reward")->isOn());
+    EXPECT_TRUE(BadgeShown());
+    EXPECT_EQ(Skerry::QX_UiManager::Instance()->topInfo->nowTopMenuTitle, "Fish Book");
+
+    // Receivable first, then not rewarded, then rewarded, each by index.
+    EXPECT_EQ(Titles(), (Names{"First Catches", "Whole River", "Gorge Runners", "Delta Dwellers"}));
+    auto cells = Cells("CollectionRewardSheet");
+    ASSERT_EQ(cells.size(), 4u);
+    struct Row {
+        const char* count;
+        const char* date;
+        bool receiveShown, receiveUsable, rewardedShown;
+        float height;
+    };
+    const Row rows[] = {
+        {"(3/3)", "2026-12-27", true, true, false, 189.0f},
+        {"(4/7)", "----/--/--", true, false, false, 397.8f},
+        {"(1/3)", "----/--/--", true, false, false, 189.0f},
+        {"(1/3)", "2024-05-01", false, false, true, 189.0f},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        engine::GameObject& cell = *cells[i];
+        EXPECT_EQ(cell.name(), "Cell" + std::to_string(i));
+        EXPECT_EQ(TextOf(cell, "_catureCountText"), rows[i].count);
+        EXPECT_EQ(TextOf(cell, "_rewardDateText"), rows[i].date);
+        EXPECT_EQ(ShownIn(cell, "_receiveButton"), rows[i].receiveShown);
+        EXPECT_EQ(engine::FindWidget<engine::Button>(cell, "_receiveButton")->interactable(), rows[i].receiveUsable);
+        EXPECT_EQ(ShownIn(cell, "_rewardedButton"), rows[i].rewardedShown);
+        EXPECT_NEAR(cell.GetComponent<CollectionRewardScrollItemViewController>()->PreferredHeight(), rows[i].height,
+                    1e-3);
+    }
+    EXPECT_EQ(TextOf(*cells[0], "_itemNameText"), "Pearl");
+    EXPECT_EQ(TextOf(*cells[0], "_itemCountText"), "x10");
+    EXPECT_EQ(engine::FindWidget<AtlasImage>(*cells[0], "_itemThumbnail")->spriteName(), "Item_6301");
+
+    // A failed claim changes nothing.
+    server.Route("POST", "/clctn/reward", testing::FakeResponse::Text(200, R"({"code":9001})"));
+    ASSERT_TRUE(Tap("_receiveButton"));
+    EXPECT_EQ(Requests("/clctn/reward"), 1);
+    EXPECT_EQ(app_test::OpenMessagePopup("Check Mail Box"), nullptr);
+    EXPECT_EQ(Titles(), (Names{"First Catches", "Whole River", "Gorge Runners", "Delta Dwellers"}));
+    EXPECT_TRUE(BadgeShown());
+    EXPECT_TRUE(engine::FindWidget<engine::Button>(*Cells("CollectionRewardSheet")[0], "_receiveButton")->interactable());
+    for (auto* popup : engine::FindObjectsOfType<Skerry::MessagePopupBase>())
+        if (popup->gameObject().activeInHierarchy()) FlowNavigationHelper::Pop(popup);
+    Settle();
+    ASSERT_EQ(TopName(), "Collection_Ui");
+
+    // The claim: the set moves down among the rewarded ones, the notice opens
+    // and the badge follows the server's count.
+    server.Route("POST", "/clctn/reward", ScenarioAnswer("/clctn/reward"));
+    ASSERT_TRUE(Tap("_receiveButton"));
+    EXPECT_EQ(json::parse(LastBody("/clctn/reward")), (json{{"collection_idx", 7}}));
+    EXPECT_EQ(Titles(), (Names{"Whole River", "Gorge Runners", "Delta Dwellers", "First Catches"}));
+    engine::GameObject& claimed = *Cells("CollectionRewardSheet")[3];
+    EXPECT_FALSE(ShownIn(claimed, "_receiveButton"));
+    EXPECT_TRUE(ShownIn(claimed, "_rewardedButton"));
+    EXPECT_EQ(TextOf(claimed, "_rewardDateText"), "2026-12-27");
+    auto* notice = app_test::OpenMessagePopup("Check Mail Box");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(BadgeShown());
+    FlowNavigationHelper::Pop(notice);
+    Settle();
+    EXPECT_EQ(TopName(), "Collection_Ui");
+    EXPECT_EQ(Titles(), (Names{"Whole River", "Gorge Runners", "Delta Dwellers", "First Catches"}));
+
+    // Closing: the badge subscription ends and the title is cleared.
+    const engine::Ref<CollectionViewController> kept(Book());
+    FlowNavigationHelper::BackKey();
+    Settle();
+    EXPECT_EQ(Book(), nullptr);
+    EXPECT_EQ(Skerry::QX_UiManager::Instance()->topInfo->nowTopMenuTitle, "");
+    auto* page = kept.get();
+    ASSERT_NE(page, nullptr) << "the page waits in its pool";
+    Rivercast::GameIoc::PlayerViewModel()->SetFishCollectionRewardCount(2);
+    EXPECT_FALSE(page->notiRewardMark->activeSelf()) << "the badge no longer follows the count";
+}
+
+TEST_F(CollectionScenarioTest, TheRarityAndRegionSheetsShowEveryFishCaughtOrNot) {
+    Enter();
+    OpenBook();
+    ASSERT_TRUE(Tap("Tab_Rarity"));
+    Settle();
+    EXPECT_EQ(Book()->_activePageIndex, 0);
+    auto cells = Cells("CollectionRaritySheet");
+    ASSERT_EQ(cells.size(), 5u);
+    struct Row {
+        const char* count;
+        std::vector<std::pair<std::string, bool>> fish; // name, caught
+        float height;
+    };
+    const Row rows[] = {
+        {"(2/2)", {{"Item (Fish_RiverCarp)", true}, {"Item (Fish_SilverDace)", true}}, 167.3f},
+        {"(1/2)", {{"Item (Fish_StoneLoach)", true}, {"Item (Fish_ReedPike)", false}}, 167.3f},
+        {"(1/2)", {{"Item (Fish_MoonTrout)", false}, {"Item (Fish_BronzeCatfish)", true}}, 167.3f},
+        {"(0/1)", {{"Item (Fish_DeltaShark)", false}}, 167.3f},
+        {"(0/1)", {{"Item (Fish_EstuaryWhale)", false}}, 167.3f},
+    };
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        engine::GameObject& cell = *cells[i];
+        EXPECT_EQ(StarsShown(*engine::FindChild(cell, "_ratingVc")), static_cast<int>(i) + 1);
+        EXPECT_EQ(TextOf(cell, "_captureAmountText"), rows[i].count);
+        engine::GameObject& area = *engine::FindChild(cell, "_fishContents");
+        std::vector<std::pair<std::string, bool>> shown;
+        for (int c = 0; c < area.transform().childCount(); ++c) {
+            engine::GameObject& fish = area.transform().GetChild(c).gameObject();
+            if (!fish.activeInHierarchy()) continue;
+            auto* picture = engine::FindWidget<AtlasImage>(fish, "_thumbnailImage");
+            shown.emplace_back(fish.name(), picture->color == engine::Color::white());
+            // The fish's own stars: its rarity.
+            const auto row = fish.GetComponent<FishButtonViewController>()->Fish();
+            EXPECT_EQ(StarsShown(*engine::FindChild(fish, "_ratingVc")), row->Rarity);
+        }
+        EXPECT_EQ(shown, rows[i].fish);
+        EXPECT_NEAR(cell.GetComponent<CollectionRarityScrollItemViewController>()->PreferredHeight(), rows[i].height,
+                    1e-3);
+    }
+    // Marks: the pike hunts, the catfish is a boss.
+    EXPECT_TRUE(ShownIn(*engine::FindChild(*cells[1], "Item (Fish_ReedPike)"), "predatorMark"));
+    EXPECT_FALSE(ShownIn(*engine::FindChild(*cells[1], "Item (Fish_ReedPike)"), "bossMark"));
+    EXPECT_TRUE(ShownIn(*engine::FindChild(*cells[2], "Item (Fish_BronzeCatfish)"), "bossMark"));
+
+    ASSERT_TRUE(Tap("Tab_Region"));
+    Settle();
+    cells = Cells("CollectionRegionSheet");
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(TextOf(*cells[0], "_regionNameText"), "Willow Bend");
+    EXPECT_EQ(TextOf(*cells[0], "_captureAmountText"), "(3/3)");
+    EXPECT_NEAR(cells[0]->GetComponent<CollectionRegionScrollItemViewController>()->PreferredHeight(), 167.3f, 1e-3);
+    EXPECT_EQ(TextOf(*cells[1], "_regionNameText"), "Down the River");
+    EXPECT_EQ(TextOf(*cells[1], "_captureAmountText"), "(3/7)") << "the trout has no entry, the pike and shark 0";
+    EXPECT_NEAR(cells[1]->GetComponent<CollectionRegionScrollItemViewController>()->PreferredHeight(), 376.1f, 1e-3);
+}
+
+// The popup of each fish as the player taps it in the rarity sheet.
+TEST_F(CollectionScenarioTest, TheFishPopupShowsRecordsHabitatAndAShortcutByTier) {
+    Enter();
+    OpenBook();
+    ASSERT_TRUE(Tap("Tab_Rarity"));
+    struct Case {
+        const char* cell;
+        const char* name;
+        bool black;
+        const char* mine;
+        const char* world;
+        const char* holder;
+        bool flag;
+        const char* habitat;
+        int position;
+        bool usable;
+        int stars;
+    };
+    const Case cases[] = {
+        // caught, with a record held by a Korean angler
+        {"Item (Fish_RiverCarp)", "River Carp", false, "41.00 cm", "52.30 cm", "RiverKing", true, "Willow Bend", 1, true, 1},
+        // never caught (0), a record
+        {"Item (Fish_ReedPike)", "Reed Pike", true, "- cm", "88.00 cm", "PikeQueen", true, "Mill Weir Misty Gorge", 2, true, 2},
+        // caught, no world record
+        {"Item (Fish_StoneLoach)", "Stone Loach", false, "19.80 cm", "- cm", "-", false, "Willow Bend Mill Weir", 1, true, 2},
+        // no entry at all; its stage asks tier 2
+        {"Item (Fish_MoonTrout)", "Moon Trout", true, "- cm", "- cm", "-", false, "Misty Gorge", 3, false, 3},
+        // 12345 hundredths of a centimetre
+        {"Item (Fish_BronzeCatfish)", "Bronze Catfish", false, "123.45 cm", "150.20 cm", "RiverKing", true,
+         "Misty Gorge Delta Mouth", 3, false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        ASSERT_EQ(TopName(), "Collection_Ui");
+        ASSERT_TRUE(Tap(c.cell));
+        auto* popup = FishPopup();
+        ASSERT_NE(popup, nullptr) << TopName();
+        engine::GameObject& root = popup->gameObject();
+        EXPECT_EQ(TextOf(root, "_fishNameText"), c.name);
+        EXPECT_EQ(TextOf(root, "_titleText"), "");
+        EXPECT_EQ(TextOf(root, "_myRecordText"), c.mine);
+        EXPECT_EQ(TextOf(root, "_worldRecordText"), c.world);
+        EXPECT_EQ(TextOf(root, "_worldRankerNickNameText"), c.holder);
+        EXPECT_EQ(ShownIn(root, "_worldRankerCountryImage"), c.flag);
+        EXPECT_EQ(engine::FindWidget<AtlasImage>(root, "_fishImage")->color == engine::Color::black(), c.black);
+        EXPECT_EQ(TextOf(root, "_habitatText"), c.habitat);
+        EXPECT_EQ(popup->tempShortCutSelectMapListIndex, c.position);
+        EXPECT_EQ(engine::FindWidget<engine::Button>(root, "_shortCutButton")->interactable(), c.usable);
+        EXPECT_EQ(StarsShown(*engine::FindChild(root, "_ratingVc")), c.stars);
+        Tap("_closeButton");
+        EXPECT_EQ(FishPopup(), nullptr);
+    }
+}
+
+// A fish no stage after the first lists, shown after one that has a stage:
+// nothing of the earlier fish's shortcut stays.
+TEST_F(CollectionScenarioTest, AFishWithoutAStageHasNoShortcutAfterOneWithAStage) {
+    Enter();
+    OpenBook();
+    ASSERT_TRUE(Tap("Tab_Rarity"));
+    ASSERT_TRUE(Tap("Item (Fish_ReedPike)"));
+    ASSERT_NE(FishPopup(), nullptr);
+    EXPECT_EQ(FishPopup()->tempShortCutSelectMapListIndex, 2);
+    Tap("_closeButton");
+
+    auto lonely = std::make_shared<tb_Fish>(*tb_Fish::Manager.GetItemByIndex(10105));
+    lonely->Index = 19999; // no stage lists it, no record entry
+    auto parameters = FlowNavigationHelper::SpawnParam();
+    parameters->Set("fish", std::shared_ptr<tb_Fish>(lonely));
+    FlowNavigationHelper::PushPopup(ePopupUi::Popup_FishInfo, parameters);
+    Settle();
+    auto* popup = FishPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->tbStage, nullptr);
+    EXPECT_EQ(popup->tempShortCutSelectMapListIndex, 0);
+    EXPECT_FALSE(engine::FindWidget<engine::Button>(popup->gameObject(), "_shortCutButton")->interactable());
+    EXPECT_EQ(TextOf(popup->gameObject(), "_habitatText"), "");
+    EXPECT_EQ(TextOf(popup->gameObject(), "_myRecordText"), "- cm");
+    EXPECT_EQ(TextOf(popup->gameObject(), "_worldRankerNickNameText"), "-");
+    const int before = Requests("/stage/select");
+    popup->OnClickShortCut();
+    Settle();
+    EXPECT_EQ(Requests("/stage/select"), before) << "no stage: the shortcut does nothing";
+    EXPECT_NE(FishPopup(), nullptr);
+}
+
+TEST_F(CollectionScenarioTest, TheShortcutSelectsTheStagesAndOpensTheStageListAtTheFishsStage) {
+    Enter();
+    OpenBook();
+    ASSERT_TRUE(Tap("Tab_Rarity"));
+    ASSERT_TRUE(Tap("Item (Fish_ReedPike)"));
+    ASSERT_NE(FishPopup(), nullptr);
+
+    // A failure keeps the popup.
+    server.Route("POST", "/stage/select", testing::FakeResponse::Text(200, R"({"code":9001})"));
+    const int before = Requests("/stage/select");
+    ASSERT_TRUE(Tap("_shortCutButton"));
+    EXPECT_EQ(Requests("/stage/select"), before + 1);
+    EXPECT_NE(FishPopup(), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Lobby");
+    for (auto* popup : engine::FindObjectsOfType<Skerry::MessagePopupBase>())
+        if (popup->gameObject().activeInHierarchy()) FlowNavigationHelper::Pop(popup);
+    Settle();
+
+    server.Route("POST", "/stage/select", ScenarioAnswer("/stage/select"));
+    ASSERT_TRUE(Tap("_shortCutButton"));
+    ASSERT_TRUE(RunUntil([] {
+        auto* list = FlowNavigationHelper::GetPageViewController<SelectMap_Ui>(ePageUi::SelectMap_Ui);
+        return list && list->IsVisible;
+    }));
+    Settle();
+    auto* list = FlowNavigationHelper::GetPageViewController<SelectMap_Ui>(ePageUi::SelectMap_Ui);
+    EXPECT_EQ(list->nowSelectStageListIndex, 2) << "Mill Weir, the pike's first stage";
+    EXPECT_EQ(TopName(), "SelectMap_Ui");
+    EXPECT_EQ(Skerry::QX_DataManager::Instance().shortCutSelectMapListIndex, 0) << "taken by the list";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CollectionScenarioTest, ARatingShowsTheFirstStarsOverItsBackgrounds) {
+    Enter();
+    OpenBook();
+    ASSERT_TRUE(Tap("Tab_Rarity"));
+    ASSERT_TRUE(Tap("Item (Fish_ReedPike)"));
+    ASSERT_NE(FishPopup(), nullptr);
+    engine::GameObject& stars = *engine::FindChild(FishPopup()->gameObject(), "_ratingVc");
+    auto* rating = stars.GetComponent<RatingViewController>();
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(ShownIn(stars, "StarBg_" + std::to_string(i))) << "backgrounds at creation";
+    const std::pair<int, int> cases[] = {{0, 0}, {3, 3}, {5, 5}, {7, 5}, {-1, 0}};
+    for (auto [max, shown] : cases) {
+        rating->SetCheck(max);
+        EXPECT_EQ(StarsShown(stars), shown) << max;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(ShownIn(stars, "Star_" + std::to_string(i)), i < max) << max << " " << i;
+    }
+    rating->SetBackground(false);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(ShownIn(stars, "StarBg_" + std::to_string(i)));
+}
+
+// Sets are found by index, the first match counting: a claim replaces the
+// first set of its index in place, and a set the list lacks is appended.
+TEST_F(CollectionScenarioTest, AClaimReplacesTheFirstSetOfItsIndexOrAppendsIt) {
+    const std::string set7 = R"({"index":7,"type":3,"fishes":[],"complete":true,"complete_time":"2026-12-27 20:15:00",)"
+                             R"("rewarded":false,"reward_time":""})";
+    const std::string twin = R"({"index":7,"type":3,"fishes":[],"complete":false,"complete_time":"",)"
+                             R"("rewarded":false,"reward_time":""})";
+    server.Route("POST", "/clctn",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"fish_wrps":[],"collections":[)" + set7 + "," + twin +
+                                                      "]}", {{"ntf-cl", "1"}}));
+    Enter();
+    OpenBook();
+    EXPECT_EQ(Titles().front(), "First Catches");
+    EXPECT_TRUE(engine::FindWidget<engine::Button>(*Cells("CollectionRewardSheet")[0], "_receiveButton")->interactable())
+        << "the first set of index 7 counts";
+    ASSERT_TRUE(Tap("_receiveButton"));
+    const auto model = Rivercast::GameIoc::ViewModel().GetInstance<CollectionViewModel>();
+    ASSERT_EQ(model->_achievementList.size(), 2u);
+    EXPECT_TRUE(model->_achievementList[0]->rewarded) << "replaced in place";
+    EXPECT_FALSE(model->_achievementList[1]->rewarded) << "the twin is left alone";
+    EXPECT_TRUE(ShownIn(*Cells("CollectionRewardSheet")[3], "_rewardedButton"));
+
+    server.Route("POST", "/clctn/reward",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"collection":{"index":9,"type":3,"fishes":[],)"
+                                                  R"("complete":true,"rewarded":true}})"));
+    auto handle = model->RequestAchievementReward(9);
+    ASSERT_TRUE(RunUntil([&] { return !handle->keepWaiting(); }));
+    ASSERT_EQ(model->_achievementList.size(), 3u);
+    EXPECT_EQ(model->_achievementList[2]->index, 9);
+    EXPECT_EQ(json::parse(LastBody("/clctn/reward")), (json{{"collection_idx", 9}}));
+}
+
+// The fishing scene's menu opens the book over the fight with the partner's
+// theme, which stops when the book closes.
+TEST_F(CollectionScenarioTest, TheFishingMenuOpensTheBookWithThePartnersTheme) {
+    Enter();
+    Tap("_fishingButton");
+    Tap("slotMap_1");
+    Tap("btnStartGame");
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
+    Settle();
+    // The blind lifts; the river's stage mission may tell its story first.
+    for (int i = 0; i < 80 && TopName() != "InGame_PopupMenu"; ++i) {
+        if (TopName() == "Popup_MissionStageStory") TryTap("Button_Next");
+        else if (!TryTap("Button_Menu")) pump->Seconds(0.5);
+    }
+    ASSERT_EQ(TopName(), "InGame_PopupMenu");
+    Tap("Button_FishBook");
+    for (int taps = 0; TopName() == "Popup_ContentsTutorial" && taps < 20; ++taps) Tap("btnNext");
+    ASSERT_NE(Book(), nullptr) << TopName();
+    auto& sound = Skerry::QX_Sound::Instance();
+    EXPECT_EQ(engine::EnumName(sound.nowBgm), "BGM_Theme_70001");
+    EXPECT_TRUE(sound.IsPlaying(sound.nowBgm));
+    FlowNavigationHelper::BackKey();
+    Settle();
+    EXPECT_EQ(Book(), nullptr);
+    EXPECT_FALSE(sound.IsPlaying(Skerry::QX_Enum::eSound::BGM_Theme_70001)) << "the music stops with the book";
+}
+
+} // namespace
