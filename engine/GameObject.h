@@ -52,6 +52,9 @@ public:
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    // The object's layer, 0 to 31 (engine/Layers.h names them); copies keep it.
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -143,6 +146,7 @@ private:
 
     std::string name_;
     std::string tag_ = "Untagged";
+    int layer_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     int sceneHandle_ = 0;        // meaningful on roots; children follow their root

@@ -671,6 +671,7 @@ GameObject* World::Clone(const GameObject& original, Transform* parent) {
             GameObject* go = NewObject(made.empty() ? src.name_ + "(Clone)" : src.name_, under);
             made.push_back(go);
             go->tag_ = src.tag_;
+            go->layer_ = src.layer_;
             go->activeSelf_ = src.activeSelf_;
             go->activeInHierarchy_ = src.activeSelf_ && (!under || under->gameObject().activeInHierarchy_);
             go->transform_.localPosition_ = src.transform_.localPosition_;

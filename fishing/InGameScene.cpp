@@ -22,14 +22,19 @@
 #include "fishing/RC_InGame_Ui.h"
 #include "fishing/RC_CastingDistanceInfo.h"
 #include "fishing/scenery/RC_FishAni.h"
+#include "fishing/scenery/Caustics_Generator.h"
 #include "fishing/scenery/SkyManager.h"
 #include "fishing/scenery/WaterSplashOnCamera.h"
 #include "fishing/RC_Lure.h"
 #include "fishing/RC_NPC.h"
 #include "fishing/RC_ReelDistanceInfo.h"
 #include "fishing/scenery/CharacterManager.h"
+#include "fishing/scenery/CharacterTemplates.h"
 #include "fishing/scenery/PlayerCharacterSystem.h"
 #include "engine/motion/MeshRenderer.h"
+#include "engine/motion/Light.h"
+#include "engine/motion/MaterialLibrary.h"
+#include "engine/motion/RenderTexture.h"
 #include "framework/QX_App.h"
 #include "framework/QX_Define.h"
 #include "framework/QX_Enum.h"
@@ -116,10 +121,46 @@ void RegisterStageMaps() {
         if (row) plain("Blueprints/0_Pool/Map/World_" + std::to_string(row->Index));
 }
 
+// The light that throws the moving caustics pattern on the sea floor: one
+// render texture for the process, so that every visit's light shares the
+// first registration (the registry keeps its entries for the process).
+void BuildCausticsLight(GameObject& root) {
+    static const std::shared_ptr<engine::RenderTexture> target = [] {
+        auto texture = std::make_shared<engine::RenderTexture>(256, 256, 0);
+        texture->name = "CausticsRenderTexture";
+        return texture;
+    }();
+    constexpr const char* kSource = "Blueprints/Object/Caustics/caustics";
+    constexpr const char* kMaterial = "Blueprints/Object/Caustics/causticsMat";
+    if (!engine::Resources::Load<engine::Texture2D>(kSource)) {
+        engine::Texture2D source;
+        source.name = "caustics";
+        source.width = 1;
+        source.height = 1;
+        source.rgba = {255, 255, 255, 255};
+        engine::Resources::RegisterImage(kSource, std::move(source));
+    }
+    if (!engine::MaterialLibrary::Load(kMaterial)) {
+        engine::Material material;
+        material.name = "causticsMat";
+        material.shader = "Custom/Caustics";
+        engine::MaterialLibrary::Register(kMaterial, std::move(material));
+    }
+    GameObject* go = Child(root, "CausticsLight");
+    go->transform().SetLocalPosition(engine::Vector3(0.0f, 30.0f, 40.0f));
+    go->transform().SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    go->AddComponent<engine::Light>()->type = engine::LightType::Spot;
+    auto* generator = go->AddComponent<Caustics_Generator>();
+    generator->causticTexture = engine::Resources::Load<engine::Texture2D>(kSource);
+    generator->renderTexture = target;
+    generator->causticsMaterial = engine::MaterialLibrary::Load(kMaterial);
+}
+
 void BuildInGame(engine::Scene) {
     RegisterFishModels();
     RegisterStageMaps();
     SetFishAnimators();
+    CharacterTemplates::RegisterCostumes();
     GameObject* root = GameObject::Create("InGameScene");
     BuildCamera(*root);
     auto* main = root->AddComponent<InGame_SceneMain>();
@@ -128,6 +169,7 @@ void BuildInGame(engine::Scene) {
     main->objects.waterRenderer = Child(*root, "Water");
     // The sky (kept across scenes once placed).
     SkyManager::Place();
+    BuildCausticsLight(*root);
     GameObject* splash = Child(*root, "WaterSplashOnCamera");
     splash->AddComponent<WaterSplashOnCamera>();
     main->objects.waterSplashOnCamera = splash;
@@ -175,7 +217,6 @@ std::shared_ptr<const engine::AnimatorController> ActorController(const char* na
 void BuildRodAndReel(GameObject& root) {
     root.AddComponent<engine::Animator>()->SetController(
         ActorController<QX_Enum::eRodAniValue>("Rod", Skerry::QX_Define::ROD_ACTION));
-    Child(root, "RodMesh")->AddComponent<engine::SkinnedMeshRenderer>();
     for (int i = 1; i <= 7; ++i) {
         GameObject* guide = Child(root, "Rod_Line_Dummy_" + std::to_string(i));
         guide->transform().SetLocalPosition(engine::Vector3(0.0f, 0.1f * static_cast<float>(i), 0.2f * static_cast<float>(i)));
@@ -188,17 +229,14 @@ void BuildRodAndReel(GameObject& root) {
         .BuildInto(*Child(*canvas, "ReelDistanceInfo"));
     Child(root, "Watch_Root");
     Child(root, "R_Hand_Dummy");
-}
-
-void BuildPartnerModel(GameObject& root) {
-    root.AddComponent<engine::Animator>()->SetController(
-        ActorController<QX_Enum::eNpcAniValue>("Partner", Skerry::QX_Define::NPC_ACTION));
-    Child(root, "DM_Arm_Right_Hand");
+    Child(root, "L_Hand_Dummy");
 }
 
 void RegisterFightModels() {
-    engine::Resources::RegisterTemplate(std::string(PlayerCharacterSystem::kModelFolder) + "RodAndReel_" +
-                                            std::to_string(Skerry::QX_Define::PLAYER_MESH_TYPE),
+    // The figures' parts and the partners' models; the rod figure's base
+    // body is this scene's (it carries the reel readout).
+    CharacterTemplates::Register();
+    engine::Resources::RegisterTemplate(std::string(CharacterTemplates::kPlayerPartsFolder) + CharacterTemplates::kPlayerBase,
                                         &BuildRodAndReel);
     engine::Resources::RegisterTemplate(std::string("Blueprints/0_Pool/Object/") + RC_Rod::kLureName, [](GameObject& root) {
         auto* renderer = root.AddComponent<engine::MeshRenderer>();
@@ -240,9 +278,6 @@ void RegisterFightModels() {
     for (int watch = 1; watch <= 4; ++watch)
         engine::Resources::RegisterTemplate("Blueprints/0_Pool/Player/Accessories/watch_" + std::to_string(watch),
                                             [](GameObject&) {});
-    for (int partner : {RC_NPC::kPartnerA, RC_NPC::kPartnerB})
-        engine::Resources::RegisterTemplate(std::string(CharacterManager::kModelFolder) + "Partner_" + std::to_string(partner),
-                                            &BuildPartnerModel);
 }
 
 // A fish model: the mesh, the root the predator's jaw holds the prey by

@@ -10,7 +10,7 @@
 // transition motor "SmouthMover" after them, with QX_Camera and the fight
 // target "CameraFightingTarget"; the boat with the rod (and its line) and the
 // partner figure, whose models are templates: the rod-and-reel model
-// "Blueprints/0_Pool/Player/RodAndReel_101" (guides "Rod_Line_Dummy_1" to
+// "Blueprints/0_Pool/Player/Parts/RodAndReel_101" (guides "Rod_Line_Dummy_1" to
 // "_7", the reel readout under "Canvas", "Watch_Root"), the lure
 // "Lure_3001" of the Object pool, the partner models "Partner_<index>", the
 // sunglasses and watches of the player-accessory pool; the fish

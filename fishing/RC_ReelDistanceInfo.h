@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "fishing/scenery/IReelDistanceReadout.h"
 
 namespace engine {
 class GameObject;
@@ -13,7 +14,7 @@ class Text;
 
 namespace Rivercast {
 
-class RC_ReelDistanceInfo : public engine::Component {
+class RC_ReelDistanceInfo : public engine::Component, public IReelDistanceReadout {
 public:
     static constexpr int kReadoutReelMeshType = 206;
 
@@ -27,9 +28,9 @@ public:
     RC_ReelDistanceInfo() = default;
     RC_ReelDistanceInfo(const RC_ReelDistanceInfo& other) : engine::Component(other) {}
 
-    void Init(bool hasReadout);
+    void Init(bool hasReadout) override;
     // Shows the readout (only when the reel has one) or hides it.
-    void SetActive(bool shown);
+    void SetActive(bool shown) override;
     // In metres; nothing on a reel without the readout.
     void SetDistance(float nowDistanceValue);
     // Shows the stored distance again (the unit may have changed).

@@ -4,6 +4,8 @@
 // then the page and popup other screens ask for ("sub_page", an ePageUi:
 // the stage list or the master cup page; "sub_popup", an ePopupUi). The
 // scene dressing it holds is set by the scene's layout.
+#include <vector>
+
 #include "engine/Ref.h"
 #include "engine/Component.h"
 #include "framework/SceneController.h"
@@ -20,12 +22,22 @@ public:
 
 namespace Rivercast {
 
+class RC_NPCLobby;
+class RC_RodLobby;
+
 class LobbySceneController : public Skerry::SceneController {
 public:
     void Initialize(const Skerry::ParametersReader& parameters) override;
 
     engine::Ref<Lobby_Boat> boat;
     engine::Ref<engine::GameObject> waterRenderer; // the water surface
+    engine::Ref<RC_RodLobby> rod;                  // the player's hand
+    std::vector<engine::Ref<RC_NPCLobby>> npc;     // a figure per partner slot
+
+    // The scene's dressing under `root`: the main camera, the boat, the
+    // water, the partner figures' slots and the player's hand, bound to the
+    // controller.
+    static void BuildScenery(engine::GameObject& root, LobbySceneController& controller);
 };
 
 } // namespace Rivercast

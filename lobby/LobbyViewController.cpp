@@ -37,6 +37,8 @@
 #include "items/InventoryViewModel.h"
 #include "lobby/LobbySceneController.h"
 #include "fishing/scenery/SkyManager.h"
+#include "lobby/RC_NPCLobby.h"
+#include "lobby/RC_RodLobby.h"
 #include "player/PlayerData.h"
 #include "player/PlayerViewModel.h"
 #include "framework/screens/RC_TopInfo.h"
@@ -255,6 +257,8 @@ void LobbyViewController::InitSetting() {
     if (auto* scene = sceneMain.get()) {
         boat = scene->boat;
         waterRenderer = scene->waterRenderer;
+        rod = scene->rod;
+        if (auto* hand = rod.get()) hand->Init(*this);
     }
     SetActiveSubMenu(false);
     SkyManager::Instance()->SetSkyForLobby();
@@ -318,6 +322,8 @@ void LobbyViewController::DisposeSubscriptions() {
 void LobbyViewController::Hide() {
     IBaseUi::Hide();
     DisposeSubscriptions();
+    for (std::size_t i = 0; i < partnerList.size() && i < npc.size(); ++i)
+        if (auto* figure = npc[i].get()) figure->RelaseCharacter();
 }
 
 std::function<void()> LobbyViewController::DidOk() {
@@ -332,6 +338,10 @@ std::function<void()> LobbyViewController::DidOk() {
 void LobbyViewController::InitLobbyPartner() {
     const auto partners = GameIoc::PartnerViewModel();
     partnerList = partners ? partners->GetPartners() : std::vector<std::shared_ptr<PartnerDesc>>{};
+    npc.clear();
+    if (auto* scene = sceneMain.get()) npc = scene->npc;
+    for (std::size_t i = 0; i < partnerList.size() && i < npc.size(); ++i)
+        if (auto* figure = npc[i].get()) figure->Init(*this, partnerList[i], static_cast<int>(i));
     SetShown(partnerMenu, false);
     SetShown(partnerSelectedMark, true);
     SetPartnerSelectedMark(false);
@@ -341,8 +351,11 @@ void LobbyViewController::InitLobbyPartner() {
 void LobbyViewController::SetPartnerSelectedMark(bool isChange) {
     const auto partners = GameIoc::PartnerViewModel();
     partnerList = partners ? partners->GetPartners() : std::vector<std::shared_ptr<PartnerDesc>>{};
-    for (std::size_t i = 0; i < partnerList.size(); ++i)
+    for (std::size_t i = 0; i < partnerList.size(); ++i) {
+        if (i < npc.size())
+            if (auto* figure = npc[i].get()) figure->RefreshInfo(partnerList[i], static_cast<int>(i));
         if (partnerList[i] && partnerList[i]->Selected) selectedPartnerArrIndex = static_cast<int>(i);
+    }
     if (isChange) SetActivePartnerMenu(true);
     if (selectedPartnerArrIndex < 0 || selectedPartnerArrIndex >= static_cast<int>(partnerList.size())) return;
     const auto& selected = partnerList[static_cast<std::size_t>(selectedPartnerArrIndex)];
@@ -353,11 +366,17 @@ void LobbyViewController::SetPartnerSelectedMark(bool isChange) {
 }
 
 void LobbyViewController::OnBtnNpc(int index) {
+    const auto figureAt = [this](int at) -> Rivercast::RC_NPCLobby* {
+        return at >= 0 && static_cast<std::size_t>(at) < npc.size() ? npc[static_cast<std::size_t>(at)].get() : nullptr;
+    };
     if (index == touchedPartnerArrIndex) {
         touchedPartnerArrIndex = -1;
+        if (auto* figure = figureAt(index)) figure->InitNpcAniPlay();
         SetActivePartnerMenu(false);
         return;
     }
+    for (int i = 0; i < static_cast<int>(npc.size()); ++i)
+        if (auto* figure = figureAt(i); figure && i != index) figure->InitNpcAniPlay();
     touchedPartnerArrIndex = index;
     SetActivePartnerMenu(true);
     if (isActiveSubMenu) SetActiveSubMenu(false);
@@ -371,6 +390,7 @@ void LobbyViewController::SetActivePartnerMenu(bool isActive) {
 void LobbyViewController::SetActiveForOptimize(bool isActive) {
     SkyManager::Instance()->SetActive(isActive);
     SetShown(waterRenderer, isActive);
+    if (auto* hand = rod.get()) hand->SetActiveWineGlass(isActive);
     if (auto* b = boat.get()) b->SetActive(isActive);
 }
 
@@ -618,6 +638,8 @@ void LobbyViewController::CheckLobbyPopupContents() {
     SetShown(MasterCupMenuObj, shown);
     for (const auto& cover : contentsUnLockInfos)
         if (auto* info = cover.get()) info->SetData();
+    if (tutorial.isTutorial && !npc.empty())
+        if (auto* first = npc.front().get()) first->InitNpcAniPlay();
     SetShown(_cafeButton, shown && Skerry::QX_Localization::Instance().GetCurrentLanguage() == "Korean");
 }
 
@@ -875,7 +897,10 @@ void LobbyViewController::RegisterTemplate() {
                                                                        TextNode("textPartnerLevel")}),
                 }),
                 ImageNode("partnerSelectedMark", "selected_mark"),
-                ViewNode("partnerMenu").Inactive(),
+                ViewNode("partnerMenu").Inactive().Children({
+                    ButtonNode("_talkButton", "Talk"),
+                    ButtonNode("_changeButton", "Change"),
+                }),
                 ButtonNode("_supplyBoxButton", "Supply boxes").Children({badge("_newMarkSupplyBox")}),
                 ButtonNode("_dailyPackageButton", "Daily package").Children({ImageNode("_dailyPackageAniObj", "glow").Inactive()}),
                 ButtonNode("_growPackageButton", "Growth package").Inactive(),

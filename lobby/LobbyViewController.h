@@ -38,6 +38,8 @@ class Text;
 
 namespace Rivercast {
 class LobbySceneController;
+class RC_NPCLobby;
+class RC_RodLobby;
 }
 class ContentsUnLockInfo;
 class Lobby_Boat;
@@ -128,6 +130,10 @@ public:
     int selectedPartnerArrIndex = 0;
     int touchedPartnerArrIndex = -1;
     std::vector<std::shared_ptr<PartnerDesc>> partnerList;
+    // The scene's partner figures (one per partner, in the list's order) and
+    // the player's hand.
+    std::vector<engine::Ref<Rivercast::RC_NPCLobby>> npc;
+    engine::Ref<Rivercast::RC_RodLobby> rod;
     bool isActiveSubMenu = false;
     bool isNextPopOn = false;
     bool isCafe = false;

@@ -41,6 +41,8 @@
 #include "missions/tutorial/TutorialScreens.h"
 #include "events/mastercup/screens/MasterCupRankingPopups.h"
 #include "events/ranking/RankingViewController.h"
+#include "fishing/scenery/CharacterTemplates.h"
+#include "fishing/scenery/RC_RodContainer.h"
 #include "startup/TitleViewController.h"
 
 namespace Rivercast {
@@ -236,7 +238,9 @@ void BuildTitle(engine::Scene) {
 }
 
 void BuildLobby(engine::Scene) {
-    GameObject::Create("LobbyScene")->AddComponent<LobbySceneController>();
+    GameObject* root = GameObject::Create("LobbyScene");
+    auto* controller = root->AddComponent<LobbySceneController>();
+    LobbySceneController::BuildScenery(*root, *controller);
     // The sky over the lobby (kept across scenes once placed).
     SkyManager::Place();
 }
@@ -276,6 +280,8 @@ void StartupScenes::Register() {
     TutorialScreens::RegisterTemplates();
     ItemScreens::RegisterTemplates();
     MailViewController::RegisterTemplate();
+    RC_RodContainer::RegisterTemplate();
+    CharacterTemplates::Register();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);

@@ -33,6 +33,12 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     if (first) Enter(*first, 0.0f);
 }
 
+void Animator::Rebind() {
+    ++rebindCount_;
+    std::shared_ptr<const AnimatorController> controller = controller_;
+    SetController(std::move(controller));
+}
+
 void Animator::Play(const std::string& stateName, int, float normalizedTime) {
     const AnimatorState* s = controller_ ? controller_->FindState(stateName) : nullptr;
     if (!s) {

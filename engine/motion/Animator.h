@@ -97,6 +97,11 @@ public:
     const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return controller_; }
     // Takes a controller: parameters to their defaults, its default state entered.
     void SetController(std::shared_ptr<const AnimatorController> controller);
+    // Binds again to the object's (new) skeleton: the parameters go back to
+    // their defaults and the default state is entered, as a fresh start.
+    void Rebind();
+    // How often Rebind ran (what a skeleton change can be checked by).
+    int rebindCount() const { return rebindCount_; }
 
     // Enters the named state at once at the given normalized time; an
     // unknown state logs a warning and changes nothing.
@@ -131,6 +136,7 @@ private:
     std::string state_;
     float time_ = 0.0f;
     bool firstStep_ = true; // events at time 0 fire on the first step of a state
+    int rebindCount_ = 0;
 };
 
 } // namespace engine

@@ -67,6 +67,16 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     return transform().position() + transform().rotation() * local;
 }
 
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    const float w = static_cast<float>(Device::screenWidth());
+    const float h = static_cast<float>(Device::screenHeight());
+    const float vx = w > 0 ? screen.x / w : 0.0f;
+    const float vy = h > 0 ? screen.y / h : 0.0f;
+    const Vector3 nearPoint = ViewportToWorldPoint({vx, vy, nearClipPlane});
+    if (orthographic) return Ray(nearPoint, transform().rotation() * Vector3{0.0f, 0.0f, 1.0f});
+    return Ray(nearPoint, nearPoint - transform().position());
+}
+
 Camera* Camera::main() {
     for (detail::CameraEntry* entry : AllCameras()) {
         auto* c = static_cast<Camera*>(entry);

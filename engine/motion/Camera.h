@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Ray.h"
 
 namespace engine {
 
@@ -48,6 +49,10 @@ public:
     Vector3 WorldToViewportPoint(Vector3 world) const;
     // The world point at viewport (x, y) and distance z in front of the camera.
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    // The ray from the near plane through the screen pixel (x, y) (z is not
+    // read): from the camera outwards in perspective, along the view in
+    // orthographic.
+    Ray ScreenPointToRay(Vector3 screen) const;
 
     // The enabled camera tagged "MainCamera" (the first made), else null.
     // Fight code asks every frame.

@@ -1,5 +1,6 @@
 #pragma once
-// Meshes built in code, and the component that holds an object's mesh.
+// Meshes built in code or shared by skinned renderers, and the component
+// that holds an object's mesh.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct Mesh {
     std::vector<Vector2> uv;
     std::vector<int> triangles; // three vertex indexes a triangle
     std::vector<Vector3> normals;
+    // The bones a skin of this mesh is bound to, in bone order.
+    std::vector<std::string> boneNames;
 
     // Each vertex's normal: the normalised sum of the faces it belongs to.
     void RecalculateNormals();

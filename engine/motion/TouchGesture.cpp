@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/GameObject.h"
+#include "engine/Physics.h"
 #include "engine/Statics.h"
 #include "engine/Time.h"
 #include "engine/motion/Camera.h"
@@ -24,11 +25,20 @@ std::map<int, Ref<TouchGesture>>& Routes() {
 
 } // namespace
 
+// The object's own collider, when it has one that counts: a touch then has
+// to hit it, as a finger's would.
+static Collider* TouchCollider(const TouchGesture& g) {
+    if (g.GetComponent<RectTransform>()) return nullptr;
+    Collider* c = g.GetComponent<Collider>();
+    return c && c->enabled() ? c : nullptr;
+}
+
 std::optional<Vector2> TouchGesture::ScreenPoint() const {
     if (auto* rect = GetComponent<RectTransform>()) return rect->ScreenRect().center();
     Camera* cam = Camera::main();
     if (!cam) return std::nullopt;
-    Vector3 p = cam->WorldToScreenPoint(transform().position());
+    const Collider* collider = TouchCollider(*this);
+    Vector3 p = cam->WorldToScreenPoint(collider ? collider->WorldCenter() : transform().position());
     if (p.z <= 0 && !cam->orthographic) return std::nullopt;
     return Vector2{p.x, p.y};
 }
@@ -36,6 +46,10 @@ std::optional<Vector2> TouchGesture::ScreenPoint() const {
 bool TouchGesture::HitTest(Vector2 screen) const {
     if (!isActiveAndEnabled()) return false;
     if (auto* rect = GetComponent<RectTransform>()) return rect->ScreenRect().Contains(screen);
+    if (const Collider* collider = TouchCollider(*this)) {
+        Camera* cam = Camera::main();
+        return cam && collider->Intersect(cam->ScreenPointToRay({screen.x, screen.y, 0.0f})).has_value();
+    }
     auto p = ScreenPoint();
     return p && Vector2::Distance(*p, screen) <= touchRadius;
 }
@@ -44,10 +58,17 @@ TouchGesture* TouchGesture::FindAt(Vector2 screen) {
     TouchGesture* best = nullptr;
     float bestDepth = 0;
     Camera* cam = Camera::main();
+    // A collider nearer than a touched one covers it.
+    const std::optional<RaycastHit> hit =
+        cam ? Physics::Raycast(cam->ScreenPointToRay({screen.x, screen.y, 0.0f})) : std::nullopt;
     for (TouchGesture* g : FindObjectsOfType<TouchGesture>()) {
         if (!g->HitTest(screen)) continue;
         float depth = cam && !g->GetComponent<RectTransform>() ? cam->WorldToScreenPoint(g->transform().position()).z
                                                                 : 0.0f;
+        if (const Collider* collider = TouchCollider(*g)) {
+            if (!hit || hit->collider.get() != collider) continue;
+            depth = hit->distance;
+        }
         if (!best || depth < bestDepth) {
             best = g;
             bestDepth = depth;

@@ -3,7 +3,9 @@
 // that no screen widget takes goes to the gesture object under it: one with a
 // screen rectangle when the point is inside it, else one whose position seen
 // by the main camera lies within `touchRadius` pixels (the nearest to the
-// camera wins). A release within `tapMaxSeconds` (real time) that moved less
+// camera wins). An object with an enabled collider (engine/Physics.h) is
+// touched only where the main camera's ray through the point hits that
+// collider first, as a finger's touch on the model would. A release within `tapMaxSeconds` (real time) that moved less
 // than `tapMaxMove` pixels is a tap; one that moved `swipeMinDistance` or
 // more is a swipe, in the direction of the larger movement.
 #include <optional>

@@ -405,7 +405,9 @@ void CollectionRewardViewController::Bind(engine::GameObject& cell, int index) {
 
 void CollectionViewController::Awake() {
     engine::GameObject& root = gameObject();
-    if (_tabViews.empty()) {
+    // Found on this object: a copied page holds its original's references.
+    _tabViews.clear();
+    {
         const char* tabs[] = {"Tab_Rarity", "Tab_Region", "Tab_Reward"};
         const char* sheets[] = {"CollectionRaritySheet", "CollectionRegionSheet", "CollectionRewardSheet"};
         auto* group = engine::FindWidget<engine::ToggleGroup>(root, "Tabs");

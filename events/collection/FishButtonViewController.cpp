@@ -23,13 +23,13 @@ engine::ViewNode FishButtonViewController::Node(std::string name) {
 }
 
 void FishButtonViewController::Awake() {
-    if (_wired) return;
-    _wired = true;
+    // Looked up on every object: a copied cell holds its original's references.
     engine::GameObject& go = gameObject();
-    if (!_thumbnailImage) _thumbnailImage = engine::FindWidget<AtlasImage>(go, "_thumbnailImage");
-    if (!_ratingVc) _ratingVc = engine::FindWidget<RatingViewController>(go, "_ratingVc");
-    if (!bossMark) bossMark = engine::FindChild(go, "bossMark");
-    if (!predatorMark) predatorMark = engine::FindChild(go, "predatorMark");
+    _thumbnailImage = engine::FindWidget<AtlasImage>(go, "_thumbnailImage");
+    _ratingVc = engine::FindWidget<RatingViewController>(go, "_ratingVc");
+    bossMark = engine::FindChild(go, "bossMark");
+    predatorMark = engine::FindChild(go, "predatorMark");
+    _closeButton = engine::FindWidget<engine::Button>(go, "_closeButton");
     if (!_closeButton) _closeButton = go.GetComponent<engine::Button>();
     Skerry::OnClick(_closeButton.get(), this, &FishButtonViewController::OnClickFish);
 }

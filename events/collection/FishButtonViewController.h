@@ -18,7 +18,8 @@ struct tb_Fish;
 
 class FishButtonViewController : public engine::Component {
 public:
-    // Wires the button (the cell's own when the layout names none).
+    // Finds its widgets and wires the button (the cell's own when the layout
+    // has no "_closeButton").
     void Awake() override;
 
     void Initialize(const std::shared_ptr<tb_Fish>& fish, bool caught, int rating);
@@ -37,5 +38,4 @@ public:
 
 private:
     std::shared_ptr<tb_Fish> _fish;
-    bool _wired = false;
 };

@@ -85,8 +85,6 @@ void FishInfomationViewController::RegisterTemplate() {
 
 void FishInfomationViewController::Awake() {
     PopupViewController::Awake();
-    if (_wired) return;
-    _wired = true;
     engine::GameObject& go = gameObject();
     _titleText = engine::FindWidget<engine::Text>(go, "_titleText");
     _fishNameText = engine::FindWidget<engine::Text>(go, "_fishNameText");

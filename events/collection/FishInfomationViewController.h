@@ -63,7 +63,4 @@ public:
     std::shared_ptr<tb_Fish> fish;
     std::shared_ptr<tb_Stage> tbStage;
     int tempShortCutSelectMapListIndex = 0;
-
-private:
-    bool _wired = false;
 };

@@ -8,15 +8,19 @@
 #include "engine/ui/ViewNode.h"
 
 void RatingViewController::Awake() {
+    // The layout's own stars win over references copied from another rating.
     engine::GameObject& go = gameObject();
-    if (_checkImages.empty())
-        for (int i = 0;; ++i) {
-            auto* star = engine::FindWidget<engine::Image>(go, "Star_" + std::to_string(i));
-            if (!star) break;
-            _checkImages.emplace_back(star);
-            if (auto* bg = engine::FindWidget<engine::Image>(go, "StarBg_" + std::to_string(i)))
-                _backgroundImages.emplace_back(bg);
-        }
+    std::vector<engine::Ref<engine::Image>> stars, backgrounds;
+    for (int i = 0;; ++i) {
+        auto* star = engine::FindWidget<engine::Image>(go, "Star_" + std::to_string(i));
+        if (!star) break;
+        stars.emplace_back(star);
+        if (auto* bg = engine::FindWidget<engine::Image>(go, "StarBg_" + std::to_string(i))) backgrounds.emplace_back(bg);
+    }
+    if (!stars.empty()) {
+        _checkImages = std::move(stars);
+        _backgroundImages = std::move(backgrounds);
+    }
     SetBackground(_visibleBackground);
 }
 

@@ -20,8 +20,8 @@ public:
     // Shows or hides every star background.
     void SetBackground(bool visible);
 
-    // The layout's stars and backgrounds ("Star_<i>", "StarBg_<i>") when none
-    // are set; the backgrounds follow _visibleBackground.
+    // The layout's stars and backgrounds ("Star_<i>", "StarBg_<i>") when it
+    // has them, else those set; the backgrounds follow _visibleBackground.
     void Awake() override;
 
     // A layout node of a rating with `stars` stars and their backgrounds.

@@ -1,35 +1,28 @@
 #pragma once
-// The player's character model in a scene. The fishing scene holds only the
-// rod-and-reel model in front of the camera: it is loaded from the template
-// "Blueprints/0_Pool/Player/RodAndReel_<mesh type>" and dressed with the
-// equipped rod and reel (their item indexes are what it shows).
-#include "engine/Component.h"
-#include "engine/Ref.h"
-
-namespace engine {
-class GameObject;
-}
+// The player's rod-and-reel figure: a base body (a skeleton with the rod's
+// guides, the reel's readout canvas, the hand's and the watch's roots and
+// an animator, from the PlayerParts pool) dressed with skinned parts by the
+// parts index rule: 10000 + mesh type * 10 + parts type (the hand of the
+// figure's own mesh type 101 is 11011). The fishing-scene rod and the lobby
+// hand add the hand; the fishing-scene rod and the item screen's rod model
+// dress rod, reel and line from the equipment.
+#include "fishing/scenery/CharacterManager.h"
 
 namespace Rivercast {
 
-class PlayerCharacterSystem : public engine::Component {
+class PlayerCharacterSystem : public CharacterSystem {
 public:
-    static constexpr const char* kModelFolder = "Blueprints/0_Pool/Player/";
+    PlayerCharacterSystem() = default;
+    PlayerCharacterSystem(const PlayerCharacterSystem& other) : CharacterSystem(other) {}
 
-    engine::Ref<engine::GameObject> rodAndReelObject;
-    int meshType = 0;
-    // The equipped items the model wears (0 while none is equipped).
-    int rodItemIndex = 0;
-    int reelItemIndex = 0;
-
-    // Makes the rod-and-reel model of the mesh type under this object (once;
-    // later calls give the same model). Null, with an error line, when the
-    // content has no such model.
+    // Loads the base body of that Parts row under this object, then the rod
+    // and reel parts when their parts types are above 0. Null, logged, when
+    // the content has no such base.
     engine::GameObject* LoadRodAndReel(int meshType, int baseBodyId, int rodPartsType, int reelPartsType);
-    // Puts on the parts of the mesh type (then the equipped rod and reel when
-    // asked to refresh).
-    void ExchangePlayerParts(int meshType, bool isRefresh);
-    // Re-dresses the model with the equipped rod and reel.
+    static int GetPartsIndex(int meshType, int partsType);
+    engine::GameObject* ExchangePlayerParts(int meshType, int partsType);
+    // Rod and reel parts, their textures and the line's colour on the reel
+    // from the equipped rod, reel and line.
     void RefreshRodAndReel();
 };
 

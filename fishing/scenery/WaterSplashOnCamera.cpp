@@ -53,6 +53,13 @@ void WaterSplashOnCamera::OnCreateSplash() {
         width = static_cast<int>(size.x);
         height = static_cast<int>(size.y);
     }
+    if (width <= 0 || height <= 0) {
+        // No screen-widget root to measure (or an empty one): a texture of no
+        // pixels would leave the camera drawing nowhere, so the design size.
+        engine::Log::Warning("WaterSplashOnCamera: the screen's size is unknown; the splash takes 720 x 1280");
+        width = static_cast<int>(Skerry::QX_Define::DEFAULT_RESOLUTION_WIDTH);
+        height = static_cast<int>(Skerry::QX_Define::DEFAULT_RESOLUTION_HEIGHT);
+    }
     renderTexture_ = std::make_shared<engine::RenderTexture>(width, height, 24, engine::RenderTextureFormat::ARGB32,
                                                              engine::RenderTextureReadWrite::Default);
     renderTexture_->name = "WaterSplashCamera";

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
+#include "fishing/scenery/RC_RodContainer.h"
 #include "framework/NetFormat.h"
 #include "framework/PlaykitExtension.h"
 #include "framework/QX_DataManager.h"
@@ -235,7 +236,15 @@ void Inventory_Ui::OnBackground(const std::string& foregroundName) {
 
 void Inventory_Ui::ShowRodDisplay(bool shown) {
     _rodShown = shown;
-    SetShown(engine::FindChild(gameObject(), "rodParent"), shown);
+    auto* parent = engine::FindChild(gameObject(), "rodParent");
+    SetShown(parent, shown);
+    if (!shown) {
+        if (auto* rod = rodContainer.get()) rod->SetActive(false); // back to its pool
+        rodContainer = nullptr;
+        return;
+    }
+    if (!rodContainer && parent) rodContainer = Rivercast::RC_RodContainer::Spawn(&parent->transform());
+    if (auto* rod = rodContainer.get()) rod->SetActive(true);
 }
 
 void Inventory_Ui::SetUiSound(bool onOff) {
@@ -278,7 +287,7 @@ void Inventory_Ui::RefreshInventoryList() {
 void Inventory_Ui::RefreshInventoryAll() {
     SetAllEquipItemInfo();
     RefreshInventoryList();
-    if (_rodShown) ShowRodDisplay(true);
+    if (auto* rod = rodContainer.get()) rod->RefreshAll();
 }
 
 void Inventory_Ui::DictionaryToList() {

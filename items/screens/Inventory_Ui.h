@@ -29,6 +29,9 @@ class Text;
 
 class AtlasImage;
 class InventoryViewModel;
+namespace Rivercast {
+class RC_RodContainer;
+}
 struct tb_ItemEx;
 
 class InventoryListUnit : public engine::Component {
@@ -101,11 +104,11 @@ public:
     void SetAddSlotButton();
     void SetAllEquipItemInfo();
 
-    // The rod-and-reel display under "rodParent". The display itself
-    // (RC_RodContainer, from the "Object" pool) is the characters' work; until
-    // it is there the page keeps only whether it would be shown.
+    // The rod-and-reel display under "rodParent": a RodContainer from the
+    // "Object" pool while shown, returned to it when hidden.
     void ShowRodDisplay(bool shown);
     bool IsRodDisplayShown() const { return _rodShown; }
+    engine::Ref<Rivercast::RC_RodContainer> rodContainer;
 
 private:
     void DictionaryToList();

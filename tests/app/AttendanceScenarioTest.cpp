@@ -105,33 +105,12 @@ protected:
         auto* popup = FlowNavigationHelper::GetPopupViewController<AttendanceViewController>(ePopupUi::Popup_Attendance);
         return popup && popup->IsVisible ? popup : nullptr;
     }
-    static std::string TopName() {
-        const auto screens = engine::ScreenStack::OpenScreens();
-        return screens.empty() ? std::string() : screens.back().name;
-    }
-    void CloseOffers() {
-        for (bool closed = true; closed;) {
-            closed = false;
-            for (const auto& entry : engine::ScreenStack::OpenScreens())
-                if (entry.name == "Popup_Shop_Special" || entry.name == "Popup_Shop_AD")
-                    if (auto* view = entry.root ? entry.root->GetComponent<Skerry::ViewController>() : nullptr) {
-                        FlowNavigationHelper::Pop(view);
-                        Settle();
-                        closed = true;
-                        break;
-                    }
-        }
-    }
+    void CloseOffers() { ClosePopups({"Popup_Shop_Special", "Popup_Shop_AD"}); }
     void Settle() { ScenarioClientTest::Settle(1.0, 3); }
     // Taps an object of the top screen by name, as a finger would.
     bool Tap(const std::string& name) {
-        const auto screens = engine::ScreenStack::OpenScreens();
-        engine::GameObject* root = screens.empty() ? nullptr : screens.back().root.get();
-        engine::GameObject* go = root ? engine::FindChild(*root, name) : nullptr;
-        if (!go) {
-            ADD_FAILURE() << name << " is not on the top screen (" << TopName() << ")";
-            return false;
-        }
+        engine::GameObject* go = OnTop(name);
+        if (!go) return false;
         const bool tapped = engine::EventSystem::Tap(*go);
         Settle();
         return tapped;

@@ -14,6 +14,8 @@
 
 #include "data/AtlasImage.h"
 #include "data/tables/tb_Fish.h"
+#include "data/TableData.h"
+#include "data/tables/tb_Stage.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/services/HeadlessGameSignIn.h"
@@ -43,6 +45,7 @@
 #include "protocol/records/ProtocolExtension.h"
 #include "tests/app/OpenPopups.h"
 #include "tests/app/ScenarioClient.h"
+#include "testing/TableLines.h"
 
 namespace {
 
@@ -75,12 +78,7 @@ class CollectionScenarioTest : public app_test::ScenarioClientTest {
 protected:
     CollectionScenarioTest() : ScenarioClientTest(ReturningPlayer(), "rc-collection") {}
 
-    void Enter() {
-        StartClient(std::make_shared<engine::HeadlessGameSignIn>(), app_test::kEntryStandInPopups);
-        ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
-        Settle();
-        CloseChain();
-    }
+    void Enter() { EnterLobby(); }
     static LobbyViewController* Lobby() {
         return FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
     }
@@ -92,22 +90,10 @@ protected:
         auto* popup = FlowNavigationHelper::GetPopupViewController<FishInfomationViewController>(ePopupUi::Popup_FishInfo);
         return popup && popup->IsVisible ? popup : nullptr;
     }
-    static std::string TopName() {
-        const auto screens = engine::ScreenStack::OpenScreens();
-        return screens.empty() ? std::string() : screens.back().name;
-    }
-    static engine::GameObject* TopRoot() {
-        const auto screens = engine::ScreenStack::OpenScreens();
-        return screens.empty() ? nullptr : screens.back().root.get();
-    }
     // Taps an object of the top screen by name, as a finger would.
     bool Tap(const std::string& name) {
-        engine::GameObject* root = TopRoot();
-        engine::GameObject* go = root ? engine::FindChild(*root, name) : nullptr;
-        if (!go) {
-            ADD_FAILURE() << name << " is not on the top screen (" << TopName() << ")";
-            return false;
-        }
+        engine::GameObject* go = OnTop(name);
+        if (!go) return false;
         const auto result = engine::EventSystem::TryTap(*go);
         const bool tapped = result.kind == engine::EventSystem::TapResult::Kind::Tapped;
         if (!tapped) ADD_FAILURE() << name << " not tapped (" << static_cast<int>(result.kind) << ", covered by "
@@ -125,19 +111,6 @@ protected:
         return tapped;
     }
     void Settle() { ScenarioClientTest::Settle(1.0, 3); }
-    void CloseChain() {
-        for (bool closed = true; closed;) {
-            closed = false;
-            for (const auto& entry : engine::ScreenStack::OpenScreens())
-                if (entry.name == "Popup_Shop_Special" || entry.name == "Popup_Shop_AD" || entry.name == "Popup_Attendance")
-                    if (auto* view = entry.root ? entry.root->GetComponent<Skerry::ViewController>() : nullptr) {
-                        FlowNavigationHelper::Pop(view);
-                        Settle();
-                        closed = true;
-                        break;
-                    }
-        }
-    }
     // The sub-menu's fish book button, the content tutorial tapped through.
     void OpenBook() {
         ASSERT_EQ(TopName(), "Lobby_Ui");
@@ -540,6 +513,73 @@ TEST_F(CollectionScenarioTest, TheFishingMenuOpensTheBookWithThePartnersTheme) {
     Settle();
     EXPECT_EQ(Book(), nullptr);
     EXPECT_FALSE(sound.IsPlaying(Skerry::QX_Enum::eSound::BGM_Theme_70001)) << "the music stops with the book";
+}
+
+} // namespace
+
+namespace {
+
+// A second opening without a reward waiting: the rarity sheet first, filled
+// again, the reward sheet hidden, the badge off; the culture stays Korean.
+TEST_F(CollectionScenarioTest, ASecondOpeningWithoutARewardWaitingStartsOnTheRaritySheet) {
+    Enter();
+    OpenBook();
+    ASSERT_EQ(Book()->_activePageIndex, 2);
+    FlowNavigationHelper::BackKey();
+    Settle();
+    ASSERT_EQ(Book(), nullptr);
+
+    auto answer = ScenarioAnswer("/clctn");
+    for (auto& header : answer.headers)
+        if (header.first == "ntf-cl") header.second = "0";
+    server.Route("POST", "/clctn", answer);
+    // The sub-menu stays open behind the book.
+    EXPECT_TRUE(ShownIn(*TopRoot(), "_fishBookButton"));
+    Tap("_fishBookButton");
+    ASSERT_NE(Book(), nullptr) << TopName();
+    EXPECT_EQ(TopName(), "Collection_Ui") << "the content tutorial is shown once";
+    EXPECT_EQ(Book()->_activePageIndex, 0);
+    EXPECT_FALSE(BadgeShown());
+    EXPECT_TRUE(engine::FindWidget<engine::Toggle>(Book()->gameObject(), "Tab_Rarity")->isOn());
+    EXPECT_FALSE(engine::FindWidget<engine::Toggle>(Book()->gameObject(), "Tab_Reward")->isOn());
+    EXPECT_EQ(Cells("CollectionRaritySheet").size(), 5u);
+    EXPECT_FALSE(engine::EventSystem::IsVisible(Sheet("CollectionRewardSheet")));
+    EXPECT_TRUE(engine::EventSystem::IsVisible(Sheet("CollectionRaritySheet")));
+    EXPECT_EQ(sys::CultureInfo::Current().name, "ko-KR");
+}
+
+} // namespace
+
+namespace {
+
+// A fish that lives in the stages at positions 3 and 5 (not 4): both names in
+// stage order, the shortcut to position 3.
+TEST_F(CollectionScenarioTest, AFishOfTwoStagesListsBothAndGoesToTheFirst) {
+    Enter();
+    OpenBook();
+    auto stage = [](const char* index, const char* fish, const char* tier) {
+        return testing::TableLine<tb_Stage>({{"Index", index}, {"FishIndex", fish}, {"TierMatch", tier}});
+    };
+    // Into the client's own table store, which the popup and the stage list read.
+    std::string text = "header";
+    for (const auto& line : {stage("500", "10105", "1"), stage("501", "10101", "1"), stage("502", "10102", "1"),
+                             stage("503", "10105", "1"), stage("504", "10106", "1"), stage("505", "10108|10105", "1")})
+        text += "\n" + line;
+    TsvTableData::FindTable("Stage")->clearManager();
+    TableData::Instance().Stage.Clear();
+    const auto report = TableData::Instance().ParseTableText("Stage", "Stage", text);
+    ASSERT_EQ(report.loadedRows, 6) << report.skippedLines.size() << " lines skipped";
+    ASSERT_EQ(TableData::Instance().GetStageToList().size(), 6u);
+    ASSERT_EQ(TableData::Instance().GetStageToList()[3]->TierMatch, 1);
+    ASSERT_TRUE(Tap("Tab_Rarity"));
+    ASSERT_TRUE(Tap("Item (Fish_MoonTrout)"));
+    auto* popup = FishPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextOf(popup->gameObject(), "_habitatText"), "Misty Gorge Northern Fjord") << "not the first stage";
+    EXPECT_EQ(popup->tempShortCutSelectMapListIndex, 3);
+    ASSERT_NE(popup->tbStage, nullptr);
+    EXPECT_EQ(popup->tbStage->Index, 503);
+    EXPECT_TRUE(engine::FindWidget<engine::Button>(popup->gameObject(), "_shortCutButton")->interactable());
 }
 
 } // namespace

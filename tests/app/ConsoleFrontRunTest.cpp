@@ -269,9 +269,9 @@ TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
     ASSERT_NE(landed, std::string::npos) << "the fish landed:\n" << out.substr(fight);
     const std::string fighting = out.substr(fight, landed - fight);
     EXPECT_NE(fighting.find("image hpBar "), std::string::npos) << fighting;
-    // The line: the level's 105 m, the selected partner's 1 m and the
+    // The line: the level's 105 m, the two owned partners' 1 m each and the
     // equipped Cotton Line's 100 m.
-    EXPECT_NE(fighting.find("\"206.0\"\n  \"m\""), std::string::npos) << "the line length:\n" << fighting;
+    EXPECT_NE(fighting.find("\"207.0\"\n  \"m\""), std::string::npos) << "the line length:\n" << fighting;
     // A release is judged (the final pin's result) and the damage lines hit
     // count up on the stack, shown after the final pin's reset bar.
     EXPECT_TRUE(fighting.find("\"Perfect\"") != std::string::npos || fighting.find("\"Cool\"") != std::string::npos)
@@ -610,7 +610,7 @@ TEST(ConsoleFrontRun, AReturningPlayerOpensTheMasterCupAndEntersTheRunningContes
 // equipped from its detail popup and seen in its slot, ten bag slots bought
 // for pearls, then the River Stone's shortcut to the stage list.
 TEST(ConsoleFrontRun, ANewPlayerEquipsARodBuysBagSlotsAndTakesAMaterialsShortcut) {
-    const std::string steps = "wait 15\ntap 1\nwait 12\ntap _tackleButton\nwait 3\ntap btnNext\nwait 2\ntap btnNext\n"
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\ntap _tackleButton\nwait 3\ntap btnNext\nwait 2\ntap btnNext\n"
                               "wait 2\ntap InventoryListUnit_1\nwait 2\ntap btnEquip\nwait 2\ntap btnOk\nwait 2\nshow\n"
                               "tap Button_AddSlot\nwait 2\ntap Button_Ok\nwait 2\nshow\ntap 1\nwait 2\n"
                               "tap Button_Tab_off_5\nwait 1\ntap InventoryListUnit_0\nwait 2\ntap btnShortCut\nwait 5\n"
@@ -647,7 +647,7 @@ TEST(ConsoleFrontRun, ANewPlayerEquipsARodBuysBagSlotsAndTakesAMaterialsShortcut
 // summary), the hooks sheet and all its hooks, and back in the lobby with the
 // coins and hooks on its bar.
 TEST(ConsoleFrontRun, AReturningPlayerReceivesTheMail) {
-    const std::string steps = "wait 15\ntap 1\nwait 12\nshow\ntap _mailButton\nwait 3\nshow\n"
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _mailButton\nwait 3\nshow\n"
                               "tap btnReceiveItem_0\nwait 1\nshow\nwait 3\ntap btnReceiveAll\nwait 1\nshow\nwait 3\n"
                               "tap tabHook\nwait 1\nshow\ntap btnReceiveAll\nwait 1\nshow\nwait 3\nback\nwait 3\nshow\nquit\n";
     const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_mail", 5000);
@@ -694,7 +694,7 @@ TEST(ConsoleFrontRun, AReturningPlayerReceivesTheMail) {
 // first with the finished set on top, its claim and the mailbox notice, the
 // rarity sheet, a fish's information and its shortcut to the stage list.
 TEST(ConsoleFrontRun, AReturningPlayerClaimsAFishBookSetAndTakesAFishsShortcut) {
-    const std::string steps = "wait 15\ntap 1\nwait 12\ntap _menuButton\nwait 1\ntap _fishBookButton\nwait 3\nshow\n"
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\ntap _menuButton\nwait 1\ntap _fishBookButton\nwait 3\nshow\n"
                               "tap btnNext\nwait 3\ntap btnNext\nwait 3\nshow\ntap _receiveButton\nwait 2\nshow\n"
                               "tap btnBlindOk\nwait 1\nshow\ntap Tab_Rarity\nwait 1\nshow\ntap 4\nwait 1\nshow\n"
                               "tap _shortCutButton\nwait 3\nshow\nquit\n";
@@ -749,7 +749,7 @@ TEST(ConsoleFrontRun, AReturningPlayerClaimsAFishBookSetAndTakesAFishsShortcut) 
 // attendance button, today's stamp and the countdown, a step to the 7-day
 // board and back, and the popup closed to the lobby.
 TEST(ConsoleFrontRun, AReturningPlayerOpensTheAttendanceAndStepsToTheSevenDayBoardAndBack) {
-    const std::string steps = "wait 15\ntap 1\nwait 12\nshow\ntap _attendanceButton\nwait 3\nshow\n"
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _attendanceButton\nwait 3\nshow\n"
                               "tap _pageNextBtn\nwait 3\nshow\ntap _pagePrevBtn\nwait 3\nshow\n"
                               "tap _pageCloseBtn\nwait 2\nshow\nquit\n";
     const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_attendance", 5000);
@@ -824,4 +824,31 @@ TEST(ConsoleFrontRun, AReturningPlayerOpensTheRankingsStepsToTheEndedSeasonAndCl
     EXPECT_NE(seasons.find("\"You have claimed the season reward.\"", claim), std::string::npos) << seasons;
     EXPECT_NE(seasons.find("POST /ranking/season/reward 200"), std::string::npos) << seasons;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The new player touches the partner who is not selected, 70002, on the
+// lobby's deck as a finger would: the touch goes through its body's box
+// collider, and after the double-tap wait the partner menu opens over it;
+// the same again closes it; the selected 70001 opens none.
+TEST(ConsoleFrontRun, ANewPlayerTouchesTheSecondPartnerAndItsMenuOpensAndCloses) {
+    const std::string touch = "up\nwait 0.3\nshow\n";
+    const std::string out = RunAgainstStub("new-player.json",
+                                           "wait 15\ntap btnBlindOk\nwait 12\nshow\n"
+                                           "down Body_7011\n" + touch + "down Body_7011\n" + touch +
+                                           "down Body_7001\n" + touch + "quit\n",
+                                           "rc_partner_touch", 6000);
+    const std::size_t first = out.rfind("> down Body_7011");
+    ASSERT_NE(first, std::string::npos) << out;
+    const std::size_t opened = out.rfind("> down Body_7011", first - 1);
+    ASSERT_NE(opened, std::string::npos) << out;
+    const std::string open = out.substr(opened, first - opened);
+    EXPECT_NE(open.find("(_talkButton)"), std::string::npos) << open;
+    EXPECT_NE(open.find("(_changeButton)"), std::string::npos) << open;
+    const std::size_t selected = out.rfind("> down Body_7001");
+    ASSERT_NE(selected, std::string::npos) << out;
+    const std::string closed = out.substr(first, selected - first);
+    EXPECT_EQ(closed.find("(_talkButton)"), std::string::npos) << closed;
+    const std::string none = out.substr(selected);
+    EXPECT_EQ(none.find("(_talkButton)"), std::string::npos) << none;
+    EXPECT_EQ(out.find("\n! ", opened), std::string::npos) << "every touch was taken:\n" << out.substr(opened);
 }

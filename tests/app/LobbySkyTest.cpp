@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/motion/MeshRenderer.h"
 #include "engine/services/HeadlessGameSignIn.h"
+#include "fishing/RC_InGame_Ui.h"
 #include "fishing/scenery/SkyManager.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "lobby/LobbyViewController.h"
@@ -56,6 +57,34 @@ TEST_F(LobbySkyTest, TheLobbysSkyIsChosenOnceAndNeverChanges) {
     EXPECT_FALSE(sky->gameObject().activeSelf());
     Lobby()->OnForeground("Partner_Ui");
     EXPECT_TRUE(sky->gameObject().activeSelf());
+}
+
+TEST_F(LobbySkyTest, AFadeBegunInTheFishingSceneEndsInTheLobbyAndTheLobbyStartsNoOther) {
+    StartClient(signIn, app_test::kEntryStandInPopups);
+    ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
+    Settle();
+    Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::InGame);
+    ASSERT_TRUE(RunUntil([] {
+        auto* page = Rivercast::FlowNavigationHelper::GetPageViewController<Rivercast::RC_InGame_Ui>(Rivercast::ePageUi::InGame_Ui);
+        return page && page->IsVisible;
+    }));
+    SkyManager* sky = SkyManager::Instance();
+    EXPECT_TRUE(sky->isFlowTime);
+    ASSERT_TRUE(pump->Until([&] { return sky->m_flagSkyChange; }, 3000, 0.25)) << "480 s of play start a fade";
+    pump->Frames(12, 0.25); // 3 s into it
+    Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::Lobby);
+    ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
+    EXPECT_EQ(SkyManager::Instance(), sky);
+    EXPECT_FALSE(sky->isFlowTime);
+    EXPECT_TRUE(sky->m_flagSkyChange) << "the fade goes on over the lobby's new skies";
+    pump->Seconds(10.0, 0.25);
+    EXPECT_FALSE(sky->m_flagSkyChange) << "and ends there";
+    EXPECT_EQ(Alpha(0), 1.0f);
+    EXPECT_EQ(Alpha(1), 0.0f);
+    const int number = sky->m_nSkyNum;
+    pump->Seconds(600.0, 0.25);
+    EXPECT_FALSE(sky->m_flagSkyChange);
+    EXPECT_EQ(sky->m_nSkyNum, number);
 }
 
 } // namespace

@@ -58,12 +58,7 @@ class MailScenarioTest : public app_test::ScenarioClientTest {
 protected:
     MailScenarioTest() : ScenarioClientTest(ReturningPlayer(), "rc-mail") {}
 
-    void Enter() {
-        StartClient(std::make_shared<engine::HeadlessGameSignIn>(), app_test::kEntryStandInPopups);
-        ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
-        Settle();
-        CloseChain();
-    }
+    void Enter() { EnterLobby(); }
     static LobbyViewController* Lobby() {
         return FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
     }
@@ -71,40 +66,15 @@ protected:
         auto* page = FlowNavigationHelper::GetPageViewController<MailViewController>(ePageUi::Mail_Ui);
         return page && page->IsVisible ? page : nullptr;
     }
-    static std::string TopName() {
-        const auto screens = engine::ScreenStack::OpenScreens();
-        return screens.empty() ? std::string() : screens.back().name;
-    }
-    static engine::GameObject* TopRoot() {
-        const auto screens = engine::ScreenStack::OpenScreens();
-        return screens.empty() ? nullptr : screens.back().root.get();
-    }
     // A tap on the top screen by name through the raycast, as a finger would.
     bool Tap(const std::string& name) {
-        engine::GameObject* root = TopRoot();
-        engine::GameObject* go = root ? engine::FindChild(*root, name) : nullptr;
-        if (!go) {
-            ADD_FAILURE() << name << " is not on the top screen (" << TopName() << ")";
-            return false;
-        }
+        engine::GameObject* go = OnTop(name);
+        if (!go) return false;
         const bool tapped = RunUntil([go] { return static_cast<bool>(engine::EventSystem::TryTap(*go)); }, 5);
         EXPECT_TRUE(tapped) << name;
         return tapped;
     }
     void Settle() { ScenarioClientTest::Settle(1.0, 3); }
-    void CloseChain() {
-        for (bool closed = true; closed;) {
-            closed = false;
-            for (const auto& entry : engine::ScreenStack::OpenScreens())
-                if (entry.name == "Popup_Shop_Special" || entry.name == "Popup_Shop_AD" || entry.name == "Popup_Attendance")
-                    if (auto* view = entry.root ? entry.root->GetComponent<Skerry::ViewController>() : nullptr) {
-                        FlowNavigationHelper::Pop(view);
-                        Settle();
-                        closed = true;
-                        break;
-                    }
-        }
-    }
     void OpenMail() {
         ASSERT_EQ(TopName(), "Lobby_Ui");
         Tap("_mailButton");

@@ -72,10 +72,7 @@ protected:
 
     void Enter() {
         signIn = std::make_shared<engine::HeadlessGameSignIn>();
-        StartClient(signIn, app_test::kEntryStandInPopups);
-        ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
-        Settle();
-        CloseChain();
+        EnterLobby(signIn);
     }
     static LobbyViewController* Lobby() {
         return FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
@@ -84,22 +81,10 @@ protected:
         auto* page = FlowNavigationHelper::GetPageViewController<MasterCupViewController>(ePageUi::MasterCup_Ui);
         return page && page->IsVisible ? page : nullptr;
     }
-    static std::string TopName() {
-        const auto screens = engine::ScreenStack::OpenScreens();
-        return screens.empty() ? std::string() : screens.back().name;
-    }
-    static engine::GameObject* TopRoot() {
-        const auto screens = engine::ScreenStack::OpenScreens();
-        return screens.empty() ? nullptr : screens.back().root.get();
-    }
     // Taps a button of the top screen by name, as a finger would.
     bool Tap(const std::string& name) {
-        engine::GameObject* root = TopRoot();
-        engine::GameObject* go = root ? engine::FindChild(*root, name) : nullptr;
-        if (!go) {
-            ADD_FAILURE() << name << " is not on the top screen (" << TopName() << ")";
-            return false;
-        }
+        engine::GameObject* go = OnTop(name);
+        if (!go) return false;
         const bool tapped = engine::EventSystem::Tap(*go);
         Settle();
         return tapped;
@@ -107,19 +92,6 @@ protected:
 
     // Until no request is out and none was sent for a second of clock time.
     void Settle() { ScenarioClientTest::Settle(1.0, 3); }
-    void CloseChain() {
-        for (bool closed = true; closed;) {
-            closed = false;
-            for (const auto& entry : engine::ScreenStack::OpenScreens())
-                if (entry.name == "Popup_Shop_Special" || entry.name == "Popup_Shop_AD" || entry.name == "Popup_Attendance")
-                    if (auto* view = entry.root ? entry.root->GetComponent<Skerry::ViewController>() : nullptr) {
-                        FlowNavigationHelper::Pop(view);
-                        Settle();
-                        closed = true;
-                        break;
-                    }
-        }
-    }
     // The lobby's master cup button, and the cup's content tutorial tapped
     // through when it comes.
     void OpenPage() {
@@ -435,7 +407,7 @@ TEST_F(MasterCupScenarioTest, EnterJoinsLoadsTheEstimatedRankingAndStartsTheCont
     Rivercast::RC_InGame_MasterCupRankingInfo::GoMasterCupUi();
     ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Lobby"; }));
     Settle();
-    CloseChain();
+    ClosePopups({"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance"});
     const auto again = PathsSince(back);
     ASSERT_NE(Page(), nullptr);
     EXPECT_NE(std::find(again.begin(), again.end(), "/mastercup"), again.end());

@@ -106,40 +106,15 @@ protected:
     RankingScreensTest() : ScenarioClientTest(ReturningPlayer(), "rc-ranking") {}
 
     void Enter() {
-        StartClient(std::make_shared<engine::HeadlessGameSignIn>(), app_test::kEntryStandInPopups);
-        ASSERT_TRUE(RunUntil([] {
-            auto* lobby = FlowNavigationHelper::GetPageViewController<Skerry::ViewController>(ePageUi::Lobby_Ui);
-            return lobby && lobby->IsVisible;
-        }));
-        Settle();
-        for (bool closed = true; closed;) {
-            closed = false;
-            for (const auto& entry : engine::ScreenStack::OpenScreens())
-                if (entry.name == "Popup_Shop_Special" || entry.name == "Popup_Shop_AD" || entry.name == "Popup_Attendance")
-                    if (auto* view = entry.root ? entry.root->GetComponent<Skerry::ViewController>() : nullptr) {
-                        FlowNavigationHelper::Pop(view);
-                        Settle();
-                        closed = true;
-                        break;
-                    }
-        }
+        EnterLobby();
         ASSERT_EQ(TopName(), "Lobby_Ui");
     }
     void Settle() { ScenarioClientTest::Settle(1.0, 3); }
 
-    static std::string TopName() {
-        const auto screens = engine::ScreenStack::OpenScreens();
-        return screens.empty() ? std::string() : screens.back().name;
-    }
     // Taps a button of the top screen by name, as a finger would.
     bool Tap(const std::string& name) {
-        const auto screens = engine::ScreenStack::OpenScreens();
-        engine::GameObject* root = screens.empty() ? nullptr : screens.back().root.get();
-        engine::GameObject* go = root ? engine::FindChild(*root, name) : nullptr;
-        if (!go) {
-            ADD_FAILURE() << name << " is not on the top screen (" << TopName() << ")";
-            return false;
-        }
+        engine::GameObject* go = OnTop(name);
+        if (!go) return false;
         const bool tapped = engine::EventSystem::Tap(*go);
         Settle();
         return tapped;

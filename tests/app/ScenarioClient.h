@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <span>
@@ -16,6 +17,7 @@
 
 #include "app/ClientSetup.h"
 #include "engine/Device.h"
+#include "engine/GameObject.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
@@ -24,9 +26,12 @@
 #include "engine/Statics.h"
 #include "engine/services/HeadlessGameSignIn.h"
 #include "engine/services/PlatformServices.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenStack.h"
 #include "engine/ui/ViewNode.h"
 #include "framework/QX_AppSettings.h"
 #include "framework/QX_Enum.h"
+#include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/PopupViewController.h"
 #include "framework/screens/ScreenTemplates.h"
 #include "startup/CertificationViewController.h"
@@ -40,6 +45,10 @@ inline std::filesystem::path SourceRoot() {
     const char* root = std::getenv("RC_SOURCE_DIR");
     return root != nullptr ? std::filesystem::path(root) : std::filesystem::path(RC_SOURCE_DIR_DEFAULT);
 }
+
+// The entry's popups whose own layouts are not part of the road tests.
+inline constexpr const char* kEntryStandInPopups[] = {
+    "Popup_Attendance", "Popup_Shop_AD", "Popup_Shop_Special", "Popup_LobbyContentsOpen", "Popup_PartnerlReward"};
 
 class ScenarioClientTest : public ::testing::Test {
 protected:
@@ -108,6 +117,67 @@ protected:
         });
         pump->Frames(frames);
     }
+    // The screen on top of the stack, and its root object.
+    static std::string TopName() {
+        const auto screens = engine::ScreenStack::OpenScreens();
+        return screens.empty() ? std::string() : screens.back().name;
+    }
+    static engine::GameObject* TopRoot() {
+        const auto screens = engine::ScreenStack::OpenScreens();
+        return screens.empty() ? nullptr : screens.back().root.get();
+    }
+    // `name` on the top screen; null, with a failure naming the top screen,
+    // when it is not there.
+    static engine::GameObject* OnTop(const std::string& name) {
+        engine::GameObject* root = TopRoot();
+        engine::GameObject* go = root ? engine::FindChild(*root, name) : nullptr;
+        if (!go) ADD_FAILURE() << name << " is not on the top screen (" << TopName() << ")";
+        return go;
+    }
+    // A finger's tap on `name` of the top screen, through the raycast, then
+    // `quiet` seconds without requests: false, with a failure, when it is not
+    // there or does not take the tap.
+    bool TapOnTop(const std::string& name, double quiet = 1.0) {
+        engine::GameObject* go = OnTop(name);
+        if (!go) return false;
+        const auto result = engine::EventSystem::TryTap(*go);
+        const bool tapped = result.kind == engine::EventSystem::TapResult::Kind::Tapped;
+        if (!tapped)
+            ADD_FAILURE() << name << " did not take the tap (" << static_cast<int>(result.kind) << ", covered by "
+                          << result.coveredBy << ")";
+        Settle(quiet, 3);
+        return tapped;
+    }
+    // Closes the open popups of these names, each as its own close button
+    // would, until none is left.
+    void ClosePopups(std::initializer_list<std::string_view> names, double quiet = 1.0) {
+        for (bool closed = true; closed;) {
+            closed = false;
+            for (const auto& entry : engine::ScreenStack::OpenScreens()) {
+                bool named = false;
+                for (std::string_view n : names) named = named || entry.name == n;
+                auto* view = named && entry.root ? entry.root->GetComponent<Skerry::ViewController>() : nullptr;
+                if (!view) continue;
+                Rivercast::FlowNavigationHelper::Pop(view);
+                Settle(quiet, 3);
+                closed = true;
+                break;
+            }
+        }
+    }
+    // A start of the client up to its lobby page, with the offers and the
+    // attendance popup the lobby's entry opens closed.
+    void EnterLobby(std::shared_ptr<engine::HeadlessGameSignIn> signIn = nullptr) {
+        StartClient(signIn ? std::move(signIn) : std::make_shared<engine::HeadlessGameSignIn>(), kEntryStandInPopups);
+        ASSERT_TRUE(RunUntil([] {
+            auto* lobby =
+                Rivercast::FlowNavigationHelper::GetPageViewController<Skerry::ViewController>(Rivercast::ePageUi::Lobby_Ui);
+            return lobby && lobby->IsVisible;
+        }));
+        Settle(1.0, 3);
+        ClosePopups({"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance"});
+    }
+
     static void RegisterStandIn(const std::string& name) {
         const std::string path = std::string(Skerry::ScreenTemplates::kPopupFolder) + name;
         if (engine::Resources::Load<engine::ObjectTemplate>(path)) return; // the real one has landed
@@ -123,8 +193,5 @@ protected:
     std::vector<std::string> errors;
 };
 
-// The entry's popups whose own layouts are not part of the road tests.
-inline constexpr const char* kEntryStandInPopups[] = {
-    "Popup_Attendance", "Popup_Shop_AD", "Popup_Shop_Special", "Popup_LobbyContentsOpen", "Popup_PartnerlReward"};
 
 } // namespace app_test

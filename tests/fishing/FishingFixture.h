@@ -41,6 +41,7 @@
 #include "testing/FakeHttpServer.h"
 #include "testing/FramePump.h"
 #include "testing/TestPrefsFile.h"
+#include "tests/fishing/CharacterRows.h"
 #include "tests/fishing/ServerConnection.h"
 
 namespace fishing_test {
@@ -65,6 +66,7 @@ protected:
         Skerry::ScreenTemplates::RegisterFrameworkScreens();
         for (const char* popup : {"Popup", "Popup_2did", "Popup_Lobby"}) AddPoolRow(popup, "Blueprints/0_Pool/Ui/Popup/");
         AddPoolRow("InGame_Ui", Rivercast::InGameScene::kPageFolder);
+        AddCharacterRows();
         Rivercast::InGameScene::Register();
         engine::SceneManager::Register("Lobby", 3, [](engine::Scene) {});
         engine::SceneManager::Register("Bootstrap", 6, [](engine::Scene) {});
@@ -75,6 +77,7 @@ protected:
         tb_Stage::Manager.Clear();
         tb_FishTank::Manager.Clear();
         tb_Pool::Manager.Clear();
+        ClearCharacterRows();
         testing::CloseTestPrefs(prefsFile);
         engine::Statics::ResetAll();
     }

@@ -23,6 +23,7 @@
 #include "fishing/scenery/SkyManager.h"
 #include "fishing/scenery/WaterSplashOnCamera.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/QX_UiManager.h"
 #include "tests/fishing/FishingFixture.h"
 
 namespace fishing_test {
@@ -150,6 +151,20 @@ TEST_F(SceneryTest, TheCounterAndARunningFadeCarryAcrossScenesAndTheFadeEndsInTh
     EXPECT_EQ(SkyShown(0), SkyManager::NextSkyNum(current)) << "the fade ended in the lobby";
 }
 
+TEST_F(SceneryTest, TheSkyHolderTurnsHalfARoundIn100SecondsAndStartsAgain) {
+    ASSERT_NE(Enter(), nullptr);
+    engine::Transform& holder = SkyManager::Instance()->skyRotObj->transform();
+    const engine::Quaternion start = holder.rotation();
+    pump->Seconds(25.0, kStep);
+    EXPECT_NEAR(engine::Quaternion::Angle(start, holder.rotation()), 45.0f, 1.0f) << "linear: a quarter of the way";
+    pump->Seconds(25.0, kStep);
+    EXPECT_NEAR(engine::Quaternion::Angle(start, holder.rotation()), 90.0f, 1.0f);
+    pump->Seconds(49.0, kStep);
+    EXPECT_NEAR(engine::Quaternion::Angle(start, holder.rotation()), 178.2f, 1.0f) << "never beyond the half turn";
+    pump->Seconds(2.0, kStep);
+    EXPECT_LT(engine::Quaternion::Angle(start, holder.rotation()), 5.0f) << "each turn starts again from the start";
+}
+
 TEST_F(SceneryTest, ThePartnerRoomHidesTheSkyAndTheWaterAndTheirReturnShowsThem) {
     RC_InGame_Ui* page = Enter();
     ASSERT_NE(page, nullptr);
@@ -181,6 +196,7 @@ CausticsLight MakeCausticsLight(std::shared_ptr<engine::RenderTexture> target, s
 
 TEST_F(SceneryTest, TwoCausticsGeneratorsSharingATextureRenderItOnceAFrame) {
     ASSERT_NE(Enter(), nullptr);
+    const std::size_t registered = Caustics_Renderer::renderTextures.size(); // the scene's own light
     auto shared = std::make_shared<engine::RenderTexture>(256, 256, 0);
     auto own = std::make_shared<engine::RenderTexture>(128, 128, 0);
     auto source = std::make_shared<engine::Texture2D>();
@@ -194,11 +210,33 @@ TEST_F(SceneryTest, TwoCausticsGeneratorsSharingATextureRenderItOnceAFrame) {
     pump->Frames(10);
     EXPECT_EQ(shared->renderCount - sharedAfterStart, 10u) << "one render a frame for the two generators";
     EXPECT_EQ(own->renderCount - ownAfterStart, 10u);
-    EXPECT_EQ(Caustics_Renderer::renderTextures.size(), 2u) << "a texture registers once; no texture, no registration";
+    EXPECT_EQ(Caustics_Renderer::renderTextures.size(), registered + 2) << "a texture registers once; no texture, no registration";
     EXPECT_EQ(a.light->cookie, shared) << "the light projects the pattern";
     EXPECT_EQ(b.light->cookie, shared);
     EXPECT_EQ(c.light->cookie, own);
     EXPECT_EQ(bare.light->cookie, nullptr);
+}
+
+TEST_F(SceneryTest, TheFishingScenesCausticsLightProjectsItsPatternRenderedOnceAFrameOverVisits) {
+    ASSERT_NE(Enter(), nullptr);
+    engine::GameObject* go = engine::GameObject::Find("CausticsLight");
+    ASSERT_NE(go, nullptr);
+    auto* generator = go->GetComponent<Caustics_Generator>();
+    ASSERT_TRUE(generator && generator->renderTexture);
+    EXPECT_EQ(go->GetComponent<engine::Light>()->cookie, generator->renderTexture);
+    auto before = generator->renderTexture->renderCount;
+    pump->Frames(5);
+    EXPECT_EQ(generator->renderTexture->renderCount - before, 5u);
+    // Back in the fishing scene: the new light shares the registration.
+    Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::Lobby);
+    UntilTheBlindLifts();
+    ASSERT_NE(EnterFishing(), nullptr);
+    pump->Frames(2);
+    generator = engine::GameObject::Find("CausticsLight")->GetComponent<Caustics_Generator>();
+    EXPECT_EQ(Caustics_Renderer::renderTextures.size(), 1u);
+    before = generator->renderTexture->renderCount;
+    pump->Frames(5);
+    EXPECT_EQ(generator->renderTexture->renderCount - before, 5u);
 }
 
 // ---------------------------------------------------------------- the splash
@@ -247,6 +285,22 @@ TEST_F(SplashTest, ACatchSplashesTheCameraForFiveSecondsAndASecondRequestChanges
     EXPECT_FALSE(splash->isActive) << "the second request did not make it last longer";
     EXPECT_EQ(camera->targetTexture, nullptr) << "the camera draws to the screen again";
     EXPECT_EQ(engine::GameObject::Find("WaterSplashPanel"), nullptr);
+}
+
+TEST_F(SplashTest, AWideScreenSplashesAtTheSizeOfTheScreenWidgetsRoot) {
+    engine::Device::SetScreen(1536, 2048, 320.0f); // 3:4, wider than 720:1280
+    RC_InGame_Ui* page = Enter();
+    ASSERT_NE(page, nullptr);
+    const engine::Vector2 root = Skerry::QX_UiManager::Instance()->GetScreenFullSize();
+    ASSERT_EQ(root, engine::Vector2(1536.0f, 2048.0f)) << "the root follows the screen";
+    ActiveWaterSplashOnCamera(*page);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_TRUE(camera && camera->targetTexture);
+    EXPECT_EQ(camera->targetTexture->width, 1536);
+    EXPECT_EQ(camera->targetTexture->height, 2048);
+    engine::GameObject* panel = engine::GameObject::Find("WaterSplashPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->transform().localScale(), engine::Vector3(1536.0f, 2048.0f, 1.0f));
 }
 
 TEST_F(SplashTest, OnlyTheVisitsFirstSplashWaitsBeforeItsTimerRuns) {

@@ -80,6 +80,20 @@ void StoryCharacter::SetDataForTutorial(int faceId, const std::string& aniName) 
     PlayAni(aniName);
 }
 
+void StoryCharacter::SetData(int nowPos, int activePos, int id, int faceId, const std::string& aniName) {
+    if ((activePos == 0 || activePos == 1) && activePos == nowPos)
+        if (engine::Transform* parent = transform().parent()) parent->SetAsLastSibling();
+    npcId = id;
+    SetFace(faceId);
+    PlayAni(aniName);
+}
+
+void StoryCharacter::SetDataForPartnerLevelUpNoti(int partnerIndex, int faceId, const std::string& aniName) {
+    npcId = partnerIndex;
+    SetFace(faceId);
+    PlayAni(aniName);
+}
+
 void StoryCharacter::SetFace(int faceId) {
     auto* face = imageFace.get();
     if (!face) return;

@@ -52,6 +52,12 @@ public:
 
     // The first partner with that face, playing that state.
     void SetDataForTutorial(int faceId, const std::string& aniName);
+    // A story line's picture: when the speaker's place (`activePos`, 0 or 1)
+    // is this picture's own (`nowPos`), its parent goes in front of its
+    // siblings; then the character, its face and its state.
+    void SetData(int nowPos, int activePos, int npcId, int faceId, const std::string& aniName);
+    // The partner's picture for its level-up notice.
+    void SetDataForPartnerLevelUpNoti(int partnerIndex, int faceId, const std::string& aniName);
     // Face 0 hides the face image; the texture
     // "Icon/storyMission/storyCharacterFace_<npcId>_<face>" is loaded in
     // either case.

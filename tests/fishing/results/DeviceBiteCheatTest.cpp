@@ -315,6 +315,12 @@ TEST_F(DeviceBiteCheatTest, UnparsableOrMissingChoicesSendNothingAndLeaveThePopu
     ASSERT_TRUE(Tap(*popup, "_partnerSettingButton"));
     Type(popup->_itemAmountInputField, "");
     ASSERT_TRUE(Tap(*popup, "_itemIdSettingButton"));
+    // A whole amount but no item chosen, a level but no item to reinforce.
+    Type(popup->_itemAmountInputField, "5");
+    ASSERT_TRUE(Tap(*popup, "_itemIdSettingButton"));
+    popup->_itemEnhanceLvSlider->SetMaxValue(5.0f);
+    popup->_itemEnhanceLvSlider->SetValue(3.0f);
+    EXPECT_EQ(Label(popup->_itemEnhanceLvLabel), "3");
     ASSERT_TRUE(Tap(*popup, "_itemEnhanceSettingButton"));
     pump->Frames(30);
     EXPECT_TRUE(server.requests().empty());
