@@ -32,6 +32,7 @@
 #include "framework/screens/GameMessenger.h"
 #include "items/InventoryViewModel.h"
 #include "items/ItemInfo.h"
+#include "fishing/scenery/RC_RodContainer.h"
 #include "items/screens/Inventory_Ui.h"
 #include "items/screens/Popup_HaveItemSelectList.h"
 #include "items/screens/Popup_InventorySlotBuy.h"
@@ -245,6 +246,8 @@ TEST_F(InventoryScreensTest, TheMenuOpensThePageWithTheSlotsTheRodTabAndTheBagCo
     EXPECT_EQ(Cells(), (std::vector<std::string>{"Willow Rod | x100", "Reed Rod | 150/150", "+"}));
     EXPECT_EQ(TextOf("Inventory_Ui", "Text_TotalItemCount"), "6/30");
     EXPECT_TRUE(Page()->IsRodDisplayShown());
+    ASSERT_NE(Page()->rodContainer.get(), nullptr) << "the rod model from the Object pool";
+    EXPECT_TRUE(Page()->rodContainer->gameObject().activeInHierarchy());
 
     Tap("Inventory_Ui", "Button_Tab_off_5");
     EXPECT_EQ(Cells(), (std::vector<std::string>{"River Stone x3", "+"}));
@@ -454,11 +457,14 @@ TEST_F(InventoryScreensTest, ClosingAShopPageChecksQuickEquipmentAgainAndAPopupD
     Settle();
     ASSERT_EQ(Top(), "Shop_Ui");
     EXPECT_FALSE(Page()->IsRodDisplayShown()) << "a page over the inventory hides the rod";
+    EXPECT_EQ(Page()->rodContainer.get(), nullptr) << "the rod model is back in its pool";
     FlowNavigationHelper::Pop(Open("Shop_Ui"));
     Settle();
     EXPECT_EQ(Top(), "Popup_QuickEquipment");
     EXPECT_TRUE(Shown("Popup_QuickEquipment", "itemList_Lure"));
     EXPECT_TRUE(Page()->IsRodDisplayShown());
+    ASSERT_NE(Page()->rodContainer.get(), nullptr) << "the rod model again";
+    EXPECT_TRUE(Page()->rodContainer->gameObject().activeInHierarchy());
 }
 
 // ---------------------------------------------------------------- shortcut
