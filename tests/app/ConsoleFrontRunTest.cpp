@@ -123,7 +123,7 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
     ASSERT_NE(lobby, std::string::npos) << out;
     const std::string bar = out.substr(lobby);
     EXPECT_NE(bar.find("\"Coin\"\n  \"1500\""), std::string::npos) << bar;
-    EXPECT_NE(bar.find("\"Pearl\"\n  \"30\""), std::string::npos) << bar;
+    EXPECT_NE(bar.find("\"Pearl\"\n  \"60\""), std::string::npos) << bar;
     EXPECT_NE(bar.find("\"Hook\"\n  \"18\"\n  \"/20\""), std::string::npos) << bar;
     EXPECT_NE(out.rfind("Scene: Lobby"), std::string::npos) << out;
     // The lobby page with its menu, and Fishing tapped as a player would.
@@ -676,6 +676,42 @@ TEST(ConsoleFrontRun, AReturningPlayerOpensTheMasterCupAndEntersTheRunningContes
     ASSERT_NE(enter, std::string::npos) << after;
     EXPECT_NE(after.find("Scene: InGame", enter), std::string::npos) << after;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The README's inventory road, as a new player taps it against the stub
+// server: the bag from the lobby (its guide tapped through), the Reed Rod
+// equipped from its detail popup and seen in its slot, ten bag slots bought
+// for pearls, then the River Stone's shortcut to the stage list.
+TEST(ConsoleFrontRun, ANewPlayerEquipsARodBuysBagSlotsAndTakesAMaterialsShortcut) {
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\ntap _tackleButton\nwait 3\ntap btnNext\nwait 2\ntap btnNext\n"
+                              "wait 2\ntap InventoryListUnit_1\nwait 2\ntap btnEquip\nwait 2\ntap btnOk\nwait 2\nshow\n"
+                              "tap Button_AddSlot\nwait 2\ntap Button_Ok\nwait 2\nshow\ntap 1\nwait 2\n"
+                              "tap Button_Tab_off_5\nwait 1\ntap InventoryListUnit_0\nwait 2\ntap btnShortCut\nwait 5\n"
+                              "show\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_bag", 8000);
+    const std::size_t bag = out.find("> tap _tackleButton");
+    ASSERT_NE(bag, std::string::npos) << out;
+    EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui > Inventory_Ui", bag), std::string::npos) << out;
+    const std::size_t detail = out.find("> tap InventoryListUnit_1", bag);
+    ASSERT_NE(detail, std::string::npos) << out;
+    EXPECT_NE(out.find("\"Reed Rod\"", detail), std::string::npos) << out.substr(detail);
+    const std::size_t equipped = out.find("> tap btnEquip", detail);
+    ASSERT_NE(equipped, std::string::npos) << out;
+    EXPECT_NE(out.find("Unequip  (btnUnEquip)", equipped), std::string::npos) << out.substr(equipped);
+    const std::size_t page = out.find("> show", equipped);
+    ASSERT_NE(page, std::string::npos) << out;
+    EXPECT_NE(out.find("150/150  (Button_Equip_1)", page), std::string::npos) << out.substr(page);
+    const std::size_t bought = out.find("> tap Button_Ok", page);
+    ASSERT_NE(bought, std::string::npos) << out;
+    EXPECT_NE(out.find("\"Your bag has more slots now.\"", bought), std::string::npos) << out.substr(bought);
+    EXPECT_NE(out.find("\"6/40\"", bought), std::string::npos) << out.substr(bought);
+    const std::size_t shortcut = out.find("> tap btnShortCut", bought);
+    ASSERT_NE(shortcut, std::string::npos) << out;
+    EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui > SelectMap_Ui", shortcut), std::string::npos) << out.substr(shortcut);
+    const std::size_t log = out.find("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    for (const char* line : {"POST /item/change 200", "POST /bag/extend 200"})
+        EXPECT_NE(out.find(line, log), std::string::npos) << line << "\n" << out.substr(log);
 }
 
 // A returning player's mail, tried as a new user would with the
