@@ -23,6 +23,7 @@
 #include "framework/DateTime.h"
 #include "framework/QX_Enum.h"
 #include "framework/screens/PopupViewController.h"
+#include "items/IItemInfoInGameUi.h"
 #include "missions/screens/IMissionInGameUi.h"
 #include "protocol/services/FishingServices.h"
 
@@ -86,7 +87,7 @@ struct InGameSceneObjects {
     float feverTouchTime = 0.0f;
 };
 
-class RC_InGame_Ui : public Skerry::IBaseUi, public IMissionInGameUi {
+class RC_InGame_Ui : public Skerry::IBaseUi, public IMissionInGameUi, public IItemInfoInGameUi {
 public:
     RC_InGame_Ui();
     RC_InGame_Ui(const RC_InGame_Ui& other);
@@ -366,7 +367,7 @@ public:
     void ResetTopInfoMode();
     void StopAllSound();
     void OpenPopupHookShop();
-    void OpenPopupInventory();
+    void OpenPopupInventory() override;
 
     // ---- pause, background, sounds, the ad coupon and the panels around the
     // cast (fishing/RC_InGame_UiMenus.cpp)
@@ -400,7 +401,7 @@ public:
 
     // ---- the equipment panel, the stage mission button and the new marks
     // (fishing/RC_InGame_UiPanels.cpp)
-    void SetAllEquipItemInfo();
+    void SetAllEquipItemInfo() override;
     // The durability's colour as "#RRGGBB": [2] at 0, [1] at 1 to 3, [0] above.
     std::string DurabilityColorText(int durability) const;
     void OnBtnItemInfoOpenClose();

@@ -166,7 +166,7 @@ void RC_InGame_Ui::OpenPopupItemInfo() {
         inventory ? inventory->GetEquipItemByType(Skerry::QX_DataManager::Instance().reserveOpenEquipItemInfoType) : nullptr;
     if (!item) return;
     if (auto* popup = FlowNavigationHelper::PushPopup<Popup_CommonItemInfo>(ePopupUi::Popup_CommonItemInfo))
-        popup->OpenGainItem(item->itemIndex, 0, Popup_CommonItemInfo::eButtonType::InGame, nullptr);
+        popup->Open(static_cast<IItemInfoInGameUi*>(this), item, Popup_CommonItemInfo::eButtonType::InGame, nullptr);
 }
 
 void RC_InGame_Ui::SetPopupSelectedItemInfo() { OpenPopupItemInfo(); }

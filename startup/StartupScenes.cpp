@@ -25,6 +25,7 @@
 #include "lobby/Popup_LanguageViewController.h"
 #include "common/Popup_ConfirmConsumption.h"
 #include "common/Popup_CommonItemInfo.h"
+#include "items/screens/ItemScreens.h"
 #include "events/screens/MasterCupViewController.h"
 #include "events/mail/MailViewController.h"
 #include "events/collection/CollectionViewController.h"
@@ -283,6 +284,7 @@ void StartupScenes::Register() {
     RankingViewController::RegisterTemplate();
     Ranking_PopupRewardInfo::RegisterTemplate();
     TutorialScreens::RegisterTemplates();
+    ItemScreens::RegisterTemplates();
     MailViewController::RegisterTemplate();
     RC_RodContainer::RegisterTemplate();
     CharacterTemplates::Register();

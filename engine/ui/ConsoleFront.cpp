@@ -148,6 +148,7 @@ public:
 
     void Walk(GameObject& go) {
         if (!EventSystem::IsVisible(go)) return;
+        if (&go == skip_) return; // the text already printed as its button's label
         if (Item(go)) return;
         for (Transform* child : go.transform().children()) Walk(child->gameObject());
     }
@@ -160,6 +161,14 @@ private:
         const std::string& name = go.name();
         if (auto* b = go.GetComponent<Button>(); b && b->enabled()) {
             Tappable(go, "button", LabelOf(go, colours_), "", b->IsInteractable());
+            // A cell (a list's row that is a button) shows more than its
+            // label: its other texts and its own buttons are listed under it.
+            if (Text* label = CellLabel(go)) {
+                GameObject* outer = skip_;
+                skip_ = &label->gameObject();
+                for (Transform* child : go.transform().children()) Walk(child->gameObject());
+                skip_ = outer;
+            }
             return true;
         }
         if (auto* t = go.GetComponent<Toggle>(); t && t->enabled()) {
@@ -213,6 +222,19 @@ private:
         return false;
     }
 
+    // The label text of a button that is a cell: one with a second visible
+    // text or a button of its own under it; null for a plain button.
+    static Text* CellLabel(GameObject& go) {
+        std::vector<Text*> texts;
+        for (Text* t : go.GetComponentsInChildren<Text>())
+            if (Shown(t) && !t->text.empty() && EventSystem::IsVisible(t->gameObject())) texts.push_back(t);
+        bool inner = false;
+        for (Button* b : go.GetComponentsInChildren<Button>())
+            inner = inner || (&b->gameObject() != &go && b->enabled() && EventSystem::IsVisible(b->gameObject()));
+        if (texts.empty() || (texts.size() < 2 && !inner)) return nullptr;
+        return texts.front();
+    }
+
     void Tappable(GameObject& go, const char* kind, const std::string& label, const std::string& state,
                   bool interactable) {
         tappables_.emplace_back(&go);
@@ -234,6 +256,7 @@ private:
     int lines_ = 0;
     const Transform* lastTextParent_ = nullptr;
     bool lastTextWasLabel_ = false;
+    GameObject* skip_ = nullptr;
 };
 
 GameObject* FindByName(GameObject& root, const std::string& name) {
@@ -456,6 +479,11 @@ GameObject* ConsoleFront::FindTappable(const std::string& key) {
         const auto index = static_cast<std::size_t>(*n) - 1;
         return index < tappables_.size() ? tappables_[index].get() : nullptr;
     }
+    // A name that several objects carry (each cell's claim button) means the
+    // one the screen lists, before any hidden one of the same name.
+    Render();
+    for (const auto& listed : tappables_)
+        if (GameObject* go = listed.get(); go && go->name() == key) return go;
     return FindObject(key);
 }
 

@@ -29,6 +29,7 @@
 #include "framework/screens/ScreenTemplates.h"
 #include "framework/screens/Shown.h"
 #include "missions/screens/MissionStageStoryManager.h"
+#include "missions/screens/RewardSlots.h"
 #include "missions/screens/Popup_DailyCompleteReward.h"
 #include "missions/tutorial/Popup_Help.h"
 
@@ -183,6 +184,7 @@ void MissionListUnit::SetData(const MissionData::InfoPtr& info, int position) {
         if (auto* icon = rewardIcon[i].get())
             icon->SetSpriteName(ResourceHelper::IsPartnerItemFromIndex(item) ? ResourceHelper::PartnerItemSpriteName(item)
                                                                              : ResourceHelper::ItemSpriteName(item));
+        RewardSlots::ShowRarityBackground(rewardBg[i], item);
         if (auto* text = rewardCount[i].get())
             text->text = sys::Format("{0}", i < info->rewardCount.size() ? info->rewardCount[i] : 0);
     }

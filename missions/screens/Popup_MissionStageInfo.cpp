@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
 #include "framework/NetFormat.h"
@@ -24,6 +25,7 @@
 #include "missions/MissionData.h"
 #include "missions/screens/IMissionInGameUi.h"
 #include "missions/screens/MissionStageStoryManager.h"
+#include "missions/screens/RewardSlots.h"
 #include "missions/tutorial/TutorialManager.h"
 
 using Rivercast::FlowNavigationHelper;
@@ -65,6 +67,7 @@ void Popup_MissionStageInfo::RegisterTemplate() {
                 {engine::ButtonNode("Button_SuddenGiveUp", "Give up")}));
             for (int i = 0; i < kRewardSlots; ++i)
                 info.Child(engine::ButtonNode("reward_" + std::to_string(i)).Inactive().Children({
+                    engine::RawImageNode("rewardBg"),
                     engine::ViewNode("rewardIcon").Inactive().Add<AtlasImage>(),
                     engine::TextNode("txtRewardCount"),
                 }));
@@ -89,6 +92,7 @@ void Popup_MissionStageInfo::Awake() {
     if (!missionName) missionName = engine::FindWidget<engine::Text>(go, "Text_Name");
     if (!missionInfo) missionInfo = engine::FindWidget<engine::Text>(go, "Text_Info");
     if (!missionProgress) missionProgress = engine::FindWidget<engine::Text>(go, "Text_Progress");
+    if (!missionImage) missionImage = engine::FindWidget<engine::RawImage>(go, "Icon_Image");
     if (!btnClose) btnClose = engine::FindWidget<engine::Button>(go, "Button_Close");
     btnAccept = engine::FindWidget<engine::Button>(go, "Button_Accept");
     btnOkClose = engine::FindWidget<engine::Button>(go, "Button_Ok");
@@ -103,6 +107,7 @@ void Popup_MissionStageInfo::Awake() {
         engine::GameObject* slot = engine::FindChild(go, "reward_" + std::to_string(i));
         btnReward.emplace_back(slot ? slot->GetComponent<engine::Button>() : nullptr);
         rewardIcon.emplace_back(slot ? engine::FindWidget<AtlasImage>(*slot, "rewardIcon") : nullptr);
+        rewardBg.emplace_back(slot ? engine::FindWidget<engine::RawImage>(*slot, "rewardBg") : nullptr);
         txtRewardCount.emplace_back(slot ? engine::FindWidget<engine::Text>(*slot, "txtRewardCount") : nullptr);
         OnClick<P>(btnReward.back().get(), this, [i](P& p) { p.OnBtnRewardItemInfo(i); });
     }
@@ -131,6 +136,9 @@ void Popup_MissionStageInfo::Show(const Skerry::ParametersReader& parameters) {
         text->text = MissionData::GetMissionName(TableExtension::Text("MissionName_", shown.actionIndex, "MissionName"), shown);
     if (auto* text = missionInfo.get()) text->text = TableExtension::GetMissionInfo(shown.missionIndex);
     if (auto* text = missionProgress.get()) text->text = sys::Format("({0} / {1})", shown.nowCount, shown.target_count);
+    // The mission's picture; none when the resources lack it.
+    if (auto* image = missionImage.get())
+        image->texture = Skerry::QX_App::GetTextureIcon(Skerry::QX_Enum::eIconType::MissionStageInfo, shown.missionStageInfoImageId);
     const int status = static_cast<int>(shown.missionStatus);
     const bool sudden = shown.missionType == static_cast<int>(eMissionType::Sudden);
     const bool suddenProgress = sudden && shown.missionStatus == eMissionStatus::Progress;
@@ -149,6 +157,7 @@ void Popup_MissionStageInfo::Show(const Skerry::ParametersReader& parameters) {
         if (auto* icon = rewardIcon[i].get())
             icon->SetSpriteName(ResourceHelper::IsPartnerItemFromIndex(item) ? ResourceHelper::PartnerItemSpriteName(item)
                                                                              : ResourceHelper::ItemSpriteName(item));
+        RewardSlots::ShowRarityBackground(rewardBg[i], item);
         if (auto* text = txtRewardCount[i].get())
             text->text = sys::Format("{0}", i < shown.rewardCount.size() ? shown.rewardCount[i] : 0);
     }

@@ -19,6 +19,7 @@ struct MissionDataInfo;
 namespace engine {
 class Button;
 class GameObject;
+class RawImage;
 class Text;
 } // namespace engine
 class AtlasImage;
@@ -36,8 +37,10 @@ public:
     engine::Ref<engine::Text> missionTitle, missionName, missionInfo, missionProgress;
     engine::Ref<engine::Button> btnClose, btnAccept, btnOkClose, btnClaim, btnGiveUp, btnSuddenGiveUp;
     engine::Ref<engine::GameObject> storyBtnParent;
+    engine::Ref<engine::RawImage> missionImage; // "Icon_Image": the mission's picture
     std::vector<engine::Ref<engine::Button>> btnReward;
     std::vector<engine::Ref<AtlasImage>> rewardIcon;
+    std::vector<engine::Ref<engine::RawImage>> rewardBg; // the reward's rarity background
     std::vector<engine::Ref<engine::Text>> txtRewardCount;
     engine::Ref<engine::Button> btnStartStory, btnEndStory;
     bool isShowComplete = false;

@@ -123,7 +123,7 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
     ASSERT_NE(lobby, std::string::npos) << out;
     const std::string bar = out.substr(lobby);
     EXPECT_NE(bar.find("\"Coin\"\n  \"1500\""), std::string::npos) << bar;
-    EXPECT_NE(bar.find("\"Pearl\"\n  \"30\""), std::string::npos) << bar;
+    EXPECT_NE(bar.find("\"Pearl\"\n  \"60\""), std::string::npos) << bar;
     EXPECT_NE(bar.find("\"Hook\"\n  \"18\"\n  \"/20\""), std::string::npos) << bar;
     EXPECT_NE(out.rfind("Scene: Lobby"), std::string::npos) << out;
     // The lobby page with its menu, and Fishing tapped as a player would.
@@ -481,7 +481,7 @@ TEST(ConsoleFrontRun, ANewAccountPlaysChapterOneToItsEndReadingTheTension) {
     };
 
     play.Do("wait 15");
-    play.Do("tap 1");
+    play.Do("tap btnBlindOk");
     play.Do("wait 3");
     for (int page = 0; page < 5; ++page) {
         play.Do("tap btnNext");
@@ -572,6 +572,79 @@ TEST(ConsoleFrontRun, ANewAccountPlaysChapterOneToItsEndReadingTheTension) {
     EXPECT_GE(Count(stub, "POST /tutorialstepup 200"), 2u) << stub;
 }
 
+// The missions and the help as a new player reaches them: from the lobby the
+// mission popup, its stage cells read with their names and counts, the daily
+// tab where the finished mission's own claim button is tapped and its reward
+// notice closed, the achievements, then the help's topic, a page's tab and
+// the way back; then past the first cast's story, the fishing page's stage
+// mission detail and its mission popup.
+TEST(ConsoleFrontRun, ANewPlayerReadsTheMissionsClaimsADailyAndOpensTheHelp) {
+    const std::string steps =
+        "wait 15\ntap btnBlindOk\nwait 12\ntap _missionButton\nwait 2\ntap Button_Tab_off_1\nwait 1\ntap btnClaim\nwait 2\n"
+        "tap _okButton\nwait 1\ntap Button_Tab_off_2\nwait 1\ntap Button_Close\nwait 1\n"
+        "tap _menuButton\nwait 1\ntap _helpButton\nwait 2\ntap slot_0\nwait 2\ntap button_0\nwait 1\ntap _backButton\nwait 2\n"
+        "tap _closeButton\nwait 1\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\ntap btnStartGame\nwait 15\n" +
+        std::string(kFirstCastStory) +
+        "tap Button_stageMissionInfo\nwait 2\ntap Button_Close\nwait 1\ntap Button_mission\nwait 2\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_missionroad", 8000);
+    ASSERT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+    const std::size_t missions = out.rfind("> tap _missionButton");
+    ASSERT_NE(missions, std::string::npos) << out;
+    // The stage tab: the waiting mission hidden, the finished one named, each with its count.
+    const std::size_t daily = out.find("> tap Button_Tab_off_1", missions);
+    ASSERT_NE(daily, std::string::npos) << out.substr(missions);
+    const std::string stage = out.substr(missions, daily - missions);
+    EXPECT_NE(stage.find("???  (mission_0)\n  \"?????\"\n  \"0 / 2\""), std::string::npos) << stage;
+    EXPECT_NE(stage.find("First Catches  (mission_1)\n  \"Catch fish\"\n  \"3 / 3\""), std::string::npos) << stage;
+    // The daily tab lists the finished daily's claim button under its cell.
+    const std::size_t claim = out.find("> tap btnClaim", daily);
+    ASSERT_NE(claim, std::string::npos) << out.substr(daily);
+    const std::string dailies = out.substr(daily, claim - daily);
+    EXPECT_NE(dailies.find("\"1 / 3\"  (Text_Progress)"), std::string::npos) << dailies;
+    EXPECT_NE(dailies.find("\"Catch a species\"\n  \"4 / 4\"\n  [6] Claim  (btnClaim)"), std::string::npos) << dailies;
+    const std::size_t ok = out.find("> tap _okButton", claim);
+    ASSERT_NE(ok, std::string::npos) << out.substr(claim);
+    const std::string notice = out.substr(claim, ok - claim);
+    EXPECT_NE(notice.find("Popup_MissionRewardReceiveNotify"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("10 Pearl"), std::string::npos) << notice;
+    EXPECT_EQ(notice.find("! "), std::string::npos) << notice;
+    const std::size_t achievements = out.find("> tap Button_Tab_off_2", ok);
+    ASSERT_NE(achievements, std::string::npos) << out.substr(ok);
+    EXPECT_NE(out.find("Ten Fish  (mission_0)", achievements), std::string::npos) << out.substr(achievements);
+    // The help: the topics, a topic's page and its tabs, back to the topics.
+    const std::size_t help = out.find("> tap _helpButton", achievements);
+    ASSERT_NE(help, std::string::npos) << out.substr(achievements);
+    const std::size_t topic = out.find("> tap slot_0", help);
+    ASSERT_NE(topic, std::string::npos) << out.substr(help);
+    EXPECT_NE(out.substr(help, topic - help).find("Screens: TopInfo > Lobby_Ui > Popup_Help\n"), std::string::npos)
+        << out.substr(help, topic - help);
+    const std::size_t tab = out.find("> tap button_0", topic);
+    ASSERT_NE(tab, std::string::npos) << out.substr(topic);
+    const std::string page = out.substr(topic, tab - topic);
+    EXPECT_NE(page.find("Popup_HelpDetail"), std::string::npos) << page;
+    // The first topic and its pages are about the same thing.
+    EXPECT_NE(out.substr(help, topic - help).find("Fighting  (slot_0)"), std::string::npos) << out.substr(help, topic - help);
+    EXPECT_NE(page.find("\"Fighting\"\n"), std::string::npos) << page;
+    EXPECT_NE(page.find("\"About fighting, page 1.\""), std::string::npos) << page;
+    const std::size_t back = out.find("> tap _backButton", tab);
+    ASSERT_NE(back, std::string::npos) << out.substr(tab);
+    EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui > Popup_Help\n", back), std::string::npos) << out.substr(back);
+    // Past the first cast's story: the page's stage mission detail and the mission popup.
+    const std::size_t detail = out.find("> tap Button_stageMissionInfo", back);
+    ASSERT_NE(detail, std::string::npos) << out.substr(back);
+    const std::size_t closed = out.find("> tap Button_Close", detail);
+    ASSERT_NE(closed, std::string::npos) << out.substr(detail);
+    EXPECT_NE(out.substr(detail, closed - detail).find("Popup_MissionStageInfo"), std::string::npos)
+        << out.substr(detail, closed - detail);
+    const std::size_t list = out.find("> tap Button_mission", closed);
+    ASSERT_NE(list, std::string::npos) << out.substr(closed);
+    EXPECT_NE(out.find("InGame_Ui > Popup_Mission", list), std::string::npos) << out.substr(list);
+    // The stub's log: the list, the claim.
+    const std::string stub = out.substr(out.rfind("== stub.log =="));
+    for (const char* line : {"\nPOST /mission 200\n", "\nPOST /mission/reward 200\n"})
+        EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
+}
+
 } // namespace
 
 // A returning player, tried as a new user would with the returning-player
@@ -603,6 +676,42 @@ TEST(ConsoleFrontRun, AReturningPlayerOpensTheMasterCupAndEntersTheRunningContes
     ASSERT_NE(enter, std::string::npos) << after;
     EXPECT_NE(after.find("Scene: InGame", enter), std::string::npos) << after;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The README's inventory road, as a new player taps it against the stub
+// server: the bag from the lobby (its guide tapped through), the Reed Rod
+// equipped from its detail popup and seen in its slot, ten bag slots bought
+// for pearls, then the River Stone's shortcut to the stage list.
+TEST(ConsoleFrontRun, ANewPlayerEquipsARodBuysBagSlotsAndTakesAMaterialsShortcut) {
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\ntap _tackleButton\nwait 3\ntap btnNext\nwait 2\ntap btnNext\n"
+                              "wait 2\ntap InventoryListUnit_1\nwait 2\ntap btnEquip\nwait 2\ntap btnOk\nwait 2\nshow\n"
+                              "tap Button_AddSlot\nwait 2\ntap Button_Ok\nwait 2\nshow\ntap 1\nwait 2\n"
+                              "tap Button_Tab_off_5\nwait 1\ntap InventoryListUnit_0\nwait 2\ntap btnShortCut\nwait 5\n"
+                              "show\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_bag", 8000);
+    const std::size_t bag = out.find("> tap _tackleButton");
+    ASSERT_NE(bag, std::string::npos) << out;
+    EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui > Inventory_Ui", bag), std::string::npos) << out;
+    const std::size_t detail = out.find("> tap InventoryListUnit_1", bag);
+    ASSERT_NE(detail, std::string::npos) << out;
+    EXPECT_NE(out.find("\"Reed Rod\"", detail), std::string::npos) << out.substr(detail);
+    const std::size_t equipped = out.find("> tap btnEquip", detail);
+    ASSERT_NE(equipped, std::string::npos) << out;
+    EXPECT_NE(out.find("Unequip  (btnUnEquip)", equipped), std::string::npos) << out.substr(equipped);
+    const std::size_t page = out.find("> show", equipped);
+    ASSERT_NE(page, std::string::npos) << out;
+    EXPECT_NE(out.find("150/150  (Button_Equip_1)", page), std::string::npos) << out.substr(page);
+    const std::size_t bought = out.find("> tap Button_Ok", page);
+    ASSERT_NE(bought, std::string::npos) << out;
+    EXPECT_NE(out.find("\"Your bag has more slots now.\"", bought), std::string::npos) << out.substr(bought);
+    EXPECT_NE(out.find("\"6/40\"", bought), std::string::npos) << out.substr(bought);
+    const std::size_t shortcut = out.find("> tap btnShortCut", bought);
+    ASSERT_NE(shortcut, std::string::npos) << out;
+    EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui > SelectMap_Ui", shortcut), std::string::npos) << out.substr(shortcut);
+    const std::size_t log = out.find("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    for (const char* line : {"POST /item/change 200", "POST /bag/extend 200"})
+        EXPECT_NE(out.find(line, log), std::string::npos) << line << "\n" << out.substr(log);
 }
 
 // A returning player's mail, tried as a new user would with the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "engine/GameObject.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/ui/ConsoleFront.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -30,6 +34,7 @@
 #include "lobby/LobbyViewController.h"
 #include "missions/MissionData.h"
 #include "missions/screens/Popup_Mission.h"
+#include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/tutorial/Popup_Help.h"
 #include "testing/FakeHttpServer.h"
 #include "testing/FramePump.h"
@@ -170,6 +175,45 @@ TEST_F(MissionScreensTest, TheLobbyOpensTheStageTabOnTheFirstRiver) {
     EXPECT_EQ(Top(), "Popup_Mission");
     Tap(stage->cells[1].get());
     EXPECT_EQ(Top(), "Popup_MissionStageInfo");
+}
+
+// The stage mission's detail shows the mission's picture and each reward on
+// the background of its rarity, as the console front prints them.
+TEST_F(MissionScreensTest, TheStageMissionsDetailShowsItsPictureAndTheRewardsRarity) {
+    Enter();
+    for (const char* path : {"Icon/storyMission/storyCharacter_1001", "Icon/itemRarity/bg/bg_0"}) {
+        const std::string name = std::string(path).substr(std::string(path).rfind('/') + 1);
+        engine::Resources::RegisterImage(path, engine::Texture2D{name, 1, 1, {0, 0, 0, 0}});
+    }
+    auto* popup = OpenMissions();
+    ASSERT_NE(popup, nullptr);
+    auto* stage = popup->missionStageObj.get();
+    ASSERT_GE(stage->cells.size(), 2u);
+    // The finished 1001 (its reward 100 coins, of rarity 0).
+    Tap(stage->cells[1].get());
+    auto* detail = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->missionImage);
+    ASSERT_TRUE(detail->missionImage->texture);
+    EXPECT_EQ(detail->missionImage->texture->name, "storyCharacter_1001");
+    ASSERT_FALSE(detail->rewardBg.empty());
+    ASSERT_TRUE(detail->rewardBg[0]);
+    EXPECT_TRUE(detail->rewardBg[0]->gameObject().activeInHierarchy());
+    ASSERT_TRUE(detail->rewardBg[0]->texture);
+    EXPECT_EQ(detail->rewardBg[0]->texture->name, "bg_0");
+    std::ostringstream ignored;
+    engine::ConsoleFront front(ignored);
+    const std::string screen = front.Render();
+    EXPECT_NE(screen.find("picture storyCharacter_1001"), std::string::npos) << screen;
+    // The slot is listed as its button, with the amount as its label.
+    EXPECT_NE(screen.find("100  (reward_0)"), std::string::npos) << screen;
+    // The mission popup's cell of 1001 shows the same background.
+    FlowNavigationHelper::Pop(detail);
+    Settle();
+    auto* cell = stage->cells[1].get();
+    ASSERT_FALSE(cell->rewardBg.empty());
+    ASSERT_TRUE(cell->rewardBg[0] && cell->rewardBg[0]->texture);
+    EXPECT_EQ(cell->rewardBg[0]->texture->name, "bg_0");
 }
 
 TEST_F(MissionScreensTest, TheShownTabsButtonDoesNothingAndTheDailyTabDerivesItsAllCompleteReward) {

@@ -32,12 +32,16 @@
 #include "lobby/stages/SelectMap_Ui.h"
 #include "missions/MissionData.h"
 #include "missions/screens/IMissionInGameUi.h"
+#include "missions/screens/Popup_Mission.h"
 #include "missions/screens/MissionStageStoryManager.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/screens/Popup_MissionStageStory.h"
+#include "missions/tutorial/Popup_TutorialChapter.h"
+#include "missions/tutorial/TutorialManager.h"
 #include "testing/FakeHttpServer.h"
 #include "testing/FramePump.h"
 #include "testing/GameScenario.h"
+#include "testing/GoldenTrace.h"
 #include "tests/app/ScenarioClient.h"
 
 namespace {
@@ -197,6 +201,92 @@ TEST_F(MissionStoryTest, AWaitingMissionsStoryPlaysAtTheCastAndEndsInItsAcceptan
     EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
     EXPECT_EQ(Record(1002)->missionStatus, eMissionStatus::Progress);
     EXPECT_TRUE(MissionButtonShown()) << "the page's done action redrew its mission button";
+    EXPECT_FALSE(TutorialManager::Instance()->isTutorialPredatorRadar) << "only the radar's mission starts its lesson";
+}
+
+// Accepting the radar's mission (30507, a waiting mission of the first river
+// without story lines) starts the predator radar lesson once the stage
+// mission popup has closed: its first line is on the screen.
+TEST_F(MissionStoryTest, AcceptingTheRadarsMissionStartsTheRadarLessonAfterTheClose) {
+    server.Route("POST", "/mission/accept",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"mission":{"type":0,"group_idx":3,"mission_idx":30507,)"
+                                                  R"("state":1,"count":0}})"));
+    FishTheFirstRiver(R"([{"type":0,"group_idx":3,"mission_idx":30507,"state":0,"count":0}])");
+    pump->Until([this] { return Open("Popup_MissionStageInfo") != nullptr; }, 300);
+    auto* info = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(info, nullptr) << "a story without lines ends at once in the popup";
+    ASSERT_EQ(info->nowMissionDataInfo->missionIndex, 30507);
+    EXPECT_FALSE(TutorialManager::Instance()->isTutorialPredatorRadar);
+    const std::size_t before = server.requests().size();
+    engine::EventSystem::Tap(info->btnAccept->gameObject());
+    Answered(before);
+    EXPECT_EQ(server.requests().back().path, "/mission/accept");
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
+    EXPECT_EQ(Record(30507)->missionStatus, eMissionStatus::Progress);
+    auto* tutorial = TutorialManager::Instance();
+    EXPECT_TRUE(tutorial->isTutorialPredatorRadar);
+    EXPECT_EQ(tutorial->nowChapterIndex, TutorialManager::TUTORIAL_PREDATOR_RADAR_CHAPTER_INDEX);
+    pump->Until([] {
+        auto* chapter = TutorialManager::Instance()->tutorialChapter.get();
+        return chapter && chapter->IsVisible;
+    }, 300);
+    auto* chapter = tutorial->tutorialChapter.get();
+    ASSERT_TRUE(chapter && chapter->IsVisible) << "the lesson's popup";
+    ASSERT_FALSE(chapter->tbTutorialChapterList.empty());
+    EXPECT_EQ(chapter->tbTutorialChapterList.front()->TutorialChapterIndex, 101);
+    EXPECT_EQ(chapter->tbTutorialChapterList.front()->StepGroupIndex, 1);
+    EXPECT_NE(Open("Popup_TutorialChapter"), nullptr);
+}
+
+// The waiting mission's road as one golden trace
+// (tests/app/traces/stage-mission-accept.csv): from the story at the cast
+// to the acceptance, each screen pushed and closed, each request, the
+// back-key lock and the page's stage mission button (the done action's
+// work), in the order they happen.
+TEST_F(MissionStoryTest, TheWaitingMissionsRoadFollowsItsGoldenTrace) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":2,"mission_idx":1002,"state":0,"count":0}])");
+    ASSERT_NE(Story(), nullptr);
+    testing::GoldenTrace golden("tests/app/traces/stage-mission-accept.csv", {"n", "event"}, app_test::SourceRoot());
+    int n = 0;
+    std::vector<std::string> open;
+    std::size_t seen = server.requests().size();
+    bool locked = !Locked(), button = !MissionButtonShown();
+    const auto look = [&] {
+        const auto note = [&](const std::string& event) { golden.Row().Set("n", ++n).Set("event", event); };
+        const auto all = server.requests();
+        for (; seen < all.size(); ++seen) note("request " + all[seen].path);
+        std::vector<std::string> now;
+        for (const auto& entry : engine::ScreenStack::OpenScreens()) now.push_back(entry.name);
+        for (const auto& name : now)
+            if (std::find(open.begin(), open.end(), name) == open.end()) note("push " + name);
+        for (const auto& name : open)
+            if (std::find(now.begin(), now.end(), name) == now.end()) note("close " + name);
+        open = now;
+        if (Locked() != locked) note(Locked() ? "back key locked" : "back key unlocked");
+        locked = Locked();
+        if (MissionButtonShown() != button) note(MissionButtonShown() ? "mission button shown" : "mission button hidden");
+        button = MissionButtonShown();
+    };
+    look();
+    // Each line tapped on once typed (a line that goes on by itself waits
+    // for its time) until the popup for accepting shows.
+    for (int frame = 0; frame < 3000 && !Open("Popup_MissionStageInfo"); ++frame) {
+        if (auto* story = Story(); story && story->typer.IsComplete())
+            engine::EventSystem::Tap(story->btnNext->gameObject());
+        pump->Frame();
+        look();
+    }
+    auto* info = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(info, nullptr);
+    pump->Frames(30); // the popup's opening
+    look();
+    const std::size_t before = server.requests().size();
+    ASSERT_TRUE(engine::EventSystem::TryTap(info->btnAccept->gameObject()));
+    Answered(before);
+    pump->Frames(30);
+    look();
+    EXPECT_EQ(golden.Finish(), "");
+    EXPECT_EQ(Record(1002)->missionStatus, eMissionStatus::Progress);
 }
 
 TEST_F(MissionStoryTest, TheMiddleStoryPlaysOnceAndOpensNothing) {
@@ -217,6 +307,65 @@ TEST_F(MissionStoryTest, TheMiddleStoryPlaysOnceAndOpensNothing) {
     MissionStageStoryManager::Instance()->CheckStageMissionStory(nullptr);
     pump->Frames(5);
     EXPECT_EQ(Story(), nullptr);
+}
+
+// The done action the manager keeps names the fishing page it came from: once
+// the player has left that page for the lobby, the stage mission detail
+// opened from the lobby's mission popup closes without running it there.
+TEST_F(MissionStoryTest, ADoneActionOfAClosedFishingPageDoesNothingInTheLobby) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":1,"mission_idx":1001,"state":1,"count":2}])");
+    for (int line = 0; line < 5 && Story(); ++line) {
+        TypeOut(*Story());
+        engine::EventSystem::Tap(Story()->btnNext->gameObject());
+        pump->Frames(2);
+    }
+    ASSERT_EQ(Story(), nullptr) << "the middle story told";
+    Settle();
+    // The page's menu, then the lobby.
+    auto* page = FlowNavigationHelper::GetPageViewController<Skerry::ViewController>(Rivercast::ePageUi::InGame_Ui);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(engine::EventSystem::TryTap(*engine::FindChild(page->gameObject(), "Button_Menu")));
+    Settle();
+    auto* menu = Open("InGame_PopupMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(engine::EventSystem::TryTap(*engine::FindChild(menu->gameObject(), "Button_Lobby")));
+    ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
+    Settle();
+    for (bool closed = true; closed;) { // the lobby's offers, as at the first entry
+        closed = false;
+        for (const char* name : {"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance"})
+            if (auto* view = Open(name)) {
+                FlowNavigationHelper::Pop(view);
+                Settle();
+                closed = true;
+            }
+    }
+    errors.clear();
+    // The missions from the lobby: 1001's detail, closed.
+    engine::EventSystem::TapResult tapped;
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(tapped = engine::EventSystem::TryTap(Lobby()->_missionButton->gameObject())); }))
+        << "covered by " << tapped.coveredBy;
+    ASSERT_TRUE(RunUntil([this] { return Open("Popup_Mission") != nullptr; }));
+    Settle();
+    auto* missions = dynamic_cast<Popup_Mission*>(Open("Popup_Mission"));
+    ASSERT_NE(missions, nullptr);
+    auto* stage = missions->missionStageObj.get();
+    // The list as the server sends it now: 1001 is among its cells.
+    engine::GameObject* cell = nullptr;
+    for (const auto& unit : stage->cells)
+        if (unit && unit->missionDataInfo && unit->missionDataInfo->missionIndex == 1001) cell = &unit->gameObject();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(engine::EventSystem::TryTap(*cell));
+    Settle();
+    auto* info = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->nowMissionDataInfo->missionIndex, 1001);
+    ASSERT_TRUE(engine::EventSystem::TryTap(info->btnClose->gameObject()));
+    Settle();
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
+    EXPECT_NE(Open("Popup_Mission"), nullptr) << "the mission popup stays";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Lobby");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(MissionStoryTest, AReplayOpensNothingAfterItAndTheBackKeyEndsIt) {

@@ -16,6 +16,8 @@
 #include "framework/screens/BasePopup.h"
 #include "items/ItemData.h"
 #include "common/Popup_CommonItemInfo.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Button.h"
 #include "missions/MissionData.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "data/ResourceHelper.h"
@@ -170,6 +172,62 @@ TEST_F(FightPanelsTest, ASlotOpensTheDetailOfItsItemOrTheInventoryOnItsTab) {
         } else {
             EXPECT_TRUE(FlowNavigationHelper::HasPage(Rivercast::ePageUi::Inventory_Ui)) << c.kind;
         }
+        pump->Frames(3);
+    }
+}
+
+// The slot's detail popup carries the in-game button set: a rod off the
+// default repairs only below its maximum, a capsule can only be taken off,
+// and "Change" opens the inventory over the fishing page.
+TEST_F(FightPanelsTest, TheSlotsDetailOffersRepairChangeOrUnequipByTheItem) {
+    struct Case {
+        int kind, index, durability, maxDurability;
+        bool repairShown, repairEnabled, unequipShown;
+    };
+    const Case cases[] = {
+        {1, 1003, 10, 10, true, false, false}, // at its maximum
+        {1, 1003, 4, 10, true, true, false},   // worn
+        {5, 5005, 3, 5, false, false, true},   // a capsule
+    };
+    auto* page = Ready();
+    ASSERT_NE(page, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.index) + " at " + std::to_string(c.durability));
+        Rivercast::GameIoc::InventoryViewModel()->ClearItem();
+        AddItemRow(c.index, c.kind, c.maxDurability);
+        Equip(c.kind * 10, c.index, c.durability);
+        page->OnBtnEquipItem(c.kind);
+        pump->Frames(3);
+        auto* detail = FlowNavigationHelper::GetPopupViewController<Popup_CommonItemInfo>(ePopupUi::Popup_CommonItemInfo);
+        ASSERT_NE(detail, nullptr);
+        auto shown = [&](const char* name) {
+            auto* go = engine::FindChild(detail->gameObject(), name);
+            return go && go->activeInHierarchy();
+        };
+        auto enabled = [&](const char* name) {
+            auto* go = engine::FindChild(detail->gameObject(), name);
+            auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+            return button && button->interactable();
+        };
+        EXPECT_EQ(shown("btnInGameRepair"), c.repairShown);
+        if (c.repairShown) {
+            EXPECT_EQ(enabled("btnInGameRepair"), c.repairEnabled);
+        }
+        EXPECT_EQ(shown("btnInGameUnEquip"), c.unequipShown);
+        EXPECT_TRUE(shown("btnChange"));
+        EXPECT_FALSE(shown("btnEquip")) << "not the inventory set";
+        auto* change = engine::FindChild(detail->gameObject(), "btnChange");
+        ASSERT_NE(change, nullptr);
+        engine::EventSystem::TapResult tapped;
+        for (int frame = 0; frame < 200 && !(tapped = engine::EventSystem::TryTap(*change)); ++frame) pump->Frames(1);
+        ASSERT_TRUE(static_cast<bool>(tapped)) << "covered by " << tapped.coveredBy;
+        pump->Frames(3);
+        EXPECT_EQ(Skerry::QX_DataManager::Instance().reserveOpenEquipItemInfoType, -1);
+        EXPECT_TRUE(FlowNavigationHelper::HasPage(Rivercast::ePageUi::Inventory_Ui));
+        EXPECT_EQ(FlowNavigationHelper::GetPopupViewController<Popup_CommonItemInfo>(ePopupUi::Popup_CommonItemInfo), nullptr)
+            << "the change closes the popup";
+        if (auto* inventory = FlowNavigationHelper::GetPageViewController<Skerry::ViewController>(Rivercast::ePageUi::Inventory_Ui))
+            FlowNavigationHelper::Pop(inventory);
         pump->Frames(3);
     }
 }

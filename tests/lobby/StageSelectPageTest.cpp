@@ -417,7 +417,10 @@ TEST_F(StageSelectPageTest, TheStarRewardIsShownBelowThreeStarsAndClaimedAtThree
     auto* detail = FlowNavigationHelper::GetPopupViewController<Popup_CommonItemInfo>(ePopupUi::Popup_CommonItemInfo);
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->tbItem->Index, 9001);
-    EXPECT_EQ(detail->_count->text, "x3");
+    auto* count = engine::FindWidget<engine::Text>(detail->gameObject(), "Text_ItemCount");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text, "3") << "the reward's count, not the owned one";
+    EXPECT_TRUE(count->gameObject().activeInHierarchy());
     detail->OnBtnClose();
     pump.Frames(5);
     EXPECT_EQ(Requests("/stage/clear/reward"), 0u);

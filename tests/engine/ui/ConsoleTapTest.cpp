@@ -257,3 +257,33 @@ TEST_F(ConsoleFrontTest, RichTextReadsAsPlainTextOrTerminalColours) {
 }
 
 } // namespace
+
+// A list's row that is a button shows more than its label: its other texts
+// and its own buttons are listed under it, and a name that several rows'
+// buttons carry taps the one the screen lists, not a hidden one before it.
+TEST_F(ConsoleFrontTest, ACellListsItsTextsAndButtonsAndATapByNameTakesTheListedOne) {
+    GameObject* page = GameObject::Create("List_Ui");
+    const auto cell = [](const char* name, const char* title, bool claimable) {
+        ViewNode status("status_2");
+        if (!claimable) status.Inactive();
+        status.Children({ButtonNode("btnClaim", "Claim")});
+        return ButtonNode(name).Children({TextNode("txtTitle", title), TextNode("txtCount", "3 / 3"), std::move(status)});
+    };
+    ViewNode("List_Ui")
+        .Canvas(10)
+        .Children({cell("mission_0", "Daily 1", false), cell("mission_1", "Daily 2", true), ButtonNode("btnClose", "Close")})
+        .BuildRoot(*page);
+    int claimed = 0;
+    auto* listed = FindWidget<Button>(*FindChild(*page, "mission_1"), "btnClaim");
+    listed->onClick.AddListener([&claimed] { ++claimed; });
+    std::ostringstream out;
+    ConsoleFront front(out);
+    const std::string screen = front.Render();
+    EXPECT_NE(screen.find("  [1] Daily 1  (mission_0)\n  \"3 / 3\"  (txtCount)\n  [2] Daily 2  (mission_1)\n  \"3 / 3\"  (txtCount)\n"
+                          "  [3] Claim  (btnClaim)\n  [4] Close  (btnClose)\n"),
+              std::string::npos)
+        << screen;
+    ASSERT_TRUE(front.Execute("tap btnClaim"));
+    EXPECT_EQ(claimed, 1) << out.str();
+    EXPECT_EQ(out.str().find("! "), std::string::npos) << out.str();
+}

@@ -1,0 +1,13 @@
+#include "items/screens/ItemScreens.h"
+
+#include "items/screens/Inventory_Ui.h"
+#include "items/screens/Popup_HaveItemSelectList.h"
+#include "items/screens/Popup_InventorySlotBuy.h"
+#include "items/screens/Popup_QuickEquipment.h"
+
+void ItemScreens::RegisterTemplates() {
+    Inventory_Ui::RegisterTemplate();
+    Popup_InventorySlotBuy::RegisterTemplate();
+    Popup_QuickEquipment::RegisterTemplate();
+    Popup_HaveItemSelectList::RegisterTemplate();
+}

@@ -1,0 +1,5 @@
+#pragma once
+// The view templates of the item screens.
+namespace ItemScreens {
+void RegisterTemplates();
+}
