@@ -307,7 +307,9 @@ void ItemShopListUnit::OnBtnSelect() {
     if (FlowNavigationHelper::HasPopup(ePopupUi::Popup_CommonItemInfo)) return;
     auto* popup = FlowNavigationHelper::PushPopup<Popup_CommonItemInfo>(ePopupUi::Popup_CommonItemInfo);
     if (!popup) return;
-    popup->OpenGainItem(row.ItemIndex, row.ItemCount, Popup_CommonItemInfo::eButtonType::Shop, nullptr);
+    // The buy is the popup's Shop buttons'.
+    if (_partnerRecord) popup->Open(_productRecord, _partnerRecord, Popup_CommonItemInfo::eButtonType::Shop, nullptr);
+    else popup->Open(_productRecord, _itemRecord, Popup_CommonItemInfo::eButtonType::Shop, nullptr);
 }
 
 void ItemShopListUnit::OnBtnInfo() {

@@ -379,6 +379,16 @@ TEST(ShopCellBonus, IsTruncatedInSinglePrecisionAndHiddenForBadContent) {
 }
 
 
+TEST_F(ShopPageTest, ACellsInfoButtonOpensTheProductsDetailWithItsShopButtons) {
+    Enter(ShopInfo({1, 2, 3, 4, 5}, kAllTabs));
+    OpenWith(2, 5);
+    ASSERT_EQ(Cells().size(), 1u);
+    engine::GameObject& button = Cells()[0]->_infoButton->gameObject();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(engine::EventSystem::TryTap(button)); }, 5));
+    Settle();
+    EXPECT_EQ(TopName(), "Popup_CommonItemInfo");
+}
+
 // ---------------------------------------------------------------- package offers
 
 class ShopPackageTest : public ShopPageTest {
