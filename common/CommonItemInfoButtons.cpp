@@ -36,7 +36,7 @@
 #include "protocol/services/AccountLobbyServices.h"
 #include "protocol/services/ItemServices.h"
 #include "shop/GradeShopViewController.h"
-#include "shop/ShopViewController.h"
+#include "shop/ShopMessages.h"
 #include "shop/ShopViewModel.h"
 
 using Rivercast::FlowNavigationHelper;
@@ -281,7 +281,7 @@ void CommonItemInfo_Buttons_Shop::GoPurchaseCurrencyShop() {
 void CommonItemInfo_Buttons_Shop::OnBtnCancel() { Run(m_didOk); }
 
 void CommonItemInfo_Buttons_Shop::CallBackSuccessResult() {
-    Rivercast::GameMessenger::Instance().Send(ShopViewController::RefreshShopMessage{});
+    Rivercast::GameMessenger::Instance().Send(RefreshShopMessage{});
     std::string text;
     if (isPartnerItem) text = Text("Shop_Popup_SuccessBuy_PartnerItem", Skerry::eTextCategory::Shop);
     else if (_shopRecord && ItemData::IsPlayerConsumeItem(_shopRecord->ItemIndex))

@@ -18,10 +18,12 @@
 #include "framework/screens/DisposableManager.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
+#include "framework/screens/GameMessenger.h"
 #include "framework/screens/QX_Sound.h"
 #include "player/MyProfileViewModel.h"
 #include "player/PlayerData.h"
 #include "player/PlayerViewModel.h"
+#include "shop/ShopMessages.h"
 #include "framework/screens/RC_TopInfo.h"
 
 #include <cmath>
@@ -127,8 +129,9 @@ void StatusBarViewController::GotoShop(int itemType) {
     Skerry::QX_Sound::Instance().PlayUiButtonSound();
     const int tab = CurrencyShopTab(itemType);
     if (FlowNavigationHelper::HasPage(ePageUi::Shop_Ui)) {
-        // The shop page switches itself to the tab; it is a later screen.
-        engine::Log::Warning("the open shop page cannot switch to the currency tab " + std::to_string(tab));
+        // The open page switches itself: the lobby knows no feature's screens.
+        engine::Log::Info("the open shop page switches to the currency tab " + std::to_string(tab));
+        GameMessenger::Instance().Send(ShopSwitchTabMessage{static_cast<int>(ShopType::Currency), tab});
         return;
     }
     const auto& request = ShopRequest();

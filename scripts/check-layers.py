@@ -41,6 +41,7 @@ ORDER = [
     ["events"],
     ["scenery", "common"],
     ["items_screens"],
+    ["shop_screens"],
     ["partners_screens"],
     ["missions_screens"],
     ["events_screens"],

@@ -46,7 +46,7 @@ run="$root/build/run"
 mkdir -p "$run"
 port="${RC_STUB_PORT:-0}"
 build/testing/rc_stub_server --port "$port" --scenario "${RC_SCENARIO:-testing/scenarios/new-player.json}" \
-    --content build/content-server --content-prefix /cdn/ --ca-out "$run/stub-ca.pem" >"$run/stub.log" 2>&1 &
+    --payments --content build/content-server --content-prefix /cdn/ --ca-out "$run/stub-ca.pem" >"$run/stub.log" 2>&1 &
 stub=$!
 trap 'kill "$stub" 2>/dev/null; wait "$stub" 2>/dev/null || true' EXIT
 # The server prints its address once it listens.

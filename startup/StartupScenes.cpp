@@ -31,6 +31,8 @@
 #include "events/collection/CollectionViewController.h"
 #include "events/collection/FishInfomationViewController.h"
 #include "events/attendance/AttendanceViewController.h"
+#include "shop/screens/ShopPackageViewControllers.h"
+#include "shop/screens/ShopViewController.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/screens/Popup_Mission.h"
 #include "missions/screens/Popup_MissionStageStory.h"
@@ -271,6 +273,10 @@ void StartupScenes::Register() {
     CollectionViewController::RegisterTemplate();
     FishInfomationViewController::RegisterTemplate();
     AttendanceViewController::RegisterTemplate();
+    ShopViewController::RegisterTemplate();
+    ShopDailyViewController::RegisterTemplate();
+    ShopCoinViewController::RegisterTemplate();
+    ShopGrowViewController::RegisterTemplate();
     Popup_Mission::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
     MasterCup_PopupRankingInfo::RegisterTemplate();

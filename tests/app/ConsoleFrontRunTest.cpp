@@ -100,7 +100,7 @@ std::string RunAgainstStub(const std::string& scenario, const std::string& steps
     const std::string script = WriteScript(steps);
     const std::string command = "set -e; d=" + dir + "; rm -rf $d; mkdir -p $d; " + RC_STUB_EXE +
                                 " --scenario " + RC_SOURCE + "/testing/scenarios/" + scenario + " --content " +
-                                RC_CONTENT_SERVER + " --content-prefix /cdn/ --ca-out $d/ca.pem > $d/stub.log 2>&1 & s=$!; "
+                                RC_CONTENT_SERVER + " --payments --content-prefix /cdn/ --ca-out $d/ca.pem > $d/stub.log 2>&1 & s=$!; "
                                 "trap 'kill $s' EXIT; "
                                 "for i in $(seq 1 100); do a=$(grep -o 'https://127.0.0.1:[0-9]*' $d/stub.log || true); "
                                 "[ -n \"$a\" ] && break; sleep 0.1; done; "
@@ -924,4 +924,55 @@ TEST(ConsoleFrontRun, ANewPlayerTouchesTheSecondPartnerAndItsMenuOpensAndCloses)
     const std::string none = out.substr(selected);
     EXPECT_EQ(none.find("(_talkButton)"), std::string::npos) << none;
     EXPECT_EQ(out.find("\n! ", opened), std::string::npos) << "every touch was taken:\n" << out.substr(opened);
+}
+// The shop, tried as a new player would: the lobby's shop button opens the
+// first category on the player's tier tab; the currency category and its
+// hook tab show the hook pack with its purchase limit.
+TEST(ConsoleFrontRun, ANewPlayerOpensTheShopAndSwitchesCategoriesAndTabs) {
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _shopButton\nwait 3\nshow\n"
+                              "tap shopCategory_2\nwait 1\nshow\ntap tabCategory_5\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_shop", 5000);
+    const std::size_t tap = out.rfind("> tap _shopButton");
+    ASSERT_NE(tap, std::string::npos) << out;
+    const std::string after = out.substr(tap);
+    const std::size_t page = after.find("Screens: TopInfo > Lobby_Ui > Shop_Ui");
+    ASSERT_NE(page, std::string::npos) << after;
+    const std::size_t category = after.find("> tap shopCategory_2");
+    ASSERT_NE(category, std::string::npos) << after;
+    const std::string first = after.substr(page, category - page);
+    for (const char* line : {"\"Packages\"", "[x] Packages  (shopCategory_1)", "[ ] Equipment  (shopCategory_5)",
+                             "[x] Coins  (tabCategory_11)", "\"Coin Pouch\"", "\"+ 20%\"", "\"Shop\""})
+        EXPECT_NE(first.find(line), std::string::npos) << line << "\n" << first;
+    const std::size_t tab = after.find("> tap tabCategory_5");
+    ASSERT_NE(tab, std::string::npos) << after;
+    const std::string currency = after.substr(category, tab - category);
+    for (const char* line : {"\"Currency\"", "[x] Currency  (shopCategory_2)", "[x] Coral  (tabCategory_2)",
+                             "\"Coral Sack\"", "\"Ends in ", "image Texture/shop/img_banner_2"})
+        EXPECT_NE(currency.find(line), std::string::npos) << line << "\n" << currency;
+    const std::string hooks = after.substr(tab);
+    for (const char* line : {"[x] Hooks  (tabCategory_5)", "\"Hook Pack\"", "\"Limited 0 / 3\""})
+        EXPECT_NE(hooks.find(line), std::string::npos) << line << "\n" << hooks;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The daily packages, tried as a new player would: the lobby's daily package
+// button opens the offer of both packages, each with its texts and its buy
+// button, and its close button goes back to the lobby.
+TEST(ConsoleFrontRun, ANewPlayerOpensTheDailyPackagesAndClosesThem) {
+    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _dailyPackageButton\nwait 3\nshow\n"
+                              "tap closeBtn\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_daily", 5000);
+    const std::size_t tap = out.rfind("> tap _dailyPackageButton");
+    ASSERT_NE(tap, std::string::npos) << out;
+    const std::string after = out.substr(tap);
+    const std::size_t popup = after.find("Screens: TopInfo > Lobby_Ui > Popup_Shop_Daily");
+    ASSERT_NE(popup, std::string::npos) << after;
+    const std::size_t close = after.find("> tap closeBtn");
+    ASSERT_NE(close, std::string::npos) << after;
+    const std::string offer = after.substr(popup, close - popup);
+    for (const char* line : {"\"Daily Pearls\"", "\"30 pearls every day for 30 days.\"", "Buy  (purchaseBtn1)",
+                             "\"Daily Pearls Plus\"", "Buy  (purchaseBtn2)", "Close  (closeBtn)"})
+        EXPECT_NE(offer.find(line), std::string::npos) << line << "\n" << offer;
+    EXPECT_NE(after.find("Screens: TopInfo > Lobby_Ui\n", close), std::string::npos) << after.substr(close);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }

@@ -41,7 +41,7 @@
 #include "lobby/stages/SelectMap_Ui.h"
 #include "player/PlayerData.h"
 #include "player/PlayerViewModel.h"
-#include "shop/ShopViewController.h"
+#include "shop/screens/ShopViewController.h"
 #include "testing/FakeHttpServer.h"
 #include "testing/GameScenario.h"
 #include "tests/app/OpenPopups.h"

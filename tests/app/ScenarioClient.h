@@ -91,6 +91,7 @@ protected:
         engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         engine::PlatformServices::SetGameSignIn(signIn);
         if (signedIn) signIn->Authenticate(nullptr);
+        if (beforeStart) beforeStart();
         rivercast_app::StartClient((SourceRoot() / "content").string(), settings);
         for (const char* name : standIns) RegisterStandIn(name);
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
@@ -191,6 +192,8 @@ protected:
     Skerry::QX_AppSettings settings;
     std::unique_ptr<testing::FramePump> pump;
     std::vector<std::string> errors;
+    // Run on the fresh engine right before the client starts (platform stand-ins).
+    std::function<void()> beforeStart;
 };
 
 

@@ -718,15 +718,14 @@ TEST_F(StartupScenarioTest, APurchaseLeftPendingIsSettledAfterTheNextLogin) {
 // opens the currency shop on that currency's tab; a refused fetch opens
 // nothing.
 TEST_F(StartupScenarioTest, TheCurrencyButtonsOpenTheCurrencyShopOnTheirTab) {
-    beforeStart = [] {
-        engine::Resources::RegisterTemplate("Blueprints/0_Pool/Ui/Page/Shop_Ui", [](engine::GameObject& root) {
-            engine::ViewNode("Shop_Ui").Add<ShopPageStandIn>().BuildRoot(root);
-        });
-    };
     Launch();
     ASSERT_TRUE(ConfirmRelaunch());
     Launch();
     ASSERT_TRUE(RunUntil([] { return InScene("Lobby"); }));
+    // In place of the real page, registered by the start-up: what the page is asked for.
+    engine::Resources::RegisterTemplate("Blueprints/0_Pool/Ui/Page/Shop_Ui", [](engine::GameObject& root) {
+        engine::ViewNode("Shop_Ui").Add<ShopPageStandIn>().BuildRoot(root);
+    });
     server.Route("POST", "/shop/v2/info", testing::FakeResponse::Text(200, R"({"code":1000,"products":[]})"));
     auto* ui = Skerry::QX_UiManager::Instance();
     auto* bar = ui->topInfo ? ui->topInfo->StatusBar() : nullptr;

@@ -166,7 +166,9 @@ TEST_F(LoadingTest, ProductIdsLeaveOutEmptyAndZero) {
     // The bundled list's store ids, in table order; its other rows have "0".
     EXPECT_EQ(Rivercast::AppServices::BillingProductIds(),
               (std::vector<std::string>{"rivercast.pearl.100", "rivercast.pearl.600", "rivercast.growth.1",
-                                        "rivercast.daily.1"}));
+                                        "rivercast.daily.1", "rivercast.daily.15168", "rivercast.daily.15169",
+                                        "rivercast.coin.15268", "rivercast.special.15269", "rivercast.special.15270",
+                                        "rivercast.special.15271", "rivercast.special.15272", "rivercast.pearl.120"}));
     int left = 0;
     for (const auto& row : TableData::Instance().GetProductListRaw().Objects())
         left += row->InappId.empty() || row->InappId == "0";

@@ -1,0 +1,16 @@
+#pragma once
+// The messages an open shop page hears on the screens' bus (GameMessenger).
+// They live with the shop model, below every screen that sends them: the
+// purchase popups and the status bar tell the page without knowing it.
+
+// A purchase went through: an open shop page rebuilds its rows and products,
+// keeping its selection, so the cells show the new buy counts.
+struct RefreshShopMessage {};
+
+// Select a category and a tab on the open shop page, both by their table
+// `Index` (the status bar's currency buttons: the currency category and the
+// tab of that currency).
+struct ShopSwitchTabMessage {
+    int shopType = 0;
+    int tabType = 0;
+};

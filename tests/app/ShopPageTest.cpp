@@ -1,0 +1,505 @@
+// The shop page in the whole client, in-process on the virtual clock,
+// against the loopback game server answering from the returning player's
+// scenario with shop states of each test's own: the selection an opener
+// asks for against the open categories, tabs and the player's tier, the
+// rebuild after a purchase, the status bar's currency buttons on an open
+// page, the sale's time left, the payment notice, and the product cells.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/services/DeviceClock.h"
+#include "engine/services/HeadlessGameSignIn.h"
+#include "engine/services/HeadlessStore.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RecyclingScrollList.h"
+#include "engine/ui/ScreenStack.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ViewNode.h"
+#include "framework/DateTime.h"
+#include "framework/QX_DataManager.h"
+#include "player/PlayerData.h"
+#include "framework/QX_Time.h"
+#include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/GameIoc.h"
+#include "framework/screens/GameMessenger.h"
+#include "framework/screens/QX_Localization.h"
+#include "lobby/LobbyViewController.h"
+#include "shop/ShopMessages.h"
+#include "shop/ShopViewModel.h"
+#include "shop/screens/ItemShopListUnit.h"
+#include "shop/screens/ShopViewController.h"
+#include "tests/app/ScenarioClient.h"
+#include "testing/PaymentLedger.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using Rivercast::FlowNavigationHelper;
+using Rivercast::ePageUi;
+
+fs::path ReturningPlayer() { return app_test::SourceRoot() / "testing" / "scenarios" / "returning-player.json"; }
+
+const std::vector<int> kAllTabs = {11, 12, 13, 14, 2, 3, 4, 5, 31, 41, 51};
+const std::vector<int> kProducts = {15001, 15002, 15003, 15101, 15102, 15201, 15202, 15267, 15301, 15168, 15169,
+                                    15268, 15269, 15270, 15271, 15272, 15401, 15402, 15403, 15404, 15501, 15601};
+
+json ShopInfo(const std::vector<int>& categories, const std::vector<int>& tabs, const json& bought = json::object(),
+              const json& events = json::array()) {
+    json products = json::array();
+    for (const int index : kProducts) {
+        const std::string key = std::to_string(index);
+        products.push_back({{"index", index}, {"buy_count", bought.contains(key) ? bought[key].get<int>() : 0}});
+    }
+    return {{"code", 1000}, {"shop_idxes", categories}, {"shop_tab_idxes", tabs}, {"products", products},
+            {"events", events}};
+}
+
+class ShopPageTest : public app_test::ScenarioClientTest {
+protected:
+    ShopPageTest() : ScenarioClientTest(ReturningPlayer(), "rc-shop") {}
+
+    // Into the lobby with the player at that tier and that shop state.
+    void Enter(const json& shopInfo, int tier = 1) {
+        std::string error;
+        auto answers = json::parse(std::ifstream(ReturningPlayer()));
+        answers["routes"]["/lobby"]["answer"]["player"]["tier"] = tier;
+        server.Route("POST", "/lobby", testing::FakeResponse::Text(200, answers["routes"]["/lobby"]["answer"].dump()));
+        SetShopInfo(shopInfo);
+        StartClient(std::make_shared<engine::HeadlessGameSignIn>(), app_test::kEntryStandInPopups);
+        ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
+        Settle();
+        CloseChain();
+    }
+    void SetShopInfo(const json& shopInfo) {
+        server.Route("POST", "/shop/v2/info", testing::FakeResponse::Text(200, shopInfo.dump()));
+    }
+    static LobbyViewController* Lobby() {
+        return FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
+    }
+    static ShopViewController* Page() {
+        auto* page = FlowNavigationHelper::GetPageViewController<ShopViewController>(ePageUi::Shop_Ui);
+        return page && page->IsVisible ? page : nullptr;
+    }
+    static std::string TopName() {
+        const auto screens = engine::ScreenStack::OpenScreens();
+        return screens.empty() ? std::string() : screens.back().name;
+    }
+    static engine::GameObject* Screen(const std::string& name) {
+        for (const auto& entry : engine::ScreenStack::OpenScreens())
+            if (entry.name == name) return entry.root.get();
+        return nullptr;
+    }
+    // A tap on that screen by name through the raycast, as a finger would.
+    bool Tap(const std::string& screen, const std::string& name) {
+        engine::GameObject* root = Screen(screen);
+        engine::GameObject* go = root ? engine::FindChild(*root, name) : nullptr;
+        if (!go) {
+            ADD_FAILURE() << name << " is not on " << screen << " (top: " << TopName() << ")";
+            return false;
+        }
+        const bool tapped = RunUntil([go] { return static_cast<bool>(engine::EventSystem::TryTap(*go)); }, 5);
+        EXPECT_TRUE(tapped) << name;
+        Settle();
+        return tapped;
+    }
+    void Settle() { ScenarioClientTest::Settle(1.0, 3); }
+    void CloseChain() {
+        for (bool closed = true; closed;) {
+            closed = false;
+            for (const auto& entry : engine::ScreenStack::OpenScreens())
+                if (entry.name == "Popup_Shop_Special" || entry.name == "Popup_Shop_AD" || entry.name == "Popup_Attendance")
+                    if (auto* view = entry.root ? entry.root->GetComponent<Skerry::ViewController>() : nullptr) {
+                        FlowNavigationHelper::Pop(view);
+                        Settle();
+                        closed = true;
+                        break;
+                    }
+        }
+    }
+    // The page opened as the fishing scene's callers open it: it reads the
+    // shop state itself.
+    void OpenWith(int shopType, int tabType) {
+        auto parameters = FlowNavigationHelper::SpawnParam();
+        parameters->Set("shop_type", shopType);
+        parameters->Set("tab_type", tabType);
+        parameters->Set("IsPopup", true);
+        FlowNavigationHelper::PushPage(ePageUi::Shop_Ui, parameters);
+        Settle();
+        ASSERT_NE(Page(), nullptr) << TopName();
+    }
+
+    // What the rows show: the label of each unit that is on.
+    template <class Unit>
+    static std::vector<std::string> OnLabels(const std::vector<Unit*>& units) {
+        std::vector<std::string> on;
+        for (auto* unit : units)
+            if (unit->_toggle && unit->_toggle->isOn()) on.push_back(unit->_text ? unit->_text->text : "?");
+        return on;
+    }
+    static std::string Category() {
+        const auto on = OnLabels(Page()->CategoryUnits());
+        return on.size() == 1 ? on.front() : "(" + std::to_string(on.size()) + " on)";
+    }
+    static std::string Tab() {
+        const auto on = OnLabels(Page()->TabUnits());
+        return on.size() == 1 ? on.front() : "(" + std::to_string(on.size()) + " on)";
+    }
+    static std::string ShownText(const char* name) {
+        auto* text = engine::FindWidget<engine::Text>(*Screen("Shop_Ui"), name);
+        return text && text->gameObject().activeInHierarchy() ? text->text : "(hidden)";
+    }
+    static std::vector<ItemShopListUnit*> Cells() {
+        std::vector<ItemShopListUnit*> cells;
+        auto* list = engine::FindWidget<engine::RecyclingScrollList>(*Screen("Shop_Ui"), "_itemScrollRect");
+        if (list)
+            for (const auto& [index, cell] : list->VisibleCells())
+                if (auto* unit = cell->GetComponent<ItemShopListUnit>()) cells.push_back(unit);
+        return cells;
+    }
+    static std::vector<std::string> ProductNames() {
+        std::vector<std::string> names;
+        for (auto* cell : Cells()) names.push_back(cell->textName->text);
+        return names;
+    }
+};
+
+// ---------------------------------------------------------------- selection
+
+struct SelectionCase {
+    const char* about;
+    int shopType, tabType, tier;
+    std::vector<int> categories;
+    std::vector<int> tabs;
+    std::string category, tab;
+    std::vector<std::string> products;
+    bool rightEnd;
+};
+
+class ShopSelectionTest : public ShopPageTest, public ::testing::WithParamInterface<SelectionCase> {};
+
+// Each case a client of its own: the player's tier comes with the login.
+TEST_P(ShopSelectionTest, TheRequestedCategoryAndTabAreSelectedAndTheTierTabWins) {
+    const SelectionCase& c = GetParam();
+    Enter(ShopInfo(c.categories, c.tabs), c.tier);
+    OpenWith(c.shopType, c.tabType);
+    pump->Frames(3); // the tab row's scroll, 0.01 s later
+    // With four units the category toggle does not act: a unit is on, nothing more.
+    if (c.categories.size() == 5) {
+        EXPECT_EQ(Category(), c.category);
+    }
+    EXPECT_EQ(Page()->CategoryUnits().size(), c.categories.size());
+    EXPECT_EQ(ShownText("_shopName"), c.category.empty() ? "" : c.category);
+    EXPECT_EQ(Tab(), c.tab);
+    EXPECT_EQ(ProductNames(), c.products);
+    EXPECT_EQ(Page()->TabRowAtRightEnd(), c.rightEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openings, ShopSelectionTest,
+    ::testing::Values(
+        SelectionCase{"category 2, tab 5", 2, 5, 1, {1, 2, 3, 4, 5}, kAllTabs, "Currency", "Hooks", {"Hook Pack"}, false},
+        SelectionCase{"a tab the category lacks: the first", 2, 9, 1, {1, 2, 3, 4, 5}, kAllTabs, "Currency", "Coral",
+                      {"Coral Sack"}, false},
+        SelectionCase{"nothing asked: the first category, its tier tab", 0, 0, 1, {1, 2, 3, 4, 5}, kAllTabs,
+                      "Packages", "Coins", {"Coin Pouch", "Coin Chest"}, false},
+        SelectionCase{"the tier tab wins over the asked one", 1, 13, 2, {1, 2, 3, 4, 5}, kAllTabs, "Packages",
+                      "Hooks", {"Hook Bundle"}, false},
+        SelectionCase{"a tier of 5: the tab row at its right end", 1, 0, 5, {1, 2, 3, 4, 5}, kAllTabs, "Packages",
+                      "Masters", {}, true},
+        SelectionCase{"a category not open: the first", 7, 5, 1, {1, 2, 3, 4, 5}, kAllTabs, "Packages", "Coins",
+                      {"Coin Pouch", "Coin Chest"}, false},
+        SelectionCase{"four categories: nothing is selected", 2, 5, 1, {1, 2, 3, 4}, kAllTabs, "", "(0 on)", {},
+                      false}),
+    [](const ::testing::TestParamInfo<SelectionCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(ShopPageTest, AfterAPurchaseTheRebuildKeepsTheSelectionAndShowsTheNewCount) {
+    Enter(ShopInfo({1, 2, 3, 4, 5}, kAllTabs, {{"15404", 1}}));
+    OpenWith(2, 5);
+    ASSERT_EQ(Cells().size(), 1u);
+    EXPECT_EQ(Cells()[0]->textLimitCnt->text, "Limited 1 / 3");
+    // The server counts one more; the purchase popup tells the page.
+    SetShopInfo(ShopInfo({1, 2, 3, 4, 5}, kAllTabs, {{"15404", 2}}));
+    Rivercast::GameIoc::ViewModel().GetInstance<ShopViewModel>()->RequestShopInfo();
+    Settle();
+    Rivercast::GameMessenger::Instance().Send(RefreshShopMessage{});
+    EXPECT_EQ(Page()->CategoryUnits().size(), 5u) << "the old units are gone before the new ones count";
+    EXPECT_EQ(Category(), "Currency");
+    EXPECT_EQ(Tab(), "Hooks");
+    ASSERT_EQ(Cells().size(), 1u);
+    EXPECT_EQ(Cells()[0]->textLimitCnt->text, "Limited 2 / 3");
+}
+
+TEST_F(ShopPageTest, TheStatusBarsCurrencyButtonSwitchesTheOpenPage) {
+    Enter(ShopInfo({1, 2, 3, 4, 5}, kAllTabs));
+    ASSERT_TRUE(Tap("Lobby_Ui", "_shopButton"));
+    ASSERT_NE(Page(), nullptr) << TopName();
+    EXPECT_EQ(Category(), "Packages");
+    ASSERT_TRUE(Tap("TopInfo", "_coralButtn"));
+    EXPECT_EQ(Category(), "Currency");
+    EXPECT_EQ(Tab(), "Coral");
+    EXPECT_EQ(ProductNames(), std::vector<std::string>{"Coral Sack"});
+    ASSERT_TRUE(Tap("TopInfo", "_hookButtn"));
+    EXPECT_EQ(Tab(), "Hooks");
+    EXPECT_EQ(ShownText("_shopName"), "Currency");
+}
+
+TEST_F(ShopPageTest, ACategoryWithoutTabsEmptiesTheListTheTimeAndTheNotice) {
+    std::vector<int> tabs = kAllTabs;
+    std::erase(tabs, 41);
+    const json sale = json::array({{{"event_id", "coral_week"}, {"event_end_date", "2099-01-01 00:00:00"}}});
+    Enter(ShopInfo({1, 2, 3, 4, 5}, tabs, json::object(), sale));
+    OpenWith(2, 2);
+    EXPECT_EQ(ProductNames(), std::vector<std::string>{"Coral Sack"});
+    EXPECT_NE(ShownText("_limitTime"), "");
+    ASSERT_TRUE(Tap("Shop_Ui", "shopCategory_4"));
+    EXPECT_EQ(ShownText("_shopName"), "Partner Items");
+    EXPECT_TRUE(Page()->TabUnits().empty());
+    EXPECT_TRUE(ProductNames().empty());
+    EXPECT_EQ(ShownText("_limitTime"), "");
+}
+
+// ---------------------------------------------------------------- time left and notice
+
+TEST_F(ShopPageTest, TheTimeLeftIsTheLatestEndOfTheTabsEvents) {
+    Enter(ShopInfo({1, 2, 3, 4, 5}, kAllTabs));
+    struct Case {
+        const char* about;
+        std::vector<std::pair<const char*, sys::TimeSpan>> events; // id, end from now
+        std::string shown;
+    };
+    // Each end lies half a minute past the span named, so the seconds the
+    // client runs do not move the text.
+    const sys::TimeSpan margin(0, 0, 30);
+    const std::vector<Case> cases = {
+        {"no event of the tab", {{"other_sale", sys::TimeSpan(5, 0, 0)}}, ""},
+        {"ended", {{"coral_week", sys::TimeSpan(-1, 0, 0)}}, ""},
+        {"1 day 3 hours", {{"coral_week", sys::TimeSpan(27, 0, 0) + margin}}, "Ends in 1d 3h"},
+        {"2 hours 30 minutes", {{"coral_week", sys::TimeSpan(2, 30, 0) + margin}}, "Ends in 2h 30m"},
+        {"the latest of two", {{"coral_week", sys::TimeSpan(2, 30, 0) + margin}, {"coral_week", sys::TimeSpan(5, 0, 0) + margin}},
+         "Ends in 5h 0m"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.about);
+        json events = json::array();
+        const sys::DateTime now = QX_Time::GetNowDateTime();
+        for (const auto& [id, span] : c.events)
+            events.push_back({{"event_id", id}, {"event_end_date", (now + span).TryToString("yyyy-MM-dd HH:mm:ss").value()}});
+        SetShopInfo(ShopInfo({1, 2, 3, 4, 5}, kAllTabs, json::object(), events));
+        OpenWith(2, 2);
+        EXPECT_EQ(ShownText("_limitTime"), c.shown);
+        FlowNavigationHelper::Pop(Page());
+        Settle();
+    }
+}
+
+TEST_F(ShopPageTest, OnlyAKoreanPlayerOnATabSellingForCashSeesTheCancellationNotice) {
+    Enter(ShopInfo({1, 2, 3, 4, 5}, kAllTabs));
+    auto notice = [] {
+        auto* go = engine::FindChild(*Screen("Shop_Ui"), "_cancelPaymentObj");
+        return go && go->activeInHierarchy();
+    };
+    OpenWith(2, 4); // pearls, for cash
+    EXPECT_FALSE(notice());
+    FlowNavigationHelper::Pop(Page());
+    Settle();
+    Skerry::QX_Localization::Instance().SetCurrentLanguage("Korean");
+    OpenWith(2, 4);
+    EXPECT_TRUE(notice());
+    ASSERT_TRUE(Tap("Shop_Ui", "tabCategory_2")); // coral, for pearls
+    EXPECT_FALSE(notice());
+    Skerry::QX_Localization::Instance().SetCurrentLanguage("English");
+}
+
+// ---------------------------------------------------------------- cells
+
+TEST_F(ShopPageTest, CellsShowLimitsSoldOutBonusesAndLocks) {
+    struct Case {
+        const char* about;
+        int shopType, tabType;
+        json bought;
+        std::string limit; // "(hidden)" when the limit box is hidden
+        bool soldOut;
+        std::string bonus; // "(hidden)" when the bonus box is hidden
+        bool partnerLock, tierLock, infoEnabled;
+        std::string partnerName;
+    };
+    const std::vector<Case> cases = {
+        {"bought up to the limit: sold out", 2, 5, {{"15404", 3}}, "Limited 3 / 3", true, "(hidden)", false, false, true, ""},
+        {"bought past the limit: not sold out", 2, 5, {{"15404", 4}}, "Limited 4 / 3", false, "(hidden)", false, false, true, ""},
+        {"no limit: no limit box", 2, 2, {{"15401", 7}}, "(hidden)", false, "(hidden)", false, false, true, ""},
+        {"1,100 with a bonus of 100: 10 percent", 2, 3, json::object(), "(hidden)", false, "+ 10%", false, false, true, ""},
+        {"120 with a bonus of 20: 20 percent", 2, 4, json::object(), "(hidden)", false, "+ 20%", false, false, true, ""},
+        {"a partner not owned: the partner lock, no tier lock", 4, 41, json::object(), "(hidden)", false, "(hidden)", true, false, false, "Meet Maren first"},
+        {"a tier above the player's: the tier lock", 5, 51, json::object(), "(hidden)", false, "(hidden)", false, true, false, ""},
+    };
+    Enter(ShopInfo({1, 2, 3, 4, 5}, kAllTabs));
+    auto shown = [](const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.about);
+        SetShopInfo(ShopInfo({1, 2, 3, 4, 5}, kAllTabs, c.bought));
+        OpenWith(c.shopType, c.tabType);
+        ASSERT_EQ(Cells().size(), 1u);
+        ItemShopListUnit* cell = Cells()[0];
+        EXPECT_EQ(shown(cell->bgLimit) ? cell->textLimitCnt->text : "(hidden)", c.limit);
+        EXPECT_EQ(shown(cell->soldOutObj), c.soldOut);
+        EXPECT_EQ(shown(cell->bonusObj) ? cell->bonusText->text : "(hidden)", c.bonus);
+        EXPECT_EQ(shown(cell->partnerLockedObj), c.partnerLock);
+        if (c.partnerLock) {
+            EXPECT_EQ(cell->partnerLockedName->text, c.partnerName);
+        }
+        EXPECT_EQ(cell->TierLockShown(), c.tierLock);
+        EXPECT_EQ(cell->InfoButtonEnabled(), c.infoEnabled);
+        FlowNavigationHelper::Pop(Page());
+        Settle();
+    }
+}
+
+TEST(ShopCellBonus, IsTruncatedInSinglePrecisionAndHiddenForBadContent) {
+    struct Case {
+        int count, bonus;
+        std::optional<int> percent;
+    };
+    const std::vector<Case> cases = {
+        {120, 20, 20}, {1100, 100, 10}, {1000, 1, 0}, {100, 0, std::nullopt},
+        {100, 100, std::nullopt}, {100, 150, std::nullopt}, {0, 5, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ItemShopListUnit::BonusPercent(c.count, c.bonus), c.percent) << c.count << " with " << c.bonus;
+}
+
+
+TEST_F(ShopPageTest, ACellsInfoButtonOpensTheProductsDetailWithItsShopButtons) {
+    Enter(ShopInfo({1, 2, 3, 4, 5}, kAllTabs));
+    OpenWith(2, 5);
+    ASSERT_EQ(Cells().size(), 1u);
+    engine::GameObject& button = Cells()[0]->_infoButton->gameObject();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(engine::EventSystem::TryTap(button)); }, 5));
+    Settle();
+    EXPECT_EQ(TopName(), "Popup_CommonItemInfo");
+}
+
+// ---------------------------------------------------------------- package offers
+
+class ShopPackageTest : public ShopPageTest {
+protected:
+    // The store knows the packages' store ids, with their prices.
+    void EnterWithStore(const json& daily, const json& growth = json::array()) {
+        store = std::make_shared<engine::HeadlessStore>();
+        const std::pair<const char*, const char*> prices[] = {
+            {"rivercast.daily.15168", "$4.99"}, {"rivercast.daily.15169", "$9.99"},
+            {"rivercast.coin.15268", "$2.99"}, {"rivercast.growth.1", "$19.99"}};
+        for (const auto& [id, price] : prices)
+            store->AddCatalogueProduct({id, "", engine::StoreProductType::Consumable, id, "", price, 1, "USD", true});
+        beforeStart = [this] { engine::PlatformServices::SetStore(store); };
+        SetDaily(daily);
+        server.Route("POST", "/shop/v2/lvlup",
+                     testing::FakeResponse::Text(200, json{{"code", 1000}, {"active_items", growth}}.dump()));
+        Enter(ShopInfo({1, 2, 3, 4, 5}, kAllTabs));
+    }
+    void SetDaily(const json& daily) {
+        server.Route("POST", "/shop/v2/dsp",
+                     testing::FakeResponse::Text(200, json{{"code", 1000}, {"active_ds_prdcts", daily}}.dump()));
+    }
+    static json Daily(int supply, int days) {
+        return {{"daily_supply_idx", supply}, {"supply_begin_date", ""}, {"supply_end_date", ""}, {"remain_day", days}};
+    }
+    // The lobby's button opens the popup once it has the shop state.
+    void Open(const std::string& button, const std::string& popup) {
+        ASSERT_TRUE(Tap("Lobby_Ui", button));
+        ASSERT_TRUE(RunUntil([&] { return TopName() == popup; })) << TopName();
+    }
+    std::string PopupText(const std::string& popup, const char* name) {
+        auto* text = engine::FindWidget<engine::Text>(*Screen(popup), name);
+        return text ? text->text : "(none)";
+    }
+    bool Usable(const std::string& popup, const char* name) {
+        auto* button = engine::FindWidget<engine::Button>(*Screen(popup), name);
+        return button && button->gameObject().activeInHierarchy() && button->interactable();
+    }
+    std::size_t Count(const std::string& path) const {
+        std::size_t n = 0;
+        for (const auto& r : server.requests()) n += r.path == path;
+        return n;
+    }
+    std::shared_ptr<engine::HeadlessStore> store;
+};
+
+TEST_F(ShopPackageTest, TheDailyPopupOffersEachPackageUntilTheListHoldsItsRecord) {
+    EnterWithStore(json::array({Daily(15169, 12)}));
+    Open("_dailyPackageButton", "Popup_Shop_Daily");
+    EXPECT_EQ(PopupText("Popup_Shop_Daily", "daily01_title"), "Daily Pearls");
+    EXPECT_EQ(PopupText("Popup_Shop_Daily", "daily02_info_0"), "60 pearls every day for 30 days.");
+    EXPECT_EQ(PopupText("Popup_Shop_Daily", "purchaseText1"), "$4.99");
+    EXPECT_TRUE(Usable("Popup_Shop_Daily", "purchaseBtn1"));
+    EXPECT_EQ(PopupText("Popup_Shop_Daily", "purchaseText2"), "12 days left");
+    EXPECT_FALSE(Usable("Popup_Shop_Daily", "purchaseBtn2"));
+    auto* caution = engine::FindChild(*Screen("Popup_Shop_Daily"), "cationObj_0");
+    EXPECT_FALSE(caution->activeInHierarchy()) << "English: no caution block";
+}
+
+TEST_F(ShopPackageTest, TheCoinPackageIsActiveOnlyForItsOwnRecord) {
+    EnterWithStore(json::array({Daily(15168, 3), Daily(15169, 4)}));
+    Open("_coinPackageButton", "Popup_Shop_Coin");
+    EXPECT_EQ(PopupText("Popup_Shop_Coin", "purchaseText1"), "$2.99");
+    EXPECT_TRUE(Usable("Popup_Shop_Coin", "purchaseBtn1"));
+    EXPECT_EQ(PopupText("Popup_Shop_Coin", "daily01_info_3"), "300 Coral");
+}
+
+TEST_F(ShopPackageTest, ABoughtGrowthPackageShowsItsNextRewardLevelAndIsSoldOut) {
+    EnterWithStore(json::array(), json::array({{{"supply_idx", 1}, {"supply_flags", "0|0|17|25|33"}}}));
+    Open("_growPackageButton", "Popup_Shop_Grow");
+    EXPECT_EQ(PopupText("Popup_Shop_Grow", "RewardNextLevelText"), "Lv 17");
+    EXPECT_FALSE(Usable("Popup_Shop_Grow", "purchaseBtn1"));
+    EXPECT_EQ(PopupText("Popup_Shop_Grow", "purchaseText1"), "Sold Out");
+    EXPECT_EQ(PopupText("Popup_Shop_Grow", "daily01_info_4"), "A reward at level 9.");
+}
+
+TEST_F(ShopPackageTest, APaidDailyPackageIsConfirmedAndShownActive) {
+    EnterWithStore(json::array());
+    testing::PaymentLedger ledger;
+    ledger.Install(server);
+    server.Route("POST", "/shop/v2/buy",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":41})"));
+    Open("_dailyPackageButton", "Popup_Shop_Daily");
+    ASSERT_EQ(PopupText("Popup_Shop_Daily", "purchaseText1"), "$4.99");
+    SetDaily(json::array({Daily(15168, 30)}));
+    const std::size_t dspBefore = Count("/shop/v2/dsp");
+    ASSERT_TRUE(Tap("Popup_Shop_Daily", "purchaseBtn1"));
+    ASSERT_TRUE(RunUntil([&] { return ledger.TotalDeliveries() == 1 && Count("/shop/v2/dsp") == dspBefore + 1; }));
+    Settle();
+    EXPECT_NE(Screen("Popup_Lobby"), nullptr) << "the confirmation, top: " << TopName();
+    EXPECT_EQ(PopupText("Popup_Shop_Daily", "purchaseText1"), "30 days left");
+    EXPECT_FALSE(Usable("Popup_Shop_Daily", "purchaseBtn1"));
+    EXPECT_TRUE(Usable("Popup_Shop_Daily", "purchaseBtn2"));
+}
+
+TEST_F(ShopPackageTest, APendingPaymentShowsNothingAndKeepsThePopupsState) {
+    EnterWithStore(json::array());
+    server.Route("POST", "/shop/v2/buy",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":42})"));
+    server.Route("POST", "/payment/validate", testing::FakeResponse::Text(200, R"({"code":1004})"));
+    Open("_dailyPackageButton", "Popup_Shop_Daily");
+    const std::size_t dspBefore = Count("/shop/v2/dsp");
+    ASSERT_TRUE(Tap("Popup_Shop_Daily", "purchaseBtn1"));
+    ASSERT_TRUE(RunUntil([&] { return Count("/payment/validate") == 1; }));
+    Settle();
+    EXPECT_EQ(Count("/payment/paid"), 0u);
+    EXPECT_EQ(Count("/shop/v2/dsp"), dspBefore) << "no refresh for a payment not settled";
+    EXPECT_EQ(Screen("Popup_Lobby"), nullptr);
+    EXPECT_EQ(PopupText("Popup_Shop_Daily", "purchaseText1"), "$4.99");
+    EXPECT_TRUE(Usable("Popup_Shop_Daily", "purchaseBtn1"));
+    EXPECT_EQ(store->pendingPurchases().size(), 1u) << "kept at the store until the server settles it";
+}
+
+} // namespace
