@@ -380,16 +380,17 @@ void CommonItemInfo_Buttons_Inventory::OnBtnUnEquip() {
 void CommonItemInfo_Buttons_Inventory::SuccessEquip() {
     if (const auto inventory = Rivercast::GameIoc::InventoryViewModel(); inventory && itemInfo)
         inventory->SetEquipItem(itemInfo->itemType, itemInfo->itemUId);
-    SendRefreshAll();
-    RefreshData();
-    if (auto* panel = commonItemInfo_Info.get()) panel->RefreshData();
-    if (auto* panel = commonItemInfo_Ability.get()) panel->RefreshData();
-    if (auto* panel = commonItemInfo_Set.get()) panel->RefreshData();
+    RedrawAfterEquipChange();
 }
 
 void CommonItemInfo_Buttons_Inventory::SuccessUnEquip() {
     if (const auto inventory = Rivercast::GameIoc::InventoryViewModel(); inventory && itemInfo)
         inventory->SetUnEquipItem(itemInfo->itemType, itemInfo->itemUId);
+    RedrawAfterEquipChange();
+}
+
+// The pages hear the change; the buttons and the panels show the new state.
+void CommonItemInfo_Buttons_Inventory::RedrawAfterEquipChange() {
     SendRefreshAll();
     RefreshData();
     if (auto* panel = commonItemInfo_Info.get()) panel->RefreshData();

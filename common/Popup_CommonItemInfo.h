@@ -198,6 +198,7 @@ public:
 private:
     void SuccessEquip();
     void SuccessUnEquip();
+    void RedrawAfterEquipChange();
     bool _wired = false;
 };
 

@@ -290,17 +290,23 @@ bool ItemShopListUnit::InfoButtonEnabled() const {
     return b && b->interactable();
 }
 
+// A box's contents with their rates; opened from the cell itself (not from
+// its info button) the popup also gets the product on offer.
+void ItemShopListUnit::OpenSupplyBoxInfo(bool withProduct) {
+    if (FlowNavigationHelper::HasPopup(ePopupUi::Popup_SupplyBoxInfo) || !_itemRecord) return;
+    auto parameters = FlowNavigationHelper::SpawnParam();
+    if (const auto boxes = Rivercast::GameIoc::ViewModel().GetInstance<SupplyBoxViewModel>())
+        parameters->Set("list", boxes->CreateSupplyPreviewItems(_itemRecord->Index));
+    parameters->Set("item_record", _itemRecord);
+    if (withProduct) parameters->Set("shop_record", _productRecord);
+    FlowNavigationHelper::PushPopup(ePopupUi::Popup_SupplyBoxInfo, parameters);
+}
+
 void ItemShopListUnit::OnBtnSelect() {
     if (!_productRecord) return;
     const tb_ProductList& row = *_productRecord;
     if (row.ItemType == kSupplyBoxType) {
-        if (FlowNavigationHelper::HasPopup(ePopupUi::Popup_SupplyBoxInfo) || !_itemRecord) return;
-        auto parameters = FlowNavigationHelper::SpawnParam();
-        if (const auto boxes = Rivercast::GameIoc::ViewModel().GetInstance<SupplyBoxViewModel>())
-            parameters->Set("list", boxes->CreateSupplyPreviewItems(_itemRecord->Index));
-        parameters->Set("item_record", _itemRecord);
-        parameters->Set("shop_record", _productRecord);
-        FlowNavigationHelper::PushPopup(ePopupUi::Popup_SupplyBoxInfo, parameters);
+        OpenSupplyBoxInfo(true);
         return;
     }
     if (IsObt() && row.CostIndex == kCashCurrency) return;
@@ -316,12 +322,7 @@ void ItemShopListUnit::OnBtnInfo() {
     if (!_productRecord) return;
     const tb_ProductList& row = *_productRecord;
     if (row.ItemType == kSupplyBoxType) {
-        if (FlowNavigationHelper::HasPopup(ePopupUi::Popup_SupplyBoxInfo) || !_itemRecord) return;
-        auto parameters = FlowNavigationHelper::SpawnParam();
-        if (const auto boxes = Rivercast::GameIoc::ViewModel().GetInstance<SupplyBoxViewModel>())
-            parameters->Set("list", boxes->CreateSupplyPreviewItems(_itemRecord->Index));
-        parameters->Set("item_record", _itemRecord);
-        FlowNavigationHelper::PushPopup(ePopupUi::Popup_SupplyBoxInfo, parameters);
+        OpenSupplyBoxInfo(false);
         return;
     }
     if (FlowNavigationHelper::HasPopup(ePopupUi::Popup_CommonItemInfo)) return;

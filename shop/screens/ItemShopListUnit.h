@@ -98,6 +98,7 @@ public:
     static std::optional<int> BonusPercent(int count, int bonus);
 
 private:
+    void OpenSupplyBoxInfo(bool withProduct);
     void Wire();
     void HideAbility();
     bool _wired = false;
