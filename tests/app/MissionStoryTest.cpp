@@ -17,11 +17,15 @@
 #include "engine/HttpClient.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/motion/Animator.h"
+#include "engine/ui/RawImage.h"
 #include "engine/services/HeadlessGameSignIn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScreenStack.h"
 #include "engine/ui/Text.h"
+#include "fishing/scenery/story/StoryCharacter.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/FlowNavigationHelper.h"
@@ -202,6 +206,107 @@ TEST_F(MissionStoryTest, AWaitingMissionsStoryPlaysAtTheCastAndEndsInItsAcceptan
     EXPECT_EQ(Record(1002)->missionStatus, eMissionStatus::Progress);
     EXPECT_TRUE(MissionButtonShown()) << "the page's done action redrew its mission button";
     EXPECT_FALSE(TutorialManager::Instance()->isTutorialPredatorRadar) << "only the radar's mission starts its lesson";
+}
+
+// The figures on the screen: the shown children of a side's anchor, and the
+// shown extra pictures.
+static std::vector<StoryCharacter*> FiguresAt(Popup_MissionStageStory& story, int side) {
+    std::vector<StoryCharacter*> shown;
+    auto* anchor = story.characterParent[side].get();
+    if (!anchor) return shown;
+    for (int i = 0; i < anchor->childCount(); ++i) {
+        engine::GameObject& child = anchor->GetChild(i).gameObject();
+        if (child.activeSelf())
+            if (auto* figure = child.GetComponent<StoryCharacter>()) shown.push_back(figure);
+    }
+    return shown;
+}
+static std::vector<engine::GameObject*> ExtraPictures(Popup_MissionStageStory& story) {
+    std::vector<engine::GameObject*> shown;
+    auto* parent = story.extraParent.get();
+    if (!parent) return shown;
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (auto& child = parent->GetChild(i).gameObject(); child.activeSelf()) shown.push_back(&child);
+    return shown;
+}
+static std::string StateOf(engine::GameObject& go) {
+    auto* animator = go.GetComponent<engine::Animator>();
+    return animator ? animator->GetCurrentAnimatorStateInfo().name : std::string();
+}
+
+// The waiting story's lines with their figures: the speaker's figure on its
+// side with the line's face and state (the player and nobody have none, the
+// side's figure stays), the speaker's side in front, the speech box's tails
+// and state, and the extra picture that comes on with its state and goes
+// with a line that has none. A replay starts again from no figure.
+TEST_F(MissionStoryTest, AStorysFiguresTailsAndExtraPictureFollowItsLines) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":2,"mission_idx":1002,"state":0,"count":0}])");
+    auto* story = Story();
+    ASSERT_NE(story, nullptr);
+    auto* figures = story->characterParent[0]->parent();
+    ASSERT_NE(figures, nullptr);
+
+    // Line 1: the guide speaks on the left; the player on the right has no figure.
+    auto left = FiguresAt(*story, 0);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0]->gameObject().name(), "StoryCharacter_70001");
+    EXPECT_EQ(left[0]->npcId, 70001);
+    EXPECT_TRUE(left[0]->imageFace->gameObject().activeSelf()) << "face 1";
+    EXPECT_EQ(StateOf(left[0]->gameObject()), "talk");
+    EXPECT_EQ(left[0]->transform().localPosition().x, StoryCharacter::kAnchorPosition.x);
+    EXPECT_EQ(story->characterParent[0]->GetSiblingIndex(), figures->childCount() - 1) << "the speaker in front";
+    EXPECT_TRUE(FiguresAt(*story, 1).empty());
+    EXPECT_EQ(story->characterName[1]->text, "Fisher") << "the player's name, not shown while the left speaks";
+    EXPECT_FALSE(story->characterName[1]->gameObject().activeSelf());
+    EXPECT_EQ(StateOf(*story->storyTalkBox[1].root), "pop");
+    EXPECT_TRUE(ExtraPictures(*story).empty());
+    StoryCharacter* guide = left[0];
+
+    // Line 2: no speech, the same guide kept; the extra picture comes on in front.
+    TypeOut(*story);
+    engine::EventSystem::Tap(story->btnNext->gameObject());
+    ASSERT_EQ(story->storyProgressIndex, 2);
+    left = FiguresAt(*story, 0);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0], guide) << "the same figure as the line before";
+    auto pictures = ExtraPictures(*story);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0]->name(), "StoryExtraImage_1");
+    EXPECT_EQ(StateOf(*pictures[0]), Popup_MissionStageStory::kExtraImageOn);
+    EXPECT_EQ(story->extraParent->GetSiblingIndex(), figures->childCount() - 1) << "the picture in front";
+    for (auto& mark : story->storyTalkBox[0].talkMark) EXPECT_FALSE(mark->activeSelf()) << "nobody speaks";
+
+    // Line 3: both speak, the second figure comes on the right, the picture goes.
+    engine::EventSystem::Tap(story->btnNext->gameObject());
+    ASSERT_EQ(story->storyProgressIndex, 3);
+    left = FiguresAt(*story, 0);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0], guide);
+    auto right = FiguresAt(*story, 1);
+    ASSERT_EQ(right.size(), 1u);
+    EXPECT_EQ(right[0]->gameObject().name(), "StoryCharacter_70002");
+    EXPECT_EQ(StateOf(right[0]->gameObject()), "talk");
+    EXPECT_TRUE(story->storyTalkBox[2].root->activeSelf());
+    EXPECT_TRUE(story->storyTalkBox[2].talkMark[0]->activeSelf());
+    EXPECT_TRUE(story->storyTalkBox[2].talkMark[1]->activeSelf());
+    EXPECT_EQ(StateOf(*story->storyTalkBox[2].root), "pop");
+    EXPECT_TRUE(ExtraPictures(*story).empty()) << "a line without a picture takes it away";
+    pump->Seconds(2.2);
+    ASSERT_EQ(Story(), nullptr);
+
+    // Not accepted, the story plays again at the next ready state: its first
+    // line shows one figure again, on the left only.
+    auto* info = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(info, nullptr);
+    FlowNavigationHelper::Pop(info);
+    pump->Frames(20);
+    MissionStageStoryManager::Instance()->CheckStageMissionStory(nullptr);
+    pump->Frames(3);
+    story = Story();
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(FiguresAt(*story, 0).size(), 1u);
+    EXPECT_TRUE(FiguresAt(*story, 1).empty()) << "the last story's figures went back to the pool";
+    EXPECT_TRUE(ExtraPictures(*story).empty());
 }
 
 // Accepting the radar's mission (30507, a waiting mission of the first river
