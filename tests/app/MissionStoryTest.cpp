@@ -571,6 +571,62 @@ TEST_F(MissionStoryTest, ARewardStoryLeadsToTheClaimAndTheStageClearOnce) {
     EXPECT_EQ(Story(), nullptr);
 }
 
+// A sudden mission ready for its reward is picked before the stage's own
+// mission: its reward story, the claim, the reward notice; the page's done
+// action runs once (not again at the detail's hide) and the page's mission
+// button then shows the stage's mission again.
+TEST_F(MissionStoryTest, ASuddenMissionsClaimRunsThePagesDoneActionOnce) {
+    server.Route("POST", "/mission/reward",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"mission":{"type":3,"group_idx":1,"mission_idx":50001,)"
+                                                  R"("state":3,"count":1},"reward_currencies":{"coin":0,"coral":0,"pearl":5,"hook":0},)"
+                                                  R"("reward_items":[],"reward_exp":0})"));
+    FishTheFirstRiver(R"([{"type":0,"group_idx":1,"mission_idx":1001,"state":1,"count":0},)"
+                      R"({"type":3,"group_idx":1,"mission_idx":50001,"state":2,"count":1}])");
+    auto* story = Story();
+    ASSERT_NE(story, nullptr) << "the sudden mission's reward story";
+    EXPECT_FALSE(story->isStageMission);
+    EXPECT_EQ(story->maxStoryCount, 1);
+    TypeOut(*story);
+    EXPECT_EQ(story->textStory->text, T("MissionSuddenStory_2", "MissionSuddenStory"));
+    // The page's action in hand, counted where it runs.
+    auto* manager = MissionStageStoryManager::Instance();
+    int runs = 0;
+    manager->KeepDone([&runs, page = manager->DoneInHand()] {
+        ++runs;
+        if (page) page();
+    });
+    pump->Seconds(2.7); // the line goes on by itself
+    ASSERT_EQ(Story(), nullptr);
+    auto* info = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->nowMissionDataInfo->missionIndex, 50001);
+    pump->Frames(30);
+    const std::size_t before = server.requests().size();
+    ASSERT_TRUE(engine::EventSystem::TryTap(info->btnClaim->gameObject()));
+    Answered(before);
+    EXPECT_EQ(server.requests().back().path, "/mission/reward");
+    EXPECT_NE(server.requests().back().body.find("\"mission_idx\":50001"), std::string::npos);
+    EXPECT_EQ(Record(50001), nullptr) << "a claimed sudden mission is gone";
+    EXPECT_EQ(runs, 0) << "not before the notice is closed";
+    auto* notice = Open("Popup_MissionRewardReceiveNotify");
+    ASSERT_NE(notice, nullptr);
+    auto* ok = engine::FindWidget<engine::Button>(notice->gameObject(), "_okButton");
+    ASSERT_NE(ok, nullptr);
+    pump->Frames(30);
+    ASSERT_TRUE(engine::EventSystem::TryTap(ok->gameObject()));
+    pump->Frames(30);
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
+    EXPECT_EQ(runs, 1) << "the done action once: at the next step, not again at the hide";
+    EXPECT_EQ(Story(), nullptr) << "a sudden claim asks for no next story";
+    // The page's button shows the stage's own mission again.
+    EXPECT_TRUE(MissionButtonShown());
+    auto* page = FlowNavigationHelper::GetPageViewController<Skerry::ViewController>(Rivercast::ePageUi::InGame_Ui);
+    ASSERT_NE(page, nullptr);
+    auto* title = engine::FindWidget<engine::Text>(page->gameObject(), "Text_stageMissionTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, T("MissionTitle_1001", "MissionTitle"));
+}
+
 } // namespace
 
 namespace {
