@@ -343,6 +343,97 @@ TEST_F(MissionStoryTest, AcceptingTheRadarsMissionStartsTheRadarLessonAfterTheCl
     EXPECT_NE(Open("Popup_TutorialChapter"), nullptr);
 }
 
+// The stage mission popup with the client offline (the fishing page reached
+// online, then the network mode switched off): nothing is sent, and what the
+// player did stays in the model.
+class MissionOfflineTest : public MissionStoryTest {
+protected:
+    static void GoOffline() { Skerry::QX_App::Instance()->NetworkMode = Skerry::QX_Enum::eNetworkMode::Off_Line; }
+    // The story tapped through to the stage mission popup, opened.
+    Popup_MissionStageInfo* ToTheDetail() {
+        for (int line = 0; line < 5 && Story(); ++line) {
+            TypeOut(*Story());
+            engine::EventSystem::Tap(Story()->btnNext->gameObject());
+            pump->Frames(2);
+        }
+        pump->Until([] { return Open("Popup_MissionStageInfo") != nullptr; }, 300);
+        pump->Frames(30);
+        return dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    }
+};
+
+TEST_F(MissionOfflineTest, AnOfflineAcceptSendsNothingKeepsTheAcceptanceAndRedrawsThePage) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":2,"mission_idx":1002,"state":0,"count":0}])");
+    ASSERT_NE(Story(), nullptr);
+    GoOffline();
+    auto* info = ToTheDetail();
+    ASSERT_NE(info, nullptr);
+    const std::size_t sent = server.requests().size();
+    ASSERT_TRUE(engine::EventSystem::TryTap(info->btnAccept->gameObject()));
+    pump->Frames(30);
+    EXPECT_EQ(server.requests().size(), sent) << "offline: no request";
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
+    EXPECT_EQ(Record(1002)->missionStatus, eMissionStatus::Progress) << "the acceptance kept";
+    EXPECT_TRUE(MissionButtonShown()) << "the page's done action";
+    EXPECT_FALSE(TutorialManager::Instance()->isTutorialPredatorRadar);
+    // The next ready state tells the waiting story no more.
+    MissionStageStoryManager::Instance()->CheckStageMissionStory(nullptr);
+    pump->Frames(5);
+    EXPECT_EQ(Story(), nullptr);
+}
+
+TEST_F(MissionOfflineTest, AnOfflineClaimShowsTheNoticeWithoutRewardsAndTheStageClearOnce) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":1,"mission_idx":1001,"state":3,"count":3},)"
+                      R"({"type":0,"group_idx":2,"mission_idx":1002,"state":2,"count":2}])");
+    ASSERT_NE(Story(), nullptr);
+    GoOffline();
+    auto* info = ToTheDetail();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->statusObjs[2]->activeSelf()) << "a mission to claim";
+    const std::size_t sent = server.requests().size();
+    ASSERT_TRUE(engine::EventSystem::TryTap(info->btnClaim->gameObject()));
+    pump->Frames(30);
+    EXPECT_EQ(server.requests().size(), sent) << "offline: no request";
+    EXPECT_FALSE(info->missionInfoObj->activeSelf()) << "the detail hidden behind the notice";
+    EXPECT_EQ(Record(1002)->missionStatus, eMissionStatus::Complete);
+    auto* notice = Open("Popup_MissionRewardReceiveNotify");
+    ASSERT_NE(notice, nullptr);
+    auto* ok = engine::FindWidget<engine::Button>(notice->gameObject(), "_okButton");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(engine::EventSystem::TryTap(ok->gameObject()));
+    pump->Frames(30);
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
+    EXPECT_EQ(Story(), nullptr) << "the reward story is not told again";
+    int clears = 0;
+    for (const auto& entry : engine::ScreenStack::OpenScreens()) clears += entry.name == "Popup_StageClear";
+    EXPECT_EQ(clears, 1);
+    EXPECT_EQ(server.requests().size(), sent);
+}
+
+TEST_F(MissionOfflineTest, AcceptingTheRadarsMissionOfflineStartsTheRadarLesson) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":3,"mission_idx":30507,"state":0,"count":0}])");
+    GoOffline();
+    auto* info = ToTheDetail();
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->nowMissionDataInfo->missionIndex, 30507);
+    const std::size_t sent = server.requests().size();
+    ASSERT_TRUE(engine::EventSystem::TryTap(info->btnAccept->gameObject()));
+    pump->Frames(5);
+    EXPECT_EQ(server.requests().size(), sent) << "offline: no request";
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
+    EXPECT_EQ(Record(30507)->missionStatus, eMissionStatus::Progress);
+    auto* tutorial = TutorialManager::Instance();
+    EXPECT_TRUE(tutorial->isTutorialPredatorRadar);
+    pump->Until([] {
+        auto* chapter = TutorialManager::Instance()->tutorialChapter.get();
+        return chapter && chapter->IsVisible;
+    }, 300);
+    auto* chapter = tutorial->tutorialChapter.get();
+    ASSERT_TRUE(chapter && chapter->IsVisible) << "the lesson's popup";
+    ASSERT_FALSE(chapter->tbTutorialChapterList.empty());
+    EXPECT_EQ(chapter->tbTutorialChapterList.front()->TutorialChapterIndex, 101);
+}
+
 // The waiting mission's road as one golden trace
 // (tests/app/traces/stage-mission-accept.csv): from the story at the cast
 // to the acceptance, each screen pushed and closed, each request, the
