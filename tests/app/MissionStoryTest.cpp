@@ -5,7 +5,8 @@
 // goes on by itself), then the stage mission popup accepts it and runs the
 // page's done action once; the middle story plays once and opens nothing;
 // a replay opens nothing after it and the back key ends it; a story closed
-// early unlocks the back key.
+// early unlocks the back key. The lines' figures, speech boxes and extra
+// picture; a sudden mission's claim; the popup's roads offline.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -341,6 +342,68 @@ TEST_F(MissionStoryTest, AcceptingTheRadarsMissionStartsTheRadarLessonAfterTheCl
     EXPECT_EQ(chapter->tbTutorialChapterList.front()->TutorialChapterIndex, 101);
     EXPECT_EQ(chapter->tbTutorialChapterList.front()->StepGroupIndex, 1);
     EXPECT_NE(Open("Popup_TutorialChapter"), nullptr);
+}
+
+// A story's figures after the scene has changed: the middle story told at
+// the cast, the lobby, then the same mission's waiting story replayed from
+// its detail in the lobby's mission popup shows its one guide, with nothing
+// logged as an error.
+TEST_F(MissionStoryTest, AStoryReplayedInTheLobbyAfterFishingShowsItsFiguresAgain) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":1,"mission_idx":1001,"state":1,"count":2}])");
+    ASSERT_NE(Story(), nullptr);
+    EXPECT_EQ(FiguresAt(*Story(), 0).size(), 1u);
+    for (int line = 0; line < 5 && Story(); ++line) {
+        TypeOut(*Story());
+        engine::EventSystem::Tap(Story()->btnNext->gameObject());
+        pump->Frames(2);
+    }
+    ASSERT_EQ(Story(), nullptr);
+    Settle();
+    auto* page = FlowNavigationHelper::GetPageViewController<Skerry::ViewController>(Rivercast::ePageUi::InGame_Ui);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(engine::EventSystem::TryTap(*engine::FindChild(page->gameObject(), "Button_Menu")));
+    Settle();
+    auto* menu = Open("InGame_PopupMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(engine::EventSystem::TryTap(*engine::FindChild(menu->gameObject(), "Button_Lobby")));
+    ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
+    Settle();
+    for (bool closed = true; closed;) {
+        closed = false;
+        for (const char* name : {"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance"})
+            if (auto* view = Open(name)) {
+                FlowNavigationHelper::Pop(view);
+                Settle();
+                closed = true;
+            }
+    }
+    errors.clear();
+    engine::EventSystem::TapResult tapped;
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(tapped = engine::EventSystem::TryTap(Lobby()->_missionButton->gameObject())); }))
+        << "covered by " << tapped.coveredBy;
+    ASSERT_TRUE(RunUntil([this] { return Open("Popup_Mission") != nullptr; }));
+    Settle();
+    auto* missions = dynamic_cast<Popup_Mission*>(Open("Popup_Mission"));
+    ASSERT_NE(missions, nullptr);
+    engine::GameObject* cell = nullptr;
+    for (const auto& unit : missions->missionStageObj->cells)
+        if (unit && unit->missionDataInfo && unit->missionDataInfo->missionIndex == 1001) cell = &unit->gameObject();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(engine::EventSystem::TryTap(*cell));
+    Settle();
+    auto* info = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(engine::EventSystem::TryTap(info->btnStartStory->gameObject()));
+    pump->Frames(5);
+    auto* story = Story();
+    ASSERT_NE(story, nullptr) << "the replay";
+    EXPECT_TRUE(story->isReplay);
+    const auto left = FiguresAt(*story, 0);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0]->npcId, 70001);
+    EXPECT_TRUE(left[0]->gameObject().activeInHierarchy());
+    EXPECT_TRUE(FiguresAt(*story, 1).empty());
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // The stage mission popup with the client offline (the fishing page reached
