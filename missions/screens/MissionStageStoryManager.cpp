@@ -185,7 +185,8 @@ void MissionStageStoryManager::ReplayMissionStageStory(const std::shared_ptr<Mis
 }
 
 void MissionStageStoryManager::SetNowStageMissionStatusForOffLine(int status) {
-    if (!Skerry::QX_App::Instance()->CheatUseLocalMissionData) return;
+    const auto* app = Skerry::QX_App::Instance();
+    if (!app->CheatUseLocalMissionData && app->IsConnectServer()) return;
     const auto model = Skerry::QX_DataManager::Instance().missionData;
     if (!model) return;
     FindInGameUi();

@@ -59,6 +59,12 @@ public:
     // A story that was not a replay ended.
     void OpenPopupInfo();
     void ReplayMissionStageStory(const std::shared_ptr<MissionDataInfo>& info, eStageMissionStoryStartType startType);
+    // The status of the fishing page's stage mission (its sudden one first)
+    // set in the local model, when the server is not asked: with the local
+    // mission data on, or with the client offline (then the accept or claim
+    // the player made stays in the model; the local data setting serves only
+    // the login, and without this an offline accept would close as done and
+    // change nothing, an offline claim tell the reward story again).
     void SetNowStageMissionStatusForOffLine(int status);
 
     // Pushes "Popup_MissionStageInfo" with "mission_data" = the record and

@@ -5,7 +5,8 @@
 // goes on by itself), then the stage mission popup accepts it and runs the
 // page's done action once; the middle story plays once and opens nothing;
 // a replay opens nothing after it and the back key ends it; a story closed
-// early unlocks the back key.
+// early unlocks the back key. The lines' figures, speech boxes and extra
+// picture; a sudden mission's claim; the popup's roads offline.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,11 +18,15 @@
 #include "engine/HttpClient.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/motion/Animator.h"
+#include "engine/ui/RawImage.h"
 #include "engine/services/HeadlessGameSignIn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScreenStack.h"
 #include "engine/ui/Text.h"
+#include "fishing/scenery/story/StoryCharacter.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/FlowNavigationHelper.h"
@@ -204,6 +209,107 @@ TEST_F(MissionStoryTest, AWaitingMissionsStoryPlaysAtTheCastAndEndsInItsAcceptan
     EXPECT_FALSE(TutorialManager::Instance()->isTutorialPredatorRadar) << "only the radar's mission starts its lesson";
 }
 
+// The figures on the screen: the shown children of a side's anchor, and the
+// shown extra pictures.
+static std::vector<StoryCharacter*> FiguresAt(Popup_MissionStageStory& story, int side) {
+    std::vector<StoryCharacter*> shown;
+    auto* anchor = story.characterParent[side].get();
+    if (!anchor) return shown;
+    for (int i = 0; i < anchor->childCount(); ++i) {
+        engine::GameObject& child = anchor->GetChild(i).gameObject();
+        if (child.activeSelf())
+            if (auto* figure = child.GetComponent<StoryCharacter>()) shown.push_back(figure);
+    }
+    return shown;
+}
+static std::vector<engine::GameObject*> ExtraPictures(Popup_MissionStageStory& story) {
+    std::vector<engine::GameObject*> shown;
+    auto* parent = story.extraParent.get();
+    if (!parent) return shown;
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (auto& child = parent->GetChild(i).gameObject(); child.activeSelf()) shown.push_back(&child);
+    return shown;
+}
+static std::string StateOf(engine::GameObject& go) {
+    auto* animator = go.GetComponent<engine::Animator>();
+    return animator ? animator->GetCurrentAnimatorStateInfo().name : std::string();
+}
+
+// The waiting story's lines with their figures: the speaker's figure on its
+// side with the line's face and state (the player and nobody have none, the
+// side's figure stays), the speaker's side in front, the speech box's tails
+// and state, and the extra picture that comes on with its state and goes
+// with a line that has none. A replay starts again from no figure.
+TEST_F(MissionStoryTest, AStorysFiguresTailsAndExtraPictureFollowItsLines) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":2,"mission_idx":1002,"state":0,"count":0}])");
+    auto* story = Story();
+    ASSERT_NE(story, nullptr);
+    auto* figures = story->characterParent[0]->parent();
+    ASSERT_NE(figures, nullptr);
+
+    // Line 1: the guide speaks on the left; the player on the right has no figure.
+    auto left = FiguresAt(*story, 0);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0]->gameObject().name(), "StoryCharacter_70001");
+    EXPECT_EQ(left[0]->npcId, 70001);
+    EXPECT_TRUE(left[0]->imageFace->gameObject().activeSelf()) << "face 1";
+    EXPECT_EQ(StateOf(left[0]->gameObject()), "talk");
+    EXPECT_EQ(left[0]->transform().localPosition().x, StoryCharacter::kAnchorPosition.x);
+    EXPECT_EQ(story->characterParent[0]->GetSiblingIndex(), figures->childCount() - 1) << "the speaker in front";
+    EXPECT_TRUE(FiguresAt(*story, 1).empty());
+    EXPECT_EQ(story->characterName[1]->text, "Fisher") << "the player's name, not shown while the left speaks";
+    EXPECT_FALSE(story->characterName[1]->gameObject().activeSelf());
+    EXPECT_EQ(StateOf(*story->storyTalkBox[1].root), "pop");
+    EXPECT_TRUE(ExtraPictures(*story).empty());
+    StoryCharacter* guide = left[0];
+
+    // Line 2: no speech, the same guide kept; the extra picture comes on in front.
+    TypeOut(*story);
+    engine::EventSystem::Tap(story->btnNext->gameObject());
+    ASSERT_EQ(story->storyProgressIndex, 2);
+    left = FiguresAt(*story, 0);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0], guide) << "the same figure as the line before";
+    auto pictures = ExtraPictures(*story);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0]->name(), "StoryExtraImage_1");
+    EXPECT_EQ(StateOf(*pictures[0]), Popup_MissionStageStory::kExtraImageOn);
+    EXPECT_EQ(story->extraParent->GetSiblingIndex(), figures->childCount() - 1) << "the picture in front";
+    for (auto& mark : story->storyTalkBox[0].talkMark) EXPECT_FALSE(mark->activeSelf()) << "nobody speaks";
+
+    // Line 3: both speak, the second figure comes on the right, the picture goes.
+    engine::EventSystem::Tap(story->btnNext->gameObject());
+    ASSERT_EQ(story->storyProgressIndex, 3);
+    left = FiguresAt(*story, 0);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0], guide);
+    auto right = FiguresAt(*story, 1);
+    ASSERT_EQ(right.size(), 1u);
+    EXPECT_EQ(right[0]->gameObject().name(), "StoryCharacter_70002");
+    EXPECT_EQ(StateOf(right[0]->gameObject()), "talk");
+    EXPECT_TRUE(story->storyTalkBox[2].root->activeSelf());
+    EXPECT_TRUE(story->storyTalkBox[2].talkMark[0]->activeSelf());
+    EXPECT_TRUE(story->storyTalkBox[2].talkMark[1]->activeSelf());
+    EXPECT_EQ(StateOf(*story->storyTalkBox[2].root), "pop");
+    EXPECT_TRUE(ExtraPictures(*story).empty()) << "a line without a picture takes it away";
+    pump->Seconds(2.2);
+    ASSERT_EQ(Story(), nullptr);
+
+    // Not accepted, the story plays again at the next ready state: its first
+    // line shows one figure again, on the left only.
+    auto* info = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(info, nullptr);
+    FlowNavigationHelper::Pop(info);
+    pump->Frames(20);
+    MissionStageStoryManager::Instance()->CheckStageMissionStory(nullptr);
+    pump->Frames(3);
+    story = Story();
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(FiguresAt(*story, 0).size(), 1u);
+    EXPECT_TRUE(FiguresAt(*story, 1).empty()) << "the last story's figures went back to the pool";
+    EXPECT_TRUE(ExtraPictures(*story).empty());
+}
+
 // Accepting the radar's mission (30507, a waiting mission of the first river
 // without story lines) starts the predator radar lesson once the stage
 // mission popup has closed: its first line is on the screen.
@@ -236,6 +342,159 @@ TEST_F(MissionStoryTest, AcceptingTheRadarsMissionStartsTheRadarLessonAfterTheCl
     EXPECT_EQ(chapter->tbTutorialChapterList.front()->TutorialChapterIndex, 101);
     EXPECT_EQ(chapter->tbTutorialChapterList.front()->StepGroupIndex, 1);
     EXPECT_NE(Open("Popup_TutorialChapter"), nullptr);
+}
+
+// A story's figures after the scene has changed: the middle story told at
+// the cast, the lobby, then the same mission's waiting story replayed from
+// its detail in the lobby's mission popup shows its one guide, with nothing
+// logged as an error.
+TEST_F(MissionStoryTest, AStoryReplayedInTheLobbyAfterFishingShowsItsFiguresAgain) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":1,"mission_idx":1001,"state":1,"count":2}])");
+    ASSERT_NE(Story(), nullptr);
+    EXPECT_EQ(FiguresAt(*Story(), 0).size(), 1u);
+    for (int line = 0; line < 5 && Story(); ++line) {
+        TypeOut(*Story());
+        engine::EventSystem::Tap(Story()->btnNext->gameObject());
+        pump->Frames(2);
+    }
+    ASSERT_EQ(Story(), nullptr);
+    Settle();
+    auto* page = FlowNavigationHelper::GetPageViewController<Skerry::ViewController>(Rivercast::ePageUi::InGame_Ui);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(engine::EventSystem::TryTap(*engine::FindChild(page->gameObject(), "Button_Menu")));
+    Settle();
+    auto* menu = Open("InGame_PopupMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(engine::EventSystem::TryTap(*engine::FindChild(menu->gameObject(), "Button_Lobby")));
+    ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
+    Settle();
+    for (bool closed = true; closed;) {
+        closed = false;
+        for (const char* name : {"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance"})
+            if (auto* view = Open(name)) {
+                FlowNavigationHelper::Pop(view);
+                Settle();
+                closed = true;
+            }
+    }
+    errors.clear();
+    engine::EventSystem::TapResult tapped;
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(tapped = engine::EventSystem::TryTap(Lobby()->_missionButton->gameObject())); }))
+        << "covered by " << tapped.coveredBy;
+    ASSERT_TRUE(RunUntil([this] { return Open("Popup_Mission") != nullptr; }));
+    Settle();
+    auto* missions = dynamic_cast<Popup_Mission*>(Open("Popup_Mission"));
+    ASSERT_NE(missions, nullptr);
+    engine::GameObject* cell = nullptr;
+    for (const auto& unit : missions->missionStageObj->cells)
+        if (unit && unit->missionDataInfo && unit->missionDataInfo->missionIndex == 1001) cell = &unit->gameObject();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(engine::EventSystem::TryTap(*cell));
+    Settle();
+    auto* info = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(engine::EventSystem::TryTap(info->btnStartStory->gameObject()));
+    pump->Frames(5);
+    auto* story = Story();
+    ASSERT_NE(story, nullptr) << "the replay";
+    EXPECT_TRUE(story->isReplay);
+    const auto left = FiguresAt(*story, 0);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0]->npcId, 70001);
+    EXPECT_TRUE(left[0]->gameObject().activeInHierarchy());
+    EXPECT_TRUE(FiguresAt(*story, 1).empty());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The stage mission popup with the client offline (the fishing page reached
+// online, then the network mode switched off): nothing is sent, and what the
+// player did stays in the model.
+class MissionOfflineTest : public MissionStoryTest {
+protected:
+    static void GoOffline() { Skerry::QX_App::Instance()->NetworkMode = Skerry::QX_Enum::eNetworkMode::Off_Line; }
+    // The story tapped through to the stage mission popup, opened.
+    Popup_MissionStageInfo* ToTheDetail() {
+        for (int line = 0; line < 5 && Story(); ++line) {
+            TypeOut(*Story());
+            engine::EventSystem::Tap(Story()->btnNext->gameObject());
+            pump->Frames(2);
+        }
+        pump->Until([] { return Open("Popup_MissionStageInfo") != nullptr; }, 300);
+        pump->Frames(30);
+        return dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    }
+};
+
+TEST_F(MissionOfflineTest, AnOfflineAcceptSendsNothingKeepsTheAcceptanceAndRedrawsThePage) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":2,"mission_idx":1002,"state":0,"count":0}])");
+    ASSERT_NE(Story(), nullptr);
+    GoOffline();
+    auto* info = ToTheDetail();
+    ASSERT_NE(info, nullptr);
+    const std::size_t sent = server.requests().size();
+    ASSERT_TRUE(engine::EventSystem::TryTap(info->btnAccept->gameObject()));
+    pump->Frames(30);
+    EXPECT_EQ(server.requests().size(), sent) << "offline: no request";
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
+    EXPECT_EQ(Record(1002)->missionStatus, eMissionStatus::Progress) << "the acceptance kept";
+    EXPECT_TRUE(MissionButtonShown()) << "the page's done action";
+    EXPECT_FALSE(TutorialManager::Instance()->isTutorialPredatorRadar);
+    // The next ready state tells the waiting story no more.
+    MissionStageStoryManager::Instance()->CheckStageMissionStory(nullptr);
+    pump->Frames(5);
+    EXPECT_EQ(Story(), nullptr);
+}
+
+TEST_F(MissionOfflineTest, AnOfflineClaimShowsTheNoticeWithoutRewardsAndTheStageClearOnce) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":1,"mission_idx":1001,"state":3,"count":3},)"
+                      R"({"type":0,"group_idx":2,"mission_idx":1002,"state":2,"count":2}])");
+    ASSERT_NE(Story(), nullptr);
+    GoOffline();
+    auto* info = ToTheDetail();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->statusObjs[2]->activeSelf()) << "a mission to claim";
+    const std::size_t sent = server.requests().size();
+    ASSERT_TRUE(engine::EventSystem::TryTap(info->btnClaim->gameObject()));
+    pump->Frames(30);
+    EXPECT_EQ(server.requests().size(), sent) << "offline: no request";
+    EXPECT_FALSE(info->missionInfoObj->activeSelf()) << "the detail hidden behind the notice";
+    EXPECT_EQ(Record(1002)->missionStatus, eMissionStatus::Complete);
+    auto* notice = Open("Popup_MissionRewardReceiveNotify");
+    ASSERT_NE(notice, nullptr);
+    auto* ok = engine::FindWidget<engine::Button>(notice->gameObject(), "_okButton");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(engine::EventSystem::TryTap(ok->gameObject()));
+    pump->Frames(30);
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
+    EXPECT_EQ(Story(), nullptr) << "the reward story is not told again";
+    int clears = 0;
+    for (const auto& entry : engine::ScreenStack::OpenScreens()) clears += entry.name == "Popup_StageClear";
+    EXPECT_EQ(clears, 1);
+    EXPECT_EQ(server.requests().size(), sent);
+}
+
+TEST_F(MissionOfflineTest, AcceptingTheRadarsMissionOfflineStartsTheRadarLesson) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":3,"mission_idx":30507,"state":0,"count":0}])");
+    GoOffline();
+    auto* info = ToTheDetail();
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->nowMissionDataInfo->missionIndex, 30507);
+    const std::size_t sent = server.requests().size();
+    ASSERT_TRUE(engine::EventSystem::TryTap(info->btnAccept->gameObject()));
+    pump->Frames(5);
+    EXPECT_EQ(server.requests().size(), sent) << "offline: no request";
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
+    EXPECT_EQ(Record(30507)->missionStatus, eMissionStatus::Progress);
+    auto* tutorial = TutorialManager::Instance();
+    EXPECT_TRUE(tutorial->isTutorialPredatorRadar);
+    pump->Until([] {
+        auto* chapter = TutorialManager::Instance()->tutorialChapter.get();
+        return chapter && chapter->IsVisible;
+    }, 300);
+    auto* chapter = tutorial->tutorialChapter.get();
+    ASSERT_TRUE(chapter && chapter->IsVisible) << "the lesson's popup";
+    ASSERT_FALSE(chapter->tbTutorialChapterList.empty());
+    EXPECT_EQ(chapter->tbTutorialChapterList.front()->TutorialChapterIndex, 101);
 }
 
 // The waiting mission's road as one golden trace
@@ -464,6 +723,62 @@ TEST_F(MissionStoryTest, ARewardStoryLeadsToTheClaimAndTheStageClearOnce) {
     EXPECT_EQ(clears, 1);
     EXPECT_FALSE(Skerry::QX_DataManager::Instance().missionData->isAllClearStageMission) << "shown once";
     EXPECT_EQ(Story(), nullptr);
+}
+
+// A sudden mission ready for its reward is picked before the stage's own
+// mission: its reward story, the claim, the reward notice; the page's done
+// action runs once (not again at the detail's hide) and the page's mission
+// button then shows the stage's mission again.
+TEST_F(MissionStoryTest, ASuddenMissionsClaimRunsThePagesDoneActionOnce) {
+    server.Route("POST", "/mission/reward",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"mission":{"type":3,"group_idx":1,"mission_idx":50001,)"
+                                                  R"("state":3,"count":1},"reward_currencies":{"coin":0,"coral":0,"pearl":5,"hook":0},)"
+                                                  R"("reward_items":[],"reward_exp":0})"));
+    FishTheFirstRiver(R"([{"type":0,"group_idx":1,"mission_idx":1001,"state":1,"count":0},)"
+                      R"({"type":3,"group_idx":1,"mission_idx":50001,"state":2,"count":1}])");
+    auto* story = Story();
+    ASSERT_NE(story, nullptr) << "the sudden mission's reward story";
+    EXPECT_FALSE(story->isStageMission);
+    EXPECT_EQ(story->maxStoryCount, 1);
+    TypeOut(*story);
+    EXPECT_EQ(story->textStory->text, T("MissionSuddenStory_2", "MissionSuddenStory"));
+    // The page's action in hand, counted where it runs.
+    auto* manager = MissionStageStoryManager::Instance();
+    int runs = 0;
+    manager->KeepDone([&runs, page = manager->DoneInHand()] {
+        ++runs;
+        if (page) page();
+    });
+    pump->Seconds(2.7); // the line goes on by itself
+    ASSERT_EQ(Story(), nullptr);
+    auto* info = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->nowMissionDataInfo->missionIndex, 50001);
+    pump->Frames(30);
+    const std::size_t before = server.requests().size();
+    ASSERT_TRUE(engine::EventSystem::TryTap(info->btnClaim->gameObject()));
+    Answered(before);
+    EXPECT_EQ(server.requests().back().path, "/mission/reward");
+    EXPECT_NE(server.requests().back().body.find("\"mission_idx\":50001"), std::string::npos);
+    EXPECT_EQ(Record(50001), nullptr) << "a claimed sudden mission is gone";
+    EXPECT_EQ(runs, 0) << "not before the notice is closed";
+    auto* notice = Open("Popup_MissionRewardReceiveNotify");
+    ASSERT_NE(notice, nullptr);
+    auto* ok = engine::FindWidget<engine::Button>(notice->gameObject(), "_okButton");
+    ASSERT_NE(ok, nullptr);
+    pump->Frames(30);
+    ASSERT_TRUE(engine::EventSystem::TryTap(ok->gameObject()));
+    pump->Frames(30);
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
+    EXPECT_EQ(runs, 1) << "the done action once: at the next step, not again at the hide";
+    EXPECT_EQ(Story(), nullptr) << "a sudden claim asks for no next story";
+    // The page's button shows the stage's own mission again.
+    EXPECT_TRUE(MissionButtonShown());
+    auto* page = FlowNavigationHelper::GetPageViewController<Skerry::ViewController>(Rivercast::ePageUi::InGame_Ui);
+    ASSERT_NE(page, nullptr);
+    auto* title = engine::FindWidget<engine::Text>(page->gameObject(), "Text_stageMissionTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, T("MissionTitle_1001", "MissionTitle"));
 }
 
 } // namespace
