@@ -943,7 +943,9 @@ void LobbyViewController::RegisterTemplate() {
                     ButtonNode("_partnerButton", "Partners").Children({badge("_newMarkPartnerRoom"), ImageNode("iconBtnPartner", ""),
                                                                        TextNode("textPartnerLevel")}),
                 }),
-                ImageNode("partnerSelectedMark", "selected_mark"),
+                // A mark over a head, never in the way of a finger.
+                ImageNode("partnerSelectedMark", "selected_mark")
+                    .Do([](engine::GameObject& go) { go.GetComponent<engine::Image>()->raycastTarget = false; }),
                 // A small stack that stands on the point over the touched
                 // figure's head (its pivot is its bottom edge), so that it
                 // leaves the figures' bodies to the touch.
