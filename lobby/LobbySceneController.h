@@ -11,6 +11,7 @@
 #include "framework/SceneController.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 }
 
@@ -33,10 +34,15 @@ public:
     engine::Ref<engine::GameObject> waterRenderer; // the water surface
     engine::Ref<RC_RodLobby> rod;                  // the player's hand
     std::vector<engine::Ref<RC_NPCLobby>> npc;     // a figure per partner slot
+    // The camera the lobby page's canvas is seen through (orthographic, the
+    // screen's height is 2 x kCanvasCameraSize of its units); the page gives
+    // it to its canvas at every display.
+    engine::Ref<engine::Camera> canvasCamera;
+    static constexpr float kCanvasCameraSize = 5.0f;
 
-    // The scene's dressing under `root`: the main camera, the boat, the
-    // water, the partner figures' slots and the player's hand, bound to the
-    // controller.
+    // The scene's dressing under `root`: the main camera, the canvas
+    // camera, the boat, the water, the partner figures' slots and the
+    // player's hand, bound to the controller.
     static void BuildScenery(engine::GameObject& root, LobbySceneController& controller);
 };
 

@@ -29,6 +29,11 @@ void LobbySceneController::BuildScenery(engine::GameObject& root, LobbySceneCont
     engine::GameObject* camera = Child(root, "Main Camera", {0.0f, 1.2f, -3.0f});
     camera->SetTag("MainCamera");
     camera->AddComponent<engine::Camera>();
+    // Untagged, so the scene's touches and projections keep to the main one.
+    engine::Camera* canvasCamera = Child(root, "Canvas Camera", {0.0f, 0.0f, -100.0f})->AddComponent<engine::Camera>();
+    canvasCamera->orthographic = true;
+    canvasCamera->orthographicSize = kCanvasCameraSize;
+    controller.canvasCamera = canvasCamera;
     engine::GameObject* boat = Child(root, "Boat", {0.0f, -0.6f, 1.5f});
     controller.boat = boat->AddComponent<Lobby_Boat>();
     controller.waterRenderer = Child(root, "Water", {0.0f, -0.8f, 0.0f});

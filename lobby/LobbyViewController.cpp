@@ -10,9 +10,13 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/motion/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
 #include "events/AttendanceViewModel.h"
@@ -260,6 +264,7 @@ void LobbyViewController::InitSetting() {
         rod = scene->rod;
         if (auto* hand = rod.get()) hand->Init(*this);
     }
+    TakeTargetCamera();
     SetActiveSubMenu(false);
     SkyManager::Instance()->SetSkyForLobby();
     InitLobbyPartner();
@@ -289,6 +294,25 @@ void LobbyViewController::InitSetting() {
         OnBtnMenuType(eLobbyMenuType::Menu);
         OnBtnMenuType(eLobbyMenuType::Option);
     }
+}
+
+void LobbyViewController::TakeTargetCamera() {
+    engine::Canvas* canvas = nullptr;
+    for (engine::Transform* t = &transform(); t && !canvas; t = t->parent())
+        canvas = t->gameObject().GetComponent<engine::Canvas>();
+    if (canvas) canvas = canvas->rootCanvas();
+    if (!canvas) {
+        targetCamera.reset();
+        return;
+    }
+    // The navigator's canvases are screen overlays; in the lobby the page's
+    // is seen through the scene's canvas camera (its handle empties with the
+    // scene, and the canvas is an overlay again).
+    if (auto* scene = sceneMain.get(); scene && scene->canvasCamera) {
+        canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+        canvas->worldCamera = scene->canvasCamera;
+    }
+    targetCamera = canvas->worldCamera;
 }
 
 void LobbyViewController::SetActiveSubMenu(bool active) {
@@ -365,6 +389,28 @@ void LobbyViewController::SetPartnerSelectedMark(bool isChange) {
     if (auto* level = textPartnerLevel.get()) level->text = std::to_string(selected->Level);
 }
 
+bool LobbyViewController::PlaceOverHead(engine::GameObject* widget, int arrIndex) {
+    if (!widget || arrIndex < 0 || static_cast<std::size_t>(arrIndex) >= npc.size()) return false;
+    auto* figure = npc[static_cast<std::size_t>(arrIndex)].get();
+    engine::Transform* head = figure ? figure->npcHeadDummy.get() : nullptr;
+    auto* rect = widget->GetComponent<engine::RectTransform>();
+    engine::Camera* world = engine::Camera::main();
+    engine::Camera* screen = targetCamera.get();
+    if (!head || !rect || !world || !screen) return false;
+    const engine::Vector3 viewport = world->WorldToViewportPoint(head->position());
+    // A head behind the camera has no place on the screen: the widget stays
+    // where it was.
+    if (viewport.z <= 0) return false;
+    const engine::Vector3 over = screen->ViewportToWorldPoint(viewport);
+    rect->SetWorldPosition({over.x, over.y + kOverHeadRaise, over.z});
+    return true;
+}
+
+void LobbyViewController::LateUpdate() {
+    IBaseUi::LateUpdate();
+    if (!npc.empty()) PlaceOverHead(partnerSelectedMark.get(), selectedPartnerArrIndex);
+}
+
 void LobbyViewController::OnBtnNpc(int index) {
     const auto figureAt = [this](int at) -> Rivercast::RC_NPCLobby* {
         return at >= 0 && static_cast<std::size_t>(at) < npc.size() ? npc[static_cast<std::size_t>(at)].get() : nullptr;
@@ -379,6 +425,7 @@ void LobbyViewController::OnBtnNpc(int index) {
         if (auto* figure = figureAt(i); figure && i != index) figure->InitNpcAniPlay();
     touchedPartnerArrIndex = index;
     SetActivePartnerMenu(true);
+    PlaceOverHead(partnerMenu.get(), index);
     if (isActiveSubMenu) SetActiveSubMenu(false);
 }
 
@@ -896,11 +943,18 @@ void LobbyViewController::RegisterTemplate() {
                     ButtonNode("_partnerButton", "Partners").Children({badge("_newMarkPartnerRoom"), ImageNode("iconBtnPartner", ""),
                                                                        TextNode("textPartnerLevel")}),
                 }),
-                ImageNode("partnerSelectedMark", "selected_mark"),
-                ViewNode("partnerMenu").Inactive().Children({
-                    ButtonNode("_talkButton", "Talk"),
-                    ButtonNode("_changeButton", "Change"),
-                }),
+                // A mark over a head, never in the way of a finger.
+                ImageNode("partnerSelectedMark", "selected_mark")
+                    .Do([](engine::GameObject& go) { go.GetComponent<engine::Image>()->raycastTarget = false; }),
+                // A small stack that stands on the point over the touched
+                // figure's head (its pivot is its bottom edge), so that it
+                // leaves the figures' bodies to the touch.
+                ViewNode("partnerMenu").Inactive().Size(120, 110)
+                    .Do([](engine::GameObject& go) { go.GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.0f}; })
+                    .Children({
+                        ButtonNode("_talkButton", "Talk").Size(120, 50).At(0, 27.5f),
+                        ButtonNode("_changeButton", "Change").Size(120, 50).At(0, -27.5f),
+                    }),
                 ButtonNode("_supplyBoxButton", "Supply boxes").Children({badge("_newMarkSupplyBox")}),
                 ButtonNode("_dailyPackageButton", "Daily package").Children({ImageNode("_dailyPackageAniObj", "glow").Inactive()}),
                 ButtonNode("_growPackageButton", "Growth package").Inactive(),

@@ -31,6 +31,7 @@
 
 namespace engine {
 class Button;
+class Camera;
 class GameObject;
 class Image;
 class Text;
@@ -141,6 +142,11 @@ public:
     engine::Ref<Rivercast::LobbySceneController> sceneMain;
     engine::Ref<Lobby_Boat> boat;
     engine::Ref<engine::GameObject> waterRenderer;
+    // The camera the page's widgets are seen through (its canvas's).
+    engine::Ref<engine::Camera> targetCamera;
+    // How far above a figure's head the marker and the partner menu sit, in
+    // the canvas camera's world units.
+    static constexpr float kOverHeadRaise = 0.2f;
 
     engine::Disposable mailCountDispose, missionRewardCountDispose, supplyBoxDispose, dailyPackageDispose,
         growPackageDispose, specialPackageDispose;
@@ -148,6 +154,9 @@ public:
     // ---- view
     void Awake() override;
     void OnEnable() override;
+    // Keeps the selected marker over the selected figure's head, after the
+    // camera and the figures have moved this frame.
+    void LateUpdate() override;
     void Show(const Skerry::ParametersReader& parameters) override;
     using Skerry::ViewController::Show;
     void Hide() override;
@@ -182,6 +191,12 @@ private:
     void InitSetting();
     void InitLobbyPartner();
     void SetActiveSubMenu(bool active);
+    // The canvas camera of the page: the lobby scene's canvas camera given to
+    // the page's canvas.
+    void TakeTargetCamera();
+    // Moves a widget over the head of the figure at a list position; false
+    // when there is no such figure or head.
+    bool PlaceOverHead(engine::GameObject* widget, int arrIndex);
     void DisposeSubscriptions();
     std::function<void()> DidOk();
     void OpenAfterShopInfo(Rivercast::ePopupUi popup);

@@ -2,6 +2,7 @@
 
 #include "engine/Device.h"
 #include "engine/GameObject.h"
+#include "engine/motion/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace engine {
@@ -34,6 +35,16 @@ float Canvas::width() const {
 float Canvas::height() const {
     const float s = scaleFactor();
     return s > 0 ? static_cast<float>(Device::screenHeight()) / s : 0.0f;
+}
+
+Vector2 Canvas::WorldToScreenPoint(Vector3 world) {
+    Canvas* root = rootCanvas();
+    if (root->renderMode == RenderMode::ScreenSpaceCamera)
+        if (Camera* camera = root->worldCamera.get()) {
+            const Vector3 screen = camera->WorldToScreenPoint(world);
+            return {screen.x, screen.y};
+        }
+    return {world.x, world.y};
 }
 
 } // namespace engine

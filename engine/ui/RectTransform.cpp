@@ -113,4 +113,23 @@ Rect RectTransform::ScreenRect() const {
     return {r.x * s, r.y * s, r.width * s, r.height * s};
 }
 
+void RectTransform::SetWorldPosition(Vector3 world) {
+    Canvas* c = RootCanvasOf(gameObject());
+    if (!c || IsRootCanvasObject(gameObject())) return;
+    const float s = c->scaleFactor();
+    if (s <= 0) return;
+    const Vector2 screen = c->WorldToScreenPoint(world);
+    const Vector2 target{screen.x / s, screen.y / s};
+    Rect parent{0, 0, c->width(), c->height()};
+    if (RectTransform* p = ParentRect()) parent = p->CanvasRect();
+    // The pivot sits at the anchors' reference point (the anchors' rectangle
+    // at the pivot's fraction) plus the anchored position.
+    const Vector2 reference{
+        parent.x + parent.width * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
+        parent.y + parent.height * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
+    laidOver.clear();
+    anchoredPosition = {target.x - reference.x, target.y - reference.y};
+    placed = true;
+}
+
 } // namespace engine

@@ -63,6 +63,12 @@ public:
     // The rectangle in screen pixels (the root canvas's scale applied).
     Rect ScreenRect() const;
 
+    // Moves the pivot to where a world point shows on the root canvas
+    // (Canvas::WorldToScreenPoint), by the anchored position; the widget is
+    // placed from then on (and no longer laid over a sibling). Without a
+    // canvas above, or on the root canvas itself, nothing.
+    void SetWorldPosition(Vector3 world);
+
     // The size of the parent rectangle this one is laid out in.
     Vector2 ParentSize() const;
     RectTransform* ParentRect() const;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -20,6 +21,10 @@
 #include "engine/motion/Camera.h"
 #include "engine/motion/MeshRenderer.h"
 #include "engine/motion/TouchGesture.h"
+#include "engine/Device.h"
+#include "engine/ui/ConsoleFront.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenStack.h"
 #include "fishing/scenery/CharacterManager.h"
 #include "framework/QX_Define.h"
@@ -261,6 +266,80 @@ TEST_F(CharacterFiguresTest, TapsOnAFigureFilterDoubleTapsAndToggleThePartnerMen
     Between(0.25);
     EXPECT_EQ(Lobby()->touchedPartnerArrIndex, 0);
     EXPECT_FALSE(MenuShown());
+}
+
+// Where a widget over a head shows: the point of it that is put there (its
+// pivot), and its centre, on the screen.
+engine::Vector2 PivotOf(const engine::GameObject& widget) {
+    const auto* rect = widget.GetComponent<engine::RectTransform>();
+    const engine::Rect shown = rect->ScreenRect();
+    return {shown.x + shown.width * rect->pivot.x, shown.y + shown.height * rect->pivot.y};
+}
+engine::Vector2 CentreOf(const engine::GameObject& widget) {
+    return widget.GetComponent<engine::RectTransform>()->ScreenRect().center();
+}
+
+// Where the player sees a figure's head top, and the point 0.2 of the canvas
+// camera's units above it (its units are the screen's height over twice its
+// size, whatever the depth of the head).
+engine::Vector2 OverTheHead(const Rivercast::RC_NPCLobby& figure) {
+    const engine::Vector3 head = engine::Camera::main()->WorldToScreenPoint(figure.npcHeadDummy->position());
+    const float unit = static_cast<float>(engine::Device::screenHeight()) /
+                       (2.0f * Rivercast::LobbySceneController::kCanvasCameraSize);
+    return {head.x, head.y + LobbyViewController::kOverHeadRaise * unit};
+}
+
+void ExpectAt(engine::Vector2 shown, engine::Vector2 expected) {
+    EXPECT_NEAR(shown.x, expected.x, 0.5f);
+    EXPECT_NEAR(shown.y, expected.y, 0.5f);
+}
+
+// The selected marker stays over the selected partner's (70001's) head as
+// the figure and the camera move; a touch on 70002 opens the partner menu
+// standing over 70002's head, where a finger then lands on its buttons.
+TEST_F(CharacterFiguresTest, TheSelectedMarkFollowsTheSelectedHeadAndTheMenuOpensOverTheTouchedOne) {
+    EnterLobbyClear();
+    auto* first = Figure(70001);
+    auto* second = Figure(70002);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(first->npcHeadDummy);
+    ASSERT_TRUE(second->npcHeadDummy);
+    ASSERT_EQ(Lobby()->selectedPartnerArrIndex, 0);
+    engine::GameObject& mark = *Lobby()->partnerSelectedMark;
+    std::ostringstream out;
+    engine::ConsoleFront front(out);
+    EXPECT_NE(front.Render().find("selected_mark"), std::string::npos) << front.Render();
+    ExpectAt(CentreOf(mark), OverTheHead(*first));
+
+    const engine::Vector2 before = CentreOf(mark);
+    first->transform().Translate({0.3f, 0.2f, 0.0f});
+    pump->Frame(kTapFrame);
+    ExpectAt(CentreOf(mark), OverTheHead(*first));
+    EXPECT_GT(CentreOf(mark).x, before.x + 10.0f) << "the figure moved right";
+
+    engine::Camera::main()->transform().Translate({-0.4f, -0.3f, 0.5f});
+    pump->Frame(kTapFrame);
+    ExpectAt(CentreOf(mark), OverTheHead(*first));
+
+    UntilState(*second, "lobby_basic_loop");
+    TapBody(*second);
+    Between(0.25);
+    ASSERT_TRUE(MenuShown());
+    engine::GameObject& menu = *Lobby()->partnerMenu;
+    ExpectAt(PivotOf(menu), OverTheHead(*second));
+    EXPECT_GT(CentreOf(menu).y, OverTheHead(*second).y) << "the menu stands above the head";
+    ExpectAt(CentreOf(mark), OverTheHead(*first));
+    const std::string screen = front.Render();
+    EXPECT_NE(screen.find("Talk"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("selected_mark"), std::string::npos) << screen;
+    for (const char* name : {"_talkButton", "_changeButton"}) {
+        engine::GameObject* button = engine::FindChild(menu, name);
+        ASSERT_NE(button, nullptr);
+        engine::GameObject* touched = engine::EventSystem::Raycast(CentreOf(*button));
+        ASSERT_NE(touched, nullptr) << name;
+        EXPECT_TRUE(touched->transform().IsChildOf(button->transform())) << name << ": a finger lands on " << touched->name();
+    }
 }
 
 // The reactions by the sampled state, and the value on "NPC_Action" for

@@ -8,6 +8,7 @@
 
 #include "engine/Device.h"
 #include "engine/GameObject.h"
+#include "engine/motion/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/Input.h"
@@ -196,6 +197,64 @@ TEST_F(Widgets, RectanglesFollowAnchorsAndTheCanvasScale) {
     r->anchoredPosition = {0, 20};
     EXPECT_EQ(r->CanvasRect(), (Rect{20, 20, 1240, 100}));
     EXPECT_EQ(r->ScreenRect(), (Rect{40, 40, 2480, 200}));
+}
+
+// A widget moved to a world point shows where that point is on the screen:
+// pixels on an overlay canvas (and on a camera canvas without its camera),
+// through the camera on a camera canvas; whatever its anchors, pivot and
+// parent, and with the canvas scale applied.
+TEST_F(Widgets, AWidgetMovedToAWorldPointShowsWhereThePointIsOnTheScreen) {
+    Device::SetScreen(1440, 2560, 320);
+    GameObject* cameraObject = GameObject::Create("canvas camera");
+    cameraObject->transform().SetPosition({10, 20, -100});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 5; // 10 units of height: 256 pixels a unit
+    struct Case {
+        const char* name;
+        RenderMode mode;
+        bool withCamera;
+        Vector3 world;
+        Vector2 screen;
+    };
+    const Case cases[] = {
+        {"overlay", RenderMode::ScreenSpaceOverlay, true, {300, 900, 0}, {300, 900}},
+        {"camera canvas without its camera", RenderMode::ScreenSpaceCamera, false, {300, 900, 0}, {300, 900}},
+        {"camera canvas, its centre", RenderMode::ScreenSpaceCamera, true, {10, 20, 7}, {720, 1280}},
+        {"camera canvas, up and left", RenderMode::ScreenSpaceCamera, true, {9.5f, 21.25f, 0}, {592, 1600}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* root = GameObject::Create("root");
+        auto* canvas = root->AddComponent<Canvas>();
+        canvas->renderMode = c.mode;
+        if (c.withCamera) canvas->worldCamera = camera;
+        auto* scaler = root->AddComponent<CanvasScaler>();
+        scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {720, 1280}; // 2 pixels a canvas unit
+        root->AddComponent<RectTransform>();
+        GameObject* panel = GameObject::Create("panel");
+        panel->transform().SetParent(&root->transform(), false);
+        auto* parent = panel->AddComponent<RectTransform>();
+        parent->anchorMin = {0, 0.5f};
+        parent->anchorMax = {0.5f, 1};
+        parent->anchoredPosition = {30, -40};
+        for (const Vector2 pivot : {Vector2{0.5f, 0.5f}, Vector2{0, 1}}) {
+            GameObject* mark = GameObject::Create("mark");
+            mark->transform().SetParent(&panel->transform(), false);
+            auto* r = mark->AddComponent<RectTransform>();
+            r->anchorMin = {1, 0};
+            r->anchorMax = {1, 0.5f};
+            r->pivot = pivot;
+            r->sizeDelta = {60, 20};
+            r->SetWorldPosition(c.world);
+            const Rect shown = r->ScreenRect();
+            EXPECT_NEAR(shown.x + shown.width * pivot.x, c.screen.x, 0.01f);
+            EXPECT_NEAR(shown.y + shown.height * pivot.y, c.screen.y, 0.01f);
+            EXPECT_TRUE(r->HasPlace());
+        }
+        DestroyImmediate(root);
+    }
 }
 
 // --- recycling list
