@@ -436,3 +436,24 @@ TEST_F(CharacterFiguresTest, TheLobbyHandWearsTheChosenWatchThroughOneSubscripti
 }
 
 } // namespace
+
+// The partner models of a login belong to its account: the next login (a
+// restart, an account link) drops them, and the lobby dresses new ones.
+TEST_F(CharacterFiguresTest, ALoginDropsTheModelsOfTheEarlierOne) {
+    EnterLobby();
+    const engine::Ref<Rivercast::CharacterSystem> before(Rivercast::CharacterManager::Instance().GetCharaterAncherTrans(70001));
+    ASSERT_TRUE(before) << "the lobby made the selected partner's model";
+
+    Rivercast::FlowNavigationHelper::ChangeScene(Rivercast::eScene::Title);
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Title"; }));
+    ASSERT_TRUE(RunUntil([] {
+        return engine::SceneManager::GetActiveScene().name() == "Lobby" && Lobby() != nullptr && Lobby()->IsVisible;
+    }));
+    Settle();
+    EXPECT_FALSE(before) << "the earlier login's model is gone";
+    auto* now = Rivercast::CharacterManager::Instance().GetCharaterAncherTrans(70001);
+    ASSERT_NE(now, nullptr) << "the lobby made it again";
+    Rivercast::RC_NPCLobby* figure = Figure(70001);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_TRUE(figure->gameObject().activeInHierarchy());
+}
