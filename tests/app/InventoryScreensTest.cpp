@@ -89,15 +89,7 @@ protected:
         StartClient(signIn, app_test::kEntryStandInPopups, true);
         ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
         Settle();
-        for (bool closed = true; closed;) {
-            closed = false;
-            for (const char* name : {"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance", "Popup_ContentsTutorial"})
-                if (auto* view = Open(name)) {
-                    FlowNavigationHelper::Pop(view);
-                    Settle();
-                    closed = true;
-                }
-        }
+        ClosePopups({"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance", "Popup_ContentsTutorial"}, 5.0, 10);
     }
     static LobbyViewController* Lobby() {
         return FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);

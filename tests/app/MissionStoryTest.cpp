@@ -72,15 +72,7 @@ protected:
         StartClient(std::make_shared<engine::HeadlessGameSignIn>(), app_test::kEntryStandInPopups);
         ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
         Settle();
-        for (bool closed = true; closed;) {
-            closed = false;
-            for (const char* name : {"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance"})
-                if (auto* view = Open(name)) {
-                    FlowNavigationHelper::Pop(view);
-                    Settle();
-                    closed = true;
-                }
-        }
+        ClosePopups({"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance"}, 5.0, 10);
         engine::EventSystem::Tap(Lobby()->_fishingButton->gameObject());
         Settle();
         auto* page = FlowNavigationHelper::GetPageViewController<SelectMap_Ui>(Rivercast::ePageUi::SelectMap_Ui);
@@ -368,15 +360,7 @@ TEST_F(MissionStoryTest, AStoryReplayedInTheLobbyAfterFishingShowsItsFiguresAgai
     ASSERT_TRUE(engine::EventSystem::TryTap(*engine::FindChild(menu->gameObject(), "Button_Lobby")));
     ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
     Settle();
-    for (bool closed = true; closed;) {
-        closed = false;
-        for (const char* name : {"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance"})
-            if (auto* view = Open(name)) {
-                FlowNavigationHelper::Pop(view);
-                Settle();
-                closed = true;
-            }
-    }
+    ClosePopups({"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance"}, 5.0, 10);
     errors.clear();
     engine::EventSystem::TapResult tapped;
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(tapped = engine::EventSystem::TryTap(Lobby()->_missionButton->gameObject())); }))
@@ -590,15 +574,7 @@ TEST_F(MissionStoryTest, ADoneActionOfAClosedFishingPageDoesNothingInTheLobby) {
     ASSERT_TRUE(engine::EventSystem::TryTap(*engine::FindChild(menu->gameObject(), "Button_Lobby")));
     ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
     Settle();
-    for (bool closed = true; closed;) { // the lobby's offers, as at the first entry
-        closed = false;
-        for (const char* name : {"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance"})
-            if (auto* view = Open(name)) {
-                FlowNavigationHelper::Pop(view);
-                Settle();
-                closed = true;
-            }
-    }
+    ClosePopups({"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance"}, 5.0, 10); // the lobby's offers, as at the first entry
     errors.clear();
     // The missions from the lobby: 1001's detail, closed.
     engine::EventSystem::TapResult tapped;

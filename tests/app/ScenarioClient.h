@@ -150,8 +150,8 @@ protected:
         return tapped;
     }
     // Closes the open popups of these names, each as its own close button
-    // would, until none is left.
-    void ClosePopups(std::initializer_list<std::string_view> names, double quiet = 1.0) {
+    // would, until none is left; the client settles after each.
+    void ClosePopups(std::initializer_list<std::string_view> names, double quiet = 1.0, int frames = 3) {
         for (bool closed = true; closed;) {
             closed = false;
             for (const auto& entry : engine::ScreenStack::OpenScreens()) {
@@ -160,7 +160,7 @@ protected:
                 auto* view = named && entry.root ? entry.root->GetComponent<Skerry::ViewController>() : nullptr;
                 if (!view) continue;
                 Rivercast::FlowNavigationHelper::Pop(view);
-                Settle(quiet, 3);
+                Settle(quiet, frames);
                 closed = true;
                 break;
             }
