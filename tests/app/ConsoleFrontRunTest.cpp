@@ -87,6 +87,10 @@ TEST(ConsoleFrontRun, ABadSettingsFileIsNamedAtStart) {
     EXPECT_EQ(out.find("Scene:"), std::string::npos) << out;
 }
 
+// The steps from the start to a lobby ready for taps: the relaunch notice
+// closed and the lobby's entry popups out of the way. Every road starts so.
+const std::string kToTheLobby = "wait 15\ntap btnBlindOk\nwait 12\n";
+
 // What scripts/run.sh does, without building: the stub server with a
 // scenario and the published content, the client against it running the
 // script (a first run relaunches the client, which runs it again from the
@@ -115,7 +119,7 @@ std::string RunAgainstStub(const std::string& scenario, const std::string& steps
 
 TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
     const std::string out = RunAgainstStub("new-player.json",
-                                           "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _fishingButton\nwait 3\nshow\n"
+                                           kToTheLobby + "show\ntap _fishingButton\nwait 3\nshow\n"
                                            "tap slotMap_1\nwait 1\ntap btnStartGame\nwait 3\nshow\nquit\n",
                                            "rc_run", 5000);
     EXPECT_NE(out.find("(the game starts anew)"), std::string::npos) << out;
@@ -152,7 +156,7 @@ TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
 // cast has begun, its settings and back.
 TEST(ConsoleFrontRun, ANewPlayerOpensTheRadarAndPausePopupsInTheFishingScene) {
     const std::string out = RunAgainstStub("new-player.json",
-                                           "wait 15\ntap btnBlindOk\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
+                                           kToTheLobby + "tap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
                                            "tap btnStartGame\nwait 15\n" + std::string(kFirstCastStory) +
                                            "tap Button_ViewPartner\nwait 1\n"
                                            "tap Button_PartnerReturn\nwait 1\ntap Button_radarSetting\nwait 1\n"
@@ -222,7 +226,7 @@ TEST(ConsoleFrontRun, ANewAccountTapsThroughTheIntroAndReachesTheStageListByTheH
 // stack), the landing and its result page, the sale with its notice, and the
 // next cast.
 TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
-    std::string steps = "wait 15\ntap btnBlindOk\nwait 12\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
+    std::string steps = kToTheLobby + "tap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\n"
                         "tap btnStartGame\nwait 15\n" + std::string(kFirstCastStory) +
                         "tap Button_Start\nwait 0.5\ntap Button_Reel\n";
     // Short waits, so that the screens between the pin's stop and the strike
@@ -580,7 +584,7 @@ TEST(ConsoleFrontRun, ANewAccountPlaysChapterOneToItsEndReadingTheTension) {
 // mission detail and its mission popup.
 TEST(ConsoleFrontRun, ANewPlayerReadsTheMissionsClaimsADailyAndOpensTheHelp) {
     const std::string steps =
-        "wait 15\ntap btnBlindOk\nwait 12\ntap _missionButton\nwait 2\ntap Button_Tab_off_1\nwait 1\ntap btnClaim\nwait 2\n"
+        kToTheLobby + "tap _missionButton\nwait 2\ntap Button_Tab_off_1\nwait 1\ntap btnClaim\nwait 2\n"
         "tap _okButton\nwait 1\ntap Button_Tab_off_2\nwait 1\ntap Button_Close\nwait 1\n"
         "tap _menuButton\nwait 1\ntap _helpButton\nwait 2\ntap slot_0\nwait 2\ntap button_0\nwait 1\ntap _backButton\nwait 2\n"
         "tap _closeButton\nwait 1\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\ntap btnStartGame\nwait 15\n" +
@@ -653,7 +657,7 @@ TEST(ConsoleFrontRun, ANewPlayerReadsTheMissionsClaimsADailyAndOpensTheHelp) {
 // another contest tapped and back, then Enter, which starts the contest in
 // the fishing scene.
 TEST(ConsoleFrontRun, AReturningPlayerOpensTheMasterCupAndEntersTheRunningContest) {
-    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _masterButton\nwait 3\nshow\n"
+    const std::string steps = kToTheLobby + "show\ntap _masterButton\nwait 3\nshow\n"
                               "tap btnNext\nwait 3\nshow\ntap btnNext\nwait 3\nshow\n"
                               "tap btnSelect_0\nwait 1\nshow\ntap btnSelect_1\nwait 1\ntap EnterBtn\nwait 3\nshow\nquit\n";
     const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_mastercup", 5000);
@@ -683,7 +687,7 @@ TEST(ConsoleFrontRun, AReturningPlayerOpensTheMasterCupAndEntersTheRunningContes
 // equipped from its detail popup and seen in its slot, ten bag slots bought
 // for pearls, then the River Stone's shortcut to the stage list.
 TEST(ConsoleFrontRun, ANewPlayerEquipsARodBuysBagSlotsAndTakesAMaterialsShortcut) {
-    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\ntap _tackleButton\nwait 3\ntap btnNext\nwait 2\ntap btnNext\n"
+    const std::string steps = kToTheLobby + "tap _tackleButton\nwait 3\ntap btnNext\nwait 2\ntap btnNext\n"
                               "wait 2\ntap InventoryListUnit_1\nwait 2\ntap btnEquip\nwait 2\ntap btnOk\nwait 2\nshow\n"
                               "tap Button_AddSlot\nwait 2\ntap Button_Ok\nwait 2\nshow\ntap 1\nwait 2\n"
                               "tap Button_Tab_off_5\nwait 1\ntap InventoryListUnit_0\nwait 2\ntap btnShortCut\nwait 5\n"
@@ -720,7 +724,7 @@ TEST(ConsoleFrontRun, ANewPlayerEquipsARodBuysBagSlotsAndTakesAMaterialsShortcut
 // summary), the hooks sheet and all its hooks, and back in the lobby with the
 // coins and hooks on its bar.
 TEST(ConsoleFrontRun, AReturningPlayerReceivesTheMail) {
-    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _mailButton\nwait 3\nshow\n"
+    const std::string steps = kToTheLobby + "show\ntap _mailButton\nwait 3\nshow\n"
                               "tap btnReceiveItem_0\nwait 1\nshow\nwait 3\ntap btnReceiveAll\nwait 1\nshow\nwait 3\n"
                               "tap tabHook\nwait 1\nshow\ntap btnReceiveAll\nwait 1\nshow\nwait 3\nback\nwait 3\nshow\nquit\n";
     const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_mail", 5000);
@@ -767,7 +771,7 @@ TEST(ConsoleFrontRun, AReturningPlayerReceivesTheMail) {
 // first with the finished set on top, its claim and the mailbox notice, the
 // rarity sheet, a fish's information and its shortcut to the stage list.
 TEST(ConsoleFrontRun, AReturningPlayerClaimsAFishBookSetAndTakesAFishsShortcut) {
-    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\ntap _menuButton\nwait 1\ntap _fishBookButton\nwait 3\nshow\n"
+    const std::string steps = kToTheLobby + "tap _menuButton\nwait 1\ntap _fishBookButton\nwait 3\nshow\n"
                               "tap btnNext\nwait 3\ntap btnNext\nwait 3\nshow\ntap _receiveButton\nwait 2\nshow\n"
                               "tap btnBlindOk\nwait 1\nshow\ntap Tab_Rarity\nwait 1\nshow\ntap 4\nwait 1\nshow\n"
                               "tap _shortCutButton\nwait 3\nshow\nquit\n";
@@ -822,7 +826,7 @@ TEST(ConsoleFrontRun, AReturningPlayerClaimsAFishBookSetAndTakesAFishsShortcut) 
 // attendance button, today's stamp and the countdown, a step to the 7-day
 // board and back, and the popup closed to the lobby.
 TEST(ConsoleFrontRun, AReturningPlayerOpensTheAttendanceAndStepsToTheSevenDayBoardAndBack) {
-    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _attendanceButton\nwait 3\nshow\n"
+    const std::string steps = kToTheLobby + "show\ntap _attendanceButton\nwait 3\nshow\n"
                               "tap _pageNextBtn\nwait 3\nshow\ntap _pagePrevBtn\nwait 3\nshow\n"
                               "tap _pageCloseBtn\nwait 2\nshow\nquit\n";
     const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_attendance", 5000);
@@ -859,7 +863,7 @@ TEST(ConsoleFrontRun, AReturningPlayerOpensTheAttendanceAndStepsToTheSevenDayBoa
 // list (its content tutorial passed first), a step back to the ended
 // season, and the claim of its reward.
 TEST(ConsoleFrontRun, AReturningPlayerOpensTheRankingsStepsToTheEndedSeasonAndClaimsItsReward) {
-    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _masterButton\nwait 3\n"
+    const std::string steps = kToTheLobby + "show\ntap _masterButton\nwait 3\n"
                               "tap btnNext\nwait 3\ntap btnNext\nwait 3\nshow\n"
                               "tap RankingViewBtn\nwait 2\nshow\nback\nwait 1\n"
                               "tap RewardBtn\nwait 2\nshow\nback\nwait 1\nback\nwait 2\nshow\n"
@@ -906,7 +910,7 @@ TEST(ConsoleFrontRun, AReturningPlayerOpensTheRankingsStepsToTheEndedSeasonAndCl
 TEST(ConsoleFrontRun, ANewPlayerTouchesTheSecondPartnerAndItsMenuOpensAndCloses) {
     const std::string touch = "up\nwait 0.3\nshow\n";
     const std::string out = RunAgainstStub("new-player.json",
-                                           "wait 15\ntap btnBlindOk\nwait 12\nshow\n"
+                                           kToTheLobby + "show\n"
                                            "down Body_7011\n" + touch + "down Body_7011\n" + touch +
                                            "down Body_7001\n" + touch + "quit\n",
                                            "rc_partner_touch", 6000);
@@ -929,7 +933,7 @@ TEST(ConsoleFrontRun, ANewPlayerTouchesTheSecondPartnerAndItsMenuOpensAndCloses)
 // first category on the player's tier tab; the currency category and its
 // hook tab show the hook pack with its purchase limit.
 TEST(ConsoleFrontRun, ANewPlayerOpensTheShopAndSwitchesCategoriesAndTabs) {
-    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _shopButton\nwait 3\nshow\n"
+    const std::string steps = kToTheLobby + "show\ntap _shopButton\nwait 3\nshow\n"
                               "tap shopCategory_2\nwait 1\nshow\ntap tabCategory_5\nwait 1\nshow\nquit\n";
     const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_shop", 5000);
     const std::size_t tap = out.rfind("> tap _shopButton");
@@ -959,7 +963,7 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheShopAndSwitchesCategoriesAndTabs) {
 // button opens the offer of both packages, each with its texts and its buy
 // button, and its close button goes back to the lobby.
 TEST(ConsoleFrontRun, ANewPlayerOpensTheDailyPackagesAndClosesThem) {
-    const std::string steps = "wait 15\ntap btnBlindOk\nwait 12\nshow\ntap _dailyPackageButton\nwait 3\nshow\n"
+    const std::string steps = kToTheLobby + "show\ntap _dailyPackageButton\nwait 3\nshow\n"
                               "tap closeBtn\nwait 1\nshow\nquit\n";
     const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_daily", 5000);
     const std::size_t tap = out.rfind("> tap _dailyPackageButton");
