@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/motion/SchoolMotion.h"
 #include "fishing/scenery/RC_FishAni.h"
 #include "framework/screens/QX_PoolManager.h"
 
@@ -34,6 +35,8 @@ engine::Transform* SchoolController::GroupTransform() {
     return _groupTransform.get();
 }
 
+engine::SchoolMotion& SchoolController::Motion() { return *gameObject().GetOrAddComponent<engine::SchoolMotion>(); }
+
 void SchoolController::XJAllRemoveFish() {
     Skerry::QX_PoolManager* pools = Skerry::QX_PoolManager::Instance();
     for (const engine::Ref<SchoolChild>& roamer : _roamers) {
@@ -47,6 +50,7 @@ void SchoolController::XJAllRemoveFish() {
     }
     _roamers.clear();
     _childAmount = 0;
+    Motion().ClearMembers();
 }
 
 bool SchoolController::XJAddFish(int slotId, int fishId, engine::Vector3 fishScale, bool /*isSpecialFish*/) {
@@ -93,6 +97,7 @@ bool SchoolController::XJAddFish(int slotId, int fishId, engine::Vector3 fishSca
         copy->transform().SetParent(&transform(), true);
     else if (_groupChildToNewTransform && group)
         copy->transform().SetParent(group, true);
+    Motion().AddMember(copy->transform());
     return true;
 }
 

@@ -2,7 +2,8 @@
 // The school of swimming fish models: the kept fish of the selected tank in
 // the fish tank scene, the fish of a bowl in the partner room. Each fish is a
 // child copied from the school's child template, named by its slot, holding
-// the fish model from the Fish pool.
+// the fish model from the Fish pool. Between fills the children roam the
+// sphere around the controller (engine::SchoolMotion beside it).
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,9 @@
 #include "engine/Ref.h"
 
 namespace engine {
+class SchoolMotion;
 class Transform;
-}
+} // namespace engine
 
 namespace Rivercast {
 
@@ -56,6 +58,10 @@ public:
     // `fishScale`. The special flag changes nothing. A fish the pool has no
     // model for adds no child (logged); the return says whether one was added.
     bool XJAddFish(int slotId, int fishId, engine::Vector3 fishScale, bool isSpecialFish);
+
+    // The movement of the children, beside the controller (added when
+    // missing); its settings are the school's.
+    engine::SchoolMotion& Motion();
 
     // The plain child template used when `_childBlueprint` is empty.
     static std::shared_ptr<const engine::ObjectTemplate> DefaultChildTemplate();

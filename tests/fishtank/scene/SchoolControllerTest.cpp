@@ -17,6 +17,7 @@
 #include "engine/Statics.h"
 #include "engine/Transform.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/SchoolMotion.h"
 #include "fishing/scenery/RC_FishAni.h"
 #include "framework/QX_App.h"
 #include "testing/CaughtLog.h"
@@ -195,6 +196,26 @@ TEST_F(SchoolControllerTest, WithoutTheFishParentTheChildIsStillAdded) {
     EXPECT_TRUE(log.Logged(engine::LogLevel::Warning, "no scene object SchoolFishParent"));
     EXPECT_EQ(school->_childAmount, 1);
     EXPECT_EQ(GameObject::Find("0"), &school->_roamers.front()->gameObject());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SchoolControllerTest, TheChildrenSwimInsideTheSchoolsAreaAndRemovedOnesStop) {
+    AddThree();
+    engine::SchoolMotion& motion = school->Motion();
+    EXPECT_EQ(motion.memberCount(), 3u);
+    std::vector<Vector3> start;
+    for (const auto& child : school->_roamers) start.push_back(child->transform().position());
+    pump.Seconds(2.0);
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        const Vector3 now = school->_roamers[i]->transform().position();
+        EXPECT_GT(Vector3::Distance(now, start[i]), 0.2f);
+        EXPECT_TRUE(motion.InRoamingArea(now));
+    }
+    school->XJAllRemoveFish();
+    EXPECT_EQ(motion.memberCount(), 0u);
 }
 
 } // namespace
