@@ -1,15 +1,11 @@
 #pragma once
 // The partner room's 3D figure view. What others use of it: the broker
-// message that asks a partner figure to play an animation.
+// messages to the figure (declared with the partner model, PartnerMessages.h).
 #include "framework/QX_Enum.h"
+#include "partners/PartnerMessages.h"
 
 namespace Rivercast {
 
-class Partner3DObjectViewController {
-public:
-    struct ChangeAnimationMessage {
-        Skerry::QX_Enum::eNpcAniValue AniValue{};
-    };
-};
+class Partner3DObjectViewController : public PartnerFigureMessages {};
 
 } // namespace Rivercast
