@@ -49,6 +49,8 @@
 #include "fishing/scenery/CharacterTemplates.h"
 #include "fishing/scenery/RC_RodContainer.h"
 #include "startup/TitleViewController.h"
+#include "partners/fishing/PartnerFishingResultViewController.h"
+#include "partners/fishing/PartnerFishingViewController.h"
 
 namespace Rivercast {
 
@@ -292,6 +294,8 @@ void StartupScenes::Register() {
     TutorialScreens::RegisterTemplates();
     ItemScreens::RegisterTemplates();
     MailViewController::RegisterTemplate();
+    PartnerFishingViewController::RegisterTemplate();
+    PartnerFishingResultViewController::RegisterTemplate();
     RC_RodContainer::RegisterTemplate();
     CharacterTemplates::Register();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
