@@ -17,6 +17,8 @@
 
 #include "data/tables/tb_ItemReinforce.h"
 #include "engine/GameObject.h"
+#include "engine/services/HeadlessAttribution.h"
+#include "engine/services/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScreenStack.h"
@@ -371,6 +373,14 @@ TEST_F(ItemReinforceTest, AFailThenSuccessesOnEachWayOfPayingTakeTheRodToItsLast
     EXPECT_EQ(TextOf(kDetail, "Text_ItemReinforce"), "+4");
     EXPECT_FALSE(Enabled(kDetail, "btnReinforce")) << "nothing more to reinforce";
     EXPECT_EQ(Attempts().size(), 5u);
+    // One attribution event per answer, after it.
+    auto* attribution = dynamic_cast<engine::HeadlessAttribution*>(&engine::PlatformServices::Attribution());
+    ASSERT_NE(attribution, nullptr);
+    std::vector<std::string> reinforced;
+    for (const auto& e : attribution->events())
+        if (e.rfind("item_reinforce", 0) == 0) reinforced.push_back(e);
+    EXPECT_EQ(reinforced, (std::vector<std::string>{"item_reinforce_fail", "item_reinforce_success", "item_reinforce_success",
+                                                    "item_reinforce_success", "item_reinforce_success"}));
     for (const auto& error : errors) EXPECT_EQ(error.find("einforce"), std::string::npos) << error;
 }
 
@@ -388,6 +398,9 @@ TEST_F(ItemReinforceTest, AFailedAttemptSpendsNothingAndLeavesThePopupAsItWas) {
     EXPECT_EQ(TextOf(kReinforce, "needItem_Stack/textItemCount"), "<color=#F0C129>10</color>/2");
     EXPECT_EQ(CellBadge("Reed Rod"), "");
     EXPECT_EQ(Rivercast::GameIoc::PlayerViewModel()->GetCoin(), 1500);
+    auto* attribution = dynamic_cast<engine::HeadlessAttribution*>(&engine::PlatformServices::Attribution());
+    ASSERT_NE(attribution, nullptr);
+    for (const auto& e : attribution->events()) EXPECT_EQ(e.rfind("item_reinforce", 0), std::string::npos) << e;
 }
 
 TEST_F(ItemReinforceTest, CancelReturnsToTheDetailAndTheNextOpeningStartsOnTheTabLastUsed) {
