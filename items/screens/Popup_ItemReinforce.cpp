@@ -219,6 +219,7 @@ void Popup_ItemReinforce::Show(const Skerry::ParametersReader& parameters) {
     Awake();
     isReinforceAni = false;
     _resultOpened = false;
+    _attemptOut = nullptr;
     selectNeedItemUid = 0;
     if (auto* animator = GetComponent<engine::Animator>()) animator->Play(kIdleState);
     itemInfo = parameters.GetValueOrDefault<std::shared_ptr<ItemInfo>>("item_info", nullptr);
@@ -293,7 +294,7 @@ void Popup_ItemReinforce::SetReinforceSuccesRateInfo(int reinforceType, int rein
 }
 
 void Popup_ItemReinforce::OnBtnOk() {
-    if (!itemInfo || isReinforceAni) return;
+    if (!itemInfo || isReinforceAni || (_attemptOut && _attemptOut())) return;
     Skerry::QX_Sound::Instance().PlayUiButtonSound();
     using Rivercast::Service::ReinforceService;
     auto service = ReinforceService::Spawn();
@@ -313,10 +314,11 @@ void Popup_ItemReinforce::OnBtnOk() {
         if (p && p->eNeedItemType == NeedType::Item) service->Context->cost_Item_Idx = selectNeedItemUid;
     }
     const engine::Ref<Popup_ItemReinforce> self(this);
-    service->Request(true)->OnSuccess([self](const ReinforceService::ResponseContext& answer) {
+    const auto attempt = service->Request(true)->OnSuccess([self](const ReinforceService::ResponseContext& answer) {
         if (const auto player = Rivercast::GameIoc::PlayerViewModel()) player->UpdatePlayer(answer.player);
         if (auto* popup = self.get()) popup->ResultReinforce(answer.success);
     });
+    _attemptOut = [attempt] { return attempt && attempt->keepWaiting(); };
 }
 
 void Popup_ItemReinforce::ResultReinforce(bool success) {

@@ -403,6 +403,23 @@ TEST_F(ItemReinforceTest, AFailedAttemptSpendsNothingAndLeavesThePopupAsItWas) {
     for (const auto& e : attribution->events()) EXPECT_EQ(e.rfind("item_reinforce", 0), std::string::npos) << e;
 }
 
+TEST_F(ItemReinforceTest, ATapWhileTheAttemptIsOutSendsNoSecondAttempt) {
+    auto slow = Answer(true, 900, 58, 40);
+    slow.delay = std::chrono::milliseconds(400);
+    server.Route("POST", "/item/reinforce", slow);
+    Enter();
+    OpenReinforceFromTheBag();
+    auto* ok = Find(kReinforce, "btnReinforce");
+    ASSERT_TRUE(engine::EventSystem::TryTap(*ok));
+    pump->Frames(1);
+    engine::EventSystem::TryTap(*ok);
+    ASSERT_TRUE(RunUntil([] { return Top() == kResult; }));
+    Settle();
+    EXPECT_EQ(Attempts().size(), 1u);
+    EXPECT_EQ(Held(9001), 8) << "the stones of one attempt";
+    EXPECT_EQ(ReedRod()->reinforceCount, 1);
+}
+
 TEST_F(ItemReinforceTest, CancelReturnsToTheDetailAndTheNextOpeningStartsOnTheTabLastUsed) {
     Enter();
     OpenReinforceFromTheBag();
