@@ -1024,3 +1024,53 @@ TEST(ConsoleFrontRun, ATenthLevelPlayerSendsAPartnerFishingAndSellsTheCatch) {
     EXPECT_NE(out.find("POST /partner/sell 200"), std::string::npos) << out;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
+
+// The README's reinforcement road, tried as a player would with the
+// level-ten scenario: the bag from the lobby (its guide tapped through), the
+// equipped Reed Rod's detail, Reinforce, an attempt that fails (the River
+// Stone spent all the same), one that succeeds (+1), and back to the rod's
+// detail with its badge and the coins the answers left.
+TEST(ConsoleFrontRun, APlayerReinforcesTheRodThroughAFailAndASuccess) {
+    const std::string steps = kToTheLobby + "tap _tackleButton\nwait 3\ntap btnNext\nwait 2\ntap btnNext\nwait 2\n"
+                              "tap InventoryListUnit_0\nwait 2\ntap btnReinforce\nwait 2\nshow\n"
+                              "tap btnReinforce\nwait 3\nshow\ntap btnOk\nwait 2\nshow\n"
+                              "tap btnReinforce\nwait 3\nshow\ntap btnOk\nwait 2\nback\nwait 2\nshow\nquit\n";
+    const std::string out = RunAgainstStub("level-ten-player.json", steps, "rc_run_reinforce", 8000);
+    const std::size_t open = out.find("> tap btnReinforce");
+    ASSERT_NE(open, std::string::npos) << out;
+    const std::size_t fail = out.find("> tap btnReinforce", open + 1);
+    ASSERT_NE(fail, std::string::npos) << out;
+    const std::string popup = out.substr(open, fail - open);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Inventory_Ui > Popup_ItemReinforce", "\"Reed Rod\"",
+                             "Materials  (Button_Tab_on_0)", "Coral  (Button_Tab_off_1)", "Coupon  (Button_Tab_off_2)",
+                             "\"1\"  (textPricePearl)", "\"300\"  (textPriceCoin)", "\"10/1\"  (textItemCount)",
+                             "\"Reinforce Probability 88%\"", "Reinforce  (btnReinforce)\n"})
+        EXPECT_NE(popup.find(line), std::string::npos) << line << "\n" << popup;
+    const std::size_t again = out.find("> tap btnOk", fail);
+    ASSERT_NE(again, std::string::npos) << out;
+    const std::string failed = out.substr(fail, again - fail);
+    for (const char* line : {"Popup_ItemReinforceResult", "\"Fail\"", "\"+0\""})
+        EXPECT_NE(failed.find(line), std::string::npos) << line << "\n" << failed;
+    const std::size_t success = out.find("> tap btnReinforce", again);
+    ASSERT_NE(success, std::string::npos) << out;
+    EXPECT_NE(out.substr(again, success - again).find("\"9/1\"  (textItemCount)"), std::string::npos)
+        << "the stone spent on the fail\n" << out.substr(again, success - again);
+    const std::size_t closed = out.find("> tap btnOk", success);
+    ASSERT_NE(closed, std::string::npos) << out;
+    const std::string succeeded = out.substr(success, closed - success);
+    for (const char* line : {"Popup_ItemReinforceResult", "\"Success\"", "\"+1\"", "image effect"})
+        EXPECT_NE(succeeded.find(line), std::string::npos) << line << "\n" << succeeded;
+    const std::size_t back = out.find("> back", closed);
+    ASSERT_NE(back, std::string::npos) << out;
+    const std::string detail = out.substr(back);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Inventory_Ui > Popup_CommonItemInfo", "\"+1\"  (Text_ItemReinforce)",
+                             "\"Coin\"\n  \"900\"", "\"Pearl\"\n  \"58\""})
+        EXPECT_NE(detail.find(line), std::string::npos) << line << "\n" << detail;
+    const std::size_t log = out.find("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string stub = out.substr(log);
+    const std::size_t first = stub.find("POST /item/reinforce 200");
+    ASSERT_NE(first, std::string::npos) << stub;
+    EXPECT_NE(stub.find("POST /item/reinforce 200", first + 1), std::string::npos) << stub;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
