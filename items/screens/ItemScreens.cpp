@@ -6,6 +6,7 @@
 #include "items/screens/Popup_ItemRepair.h"
 #include "items/screens/Popup_ItemRepairAll.h"
 #include "items/screens/Popup_ItemSell.h"
+#include "items/screens/Popup_ItemTrade.h"
 #include "items/screens/Popup_QuickEquipment.h"
 
 void ItemScreens::RegisterTemplates() {
@@ -16,4 +17,5 @@ void ItemScreens::RegisterTemplates() {
     Popup_ItemRepair::RegisterTemplate();
     Popup_ItemRepairAll::RegisterTemplate();
     Popup_ItemSell::RegisterTemplate();
+    Popup_ItemTrade::RegisterTemplate();
 }

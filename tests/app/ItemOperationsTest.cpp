@@ -33,6 +33,12 @@
 #include "items/screens/Popup_ItemRepair.h"
 #include "items/screens/Popup_ItemRepairAll.h"
 #include "items/screens/Popup_ItemSell.h"
+#include "items/screens/Popup_ItemTrade.h"
+#include "common/ListUnitTierLocked.h"
+#include "engine/reactive/MessageBroker.h"
+#include "partners/PartnerViewModel.h"
+#include "partners/model/PartnerItemPair.h"
+#include "player/PlayerData.h"
 #include "lobby/LobbyViewController.h"
 #include "lobby/stages/SelectMapFishInfo.h"
 #include "lobby/stages/SelectMapListUnit.h"
@@ -48,10 +54,11 @@ namespace {
 using Rivercast::FlowNavigationHelper;
 using Rivercast::ePageUi;
 
-std::string Player(int coin) {
-    return R"("player":{"level":3,"exp":0,"grade":1,"grade_exp":0,"bag_size":30,"bag_count":0,"friend_count":0,"coin":)" +
-           std::to_string(coin) +
-           R"(,"pearl":60,"coral":30,"hook":18,"tier":1,"hook_charged_time":"","hook_charge_remain":240,)"
+std::string Player(int coin, int level = 3, int tier = 1, int coral = 30) {
+    return R"("player":{"level":)" + std::to_string(level) +
+           R"(,"exp":0,"grade":1,"grade_exp":0,"bag_size":30,"bag_count":0,"friend_count":0,"coin":)" +
+           std::to_string(coin) + R"(,"pearl":60,"coral":)" + std::to_string(coral) +
+           R"(,"hook":18,"tier":)" + std::to_string(tier) + R"(,"hook_charged_time":"","hook_charge_remain":240,)"
            R"("nickname":"Fisher","name_check":true})";
 }
 
@@ -78,6 +85,25 @@ std::string LobbyAnswer(int coin = 1500) {
 }
 
 std::string PlayerAnswer(int coin) { return "{\"code\":1000," + Player(coin) + "}"; }
+
+std::string LobbyWith(const std::string& player, const std::string& items) {
+    return std::string(R"({"code":1000,"bag_filled":0,)") + player + R"(,"items":[)" + items +
+           R"(],"fishes":[],"gifts":[],"fishlog":[],"aquariums":[],"missions":[],"tutorial":{"current_step":5},)"
+           R"("contentstutorial":[{"contents_type":1,"contents_state":true},{"contents_type":7,"contents_state":true}],)"
+           R"("active_ds_prdcts":[],"active_lvlup_prdcts":[],"last_daily_ad_reward1":null,"last_daily_ad_reward2":null,)"
+           R"("server_time":"2026-12-28 09:00:00"})";
+}
+
+// A level-10 trader of tier `tier`: the Reed Rod (uid 5) equipped in place
+// of the default rod (uid 1, in the bag), the other defaults equipped,
+// `stones` River Stones (uid 6) and `shells` Polished Shells (uid 9).
+std::string TraderLobby(int tier, int stones, int shells = 0, int coral = 30) {
+    std::string items = Item(1, 1, 1001, false, 100) + "," + Item(2, 2, 2001, true, 100) + "," + Item(3, 3, 3001, true, 100) +
+                        "," + Item(4, 4, 4001, true, 100) + "," + Item(5, 1, 1002, true, 150);
+    if (stones > 0) items += "," + Item(6, 9, 9001, false, 0, stones);
+    if (shells > 0) items += "," + Item(9, 9, 9002, false, 0, shells);
+    return LobbyWith(Player(1500, 10, tier, coral), items);
+}
 
 class ItemOperationsTest : public app_test::ScenarioClientTest {
 protected:
@@ -205,6 +231,44 @@ protected:
         ASSERT_EQ(Top(), "Popup_CommonItemInfo");
         ASSERT_EQ(TextOf("Popup_CommonItemInfo", "Text_ItemName"), "Reed Rod");
     }
+    // The trade popup from the lobby's menu button.
+    void OpenTrade() {
+        TapObject(&Lobby()->_itemTradeButton->gameObject());
+        ClosePopups({"Popup_ContentsTutorial"});
+        ASSERT_EQ(Top(), "Popup_ItemTrade");
+    }
+    // A text of a named child of a named cell of a screen.
+    static std::string CellText(const std::string& screen, const std::string& cell, const char* name) {
+        auto* row = Find(screen, cell);
+        auto* text = row ? engine::FindWidget<engine::Text>(*row, name) : nullptr;
+        return text && text->gameObject().activeInHierarchy() ? text->text : "<hidden>";
+    }
+    static bool CellShows(const std::string& screen, const std::string& cell, const char* name) {
+        auto* row = Find(screen, cell);
+        auto* child = row ? engine::FindChild(*row, name) : nullptr;
+        return child && child->activeInHierarchy();
+    }
+    // The shown rows of the trade list, by name.
+    static std::vector<std::string> TradeRows() {
+        std::vector<std::string> out;
+        auto* content = Find("Popup_ItemTrade", "content");
+        if (!content) return out;
+        for (int i = 0; i < content->transform().childCount(); ++i) {
+            auto& cell = content->transform().GetChild(i).gameObject();
+            if (!cell.activeSelf()) continue;
+            auto* name = engine::FindWidget<engine::Text>(cell, "txtName");
+            out.push_back(cell.name() + " " + (name ? name->text : "") +
+                          (CellShows("Popup_ItemTrade", cell.name(), "selectedMark") ? " *" : ""));
+        }
+        return out;
+    }
+    void TapIn(const std::string& screen, const std::string& cell, const char* name) {
+        SCOPED_TRACE(screen + " " + cell + " " + name);
+        auto* row = Find(screen, cell);
+        TapObject(row ? engine::FindChild(*row, name) : nullptr);
+    }
+    static int Stones(int index = 9001) { return Rivercast::GameIoc::InventoryViewModel()->GetStackItemCount(index); }
+
     // The first river's fishing page, ready to cast.
     Rivercast::RC_InGame_Ui* EnterFishing() {
         engine::EventSystem::Tap(Lobby()->_fishingButton->gameObject());
@@ -524,6 +588,215 @@ TEST_F(ItemOperationsTest, RepairAllForCoinsNeedsThemAndSendsIsAdZero) {
         engine::PlayerPrefs::Close();
         engine::Statics::ResetAll();
     }
+}
+
+
+// ---------------------------------------------------------------- trade
+
+std::string ExchangeAnswer(const std::string& received) {
+    return std::string(R"({"code":1000,)") + Player(1000, 10, 2) + (received.empty() ? "" : "," + received) +
+           R"(,"succes_type":3})";
+}
+
+TEST_F(ItemOperationsTest, ARodHandedInAfterUnequippingItsEquippedCopyTradesForTheStormRod) {
+    server.Route("POST", "/item/exchange",
+                 testing::FakeResponse::Text(200, ExchangeAnswer(R"("exchange_item":{"idx":50,"item_type":1,"item_idx":1003,)"
+                                                                 R"("is_equip":false,"reinforce":2,"durability":200,"count":1,"tier":2})")));
+    Enter(TraderLobby(2, 10));
+    OpenTrade();
+    EXPECT_TRUE(Shown("Popup_ItemTrade", "Button_Tab_on_0")) << "every opening starts on the rods";
+    EXPECT_EQ(TradeRows(), (std::vector<std::string>{"itemList_0 Reed Rod *", "itemList_1 Storm Rod"}));
+    EXPECT_EQ(CellText("Popup_ItemTrade", "itemList_1", "txtTier"), "T2");
+    EXPECT_EQ(CellText("Popup_ItemTrade", "itemList_1", "txtLevel"), "Lv. 11");
+    EXPECT_EQ(TextOf("Popup_ItemTrade", "Text_Sort"), "All rarities");
+
+    TapObject(Find("Popup_ItemTrade", "itemList_1"));
+    EXPECT_EQ(TradeRows(), (std::vector<std::string>{"itemList_0 Reed Rod", "itemList_1 Storm Rod *"}));
+    EXPECT_EQ(TextOf("Popup_ItemTrade", "txtItemName"), "Storm Rod");
+    EXPECT_EQ(TextOf("Popup_ItemTrade", "Text_TradeCost"), "500");
+    EXPECT_TRUE(CellShows("Popup_ItemTrade", "needItemList_0", "choiceItemBlind")) << "no rod chosen yet";
+    EXPECT_TRUE(CellShows("Popup_ItemTrade", "needItemList_0", "btnItemChoice"));
+    EXPECT_EQ(CellText("Popup_ItemTrade", "needItemList_0", "txtCount"), "<hidden>") << "a chosen need shows no count";
+    EXPECT_EQ(CellText("Popup_ItemTrade", "needItemList_1", "txtCount"), "<color=#F0C129>10</color>/3");
+    EXPECT_FALSE(CellShows("Popup_ItemTrade", "needItemList_1", "btnItemChoice"));
+    EXPECT_FALSE(Enabled("Popup_ItemTrade", "Button_Trade"));
+    for (const char* button : {"btnCountMin", "btnCountSub", "btnCountAdd", "btnCountMax"})
+        EXPECT_FALSE(Enabled("Popup_ItemTrade", button)) << button << ": the first need is a chosen piece";
+
+    // The only Reed Rod is equipped: its row has no choice until it is unequipped.
+    TapIn("Popup_ItemTrade", "needItemList_0", "btnItemChoice");
+    ASSERT_EQ(Top(), "Popup_HaveItemSelectList");
+    EXPECT_FALSE(CellShows("Popup_HaveItemSelectList", "itemList_0", "btnSelect"));
+    EXPECT_TRUE(CellShows("Popup_HaveItemSelectList", "itemList_0", "equippedObj"));
+    TapIn("Popup_HaveItemSelectList", "itemList_0", "btnDetail");
+    ASSERT_EQ(Top(), "Popup_CommonItemInfo");
+    std::size_t mark = server.requests().size();
+    Tap("Popup_CommonItemInfo", "btnTradeUnEquip");
+    EXPECT_EQ(PathsSince(mark), std::vector<std::string>{"/item/clear"});
+    ASSERT_EQ(Top(), "Popup_HaveItemSelectList");
+    EXPECT_TRUE(CellShows("Popup_HaveItemSelectList", "itemList_0", "btnSelect"));
+    TapIn("Popup_HaveItemSelectList", "itemList_0", "btnSelect");
+    ASSERT_EQ(Top(), "Popup_ItemTrade");
+    EXPECT_FALSE(CellShows("Popup_ItemTrade", "needItemList_0", "choiceItemBlind"));
+    EXPECT_TRUE(Enabled("Popup_ItemTrade", "Button_Trade"));
+
+    // A rod is given up: the guide asks first.
+    mark = server.requests().size();
+    Tap("Popup_ItemTrade", "Button_Trade");
+    EXPECT_TRUE(PathsSince(mark).empty());
+    EXPECT_EQ(LobbyMessage(), T("Itemtrade_Guide", Skerry::eTextCategory::Itemtrade));
+    Tap("Popup_Lobby", "btnOk");
+    EXPECT_EQ(PathsSince(mark), std::vector<std::string>{"/item/exchange"});
+    const std::string body = LastBody("/item/exchange");
+    for (const char* field : {"\"item_trade_idx\":5", "\"item_trade_count\":1", "\"user_item_idx\":5"})
+        EXPECT_NE(body.find(field), std::string::npos) << field << " in " << body;
+
+    EXPECT_EQ(Owned(1, 5), nullptr) << "the Reed Rod was handed in";
+    EXPECT_EQ(Stones(), 7);
+    const auto storm = Owned(1, 50);
+    ASSERT_NE(storm, nullptr);
+    EXPECT_EQ(storm->newMarkCount, 1) << "gained after the login: marked new";
+    EXPECT_EQ(Coins(), 1000);
+    ASSERT_EQ(Top(), "Popup_ItemTradeResult");
+    EXPECT_EQ(TextOf("Popup_ItemTradeResult", "textItemName"), "Storm Rod");
+    EXPECT_EQ(TextOf("Popup_ItemTradeResult", "textReinforce"), "+2");
+    Tap("Popup_ItemTradeResult", "btnResultOk");
+    EXPECT_EQ(Top(), "Popup_ItemTrade");
+    EXPECT_EQ(TradeRows(), (std::vector<std::string>{"itemList_0 Reed Rod *", "itemList_1 Storm Rod"}))
+        << "built again, the first row selected";
+    EXPECT_EQ(TextOf("Popup_ItemTrade", "txtItemHaveCount"), "0") << "no Reed Rod left";
+}
+
+TEST_F(ItemOperationsTest, ACountedTradeRaisesItsCountToWhatTheShellsPayAndReceivesAPartnerItem) {
+    server.Route("POST", "/item/exchange",
+                 testing::FakeResponse::Text(
+                     200, ExchangeAnswer(R"("exchange_partner_item":{"idx":900,"item_idx":7001,"item_type":31,"count":1})")));
+    Enter(TraderLobby(1, 0, 25, 120));
+    OpenTrade();
+    Tap("Popup_ItemTrade", "Button_Tab_off_4");
+    EXPECT_EQ(TradeRows(), (std::vector<std::string>{"itemList_0 Spring Dress of Quenna *"}));
+    EXPECT_EQ(TextOf("Popup_ItemTrade", "txtItemName"), "Spring Dress of Quenna");
+    struct Step {
+        const char* button;
+        const char* count;
+        const char* held;
+        const char* cost;
+        bool down, up;
+    };
+    // 25 shells pay two trades of 10; the coral (120) pays two of 50.
+    const Step steps[] = {
+        {nullptr, "1", "<color=#F0C129>25</color>/10", "50", false, true},
+        {"btnCountAdd", "2", "<color=#F0C129>25</color>/20", "100", true, false},
+        {"btnCountMin", "1", "<color=#F0C129>25</color>/10", "50", false, true},
+        {"btnCountMax", "2", "<color=#F0C129>25</color>/20", "100", true, false},
+        {"btnCountSub", "1", "<color=#F0C129>25</color>/10", "50", false, true},
+        {"btnCountMax", "2", "<color=#F0C129>25</color>/20", "100", true, false},
+    };
+    for (const Step& s : steps) {
+        if (s.button) Tap("Popup_ItemTrade", s.button);
+        const std::string at = s.button ? s.button : "opening";
+        EXPECT_EQ(TextOf("Popup_ItemTrade", "Text_TradeCount"), s.count) << at;
+        EXPECT_EQ(CellText("Popup_ItemTrade", "needItemList_0", "txtCount"), s.held) << at;
+        EXPECT_EQ(TextOf("Popup_ItemTrade", "Text_TradeCost"), s.cost) << at;
+        EXPECT_EQ(Enabled("Popup_ItemTrade", "btnCountMin"), s.down) << at;
+        EXPECT_EQ(Enabled("Popup_ItemTrade", "btnCountSub"), s.down) << at;
+        EXPECT_EQ(Enabled("Popup_ItemTrade", "btnCountAdd"), s.up) << at;
+        EXPECT_EQ(Enabled("Popup_ItemTrade", "btnCountMax"), s.up) << at;
+        EXPECT_TRUE(Enabled("Popup_ItemTrade", "Button_Trade")) << at;
+    }
+    // A material first: no question; two trades at once.
+    const std::size_t mark = server.requests().size();
+    Tap("Popup_ItemTrade", "Button_Trade");
+    EXPECT_EQ(PathsSince(mark), std::vector<std::string>{"/item/exchange"});
+    const std::string body = LastBody("/item/exchange");
+    for (const char* field : {"\"item_trade_idx\":3", "\"item_trade_count\":2", "\"user_item_idx\":0"})
+        EXPECT_NE(body.find(field), std::string::npos) << field << " in " << body;
+    EXPECT_EQ(Stones(9002), 5) << "2 x 10 shells";
+    const auto dresses = Rivercast::GameIoc::PartnerViewModel()->GetPartnerItems(7001);
+    ASSERT_EQ(dresses.size(), 1u);
+    EXPECT_TRUE(dresses.front()->IsNew);
+    ASSERT_EQ(Top(), "Popup_ItemTradeResult");
+    EXPECT_EQ(TextOf("Popup_ItemTradeResult", "textItemName"), "Spring Dress of Quenna");
+    EXPECT_EQ(TextOf("Popup_ItemTrade", "Text_TradeCount"), "1") << "the rebuild starts the count again";
+    EXPECT_EQ(TextOf("Popup_ItemTrade", "txtItemHaveCount"), "1");
+}
+
+TEST_F(ItemOperationsTest, AnAnswerWithoutAReceivedItemStillTakesWhatWasGivenAndShowsNoResult) {
+    server.Route("POST", "/item/exchange", testing::FakeResponse::Text(200, ExchangeAnswer("")));
+    Enter(TraderLobby(1, 0, 25, 120));
+    OpenTrade();
+    Tap("Popup_ItemTrade", "Button_Tab_off_4");
+    Tap("Popup_ItemTrade", "Button_Trade");
+    EXPECT_EQ(Stones(9002), 15) << "the server took the shells";
+    EXPECT_EQ(Open("Popup_ItemTradeResult"), nullptr);
+    EXPECT_EQ(Top(), "Popup_ItemTrade");
+    EXPECT_TRUE(Rivercast::GameIoc::PartnerViewModel()->GetPartnerItems(7001).empty());
+    bool logged = false;
+    for (const auto& e : errors) logged = logged || e.find("no received item") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(ItemOperationsTest, TheFiltersPickRowsByRarityAndByTheNeedsHeldAndTheHeldFilterOutlivesThePopup) {
+    Enter(TraderLobby(2, 4));
+    OpenTrade();
+    struct Case {
+        const char* step; // a button, or "reopen"
+        std::vector<std::string> rows;
+        bool checked;
+        const char* sort;
+    };
+    // 4 stones: the Reed Rod row needs 5 (dropped), the Storm Rod's 3 and the
+    // Reed Rod held (kept).
+    const Case cases[] = {
+        {"btnCheckEnable", {"itemList_0 Storm Rod *"}, true, "All rarities"},
+        {"btnCheckEnable", {"itemList_0 Reed Rod *", "itemList_1 Storm Rod"}, false, "All rarities"},
+        {"btnSortType_3", {"itemList_0 Storm Rod *"}, false, "Epic"},
+        {"btnSortType_2", {"itemList_0 Reed Rod *"}, false, "Rare"},
+        {"btnSortType_1", {}, false, "Common"},
+        {"btnSortType_0", {"itemList_0 Reed Rod *", "itemList_1 Storm Rod"}, false, "All rarities"},
+        {"btnCheckEnable", {"itemList_0 Storm Rod *"}, true, "All rarities"},
+        {"btnSortType_2", {}, true, "Rare"},
+        {"reopen", {"itemList_0 Storm Rod *"}, true, "All rarities"},
+    };
+    for (const Case& c : cases) {
+        const std::string step = c.step;
+        if (step == "reopen") {
+            Tap("Popup_ItemTrade", "Button_Close");
+            ASSERT_EQ(Open("Popup_ItemTrade"), nullptr);
+            OpenTrade();
+        } else {
+            if (step.starts_with("btnSortType_")) Tap("Popup_ItemTrade", "btnSort");
+            Tap("Popup_ItemTrade", step);
+        }
+        EXPECT_EQ(TradeRows(), c.rows) << step;
+        EXPECT_EQ(Shown("Popup_ItemTrade", "Image_Check"), c.checked) << step;
+        EXPECT_EQ(TextOf("Popup_ItemTrade", "Text_Sort"), c.sort) << step;
+        EXPECT_EQ(Shown("Popup_ItemTrade", "Text_NoListInfo"), c.rows.empty()) << step;
+        EXPECT_EQ(Shown("Popup_ItemTrade", "Button_Trade"), !c.rows.empty()) << step;
+        EXPECT_FALSE(Shown("Popup_ItemTrade", "sortListObj")) << step;
+    }
+    Skerry::QX_DataManager::Instance().isCheckEnableItemTradeList = false; // the process's setting
+}
+
+TEST_F(ItemOperationsTest, ARowAboveThePlayersTierIsLockedUntilATierIsBoughtAndTheListIsBuiltAgain) {
+    Enter(TraderLobby(1, 10));
+    OpenTrade();
+    ASSERT_EQ(TradeRows(), (std::vector<std::string>{"itemList_0 Reed Rod *", "itemList_1 Storm Rod"}));
+    EXPECT_FALSE(CellShows("Popup_ItemTrade", "itemList_0", "_tierLocked"));
+    EXPECT_TRUE(CellShows("Popup_ItemTrade", "itemList_1", "_tierLocked"));
+    // A finger's tap on the locked cell selects nothing.
+    TapObject(Find("Popup_ItemTrade", "itemList_1"));
+    EXPECT_EQ(Top(), "Popup_ItemTrade");
+    EXPECT_EQ(TradeRows(), (std::vector<std::string>{"itemList_0 Reed Rod *", "itemList_1 Storm Rod"}));
+    // The tier is bought elsewhere (the stage list, the shop): every cell hears it.
+    Skerry::QX_DataManager::Instance().playerData->tier = 2;
+    engine::MessageBroker::Default().Publish(ListUnitTierLocked::TierUpMessage{});
+    Settle();
+    EXPECT_EQ(TradeRows(), (std::vector<std::string>{"itemList_0 Reed Rod *", "itemList_1 Storm Rod"}))
+        << "built again, the first row selected";
+    EXPECT_FALSE(CellShows("Popup_ItemTrade", "itemList_1", "_tierLocked"));
+    TapObject(Find("Popup_ItemTrade", "itemList_1"));
+    EXPECT_EQ(TradeRows(), (std::vector<std::string>{"itemList_0 Reed Rod", "itemList_1 Storm Rod *"}));
 }
 
 } // namespace
