@@ -31,7 +31,9 @@
 #include "events/collection/CollectionViewController.h"
 #include "events/collection/FishInfomationViewController.h"
 #include "events/attendance/AttendanceViewController.h"
+#include "shop/screens/ShopADViewController.h"
 #include "shop/screens/ShopPackageViewControllers.h"
+#include "shop/screens/ShopSpecialViewController.h"
 #include "shop/screens/ShopViewController.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/screens/Popup_Mission.h"
@@ -277,6 +279,8 @@ void StartupScenes::Register() {
     ShopDailyViewController::RegisterTemplate();
     ShopCoinViewController::RegisterTemplate();
     ShopGrowViewController::RegisterTemplate();
+    ShopSpecialViewController::RegisterTemplate();
+    ShopADViewController::RegisterTemplate();
     Popup_Mission::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
     MasterCup_PopupRankingInfo::RegisterTemplate();
