@@ -1011,3 +1011,37 @@ TEST(ConsoleFrontRun, ANewPlayerWatchesAnAdForCoralFromTheFreeRewards) {
     EXPECT_NE(out.find("\nPOST /user/advetise/reward 200\n", log), std::string::npos) << out.substr(log);
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
+
+// The first river's next mission, tried as a new player would: the missions
+// opened from the lobby tell that the first river's mission is done and the
+// next one waits; at stage 501's first cast its story is told, tapped
+// through, and its detail's Accept takes it on.
+TEST(ConsoleFrontRun, ANewPlayerTapsThroughTheNextMissionsStoryAndAcceptsIt) {
+    std::string steps = kToTheLobby + "tap _missionButton\nwait 2\ntap Button_Close\nwait 1\ntap _fishingButton\nwait 3\n"
+                                      "tap slotMap_1\nwait 1\ntap btnStartGame\nwait 15\n";
+    for (int line = 0; line < 5; ++line) steps += "tap Button_Next\nwait 1\n";
+    steps += "tap Button_Accept\nwait 2\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_accept", 8000);
+    ASSERT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+    const std::size_t start = out.rfind("> tap btnStartGame");
+    ASSERT_NE(start, std::string::npos) << out;
+    const std::size_t accept = out.find("> tap Button_Accept", start);
+    ASSERT_NE(accept, std::string::npos) << out.substr(start);
+    const std::string story = out.substr(start, accept - start);
+    EXPECT_NE(story.find("Screens: TopInfo > InGame_Ui > Popup_MissionStageStory"), std::string::npos) << story;
+    EXPECT_NE(story.find("Welcome to the river, tempName1!"), std::string::npos) << story;
+    // The story's end opens the waiting mission's detail.
+    const std::size_t detail = story.rfind("Screens: TopInfo > InGame_Ui > Popup_MissionStageInfo");
+    ASSERT_NE(detail, std::string::npos) << story;
+    for (const char* line : {"\"The Silver One\"", "\"(0 / 2)\"", "Accept  (Button_Accept)"})
+        EXPECT_NE(story.find(line, detail), std::string::npos) << line << "\n" << story.substr(detail);
+    // Accepted: the page shows it as its stage mission.
+    const std::string after = out.substr(accept);
+    const std::size_t page = after.find("Screens: TopInfo > InGame_Ui\n");
+    ASSERT_NE(page, std::string::npos) << after;
+    EXPECT_NE(after.find("Stage mission  (Button_stageMissionInfo)\n  \"The Silver One\"", page), std::string::npos)
+        << after.substr(page);
+    const std::string stub = out.substr(out.rfind("== stub.log =="));
+    for (const char* line : {"\nPOST /mission 200\n", "\nPOST /mission/accept 200\n"})
+        EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
+}
