@@ -35,6 +35,9 @@
 #include "shop/screens/ShopPackageViewControllers.h"
 #include "shop/screens/ShopSpecialViewController.h"
 #include "shop/screens/ShopViewController.h"
+#include "shop/screens/GradeShopViewController.h"
+#include "shop/screens/Popup_SupplyBoxInfo.h"
+#include "shop/screens/SupplyBoxViewController.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/screens/Popup_Mission.h"
 #include "missions/screens/Popup_MissionStageStory.h"
@@ -281,6 +284,9 @@ void StartupScenes::Register() {
     ShopGrowViewController::RegisterTemplate();
     ShopSpecialViewController::RegisterTemplate();
     ShopADViewController::RegisterTemplate();
+    GradeShopViewController::RegisterTemplate();
+    SupplyBoxViewController::RegisterTemplate();
+    Popup_SupplyBoxInfo::RegisterTemplate();
     Popup_Mission::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
     MasterCup_PopupRankingInfo::RegisterTemplate();
