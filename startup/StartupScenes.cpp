@@ -31,7 +31,9 @@
 #include "events/collection/CollectionViewController.h"
 #include "events/collection/FishInfomationViewController.h"
 #include "events/attendance/AttendanceViewController.h"
+#include "shop/screens/ShopADViewController.h"
 #include "shop/screens/ShopPackageViewControllers.h"
+#include "shop/screens/ShopSpecialViewController.h"
 #include "shop/screens/ShopViewController.h"
 #include "shop/screens/GradeShopViewController.h"
 #include "shop/screens/Popup_SupplyBoxInfo.h"
@@ -282,6 +284,8 @@ void StartupScenes::Register() {
     ShopDailyViewController::RegisterTemplate();
     ShopCoinViewController::RegisterTemplate();
     ShopGrowViewController::RegisterTemplate();
+    ShopSpecialViewController::RegisterTemplate();
+    ShopADViewController::RegisterTemplate();
     GradeShopViewController::RegisterTemplate();
     SupplyBoxViewController::RegisterTemplate();
     Popup_SupplyBoxInfo::RegisterTemplate();

@@ -89,7 +89,10 @@ TEST(ConsoleFrontRun, ABadSettingsFileIsNamedAtStart) {
 
 // The steps from the start to a lobby ready for taps: the relaunch notice
 // closed and the lobby's entry popups out of the way. Every road starts so.
-const std::string kToTheLobby = "wait 15\ntap btnBlindOk\nwait 12\n";
+// The entry offers the ad rewards (CloseBtn) and, from level 9, the level
+// band's special package over them (closeBtn): a player below level 9 has
+// nothing to tap there, as the second run has no relaunch notice.
+const std::string kToTheLobby = "wait 15\ntap btnBlindOk\nwait 12\ntap closeBtn\nwait 1\ntap CloseBtn\nwait 1\n";
 
 // What scripts/run.sh does, without building: the stub server with a
 // scenario and the published content, the client against it running the
@@ -1073,4 +1076,66 @@ TEST(ConsoleFrontRun, APlayerReinforcesTheRodThroughAFailAndASuccess) {
     ASSERT_NE(first, std::string::npos) << stub;
     EXPECT_NE(stub.find("POST /item/reinforce 200", first + 1), std::string::npos) << stub;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The free rewards, tried as a new player would: the lobby's entry offers
+// them (the prelude closes them), the lobby's button opens them again, and
+// an ad watched for coral brings the coral the server gives to the bar.
+TEST(ConsoleFrontRun, ANewPlayerWatchesAnAdForCoralFromTheFreeRewards) {
+    const std::string steps = kToTheLobby + "tap _adRewardButton\nwait 1\nshow\ntap CoralBtn\nwait 3\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_adcoral", 5000);
+    // The entry's offers, closed by the prelude's last tap.
+    const std::size_t closed = out.rfind("> tap CloseBtn");
+    ASSERT_NE(closed, std::string::npos) << out;
+    EXPECT_NE(out.rfind("Screens: TopInfo > Lobby_Ui > Popup_Shop_AD", closed), std::string::npos) << out;
+    EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui\n", closed), std::string::npos) << out.substr(closed);
+    const std::size_t tap = out.rfind("> tap _adRewardButton");
+    ASSERT_NE(tap, std::string::npos) << out;
+    const std::size_t watch = out.find("> tap CoralBtn", tap);
+    ASSERT_NE(watch, std::string::npos) << out.substr(tap);
+    const std::string offers = out.substr(tap, watch - tap);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Popup_Shop_AD", "Watch an ad for coral  (CoralBtn)",
+                             "Watch an ad for goods  (CPBtn)", "Daily ad reward 1  (Daily1ADBtn)",
+                             "Daily ad reward 2  (Daily2ADBtn)", "\"Coral\"\n  \"12\""})
+        EXPECT_NE(offers.find(line), std::string::npos) << line << "\n" << offers;
+    const std::string after = out.substr(watch);
+    EXPECT_NE(after.find("\"Coral\"\n  \"17\""), std::string::npos) << after;
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    EXPECT_NE(out.find("\nPOST /user/advetise/reward 200\n", log), std::string::npos) << out.substr(log);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The first river's next mission, tried as a new player would: the missions
+// opened from the lobby tell that the first river's mission is done and the
+// next one waits; at stage 501's first cast its story is told, tapped
+// through, and its detail's Accept takes it on.
+TEST(ConsoleFrontRun, ANewPlayerTapsThroughTheNextMissionsStoryAndAcceptsIt) {
+    std::string steps = kToTheLobby + "tap _missionButton\nwait 2\ntap Button_Close\nwait 1\ntap _fishingButton\nwait 3\n"
+                                      "tap slotMap_1\nwait 1\ntap btnStartGame\nwait 15\n";
+    for (int line = 0; line < 5; ++line) steps += "tap Button_Next\nwait 1\n";
+    steps += "tap Button_Accept\nwait 2\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_accept", 8000);
+    ASSERT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+    const std::size_t start = out.rfind("> tap btnStartGame");
+    ASSERT_NE(start, std::string::npos) << out;
+    const std::size_t accept = out.find("> tap Button_Accept", start);
+    ASSERT_NE(accept, std::string::npos) << out.substr(start);
+    const std::string story = out.substr(start, accept - start);
+    EXPECT_NE(story.find("Screens: TopInfo > InGame_Ui > Popup_MissionStageStory"), std::string::npos) << story;
+    EXPECT_NE(story.find("Welcome to the river, tempName1!"), std::string::npos) << story;
+    // The story's end opens the waiting mission's detail.
+    const std::size_t detail = story.rfind("Screens: TopInfo > InGame_Ui > Popup_MissionStageInfo");
+    ASSERT_NE(detail, std::string::npos) << story;
+    for (const char* line : {"\"The Silver One\"", "\"(0 / 2)\"", "Accept  (Button_Accept)"})
+        EXPECT_NE(story.find(line, detail), std::string::npos) << line << "\n" << story.substr(detail);
+    // Accepted: the page shows it as its stage mission.
+    const std::string after = out.substr(accept);
+    const std::size_t page = after.find("Screens: TopInfo > InGame_Ui\n");
+    ASSERT_NE(page, std::string::npos) << after;
+    EXPECT_NE(after.find("Stage mission  (Button_stageMissionInfo)\n  \"The Silver One\"", page), std::string::npos)
+        << after.substr(page);
+    const std::string stub = out.substr(out.rfind("== stub.log =="));
+    for (const char* line : {"\nPOST /mission 200\n", "\nPOST /mission/accept 200\n"})
+        EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
 }
