@@ -32,6 +32,7 @@
 #include "events/collection/FishInfomationViewController.h"
 #include "events/attendance/AttendanceViewController.h"
 #include "shop/screens/ShopPackageViewControllers.h"
+#include "shop/screens/ShopPurchasePopups.h"
 #include "shop/screens/ShopViewController.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/screens/Popup_Mission.h"
@@ -278,6 +279,8 @@ void StartupScenes::Register() {
     ShopCoinViewController::RegisterTemplate();
     ShopGrowViewController::RegisterTemplate();
     Popup_Mission::RegisterTemplate();
+    Popup_CoinShopBuy::RegisterTemplate();
+    Popup_PartnerItemShopInfo::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
     MasterCup_PopupRankingInfo::RegisterTemplate();
     MasterCup_PopupRankRewardInfo::RegisterTemplate();
