@@ -243,7 +243,7 @@ void CommonItemInfo_Buttons_Shop::Open(const GradeShopDesc& desc, std::function<
 
 void CommonItemInfo_Buttons_Shop::OnBtnBuy() {
     if (_gradeShopDesc) {
-        GradeShopViewController::PurchaseItemMessage message;
+        GradeShopPurchaseItemMessage message;
         message.ItemKey = _gradeShopDesc->ItemKey;
         message.ItemIndex = _gradeShopDesc->ItemIndex;
         message.ItemType = _gradeShopDesc->ItemType;

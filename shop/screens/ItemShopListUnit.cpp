@@ -5,6 +5,7 @@
 #include "common/ListUnitTierLocked.h"
 #include "common/Popup_CommonItemInfo.h"
 #include "common/ShopProductPrice.h"
+#include "shop/screens/ListUnitGrade.h"
 #include "data/AtlasImage.h"
 #include "data/AtlasManager.h"
 #include "data/ResourceHelper.h"
@@ -62,6 +63,7 @@ void BaseShopListUnit::WireBase() {
     engine::GameObject& root = gameObject();
     if (!_tierLocked) _tierLocked = engine::FindWidget<ListUnitTierLocked>(root, "_tierLocked");
     if (!_specialMarkImage) _specialMarkImage = engine::FindChild(root, "_specialMarkImage");
+    if (!_grade) _grade = engine::FindWidget<ListUnitGrade>(root, "_grade");
 }
 
 void BaseShopListUnit::SetTierLock(int tier) {
@@ -70,6 +72,7 @@ void BaseShopListUnit::SetTierLock(int tier) {
     if (!overlay) return;
     overlay->gameObject().SetActive(true);
     overlay->Setup(tier, ListUnitTierLocked::OwnerType::Shop);
+    SetShown(_grade, false);
 }
 
 bool BaseShopListUnit::TierLockShown() const {
@@ -137,6 +140,8 @@ void ItemShopListUnit::Setup(std::shared_ptr<tb_ProductList> product, std::share
     _productRecord = product;
     _itemRecord = item;
     _partnerRecord = nullptr;
+    _userGradeItem = nullptr;
+    _gradeShopDesc = nullptr;
 
     SetText(textTier, "T" + std::to_string(row.TierMatch));
     const auto shop = Rivercast::GameIoc::ViewModel().GetInstance<ShopViewModel>();
@@ -318,6 +323,10 @@ void ItemShopListUnit::OpenSupplyBoxInfo(bool withProduct) {
 }
 
 void ItemShopListUnit::OnBtnSelect() {
+    if (_userGradeItem) {
+        OpenGradeEntry();
+        return;
+    }
     if (!_productRecord) return;
     const tb_ProductList& row = *_productRecord;
     if (row.ItemType == kSupplyBoxType) {
