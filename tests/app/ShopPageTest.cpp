@@ -42,6 +42,9 @@
 #include "shop/ShopViewModel.h"
 #include "shop/screens/ItemShopListUnit.h"
 #include "shop/screens/ShopListUnits.h"
+#include "shop/screens/GradeShopListUnits.h"
+#include "common/ListUnitTierLocked.h"
+#include "common/ShopProductPrice.h"
 #include "data/TableData.h"
 #include "data/AtlasImage.h"
 #include "data/tables/tb_ProductList.h"
@@ -761,15 +764,35 @@ TEST_F(ShopBuyTest, ACashBuyWhoseValidationFailsShowsNothingAndStaysPending) {
 // page, as a list would, and binds it to bundled rows.
 class ShopOtherCellsTest : public ShopBuyTest {
 protected:
+    // Built hidden and then shown, as a list shows a cell made from its
+    // template: the cell wakes with its widgets there.
     template <class Cell>
-    Cell* LayCell() {
+    Cell* LayCell(const engine::ViewNode& layout) {
         engine::GameObject* page = Screen("Shop_Ui");
         EXPECT_NE(page, nullptr);
         if (!page) return nullptr;
         engine::GameObject* go = engine::GameObject::Create("cell");
+        go->SetActive(false);
         go->transform().SetParent(&page->transform(), false);
-        Cell::Node("cell").BuildInto(*go);
+        layout.BuildInto(*go);
+        go->SetActive(true);
         return go->GetComponent<Cell>();
+    }
+    static engine::ViewNode PartnerCell() {
+        return engine::ViewNode("cell").Size(260, 420).Add<PartnerShopListUnit>().Children({
+            engine::RawImageNode("iconBg"), engine::ViewNode("icon").Add<AtlasImage>(), engine::RawImageNode("iconFrame"),
+            engine::TextNode("textName"), engine::TextNode("textAddExp"), ShopProductPrice::Node("_shopProductPrice"),
+            engine::ButtonNode("_infoButton", "Info"),
+            engine::ViewNode("_tierLocked").Inactive().Add<ListUnitTierLocked>().Children(
+                {engine::ImageNode("icon"), engine::TextNode("amount"), engine::TextNode("lv"), engine::TextNode("tier"),
+                 engine::ButtonNode("unlock", "Unlock")}),
+        });
+    }
+    static engine::ViewNode CoinCell() {
+        return engine::ViewNode("cell").Size(260, 420).Add<CoinShopListUnit>().Children({
+            engine::ViewNode("icon").Add<AtlasImage>(), engine::TextNode("textName"),
+            ShopProductPrice::Node("_shopProductPrice"), engine::ButtonNode("_infoButton", "Info"),
+        });
     }
     static std::string Shown(engine::GameObject& root, const char* name) {
         auto* text = engine::FindWidget<engine::Text>(root, name);
@@ -785,7 +808,7 @@ protected:
 TEST_F(ShopOtherCellsTest, APackageCellShowsTheBoxAsAPackageWithItsPrice) {
     EnterShop();
     OpenWith(5, 52);
-    auto* cell = LayCell<PackageShopListUnit>();
+    auto* cell = LayCell<PackageShopListUnit>(PackageShopListUnit::Node("cell"));
     ASSERT_NE(cell, nullptr);
     cell->Setup(Product(15201), TableData::Instance().GetItem(21001));
     EXPECT_EQ(cell->icon->spriteName(), "PackageShop_15201");
@@ -809,7 +832,7 @@ TEST_F(ShopOtherCellsTest, APackageCellShowsTheBoxAsAPackageWithItsPrice) {
 TEST_F(ShopOtherCellsTest, APartnerItemCellShowsTheExperienceAndOpensTheDetailWithItsShopButtons) {
     EnterShop();
     OpenWith(5, 52);
-    auto* cell = LayCell<PartnerShopListUnit>();
+    auto* cell = LayCell<PartnerShopListUnit>(PartnerCell());
     ASSERT_NE(cell, nullptr);
     cell->Setup(Product(15202), TableData::Instance().GetPartnerItem(7101));
     EXPECT_EQ(Shown(cell->gameObject(), "textAddExp"), "30");
@@ -827,7 +850,7 @@ TEST_F(ShopOtherCellsTest, ACurrencyCellsPurchaseNoticeRebuildsThePageAndThanks)
     EnterShop();
     OpenWith(5, 52);
     ASSERT_EQ(Cells()[0]->textLimitCnt->text, "Limited 0 / 3");
-    auto* cell = LayCell<CoinShopListUnit>();
+    auto* cell = LayCell<CoinShopListUnit>(CoinCell());
     ASSERT_NE(cell, nullptr);
     const std::size_t before = server.requests().size();
     cell->OnBtnSelect();
