@@ -34,6 +34,7 @@
 #include "shop/screens/ShopADViewController.h"
 #include "shop/screens/ShopPackageViewControllers.h"
 #include "shop/screens/ShopSpecialViewController.h"
+#include "shop/screens/ShopPurchasePopups.h"
 #include "shop/screens/ShopViewController.h"
 #include "shop/screens/GradeShopViewController.h"
 #include "shop/screens/Popup_SupplyBoxInfo.h"
@@ -290,6 +291,8 @@ void StartupScenes::Register() {
     SupplyBoxViewController::RegisterTemplate();
     Popup_SupplyBoxInfo::RegisterTemplate();
     Popup_Mission::RegisterTemplate();
+    Popup_CoinShopBuy::RegisterTemplate();
+    Popup_PartnerItemShopInfo::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
     MasterCup_PopupRankingInfo::RegisterTemplate();
     MasterCup_PopupRankRewardInfo::RegisterTemplate();

@@ -948,7 +948,8 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheShopAndSwitchesCategoriesAndTabs) {
     ASSERT_NE(category, std::string::npos) << after;
     const std::string first = after.substr(page, category - page);
     for (const char* line : {"\"Packages\"", "[x] Packages  (shopCategory_1)", "[ ] Equipment  (shopCategory_5)",
-                             "[x] Coins  (tabCategory_11)", "\"Coin Pouch\"", "\"+ 20%\"", "\"Shop\""})
+                             "[x] Coins  (tabCategory_11)", "\"Coin Pouch\"", "\"+ 20%\"", "\"Shop\"",
+                             "\"10\"  (Amount_0)", "\"50\"  (Amount_0)"})
         EXPECT_NE(first.find(line), std::string::npos) << line << "\n" << first;
     const std::size_t tab = after.find("> tap tabCategory_5");
     ASSERT_NE(tab, std::string::npos) << after;
@@ -957,7 +958,7 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheShopAndSwitchesCategoriesAndTabs) {
                              "\"Coral Sack\"", "\"Ends in ", "image Texture/shop/img_banner_2"})
         EXPECT_NE(currency.find(line), std::string::npos) << line << "\n" << currency;
     const std::string hooks = after.substr(tab);
-    for (const char* line : {"[x] Hooks  (tabCategory_5)", "\"Hook Pack\"", "\"Limited 0 / 3\""})
+    for (const char* line : {"[x] Hooks  (tabCategory_5)", "\"Hook Pack\"", "\"Limited 0 / 3\"", "\"500\"  (Amount_0)"})
         EXPECT_NE(hooks.find(line), std::string::npos) << line << "\n" << hooks;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
@@ -1138,4 +1139,36 @@ TEST(ConsoleFrontRun, ANewPlayerTapsThroughTheNextMissionsStoryAndAcceptsIt) {
     const std::string stub = out.substr(out.rfind("== stub.log =="));
     for (const char* line : {"\nPOST /mission 200\n", "\nPOST /mission/accept 200\n"})
         EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
+}
+
+// A daily package bought as a new player would: the offer shows the store's
+// prices, the buy goes through the store and the server's payment (the run's
+// store lists the bundled products; the stub settles the payment), the
+// thanks show, and once closed the package counts its days.
+TEST(ConsoleFrontRun, ANewPlayerBuysTheFirstDailyPackage) {
+    const std::string steps = kToTheLobby + "tap _dailyPackageButton\nwait 3\nshow\ntap purchaseBtn1\nwait 5\nshow\n"
+                              "tap btnBlindOk\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_buy_daily", 5000);
+    const std::size_t open = out.rfind("> tap _dailyPackageButton");
+    ASSERT_NE(open, std::string::npos) << out;
+    const std::size_t buy = out.find("> tap purchaseBtn1", open);
+    ASSERT_NE(buy, std::string::npos) << out.substr(open);
+    const std::string offer = out.substr(open, buy - open);
+    for (const char* line : {"[1] Buy  (purchaseBtn1)\n  \"$0.99\"", "[2] Buy  (purchaseBtn2)\n  \"$2.99\""})
+        EXPECT_NE(offer.find(line), std::string::npos) << line << "\n" << offer;
+    const std::size_t close = out.find("> tap btnBlindOk", buy);
+    ASSERT_NE(close, std::string::npos) << out.substr(buy);
+    const std::string bought = out.substr(buy, close - buy);
+    EXPECT_NE(bought.find("Screens: TopInfo > Lobby_Ui > Popup_Shop_Daily > Popup_Lobby"), std::string::npos) << bought;
+    EXPECT_NE(bought.find("\"Thank you for your purchase.\""), std::string::npos) << bought;
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string after = out.substr(close, log - close);
+    for (const char* line : {"Buy  (purchaseBtn1)  - off\n  \"30 days left\"", "[2] Buy  (purchaseBtn2)\n  \"$2.99\""})
+        EXPECT_NE(after.find(line), std::string::npos) << line << "\n" << after;
+    const std::string stub = out.substr(log);
+    EXPECT_NE(stub.find("POST /shop/v2/buy 200\nPOST /payment/validate 200\nPOST /payment/paid 200\nPOST /shop/v2/dsp 200"),
+              std::string::npos)
+        << stub;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
