@@ -190,6 +190,22 @@ TEST_F(SupplyBoxScreensTest, TwoKindsTheSecondOpenedRevealedAndOpenedAgainUntilT
     EXPECT_FALSE(Shown("SupplyListUnit_1")) << "the list the server sent last";
 }
 
+// The button opens the next box of the entry it was enabled for, wherever
+// the re-read list put that entry: here the server lists it first now, and
+// the box at the old position is another kind.
+TEST_F(SupplyBoxScreensTest, OpenTheNextOpensTheSameEntryWhenTheReadListMovedIt) {
+    Serve({json::array({Box(501, 21001, 1), Box(502, 21002, 2)}), json::array({Box(502, 21002, 1), Box(501, 21001, 1)})},
+          json::array({Reward(5, 5001, 1, false)}));
+    OpenPopup();
+    ASSERT_TRUE(TapOnTop("_selectBtn_1"));
+    ASSERT_TRUE(TapOnTop("_openBtn"));
+    ASSERT_TRUE(TapOnTop("_allViewBtn"));
+    ASSERT_EQ(Label("_allViewBtn"), "Open the next");
+    ASSERT_TRUE(TapOnTop("_allViewBtn"));
+    EXPECT_EQ(Opened(), (std::vector<int>{502, 502}));
+    EXPECT_EQ(Label("_titleText"), "Silver Supply Box");
+}
+
 TEST_F(SupplyBoxScreensTest, AnOpeningWithEveryCardUpRereadsOncePerCardWithoutATap) {
     const json list = json::array({Box(501, 21001, 3)});
     Serve({list}, json::array({Reward(9, 9001, 3, true), Reward(5, 5001, 1, true), Reward(0, 6101, 400, true)}));
