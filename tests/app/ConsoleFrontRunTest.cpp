@@ -1172,3 +1172,94 @@ TEST(ConsoleFrontRun, ANewPlayerBuysTheFirstDailyPackage) {
         << stub;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
+
+// The supply boxes, tried as a new user of the level-ten scenario would: the
+// lobby's box button lists the two kinds (after the box's guide), the first
+// selected; its opening shows three cards, two face down; reveal all turns
+// them up and makes the button open the next box, which opens the same
+// kind again; after the last one the button is off and OK goes back to the
+// list, which has the other kind left.
+TEST(ConsoleFrontRun, ALevelTenPlayerOpensASupplyBoxRevealsItAndOpensTheNext) {
+    const std::string steps = kToTheLobby + "tap _supplyBoxButton\nwait 2\ntap btnNext\ntap btnNext\nwait 2\nshow\n"
+                              "tap _openBtn\nwait 2\nshow\ntap _allViewBtn\nwait 2\nshow\n"
+                              "tap _allViewBtn\nwait 2\ntap _allViewBtn\nwait 2\nshow\ntap _okBtn\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("level-ten-player.json", steps, "rc_run_boxes", 8000);
+    const std::size_t tap = out.rfind("> tap _supplyBoxButton");
+    ASSERT_NE(tap, std::string::npos) << out;
+    const std::string after = out.substr(tap);
+    const std::size_t open = after.find("> tap _openBtn");
+    ASSERT_NE(open, std::string::npos) << after;
+    const std::string list = after.substr(0, open);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Popup_SupplyBox\n", "\"2\"  (_cntText)", "\"1\"  (_cntText)",
+                             "Select  (_selectBtn_0)", "Contents  (_infoIconBtn_1)", "Open  (_openBtn)"})
+        EXPECT_NE(list.find(line), std::string::npos) << line << "\n" << list;
+    const std::size_t reveal = after.find("> tap _allViewBtn", open);
+    ASSERT_NE(reveal, std::string::npos) << after;
+    const std::string cards = after.substr(open, reveal - open);
+    for (const char* line : {"\"Wooden Supply Box\"", "\"3\"  (_cnt)", "?  (_imgOpenBtn_1)\n", "Reveal all  (_allViewBtn)",
+                             "OK  (_okBtn)  - off"})
+        EXPECT_NE(cards.find(line), std::string::npos) << line << "\n" << cards;
+    const std::size_t next = after.find("> tap _allViewBtn", reveal + 1);
+    ASSERT_NE(next, std::string::npos) << after;
+    const std::string revealed = after.substr(reveal, next - reveal);
+    for (const char* line : {"\"400\"  (_cnt)", "Open the next  (_allViewBtn)\n", "OK  (_okBtn)\n"})
+        EXPECT_NE(revealed.find(line), std::string::npos) << line << "\n" << revealed;
+    const std::size_t ok = after.find("> tap _okBtn");
+    ASSERT_NE(ok, std::string::npos) << after;
+    const std::string last = after.substr(next, ok - next);
+    EXPECT_NE(last.find("Open the next  (_allViewBtn)  - off"), std::string::npos) << last;
+    const std::string back = after.substr(ok);
+    EXPECT_EQ(back.find("_allViewBtn"), std::string::npos) << back;
+    EXPECT_NE(back.find("Select  (_selectBtn_0)"), std::string::npos) << back;
+    EXPECT_EQ(back.find("(_selectBtn_1)"), std::string::npos) << "one kind is left\n" << back;
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string stub = out.substr(log);
+    std::size_t opens = 0;
+    for (std::size_t at = stub.find("POST /shop/buyRealease 200"); at != std::string::npos;
+         at = stub.find("POST /shop/buyRealease 200", at + 1))
+        ++opens;
+    EXPECT_EQ(opens, 2u) << stub;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The grade shop, tried as a new user of the level-ten scenario would: the
+// lobby's button opens it after its list was read (and its guide), with the
+// time left and five redraws; a redraw asks first, the video plays and the
+// list comes again with one redraw less; an entry's detail buys it, the
+// thanks are closed and the entry shows sold out.
+TEST(ConsoleFrontRun, ALevelTenPlayerRedrawsTheGradeShopAfterAVideoAndBuysAnEntry) {
+    const std::string steps = kToTheLobby + "tap _gradeShopButton\nwait 2\ntap btnNext\ntap btnNext\nwait 1\nshow\n"
+                              "tap _refreshButton\nwait 1\ntap _okButton\nwait 3\nshow\n"
+                              "tap _infoButton_0\nwait 1\ntap Button_Buy\nwait 2\ntap btnBlindOk\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("level-ten-player.json", steps, "rc_run_grade", 8000);
+    const std::size_t tap = out.rfind("> tap _gradeShopButton");
+    ASSERT_NE(tap, std::string::npos) << out;
+    const std::string after = out.substr(tap);
+    const std::size_t redraw = after.find("> tap _refreshButton");
+    ASSERT_NE(redraw, std::string::npos) << after;
+    const std::string first = after.substr(0, redraw);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Popup_GradeShop\n", "\"(5/5)\"", "Redraw  (_refreshButton)",
+                             "\"3000 Coin\"", "\"Grade 3\"", "Info  (_infoButton_0)"})
+        EXPECT_NE(first.find(line), std::string::npos) << line << "\n" << first;
+    const std::size_t buy = after.find("> tap _infoButton_0");
+    ASSERT_NE(buy, std::string::npos) << after;
+    const std::string redrawn = after.substr(redraw, buy - redraw);
+    for (const char* line : {"Popup_ConfirmConsumption", "\"Watch a video to draw a new list?\"", "\"(4/5)\""})
+        EXPECT_NE(redrawn.find(line), std::string::npos) << line << "\n" << redrawn;
+    const std::size_t closed = after.find("> tap btnBlindOk");
+    ASSERT_NE(closed, std::string::npos) << after;
+    EXPECT_NE(after.substr(buy, closed - buy).find("\"Thank you for your purchase.\""), std::string::npos)
+        << after.substr(buy, closed - buy);
+    const std::string sold = after.substr(closed);
+    const std::size_t capsule = sold.find("\"Tension Capsule\"");
+    ASSERT_NE(capsule, std::string::npos) << sold;
+    EXPECT_NE(sold.find("image sold_out", capsule), std::string::npos) << sold;
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string stub = out.substr(log);
+    for (const char* line : {"\nPOST /shop/readGradeItem 200\n", "\nPOST /shop/refreshGradeShop 200\n",
+                             "\nPOST /shop/buyGradeItem 200\n"})
+        EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
