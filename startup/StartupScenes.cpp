@@ -46,6 +46,7 @@
 #include "fishing/scenery/CharacterTemplates.h"
 #include "fishing/scenery/RC_RodContainer.h"
 #include "startup/TitleViewController.h"
+#include "partners/room/PartnerRoomPageTemplates.h"
 
 namespace Rivercast {
 
@@ -288,6 +289,7 @@ void StartupScenes::Register() {
     MailViewController::RegisterTemplate();
     RC_RodContainer::RegisterTemplate();
     CharacterTemplates::Register();
+    PartnerRoomPageTemplates::Register();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);
