@@ -64,21 +64,25 @@ engine::Ref<engine::GameObject> ChildObject(engine::GameObject& go, const char* 
 }
 
 void BuildPage(engine::GameObject& root) {
+    // A custom page carries its own canvas: above the pages (10), below the
+    // top bar (20) and the popups (30).
     ViewNode("Partner_Ui")
         .Stretch()
+        .Canvas(15)
         .Group()
         .Add<PartnerViewController>()
         .Children({
+            // The room itself: nothing of the page below takes a touch.
+            ImageNode("roomBackground", "partner_room_bg").Stretch(),
             Partner3DObjectViewController::Node(),
-            ButtonNode("_fishBowlOpenBtn", "Fish bowl"),
-            ButtonNode("_partnerFullViewBtn", "Full view").Children({
+            ButtonNode("_partnerFullViewBtn", "Full view").At(560, 300).Children({
                 ImageNode("_partnerFullViewOnImg", "fullview_on").Inactive(),
                 ImageNode("_partnerFullViewOffImg", "fullview_off"),
             }),
-            ButtonNode("_partnerShareBtn", "Share").Inactive(),
+            ButtonNode("_partnerShareBtn", "Share").At(560, 220).Inactive(),
             ViewNode("_partnerFreeViewObj").Inactive(),
-            TextNode("_subTip"),
-            ViewNode("PartnerInfo").Add<PartnerInfoViewController>().Children({
+            ImageNode("_subTip", "partner_room_tip").At(0, -320),
+            ViewNode("PartnerInfo").Size(350, 260).At(-450, 200).Add<PartnerInfoViewController>().Children({
                 TextNode("_partnerNameText"),
                 TextNode("_partnerLevelText"),
                 ImageNode("_partnerExpGauge", "exp_gauge"),
@@ -93,7 +97,7 @@ void BuildPage(engine::GameObject& root) {
                     list->_buffPrefeb = engine::FindChild(go, "buffIcon");
                 }),
             }),
-            ViewNode("PartnerMainmenu").Add<PartnerMainmenuViewController>().Children({
+            ViewNode("PartnerMainmenu").Size(350, 160).At(-450, -250).Add<PartnerMainmenuViewController>().Children({
                 ButtonNode("_changePartnerBtn", "Change").Children({ImageNode("_changeNewMark", "new_mark").Inactive()}),
                 ButtonNode("_statusBtn", "Status"),
                 ButtonNode("_inventoryBtn", "Bag").Children({ImageNode("_invenNewMark", "new_mark").Inactive()}),
@@ -270,7 +274,14 @@ void PartnerViewController::ActivePartnerMainInteractionMethod(const ActivePartn
 
 void PartnerViewController::RefreshPartnerInfo() {
     if (!IsVisible) return;
-    if (auto* info = _partnerInfoVc.get(); info && info->IsVisible) info->Show();
+    // A hidden panel (a popup covers the room) reads the new partner now and
+    // shows when the popup's close brings the room back.
+    if (auto* info = _partnerInfoVc.get()) {
+        if (info->IsVisible)
+            info->Show();
+        else
+            info->SetPartnerInfo();
+    }
 }
 
 // ---------------------------------------------------------------- info panel

@@ -60,15 +60,15 @@ ViewNode Partner3DObjectViewController::Node() {
             ViewNode("_partnerAnchor"),
             ViewNode("_weaponAnchor"),
             // The invisible area over the figure: a tap opens its options.
-            ButtonNode("_partnerClickBtn").Size(260, 520),
-            ViewNode("_partnerOptionObj").Inactive().Size(300, 420).Children({
+            ButtonNode("_partnerClickBtn").Size(260, 520).At(0, 0),
+            ViewNode("_partnerOptionObj").Inactive().Size(300, 420).At(260, 0).Children({
                 ButtonNode("_cheerBtn", "Cheer").Children({ImageNode("_cheerNewMark", "new_mark").Inactive()}),
                 ButtonNode("_giftBtn", "Gift"),
                 ButtonNode("_clothBtn", "Costume"),
                 ButtonNode("_skillBtn", "Skill").Children({ImageNode("_skillNewMark", "new_mark").Inactive()}),
                 ButtonNode("_optionCloseBtn", "Close"),
             }),
-            ViewNode("_partnerBowlObj").Children({
+            ViewNode("_partnerBowlObj").Size(250, 220).At(450, -120).Children({
                 ViewNode("_bowl3dRoot"),
                 ViewNode("_bowlInfoObj").Children({
                     TextNode("_bowlNameText"),
@@ -76,6 +76,8 @@ ViewNode Partner3DObjectViewController::Node() {
                     TextNode("_bowlPercentText"),
                     ImageNode("_bowlGiftIcon", "bowl_gift"),
                 }),
+                // The room page's button to the fish bowl popup, shown with the bowl.
+                ButtonNode("_fishBowlOpenBtn", "Fish bowl"),
             }),
         });
 }
