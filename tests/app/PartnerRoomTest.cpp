@@ -27,6 +27,8 @@
 #include "engine/ui/ScreenStack.h"
 #include "engine/ui/Text.h"
 #include "engine/motion/TouchGesture.h"
+#include "fishing/RC_InGame_Ui.h"
+#include "fishing/RC_NPC.h"
 #include "fishing/scenery/CharacterManager.h"
 #include "framework/QX_Enum.h"
 #include "framework/screens/FlowNavigationHelper.h"
@@ -43,6 +45,7 @@
 #include "partners/room/PartnerRewardViewContoller.h"
 #include "partners/room/PartnerViewController.h"
 #include "partners/room/Partner_PopupChange.h"
+#include "partners/room/Partner_PopupStatus.h"
 #include "partners/room/Popup_InputPartnerName.h"
 #include "partners/screens/Partner3DObjectViewController.h"
 #include "protocol/records/Currency.h"
@@ -474,6 +477,107 @@ TEST_F(PartnerRoomTest, TheRewardPopupShowsTheFirstRewardOfItsBag) {
         ASSERT_TRUE(Tap("btnOk"));
         EXPECT_NE(TopName(), "Popup_PartnerlReward");
     }
+}
+
+// A costume message dresses the model; an index of 0 or a kind that is no
+// costume part changes nothing.
+TEST_F(PartnerRoomTest, ACostumeMessageChangesOnlyACostumePart) {
+    Enter();
+    OpenRoom();
+    Rivercast::CharacterSystem* model = Figure()->_characterSystem.get();
+    ASSERT_TRUE(model && model->BodyObject());
+    const std::string body = model->BodyObject()->name();
+    using Message = Partner3DObjectViewController::ChangeCostumeMessage;
+    auto& broker = engine::MessageBroker::Default();
+    broker.Publish(Message{PartnerItemType::Clothes, 0});
+    broker.Publish(Message{PartnerItemType::Gift, 7011});
+    broker.Publish(Message{PartnerItemType::PartnerUnlock, 7011});
+    pump->Frame();
+    EXPECT_EQ(model->BodyObject()->name(), body);
+    broker.Publish(Message{PartnerItemType::Clothes, 7011});
+    pump->Frame();
+    EXPECT_EQ(model->BodyObject()->name(), "Body_7011") << "the clothes of the message";
+}
+
+// The status popup: the filter starts at the selected partner at every
+// opening, the all-abilities choice is kept; its close restores the room.
+TEST_F(PartnerRoomTest, TheStatusPopupKeepsTheAllAbilitiesChoiceAndRestoresTheRoom) {
+    Enter();
+    OpenRoom();
+    ASSERT_TRUE(Tap("_statusBtn"));
+    ASSERT_EQ(TopName(), "Popup_PartnerStatus");
+    EXPECT_EQ(Parts(published.back()), std::vector<bool>(6, false));
+    auto* status = TopRoot()->GetComponent<Rivercast::Partner_PopupStatus>();
+    ASSERT_TRUE(status);
+    const auto rows = [&] { return status->_scrollContent->childCount(); };
+    const int main = rows();
+    EXPECT_GT(main, 0);
+    EXPECT_FALSE(status->_currenPartnerBtn->interactable());
+    ASSERT_TRUE(Tap("_allStatusViewBtn"));
+    const int all = rows();
+    EXPECT_GT(all, main) << "all abilities list more than the main ones";
+    ASSERT_TRUE(Tap("_allPartnerBtn"));
+    EXPECT_FALSE(status->_allPartnerBtn->interactable());
+    EXPECT_EQ(TextOf(TopRoot(), "_titleStatusText"), "All partners' abilities");
+    published.clear();
+    FlowNavigationHelper::BackKey();
+    Settle(1.0, 3);
+    ASSERT_FALSE(published.empty());
+    EXPECT_EQ(Parts(published.front()), kRoomDefault);
+    EXPECT_EQ(RoomParts(), kRoomDefault);
+    ASSERT_TRUE(Tap("_statusBtn"));
+    EXPECT_TRUE(status->_allPartnerBtn->interactable()) << "the selected partner's filter again";
+    EXPECT_EQ(rows(), all) << "and still all abilities";
+}
+
+// From the fishing scene's menu the room opens over the fishing page; its
+// close gives the model back to the fishing figure, standing, the room's
+// music stopped.
+TEST_F(PartnerRoomTest, TheFishingMenuOpensTheRoomAndItsCloseGivesTheFigureBack) {
+    Enter();
+    ASSERT_TRUE(Tap("_fishingButton"));
+    ASSERT_TRUE(RunUntil([] { return FlowNavigationHelper::HasPage(ePageUi::SelectMap_Ui); }));
+    Settle(1.0, 3);
+    ASSERT_TRUE(Tap("slotMap_1"));
+    ASSERT_TRUE(Tap("btnStartGame"));
+    Rivercast::RC_InGame_Ui* page = nullptr;
+    ASSERT_TRUE(RunUntil([&page] {
+        page = FlowNavigationHelper::GetPageViewController<Rivercast::RC_InGame_Ui>(ePageUi::InGame_Ui);
+        return page && page->IsVisible;
+    }));
+    Settle(2.0, 10);
+    ASSERT_TRUE(page->npc && page->npc->characterSystem);
+    page->GoPartner(true);
+    Settle(1.0, 3);
+    ClosePopups({"Popup_ContentsTutorial"});
+    ASSERT_TRUE(Room());
+    EXPECT_EQ(Figure()->_characterSystem.get(), page->npc->characterSystem.get()) << "the room took the model";
+    EXPECT_TRUE(MusicIs(Skerry::QX_Enum::eSound::BGM_Theme_70001));
+    FlowNavigationHelper::BackKey();
+    Settle(1.0, 3);
+    EXPECT_FALSE(Room());
+    ASSERT_TRUE(page->npc->characterSystem);
+    EXPECT_EQ(page->npc->characterSystem->transform().parent(), &page->npc->transform()) << "back on the fishing figure";
+    EXPECT_TRUE(MusicIs(Skerry::QX_Enum::eSound::None));
+    ASSERT_TRUE(page->npc->partnerAnimator);
+    EXPECT_EQ(page->npc->partnerAnimator->GetCurrentAnimatorStateInfo(0).name, "stand_basic_loop");
+}
+
+// A partner the content has no theme or voices for (70003): the room
+// opens, plays no music and logs what it lacks.
+TEST_F(PartnerRoomTest, APartnerBeyondTheContentsSoundsAndRowsOpensTheRoomQuietly) {
+    json answer = json::parse(PartnersAnswer(70001, 1, 1));
+    answer["partner_status"][0]["selected"] = false;
+    answer["partner_status"].push_back({{"idx", 3}, {"partner_idx", 70003}, {"name", ""}, {"name_check", false},
+                                        {"level", 9}, {"exp", 0}, {"selected", true}});
+    server.Route("POST", "/partner/partnerinfoAll", testing::FakeResponse::Text(200, answer.dump()));
+    Enter();
+    Skerry::QX_Sound::Instance().JustStopNowBgm();
+    OpenRoom();
+    EXPECT_TRUE(MusicIs(Skerry::QX_Enum::eSound::None));
+    EXPECT_EQ(TextOf(RoomObject("PartnerInfo"), "_partnerNameText"), "Maren");
+    ASSERT_TRUE(Tap("_partnerClickBtn"));
+    EXPECT_EQ(RoomParts(), kOptionMenu) << "no voice to play, the options open all the same";
 }
 
 } // namespace
