@@ -990,7 +990,8 @@ TEST(ConsoleFrontRun, ANewPlayerNamesThePartnerInTheRoomAndPicksTheOtherInTheLob
     const std::string steps = kToTheLobby + "tap _partnerButton\nwait 2\ntap btnNext\nwait 1\ntap btnNext\nwait 1\nshow\n"
                               "tap _partnerClickBtn\nwait 1\nshow\ntap _optionCloseBtn\nwait 1\n"
                               "tap _partnerRenameBtn\nwait 1\nshow\ntype input Marina\ntap BtnOk\nwait 2\nshow\n"
-                              "back\nwait 2\ndown Body_7011\nup\nwait 0.3\nshow\ntap _changeButton\nwait 2\nshow\nquit\n";
+                              "tap _statusBtn\nwait 1\nshow\nback\nwait 1\ntap _changePartnerBtn\nwait 1\ntap _nextBtn\nwait 1\nshow\n"
+                              "tap _closeBtn\nwait 1\nback\nwait 2\ndown Body_7011\nup\nwait 0.3\nshow\ntap _changeButton\nwait 2\nshow\nquit\n";
     const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_partner_room", 8000);
     const std::size_t open = out.rfind("> tap _partnerButton");
     ASSERT_NE(open, std::string::npos) << out;
@@ -1016,9 +1017,19 @@ TEST(ConsoleFrontRun, ANewPlayerNamesThePartnerInTheRoomAndPicksTheOtherInTheLob
     const std::string popup = after.substr(name, ok - name);
     for (const char* line : {"Popup_InputPartnerName", "\"A name of 2 to 12 characters.\"", "\"0\"", "~ input \"Marina\""})
         EXPECT_NE(popup.find(line), std::string::npos) << line << "\n" << popup;
-    const std::size_t back = after.find("> back", ok);
+    const std::size_t status = after.find("> tap _statusBtn", ok);
+    ASSERT_NE(status, std::string::npos) << after;
+    EXPECT_NE(after.substr(ok, status - ok).find("\"Marina\""), std::string::npos) << after.substr(ok, status - ok);
+    const std::size_t change = after.find("> tap _changePartnerBtn", status);
+    ASSERT_NE(change, std::string::npos) << after;
+    const std::string statusPopup = after.substr(status, change - status);
+    for (const char* line : {"Popup_PartnerStatus", "\"Partner abilities\"", "\"From costumes\"", "All abilities  (_allStatusViewBtn)"})
+        EXPECT_NE(statusPopup.find(line), std::string::npos) << line << "\n" << statusPopup;
+    const std::size_t back = after.find("> back", after.find("> tap _closeBtn", change));
     ASSERT_NE(back, std::string::npos) << after;
-    EXPECT_NE(after.substr(ok, back - ok).find("\"Marina\""), std::string::npos) << after.substr(ok, back - ok);
+    const std::string changePopup = after.substr(change, back - change);
+    for (const char* line : {"Popup_PartnerChange", "\"Lirabel\"", "Select  (_selectBtn)", "Next  (_nextBtn)  - off"})
+        EXPECT_NE(changePopup.find(line), std::string::npos) << line << "\n" << changePopup;
     const std::size_t pick = after.find("> tap _changeButton");
     ASSERT_NE(pick, std::string::npos) << after;
     EXPECT_NE(after.substr(back, pick - back).find("Change  (_changeButton)"), std::string::npos) << after.substr(back, pick - back);

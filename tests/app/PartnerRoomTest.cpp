@@ -48,6 +48,7 @@
 #include "partners/room/Partner_PopupStatus.h"
 #include "partners/room/Popup_InputPartnerName.h"
 #include "partners/screens/Partner3DObjectViewController.h"
+#include "partners/skills/PartnerSkillCells.h"
 #include "protocol/records/Currency.h"
 #include "protocol/records/Gift.h"
 #include "protocol/records/Item.h"
@@ -578,6 +579,45 @@ TEST_F(PartnerRoomTest, APartnerBeyondTheContentsSoundsAndRowsOpensTheRoomQuietl
     EXPECT_EQ(TextOf(RoomObject("PartnerInfo"), "_partnerNameText"), "Maren");
     ASSERT_TRUE(Tap("_partnerClickBtn"));
     EXPECT_EQ(RoomParts(), kOptionMenu) << "no voice to play, the options open all the same";
+}
+
+// The lobby's rewarded ad: the answer's currencies land in the reward
+// popup, the first one above 0 (coral here).
+TEST_F(PartnerRoomTest, TheLobbysAdRewardShowsItsCurrencyInTheRewardPopup) {
+    server.Route("POST", "/user/advetise/reward",
+                 testing::FakeResponse::Text(
+                     200, R"({"code":1000,"drop_currencies":{"coin":0,"coral":30,"pearl":0,"hook":5}})"));
+    Enter();
+    Lobby()->ShowAd();
+    ASSERT_TRUE(RunUntil([] { return TopName() == "Popup_PartnerlReward"; }, 15));
+    Settle(1.0, 3);
+    auto* popup = TopRoot()->GetComponent<Rivercast::PartnerRewardViewContoller>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->textRewradInfo->text, "x30");
+    EXPECT_EQ(popup->iconItem->spriteName(), "Item_6201");
+    EXPECT_EQ(popup->textName->text, "Coral");
+    ASSERT_TRUE(Tap("btnOk"));
+    EXPECT_EQ(TopName(), "Lobby_Ui");
+}
+
+// The skill cells of the change popup are read-only: their buttons take no
+// tap; a locked buff names the skill level that unlocks it.
+TEST_F(PartnerRoomTest, TheChangePopupShowsTheSkillCellsReadOnly) {
+    Enter();
+    OpenRoom();
+    ASSERT_TRUE(Tap("_changePartnerBtn"));
+    engine::GameObject* popup = TopRoot();
+    auto* change = popup->GetComponent<Rivercast::Partner_PopupChange>();
+    ASSERT_TRUE(change && change->_activeScrollContent);
+    ASSERT_GT(change->_activeScrollContent->childCount(), 0);
+    engine::GameObject& cell = change->_activeScrollContent->GetChild(0).gameObject();
+    auto* buff = cell.GetComponent<Rivercast::PartnerSkillItemViewController>();
+    ASSERT_TRUE(buff);
+    EXPECT_EQ(buff->_levelText->text, "S. Lv 2");
+    EXPECT_TRUE(buff->_lockObj->activeSelf());
+    EXPECT_NE(engine::EventSystem::TryTap(buff->_infoBtn->gameObject()).kind, engine::EventSystem::TapResult::Kind::Tapped);
+    pump->Frames(3);
+    EXPECT_EQ(TopName(), "Popup_PartnerChange") << "no detail opens from a read-only cell";
 }
 
 } // namespace
