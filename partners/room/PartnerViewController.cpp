@@ -43,6 +43,15 @@ std::string Text(const std::string& key, eTextCategory category) {
 
 RC_TopInfo* TopBar() { return Skerry::QX_UiManager::Instance()->topInfo.get(); }
 
+// Pushes a popup of the room. One that cannot open (its screen is not
+// there) would leave the room's parts hidden with nothing to restore them:
+// the room comes back as it was.
+void PushFromRoom(ePopupUi popup) {
+    if (FlowNavigationHelper::PushPopup<Skerry::ViewController>(popup)) return;
+    engine::Log::Warning("Partner room: " + std::string(engine::EnumName(popup)) + " did not open");
+    ActivePartnerMainInteraction::RoomDefault().Publish();
+}
+
 // The nickname row of a partner; null (logged) when the tables lack it, so
 // that the rename stays shut rather than failing.
 std::shared_ptr<tb_PartnerInfo> NicknameRow(int partnerIndex) {
@@ -257,7 +266,7 @@ void PartnerViewController::ButtonShare() {
 
 void PartnerViewController::OnClickFishBowl() {
     ActivePartnerMainInteraction::AllHidden().Publish();
-    FlowNavigationHelper::PushPopup(ePopupUi::Popup_PartnerFishBowl);
+    PushFromRoom(ePopupUi::Popup_PartnerFishBowl);
 }
 
 void PartnerViewController::ActivePartnerMainInteractionMethod(const ActivePartnerMainInteraction& message) {
@@ -426,17 +435,17 @@ void PartnerMainmenuViewController::Init() {
 
 void PartnerMainmenuViewController::ButtonShowPartnerChange() {
     ActivePartnerMainInteraction::AllHidden().Publish();
-    FlowNavigationHelper::PushPopup(ePopupUi::Popup_PartnerChange);
+    PushFromRoom(ePopupUi::Popup_PartnerChange);
 }
 
 void PartnerMainmenuViewController::ButtonShowStatus() {
     ActivePartnerMainInteraction::AllHidden().Publish();
-    FlowNavigationHelper::PushPopup(ePopupUi::Popup_PartnerStatus);
+    PushFromRoom(ePopupUi::Popup_PartnerStatus);
 }
 
 void PartnerMainmenuViewController::ButtonShowInventory() {
     ActivePartnerMainInteraction::InfoOnly().Publish();
-    FlowNavigationHelper::PushPopup(ePopupUi::Popup_PartnerInventory);
+    PushFromRoom(ePopupUi::Popup_PartnerInventory);
 }
 
 } // namespace Rivercast

@@ -48,6 +48,15 @@ void PlayVoice(const std::string& format, int partnerIndex) {
     if (const auto sound = SoundNamed(sys::Format(format, partnerIndex))) Skerry::QX_Sound::Instance().PlayEffect(*sound);
 }
 
+// Pushes a popup of the option buttons. One that cannot open (its screen is
+// not there) would leave the room with its parts hidden and nothing to
+// restore them: the options come back.
+void PushFromOptions(Rivercast::ePopupUi popup) {
+    if (Rivercast::FlowNavigationHelper::PushPopup<Skerry::ViewController>(popup)) return;
+    engine::Log::Warning("Partner figure: " + std::string(engine::EnumName(popup)) + " did not open");
+    Rivercast::ActivePartnerMainInteraction::OptionMenu().Publish();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- layout
@@ -355,23 +364,23 @@ void Partner3DObjectViewController::OnClickPartner() {
 
 void Partner3DObjectViewController::OnClickCheer() {
     ActivePartnerMainInteraction::AllHidden().Publish();
-    FlowNavigationHelper::PushPopup(ePopupUi::Popup_PartnerCheer);
+    PushFromOptions(ePopupUi::Popup_PartnerCheer);
 }
 
 void Partner3DObjectViewController::OnClickGift() {
     ActivePartnerMainInteraction::InfoOnly().Publish();
-    FlowNavigationHelper::PushPopup(ePopupUi::Popup_PartnerGift);
+    PushFromOptions(ePopupUi::Popup_PartnerGift);
 }
 
 void Partner3DObjectViewController::OnClickCloth() {
     ActivePartnerMainInteraction::AllHidden().Publish();
-    FlowNavigationHelper::PushPopup(ePopupUi::Popup_PartnerCloth);
+    PushFromOptions(ePopupUi::Popup_PartnerCloth);
     npcAniValue = static_cast<int>(eNpcAniValue::style_loop);
 }
 
 void Partner3DObjectViewController::OnClickSkill() {
     ActivePartnerMainInteraction::AllHidden().Publish();
-    FlowNavigationHelper::PushPopup(ePopupUi::Popup_PartnerSkill);
+    PushFromOptions(ePopupUi::Popup_PartnerSkill);
 }
 
 void Partner3DObjectViewController::OnClickOptionClose() {

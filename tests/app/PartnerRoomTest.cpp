@@ -620,4 +620,28 @@ TEST_F(PartnerRoomTest, TheChangePopupShowsTheSkillCellsReadOnly) {
     EXPECT_EQ(TopName(), "Popup_PartnerChange") << "no detail opens from a read-only cell";
 }
 
+// The figure's skill and cheer screens are not there: their buttons hide
+// the room and push them; when the popup does not open, the options come
+// back rather than leaving a room with every part hidden.
+TEST_F(PartnerRoomTest, AnOptionWhosePopupDoesNotOpenGivesTheOptionsBack) {
+    Enter();
+    OpenRoom();
+    for (const char* option : {"_skillBtn", "_cheerBtn"}) {
+        SCOPED_TRACE(option);
+        ASSERT_TRUE(Tap("_partnerClickBtn"));
+        pump->Seconds(0.5); // the option buttons grow in
+        published.clear();
+        ASSERT_TRUE(Tap(option));
+        ASSERT_EQ(published.size(), 2u);
+        EXPECT_EQ(Parts(published[0]), std::vector<bool>(6, false));
+        EXPECT_EQ(Parts(published[1]), kOptionMenu);
+        EXPECT_EQ(TopName(), "Partner_Ui");
+        EXPECT_EQ(RoomParts(), kOptionMenu);
+        FlowNavigationHelper::BackKey();
+        pump->Frame();
+        EXPECT_EQ(RoomParts(), kRoomDefault) << "the back key closes the options, the room stays";
+        ASSERT_TRUE(Room());
+    }
+}
+
 } // namespace
