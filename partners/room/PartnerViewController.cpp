@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
@@ -81,8 +83,26 @@ void BuildPage(engine::GameObject& root) {
         .Group()
         .Add<PartnerViewController>()
         .Children({
-            // The room itself: nothing of the page below takes a touch.
-            ImageNode("roomBackground", "partner_room_bg").Stretch(),
+            // The room itself: nothing of the page below takes a touch, and
+            // a drag across it turns the partner.
+            ImageNode("roomBackground", "partner_room_bg")
+                .Stretch()
+                .Add<engine::EventTrigger>()
+                .Add<Partner_TouchRotate>()
+                .Then([](engine::GameObject& go) {
+                    auto* trigger = go.GetComponent<engine::EventTrigger>();
+                    const engine::Ref<Partner_TouchRotate> rotate(go.GetComponent<Partner_TouchRotate>());
+                    using T = engine::EventTriggerType;
+                    trigger->AddListener(T::BeginDrag, [rotate](engine::PointerEventData& e) {
+                        if (rotate) rotate->DragStart(e.position.x);
+                    });
+                    trigger->AddListener(T::Drag, [rotate](engine::PointerEventData& e) {
+                        if (rotate) rotate->DragOn(e.position.x);
+                    });
+                    trigger->AddListener(T::EndDrag, [rotate](engine::PointerEventData&) {
+                        if (rotate) rotate->DragEnd();
+                    });
+                }),
             Partner3DObjectViewController::Node(),
             ButtonNode("_partnerFullViewBtn", "Full view").At(560, 300).Children({
                 ImageNode("_partnerFullViewOnImg", "fullview_on").Inactive(),

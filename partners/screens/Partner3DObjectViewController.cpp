@@ -390,12 +390,20 @@ void Partner3DObjectViewController::OnClickOptionClose() {
 
 // ---------------------------------------------------------------- drag rotation
 
-void Partner_TouchRotate::OnEnable() {
-    _baseModel.reset();
+namespace {
+
+engine::Transform* SelectedModel() {
     if (const auto partners = GameIoc::PartnerViewModel())
         if (const auto selected = partners->GetSelectedPartner())
             if (CharacterSystem* model = CharacterManager::Instance().GetCharaterAncherTrans(selected->PartnerIndex))
-                _baseModel = &model->transform();
+                return &model->transform();
+    return nullptr;
+}
+
+} // namespace
+
+void Partner_TouchRotate::OnEnable() {
+    _baseModel = SelectedModel();
     isDrag = false;
 }
 
@@ -404,6 +412,9 @@ void Partner_TouchRotate::OnDisable() {
 }
 
 void Partner_TouchRotate::DragStart(float pointerX) {
+    // The area may have woken before the partner's model was made, or
+    // across a partner change.
+    _baseModel = SelectedModel();
     isDrag = true;
     _oriPos = pointerX;
 }

@@ -644,4 +644,27 @@ TEST_F(PartnerRoomTest, AnOptionWhosePopupDoesNotOpenGivesTheOptionsBack) {
     }
 }
 
+// A drag across the room turns the partner about her vertical axis (the
+// pixels dragged times 0.017453292 times the area's factor, in degrees);
+// disabling the area gives her the unturned pose back.
+TEST_F(PartnerRoomTest, ADragAcrossTheRoomTurnsThePartnerAndDisablingTheAreaUnturnsHer) {
+    Enter();
+    OpenRoom();
+    auto* rotate = engine::FindWidget<Rivercast::Partner_TouchRotate>(Room()->gameObject(), "roomBackground");
+    ASSERT_TRUE(rotate);
+    engine::Transform& model = Figure()->_characterSystem->transform();
+    rotate->_dragValue = 10.0f;
+    rotate->DragStart(500.0f);
+    rotate->DragOn(400.0f);
+    rotate->DragOn(300.0f);
+    EXPECT_NEAR(engine::Quaternion::Angle(model.localRotation(), engine::Quaternion::identity()),
+                200.0f * 0.017453292f * 10.0f, 0.05f);
+    rotate->DragEnd();
+    rotate->DragOn(0.0f);
+    EXPECT_NEAR(engine::Quaternion::Angle(model.localRotation(), engine::Quaternion::identity()),
+                200.0f * 0.017453292f * 10.0f, 0.05f) << "no turn after the drag ended";
+    rotate->SetEnabled(false);
+    EXPECT_NEAR(engine::Quaternion::Angle(model.localRotation(), engine::Quaternion::identity()), 0.0f, 1e-3);
+}
+
 } // namespace
