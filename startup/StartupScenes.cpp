@@ -50,6 +50,8 @@
 #include "fishing/scenery/RC_RodContainer.h"
 #include "startup/TitleViewController.h"
 #include "partners/room/PartnerRoomPageTemplates.h"
+#include "partners/fishing/PartnerFishingResultViewController.h"
+#include "partners/fishing/PartnerFishingViewController.h"
 
 namespace Rivercast {
 
@@ -293,6 +295,8 @@ void StartupScenes::Register() {
     TutorialScreens::RegisterTemplates();
     ItemScreens::RegisterTemplates();
     MailViewController::RegisterTemplate();
+    PartnerFishingViewController::RegisterTemplate();
+    PartnerFishingResultViewController::RegisterTemplate();
     RC_RodContainer::RegisterTemplate();
     CharacterTemplates::Register();
     PartnerRoomPageTemplates::Register();

@@ -1045,5 +1045,46 @@ TEST(ConsoleFrontRun, ANewPlayerNamesThePartnerInTheRoomAndPicksTheOtherInTheLob
                              "\nPOST /partner/partnerChange 200\n"})
         EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
     EXPECT_EQ(stub.find("404"), std::string::npos) << stub;
+// The README's partner fishing road, as a player at level ten would tap it
+// against the level-ten scenario: the lobby's partner fishing button, its
+// content tutorial tapped through, the waiting catch beside a new cast at
+// two multiples, the cast's countdown waited out, the first result collected
+// into its popup and the catch sold.
+TEST(ConsoleFrontRun, ATenthLevelPlayerSendsAPartnerFishingAndSellsTheCatch) {
+    const std::string steps = kToTheLobby + "tap _partnerFishingButton\nwait 3\ntap btnNext\nwait 1\ntap btnNext\nwait 2\n"
+                              "show\ntap _upButton\nwait 1\ntap _castButton\nwait 2\nshow\nwait 22\nshow\n"
+                              "tap _resultButton\nwait 2\nshow\ntap _sellButton\nwait 2\nshow\ntap btnOk\nwait 2\nshow\nquit\n";
+    const std::string out = RunAgainstStub("level-ten-player.json", steps, "rc_run_partner_fishing", 8000);
+    const auto between = [&out](const std::string& from, const std::string& to) {
+        const std::size_t a = out.rfind(from);
+        const std::size_t b = to.empty() ? std::string::npos : out.find(to, a == std::string::npos ? 0 : a);
+        return a == std::string::npos ? std::string() : out.substr(a, b == std::string::npos ? std::string::npos : b - a);
+    };
+    const std::string opened = between("> tap _partnerFishingButton", "> tap _upButton");
+    ASSERT_NE(opened.find("Screens: TopInfo > Lobby_Ui > Popup_PartnerFishing > Popup_ContentsTutorial"), std::string::npos)
+        << "its content tutorial first:\n" << opened;
+    for (const char* line : {"\"Willow Bend\"", "\"Rods free\"\n  \"2/3\"", "\"Tickets\"\n  \"1\"", "Result  (_resultButton)",
+                             "Cast  (_castButton)"})
+        EXPECT_NE(opened.find(line), std::string::npos) << line << "\n" << opened;
+
+    const std::string cast = between("> tap _castButton", "> wait 22");
+    EXPECT_NE(cast.find("(_timeText)"), std::string::npos) << "the new fishing counts down:\n" << cast;
+    EXPECT_NE(cast.find("\"Rods free\"\n  \"1/3\""), std::string::npos) << cast;
+    const std::string ended = between("> wait 22", "> tap _resultButton");
+    const std::size_t first = ended.rfind("Result  (_resultButton)");
+    ASSERT_NE(first, std::string::npos) << ended;
+    EXPECT_NE(ended.rfind("Result  (_resultButton)", first - 1), std::string::npos) << "both wait to be collected:\n" << ended;
+
+    const std::string result = between("> tap _resultButton", "> tap _sellButton");
+    for (const char* line : {"Popup_PartnerFishingResult (popup)", "\"River Carp\"", "\"30.50 cm\"", "\"+ 15 (+3)\"",
+                             "\"+ 100 (+20)\"", "\"Quenna\"", "\"x2\"  (_amountText)", "Sell  (_sellButton)"})
+        EXPECT_NE(result.find(line), std::string::npos) << line << "\n" << result;
+    const std::string sold = between("> tap _sellButton", "> tap btnOk");
+    EXPECT_NE(sold.find("Popup_LandingFishHandleResult (popup)"), std::string::npos) << sold;
+    EXPECT_NE(sold.find("\"100\""), std::string::npos) << "the coins the sale brought:\n" << sold;
+    const std::string back = between("> tap btnOk", "");
+    EXPECT_NE(back.find("Screens: TopInfo > Lobby_Ui > Popup_PartnerFishing\n"), std::string::npos) << back;
+    EXPECT_NE(back.find("\"Rods free\"\n  \"2/3\""), std::string::npos) << "the collected fishing's rod is free:\n" << back;
+    EXPECT_NE(out.find("POST /partner/sell 200"), std::string::npos) << out;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
