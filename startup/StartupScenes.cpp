@@ -52,6 +52,7 @@
 #include "fishing/scenery/CharacterTemplates.h"
 #include "fishing/scenery/RC_RodContainer.h"
 #include "startup/TitleViewController.h"
+#include "partners/room/PartnerRoomPageTemplates.h"
 #include "partners/fishing/PartnerFishingResultViewController.h"
 #include "partners/fishing/PartnerFishingViewController.h"
 
@@ -305,6 +306,7 @@ void StartupScenes::Register() {
     PartnerFishingResultViewController::RegisterTemplate();
     RC_RodContainer::RegisterTemplate();
     CharacterTemplates::Register();
+    PartnerRoomPageTemplates::Register();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);

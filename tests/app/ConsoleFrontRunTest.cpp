@@ -985,6 +985,70 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheDailyPackagesAndClosesThem) {
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 
+// The partner room, tried as a new player would: the lobby's partner button
+// (the room's content tutorial first), a tap on the figure opens its option
+// buttons and its close closes them, the first naming of the partner typed
+// into the name popup; back in the lobby the second partner is made the
+// selected one from its figure's menu, and her theme plays.
+TEST(ConsoleFrontRun, ANewPlayerNamesThePartnerInTheRoomAndPicksTheOtherInTheLobby) {
+    const std::string steps = kToTheLobby + "tap _partnerButton\nwait 2\ntap btnNext\nwait 1\ntap btnNext\nwait 1\nshow\n"
+                              "tap _partnerClickBtn\nwait 1\nshow\ntap _optionCloseBtn\nwait 1\n"
+                              "tap _partnerRenameBtn\nwait 1\nshow\ntype input Marina\ntap BtnOk\nwait 2\nshow\n"
+                              "tap _statusBtn\nwait 1\nshow\nback\nwait 1\ntap _changePartnerBtn\nwait 1\ntap _nextBtn\nwait 1\nshow\n"
+                              "tap _closeBtn\nwait 1\nback\nwait 2\ndown Body_7011\nup\nwait 0.3\nshow\ntap _changeButton\nwait 2\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_partner_room", 8000);
+    const std::size_t open = out.rfind("> tap _partnerButton");
+    ASSERT_NE(open, std::string::npos) << out;
+    const std::string after = out.substr(open);
+    EXPECT_NE(after.find("Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_ContentsTutorial"), std::string::npos) << after;
+    const std::size_t figure = after.find("> tap _partnerClickBtn");
+    ASSERT_NE(figure, std::string::npos) << after;
+    const std::string room = after.substr(0, figure);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui\n", "\"Quenna\"", "\"Lv 1\"", "Rename  (_partnerRenameBtn)",
+                             "Change  (_changePartnerBtn)", "Fish bowl  (_fishBowlOpenBtn)", "Music: BGM_Theme_70001"})
+        EXPECT_NE(room.find(line), std::string::npos) << line << "\n" << room;
+    const std::size_t close = after.find("> tap _optionCloseBtn");
+    ASSERT_NE(close, std::string::npos) << after;
+    const std::string options = after.substr(figure, close - figure);
+    for (const char* line : {"Cheer  (_cheerBtn)", "Gift  (_giftBtn)", "Costume  (_clothBtn)", "Skill  (_skillBtn)",
+                             "Sounds: VC_Touch_70001"})
+        EXPECT_NE(options.find(line), std::string::npos) << line << "\n" << options;
+    EXPECT_EQ(options.find("(_partnerRenameBtn)"), std::string::npos) << "the options show alone:\n" << options;
+    const std::size_t name = after.find("> tap _partnerRenameBtn");
+    const std::size_t ok = after.find("> tap BtnOk");
+    ASSERT_NE(name, std::string::npos) << after;
+    ASSERT_NE(ok, std::string::npos) << after;
+    const std::string popup = after.substr(name, ok - name);
+    for (const char* line : {"Popup_InputPartnerName", "\"A name of 2 to 12 characters.\"", "\"0\"", "~ input \"Marina\""})
+        EXPECT_NE(popup.find(line), std::string::npos) << line << "\n" << popup;
+    const std::size_t status = after.find("> tap _statusBtn", ok);
+    ASSERT_NE(status, std::string::npos) << after;
+    EXPECT_NE(after.substr(ok, status - ok).find("\"Marina\""), std::string::npos) << after.substr(ok, status - ok);
+    const std::size_t change = after.find("> tap _changePartnerBtn", status);
+    ASSERT_NE(change, std::string::npos) << after;
+    const std::string statusPopup = after.substr(status, change - status);
+    for (const char* line : {"Popup_PartnerStatus", "\"Partner abilities\"", "\"From costumes\"", "All abilities  (_allStatusViewBtn)"})
+        EXPECT_NE(statusPopup.find(line), std::string::npos) << line << "\n" << statusPopup;
+    const std::size_t back = after.find("> back", after.find("> tap _closeBtn", change));
+    ASSERT_NE(back, std::string::npos) << after;
+    const std::string changePopup = after.substr(change, back - change);
+    for (const char* line : {"Popup_PartnerChange", "\"Lirabel\"", "Select  (_selectBtn)", "Next  (_nextBtn)  - off"})
+        EXPECT_NE(changePopup.find(line), std::string::npos) << line << "\n" << changePopup;
+    const std::size_t pick = after.find("> tap _changeButton");
+    ASSERT_NE(pick, std::string::npos) << after;
+    EXPECT_NE(after.substr(back, pick - back).find("Change  (_changeButton)"), std::string::npos) << after.substr(back, pick - back);
+    const std::string picked = after.substr(pick);
+    EXPECT_NE(picked.find("Music: BGM_Theme_70002"), std::string::npos) << picked;
+    EXPECT_NE(picked.find("Partner_Btn_70002"), std::string::npos) << picked;
+    EXPECT_EQ(picked.find("(_changeButton)"), std::string::npos) << "the menu closes over the selected partner:\n" << picked;
+    EXPECT_EQ(after.find("\n! "), std::string::npos) << "every tap was taken:\n" << after;
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string stub = out.substr(log);
+    for (const char* line : {"\nPOST /contentstutoriastate 200\n", "\nPOST /partner/nameChange 200\n",
+                             "\nPOST /partner/partnerChange 200\n"})
+        EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
+    EXPECT_EQ(stub.find("404"), std::string::npos) << stub;
 // The README's partner fishing road, as a player at level ten would tap it
 // against the level-ten scenario: the lobby's partner fishing button, its
 // content tutorial tapped through, the waiting catch beside a new cast at
