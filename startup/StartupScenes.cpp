@@ -45,6 +45,7 @@
 #include "events/ranking/RankingViewController.h"
 #include "fishing/scenery/CharacterTemplates.h"
 #include "fishing/scenery/RC_RodContainer.h"
+#include "partners/room/PartnerRoomPopups.h"
 #include "startup/TitleViewController.h"
 
 namespace Rivercast {
@@ -287,6 +288,7 @@ void StartupScenes::Register() {
     ItemScreens::RegisterTemplates();
     MailViewController::RegisterTemplate();
     RC_RodContainer::RegisterTemplate();
+    PartnerRoomPopups::Register();
     CharacterTemplates::Register();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
