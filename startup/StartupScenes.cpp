@@ -33,6 +33,9 @@
 #include "events/attendance/AttendanceViewController.h"
 #include "shop/screens/ShopPackageViewControllers.h"
 #include "shop/screens/ShopViewController.h"
+#include "shop/screens/GradeShopViewController.h"
+#include "shop/screens/Popup_SupplyBoxInfo.h"
+#include "shop/screens/SupplyBoxViewController.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/screens/Popup_Mission.h"
 #include "missions/screens/Popup_MissionStageStory.h"
@@ -278,6 +281,9 @@ void StartupScenes::Register() {
     ShopDailyViewController::RegisterTemplate();
     ShopCoinViewController::RegisterTemplate();
     ShopGrowViewController::RegisterTemplate();
+    GradeShopViewController::RegisterTemplate();
+    SupplyBoxViewController::RegisterTemplate();
+    Popup_SupplyBoxInfo::RegisterTemplate();
     Popup_Mission::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
     MasterCup_PopupRankingInfo::RegisterTemplate();
