@@ -25,10 +25,6 @@ using Pool = Skerry::QX_PoolManager;
 
 namespace {
 
-void Publish(bool click, bool option, bool bowl, bool menu, bool info, bool full) {
-    engine::MessageBroker::Default().Publish(ActivePartnerMainInteraction{click, option, bowl, menu, info, full});
-}
-
 struct Placement {
     engine::Vector3 position;
     engine::Vector3 rotation;
@@ -69,10 +65,6 @@ Skerry::AnimationEventObserver* ObserverOf(CharacterSystem* model) {
 }
 
 } // namespace
-
-void PublishRoomDefault() { Publish(true, false, true, true, true, true); }
-void PublishRoomInfoOnly() { Publish(false, false, false, false, true, false); }
-void PublishRoomAllHidden() { Publish(false, false, false, false, false, false); }
 
 void RequestPartnerAnimation(Skerry::QX_Enum::eNpcAniValue value) {
     engine::MessageBroker::Default().Publish(Partner3DObjectViewController::ChangeAnimationMessage{value});

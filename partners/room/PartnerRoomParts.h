@@ -1,6 +1,5 @@
 #pragma once
-// What the room's popups share: the room patterns they publish, the figure's
-// animation request, the partner's voice lines by name, and the gift box the
+// What the room's popups share: the figure's animation request, the partner's voice lines by name, and the gift box the
 // partner holds in her right hand after a gift.
 #include <memory>
 #include <string>
@@ -15,12 +14,6 @@ class Transform;
 
 namespace Rivercast {
 
-// The room's visible parts when a popup of the room closes (figure tap
-// area, bowl, main menu, info, full view), and while a popup leaves only the
-// info panel (the gift popup, the bag).
-void PublishRoomDefault();
-void PublishRoomInfoOnly();
-void PublishRoomAllHidden();
 // The room's figure plays that animation.
 void RequestPartnerAnimation(Skerry::QX_Enum::eNpcAniValue value);
 // The selected partner's index; 0 without one.

@@ -20,6 +20,7 @@
 #include "framework/screens/ScreenTemplates.h"
 #include "framework/screens/Shown.h"
 #include "framework/screens/ViewParts.h"
+#include "partners/PartnerMessages.h"
 #include "partners/PartnerViewModel.h"
 
 namespace Rivercast {
@@ -237,7 +238,7 @@ void Partner_PopupGift::ButtonClose() {
     _tempGiftObjTrans.Despawn();
     DisposeAmounts();
     RequestPartnerAnimation(QX_Enum::eNpcAniValue::stand_basic_loop);
-    PublishRoomDefault();
+    ActivePartnerMainInteraction::RoomDefault().Publish();
     if (IsVisible) FlowNavigationHelper::Pop(this);
 }
 

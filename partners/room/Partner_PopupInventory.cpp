@@ -31,6 +31,7 @@
 #include "framework/screens/Shown.h"
 #include "framework/screens/ViewParts.h"
 #include "items/InventoryUiMessages.h"
+#include "partners/PartnerMessages.h"
 #include "partners/PartnerViewModel.h"
 
 namespace Rivercast {
@@ -118,7 +119,7 @@ void PartnerInvenGiftViewController::ButtonGoGiftView() {
     // stays for the gift popup.
     auto close = _closeInvenViewCallback;
     if (close) close();
-    PublishRoomInfoOnly();
+    ActivePartnerMainInteraction::InfoOnly().Publish();
     FlowNavigationHelper::PushPopup(ePopupUi::Popup_PartnerGift);
 }
 
@@ -412,7 +413,7 @@ void Partner_PopupInventory::ButtonClose() {
     if (closing_) return;
     closing_ = true;
     _tempGiftObjTrans.Despawn();
-    PublishRoomDefault();
+    ActivePartnerMainInteraction::RoomDefault().Publish();
     if (IsVisible) FlowNavigationHelper::Pop(this);
 }
 

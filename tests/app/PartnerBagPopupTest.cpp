@@ -23,7 +23,7 @@ class PartnerBagPopupTest : public app_test::PartnerRoomTest {
 protected:
     // The main menu's bag button: only the info panel stays, then the bag.
     void OpenBag() {
-        Rivercast::PublishRoomInfoOnly();
+        Rivercast::ActivePartnerMainInteraction::InfoOnly().Publish();
         FlowNavigationHelper::PushPopup(ePopupUi::Popup_PartnerInventory);
         Settle(1.0, 3);
     }

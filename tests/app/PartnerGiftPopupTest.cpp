@@ -23,7 +23,7 @@ class PartnerGiftPopupTest : public app_test::PartnerRoomTest {
 protected:
     // The figure's gift button: only the info panel stays, then the popup.
     void OpenGift() {
-        Rivercast::PublishRoomInfoOnly();
+        Rivercast::ActivePartnerMainInteraction::InfoOnly().Publish();
         FlowNavigationHelper::PushPopup(ePopupUi::Popup_PartnerGift);
         Settle(1.0, 3);
     }
