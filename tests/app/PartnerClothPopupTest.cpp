@@ -154,4 +154,26 @@ TEST_F(PartnerClothPopupTest, CheckMarksPerTab) {
     }
 }
 
+// The bottom panel slides down and back; a tap while it moves does nothing.
+TEST_F(PartnerClothPopupTest, ASecondSlideTapWhileThePanelMovesDoesNothing) {
+    Enter();
+    OpenCloth();
+    auto* popup = OpenAs<Partner_PopupCloth>("Popup_PartnerCloth");
+    ASSERT_NE(popup, nullptr);
+    const float top = popup->_bottomGroupObj->transform().localPosition().y;
+    popup->ButtonBottomSlider();
+    EXPECT_TRUE(popup->_isSliderPosDown);
+    EXPECT_TRUE(popup->_isBottomSlideActive);
+    popup->ButtonBottomSlider(); // still moving
+    EXPECT_TRUE(popup->_isSliderPosDown);
+    pump->Seconds(0.5);
+    EXPECT_FALSE(popup->_isBottomSlideActive);
+    EXPECT_LT(popup->_bottomGroupObj->transform().localPosition().y, top);
+    EXPECT_NEAR(popup->_slideIcon->transform().localEulerAngles().z, 180.0f, 0.5f); // -180 reads as 180
+    popup->ButtonBottomSlider();
+    pump->Seconds(0.5);
+    EXPECT_FALSE(popup->_isSliderPosDown);
+    EXPECT_NEAR(popup->_bottomGroupObj->transform().localPosition().y, top, 1e-3);
+}
+
 } // namespace
