@@ -51,6 +51,7 @@
 #include "events/ranking/RankingViewController.h"
 #include "fishing/scenery/CharacterTemplates.h"
 #include "fishing/scenery/RC_RodContainer.h"
+#include "partners/room/PartnerRoomPopups.h"
 #include "startup/TitleViewController.h"
 #include "partners/room/PartnerRoomPageTemplates.h"
 #include "partners/fishing/PartnerFishingResultViewController.h"
@@ -305,6 +306,7 @@ void StartupScenes::Register() {
     PartnerFishingViewController::RegisterTemplate();
     PartnerFishingResultViewController::RegisterTemplate();
     RC_RodContainer::RegisterTemplate();
+    PartnerRoomPopups::Register();
     CharacterTemplates::Register();
     PartnerRoomPageTemplates::Register();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
