@@ -1327,3 +1327,67 @@ TEST(ConsoleFrontRun, ALevelTenPlayerRedrawsTheGradeShopAfterAVideoAndBuysAnEntr
         EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
+
+// The fish tank as a new player reaches it: the lobby's fish tank button, the
+// tank's content tutorial tapped through, the fish list opened, a fish
+// selected and locked, the grown fish sold after the ad, a drag in enjoy
+// mode, and back to the lobby.
+TEST(ConsoleFrontRun, ANewPlayerVisitsTheFishTankLocksAFishSellsTheGrownOnesAfterAnAdAndGoesBack) {
+    const std::string out = RunAgainstStub(
+        "new-player.json",
+        kToTheLobby + "tap _fishTankButton\nwait 3\ntap btnNext\nwait 1\ntap btnNext\nwait 1\ntap _slideButton\nwait 1\n"
+                      "tap slot1\nwait 1\ntap _lockButton\nwait 1\ntap _sellMaxGrowthFishButton\nwait 1\ntap _adsButton\n"
+                      "wait 3\ntap btnBlindOk\nwait 1\ntap _enjoyButton\nwait 1\ndown 800 300\nhold 0.5\nup 200 300\nwait 1\n"
+                      "tap _enjoyButton\nwait 1\ntap _backButton\nwait 3\nquit\n",
+        "rc_tankrun", 8000);
+    const std::size_t enter = out.find("> tap _fishTankButton\nScene: FishTank\nScreens: TopInfo > FishTank_Ui > Popup_ContentsTutorial");
+    ASSERT_NE(enter, std::string::npos) << out;
+    const std::size_t list = out.find("> tap _slideButton", enter);
+    ASSERT_NE(list, std::string::npos) << out.substr(enter);
+    const std::size_t select = out.find("> tap slot1", list);
+    ASSERT_NE(select, std::string::npos) << out.substr(list);
+    // The page under the tutorial: the representative tank's name, its count, the sale buttons.
+    const std::string page = out.substr(enter, list - enter);
+    for (const char* line : {"\"Clear Tank\"", "\"3/10\"  (textFishCount)", "Sell grown fish  (_sellMaxGrowthFishButton)",
+                             "Fish list  (_slideButton)", "Enjoy  (_enjoyButton)", "\"Fish Tank\""})
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+    // The opened list: three fish, seven empty slots and the add-slot cell.
+    const std::string cells = out.substr(list, select - list);
+    for (const char* line : {"River Carp  (slot0)", "Silver Dace  (slot1)", "Stone Loach  (slot2)", "Empty slot  (slot9)  - off",
+                             "Add slots  (slot10)  - off"})
+        EXPECT_NE(cells.find(line), std::string::npos) << line << "\n" << cells;
+    const std::size_t lock = out.find("> tap _lockButton", select);
+    ASSERT_NE(lock, std::string::npos) << out.substr(select);
+    const std::string detail = out.substr(select, lock - select);
+    EXPECT_NE(detail.find("\"Silver Dace\"\n  \"0:00:"), std::string::npos) << detail;
+    EXPECT_NE(detail.find("Sell  (_sellButton)\n"), std::string::npos) << detail;
+    const std::size_t sale = out.find("> tap _sellMaxGrowthFishButton", lock);
+    ASSERT_NE(sale, std::string::npos) << out.substr(lock);
+    const std::string locked = out.substr(lock, sale - lock);
+    EXPECT_NE(locked.find("Move  (_changeFishTankButton)  - off"), std::string::npos) << locked;
+    EXPECT_NE(locked.find("Sell  (_sellButton)  - off"), std::string::npos) << locked;
+    // One grown fish that is not locked, its price and the tank's bonus; then the ad and the sale.
+    const std::size_t ad = out.find("> tap _adsButton", sale);
+    ASSERT_NE(ad, std::string::npos) << out.substr(sale);
+    const std::string popup = out.substr(sale, ad - sale);
+    for (const char* line : {"Screens: TopInfo > FishTank_Ui > Popup_FishTankSellFish", "\"1 fully grown fish\"",
+                             "\"90\"  (Amount)", "Sell after an ad  (_adsButton)"})
+        EXPECT_NE(popup.find(line), std::string::npos) << line << "\n" << popup;
+    EXPECT_NE(out.find("\"Sold! The coins are yours.\"", ad), std::string::npos) << out.substr(ad);
+    // Enjoy mode hides the widgets but its own button.
+    const std::size_t enjoy = out.find("> tap _enjoyButton", ad);
+    ASSERT_NE(enjoy, std::string::npos) << out.substr(ad);
+    const std::size_t drag = out.find("> down 800 300", enjoy);
+    ASSERT_NE(drag, std::string::npos) << out.substr(enjoy);
+    const std::string enjoying = out.substr(enjoy, drag - enjoy);
+    EXPECT_NE(enjoying.find("Enjoy  (_enjoyButton)"), std::string::npos) << enjoying;
+    EXPECT_EQ(enjoying.find("(_sellAllFishButton)"), std::string::npos) << enjoying;
+    EXPECT_NE(out.find("> tap _backButton\nScene: Lobby\nScreens: TopInfo > Lobby_Ui", drag), std::string::npos)
+        << out.substr(drag);
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string stub = out.substr(log);
+    for (const char* line : {"\nPOST /fishTank/lock 200\n", "\nPOST /fishTank/sells 200\n"})
+        EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
