@@ -5,6 +5,10 @@
 #include "items/screens/Popup_InventorySlotBuy.h"
 #include "items/screens/Popup_ItemReinforce.h"
 #include "items/screens/Popup_ItemReinforceResult.h"
+#include "items/screens/Popup_ItemRepair.h"
+#include "items/screens/Popup_ItemRepairAll.h"
+#include "items/screens/Popup_ItemSell.h"
+#include "items/screens/Popup_ItemTrade.h"
 #include "items/screens/Popup_QuickEquipment.h"
 
 void ItemScreens::RegisterTemplates() {
@@ -14,4 +18,8 @@ void ItemScreens::RegisterTemplates() {
     Popup_HaveItemSelectList::RegisterTemplate();
     Popup_ItemReinforce::RegisterTemplate();
     Popup_ItemReinforceResult::RegisterTemplate();
+    Popup_ItemRepair::RegisterTemplate();
+    Popup_ItemRepairAll::RegisterTemplate();
+    Popup_ItemSell::RegisterTemplate();
+    Popup_ItemTrade::RegisterTemplate();
 }
