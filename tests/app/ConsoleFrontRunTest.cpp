@@ -1394,3 +1394,23 @@ TEST(ConsoleFrontRun, ANewPlayerVisitsTheFishTankLocksAFishSellsTheGrownOnesAfte
         EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
+
+// The README's skill page road: the room's figure, its skill button, the
+// page with the passive row, the active and automatic skills and their buffs
+// with the levels that open them, and the close back to the room.
+TEST(ConsoleFrontRun, ANewPlayerOpensThePartnersSkillsFromHerFigure) {
+    const std::string steps = kToTheLobby + "tap _partnerButton\nwait 2\ntap btnNext\nwait 1\ntap btnNext\nwait 1\n"
+                              "tap _partnerClickBtn\nwait 1\ntap _skillBtn\nwait 1\nshow\ntap _closeBtn\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_partner_skills", 6000);
+    const std::size_t open = out.rfind("> tap _skillBtn");
+    ASSERT_NE(open, std::string::npos) << out;
+    const std::size_t close = out.find("> tap _closeBtn", open);
+    ASSERT_NE(close, std::string::npos) << out;
+    const std::string page = out.substr(open, close - open);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerSkill", "\"Passive skills\"",
+                             "image Partner_Passive_301", "(_activeBtn)", "image Partner_ActiveBuff_701", "\"S. Lv 2\"",
+                             "(_autoBtn)", "image Partner_AutoBuff_801", "Close  (_closeBtn)"})
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+    EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui > Partner_Ui\n", close), std::string::npos) << out.substr(close);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
