@@ -1392,6 +1392,8 @@ TEST(ConsoleFrontRun, ANewPlayerVisitsTheFishTankLocksAFishSellsTheGrownOnesAfte
     const std::string stub = out.substr(log);
     for (const char* line : {"\nPOST /fishTank/lock 200\n", "\nPOST /fishTank/sells 200\n"})
         EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
 
 // The level-ten player's worn Reed Rod repaired from the bag and two River
 // Stones sold, tried as a new user would: the bag's guide tapped through,
