@@ -74,8 +74,22 @@ std::optional<GameScenario> GameScenario::Parse(const std::string& text, std::st
             error = "the route \"" + path + "\" must begin with /";
             return std::nullopt;
         }
-        Route route{path, {}};
-        if (it->is_array()) {
+        Route route{path, {}, {}, {}};
+        if (it->is_object() && it->contains("by")) {
+            const auto& by = (*it)["by"];
+            const auto answers = it->find("answers");
+            if (!by.is_string() || by.get<std::string>().empty() || answers == it->end() || !answers->is_object()) {
+                error = "the route " + path + " needs a field name under \"by\" and an \"answers\" object";
+                return std::nullopt;
+            }
+            route.by = by.get<std::string>();
+            for (auto a = answers->begin(); a != answers->end(); ++a) {
+                auto answer = ReadAnswer(*a, path + ".answers." + a.key(), error);
+                if (!answer) return std::nullopt;
+                if (a.key() == "*") route.answers.push_back(std::move(*answer));
+                else route.byValue.emplace_back(a.key(), std::move(*answer));
+            }
+        } else if (it->is_array()) {
             if (it->empty()) {
                 error = "the route " + path + " has an empty sequence";
                 return std::nullopt;
@@ -110,12 +124,32 @@ std::optional<GameScenario> GameScenario::Load(const std::filesystem::path& file
 
 void InstallGameScenario(FakeHttpServer& server, const GameScenario& scenario) {
     const std::string port = std::to_string(server.port());
+    const auto fill = [&port](FakeResponse& answer) {
+        ReplaceAll(answer.body, "\"$PORT\"", port);
+        ReplaceAll(answer.body, "$PORT", port);
+        ReplaceAll(answer.body, "$HOST", "127.0.0.1");
+    };
     for (const auto& route : scenario.routes) {
         std::vector<FakeResponse> answers = route.answers;
-        for (auto& answer : answers) {
-            ReplaceAll(answer.body, "\"$PORT\"", port);
-            ReplaceAll(answer.body, "$PORT", port);
-            ReplaceAll(answer.body, "$HOST", "127.0.0.1");
+        for (auto& answer : answers) fill(answer);
+        if (!route.by.empty()) {
+            auto byValue = route.byValue;
+            for (auto& [value, answer] : byValue) fill(answer);
+            std::optional<FakeResponse> otherwise;
+            if (!answers.empty()) otherwise = answers.front();
+            server.Route("POST", route.path,
+                         [field = route.by, byValue = std::move(byValue), otherwise](const RecordedRequest& request) {
+                             std::string value;
+                             const Json body = Json::parse(request.body, nullptr, false);
+                             if (body.is_object())
+                                 if (const auto found = body.find(field); found != body.end())
+                                     value = found->is_string() ? found->get<std::string>() : found->dump();
+                             for (const auto& [key, answer] : byValue)
+                                 if (key == value) return answer;
+                             if (otherwise) return *otherwise;
+                             return FakeResponse::Text(404, "the scenario has no answer for " + field + " " + value);
+                         });
+            continue;
         }
         if (answers.size() == 1) server.Route("POST", route.path, answers.front());
         else server.RouteSequence("POST", route.path, std::move(answers));
