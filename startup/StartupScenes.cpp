@@ -31,7 +31,9 @@
 #include "events/collection/CollectionViewController.h"
 #include "events/collection/FishInfomationViewController.h"
 #include "events/attendance/AttendanceViewController.h"
+#include "shop/screens/ShopADViewController.h"
 #include "shop/screens/ShopPackageViewControllers.h"
+#include "shop/screens/ShopSpecialViewController.h"
 #include "shop/screens/ShopPurchasePopups.h"
 #include "shop/screens/ShopViewController.h"
 #include "shop/screens/GradeShopViewController.h"
@@ -49,7 +51,11 @@
 #include "events/ranking/RankingViewController.h"
 #include "fishing/scenery/CharacterTemplates.h"
 #include "fishing/scenery/RC_RodContainer.h"
+#include "partners/room/PartnerRoomPopups.h"
 #include "startup/TitleViewController.h"
+#include "partners/room/PartnerRoomPageTemplates.h"
+#include "partners/fishing/PartnerFishingResultViewController.h"
+#include "partners/fishing/PartnerFishingViewController.h"
 
 namespace Rivercast {
 
@@ -281,6 +287,8 @@ void StartupScenes::Register() {
     ShopDailyViewController::RegisterTemplate();
     ShopCoinViewController::RegisterTemplate();
     ShopGrowViewController::RegisterTemplate();
+    ShopSpecialViewController::RegisterTemplate();
+    ShopADViewController::RegisterTemplate();
     GradeShopViewController::RegisterTemplate();
     SupplyBoxViewController::RegisterTemplate();
     Popup_SupplyBoxInfo::RegisterTemplate();
@@ -295,8 +303,12 @@ void StartupScenes::Register() {
     TutorialScreens::RegisterTemplates();
     ItemScreens::RegisterTemplates();
     MailViewController::RegisterTemplate();
+    PartnerFishingViewController::RegisterTemplate();
+    PartnerFishingResultViewController::RegisterTemplate();
     RC_RodContainer::RegisterTemplate();
+    PartnerRoomPopups::Register();
     CharacterTemplates::Register();
+    PartnerRoomPageTemplates::Register();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);
