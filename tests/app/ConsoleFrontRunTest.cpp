@@ -1240,6 +1240,36 @@ TEST(ConsoleFrontRun, ANewPlayerBuysTheFirstDailyPackage) {
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 
+// A buy in the shop as a new player would: the hook pack's detail shows its
+// price, Buy spends the coins, the thanks show, and the page counts the
+// purchase ("Limited 1 / 3"), the top bar the coins and hooks.
+TEST(ConsoleFrontRun, ANewPlayerBuysTheHookPackInTheShop) {
+    const std::string steps = kToTheLobby + "tap _shopButton\nwait 3\ntap shopCategory_2\nwait 1\ntap tabCategory_5\n"
+                              "wait 1\ntap _infoButton\nwait 1\nshow\ntap Button_Buy\nwait 3\ntap btnBlindOk\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_buy_hooks", 5000);
+    const std::size_t info = out.rfind("> tap _infoButton");
+    ASSERT_NE(info, std::string::npos) << out;
+    const std::size_t buy = out.find("> tap Button_Buy", info);
+    ASSERT_NE(buy, std::string::npos) << out.substr(info);
+    const std::string detail = out.substr(info, buy - info);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Shop_Ui > Popup_CommonItemInfo", "\"500\"  (Amount_0)",
+                             "Buy  (Button_Buy)"})
+        EXPECT_NE(detail.find(line), std::string::npos) << line << "\n" << detail;
+    const std::size_t close = out.find("> tap btnBlindOk", buy);
+    ASSERT_NE(close, std::string::npos) << out.substr(buy);
+    EXPECT_NE(out.substr(buy, close - buy).find("\"Thank you for your purchase.\""), std::string::npos)
+        << out.substr(buy, close - buy);
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string after = out.substr(close, log - close);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Shop_Ui\n", "\"Hook Pack\"", "\"Limited 1 / 3\"",
+                             "\"Coin\"\n  \"1000\"", "\"Hook\"\n  \"28\""})
+        EXPECT_NE(after.find(line), std::string::npos) << line << "\n" << after;
+    EXPECT_NE(out.substr(log).find("POST /shop/v2/buy 200"), std::string::npos);
+    EXPECT_EQ(out.substr(log).find("POST /payment/validate"), std::string::npos) << "coins need no store";
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
 // The supply boxes, tried as a new user of the level-ten scenario would: the
 // lobby's box button lists the two kinds (after the box's guide), the first
 // selected; its opening shows three cards, two face down; reveal all turns
