@@ -58,4 +58,13 @@ struct PartnerFigureMessages {
     };
 };
 
+// The fish bowl popup's message: another bowl was chosen (or the choice
+// failed); the room's figure shows the selected bowl again. Reached as
+// Partner_PopupFishBowl::ChangeMessage by a popup that derives from this.
+struct PartnerFishBowlMessages {
+    struct ChangeMessage {
+        int FishBowlId = 0;
+    };
+};
+
 } // namespace Rivercast

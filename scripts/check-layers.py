@@ -47,6 +47,7 @@ ORDER = [
     ["partners_room"],
     ["missions_screens"],
     ["events_screens"],
+    ["partners_fishing"],
     ["lobby"],
     ["startup", "fishing"],
     ["fishing_results"],

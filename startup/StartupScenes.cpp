@@ -31,7 +31,9 @@
 #include "events/collection/CollectionViewController.h"
 #include "events/collection/FishInfomationViewController.h"
 #include "events/attendance/AttendanceViewController.h"
+#include "shop/screens/ShopADViewController.h"
 #include "shop/screens/ShopPackageViewControllers.h"
+#include "shop/screens/ShopSpecialViewController.h"
 #include "shop/screens/ShopViewController.h"
 #include "shop/screens/GradeShopViewController.h"
 #include "shop/screens/Popup_SupplyBoxInfo.h"
@@ -49,6 +51,8 @@
 #include "fishing/scenery/CharacterTemplates.h"
 #include "fishing/scenery/RC_RodContainer.h"
 #include "startup/TitleViewController.h"
+#include "partners/fishing/PartnerFishingResultViewController.h"
+#include "partners/fishing/PartnerFishingViewController.h"
 
 namespace Rivercast {
 
@@ -280,6 +284,8 @@ void StartupScenes::Register() {
     ShopDailyViewController::RegisterTemplate();
     ShopCoinViewController::RegisterTemplate();
     ShopGrowViewController::RegisterTemplate();
+    ShopSpecialViewController::RegisterTemplate();
+    ShopADViewController::RegisterTemplate();
     GradeShopViewController::RegisterTemplate();
     SupplyBoxViewController::RegisterTemplate();
     Popup_SupplyBoxInfo::RegisterTemplate();
@@ -292,6 +298,8 @@ void StartupScenes::Register() {
     TutorialScreens::RegisterTemplates();
     ItemScreens::RegisterTemplates();
     MailViewController::RegisterTemplate();
+    PartnerFishingViewController::RegisterTemplate();
+    PartnerFishingResultViewController::RegisterTemplate();
     RC_RodContainer::RegisterTemplate();
     CharacterTemplates::Register();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);

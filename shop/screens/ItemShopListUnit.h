@@ -73,8 +73,7 @@ public:
     engine::Ref<AtlasImage> teck;
     engine::Ref<engine::Text> textName, textAbility, textLimitCnt, textTier, textDurability;
     engine::Ref<engine::GameObject> bgLimit, bgAblility, obtCoralObj;
-    // The price widget's place in the cell.
-    engine::Ref<engine::GameObject> _shopProductPrice;
+    engine::Ref<ShopProductPrice> _shopProductPrice;
     std::vector<engine::Ref<engine::GameObject>> iconAbilityArrow; // 0 weaker, 1 stronger
     engine::Ref<engine::Button> _infoButton;
     engine::Ref<engine::GameObject> expObj;
@@ -121,6 +120,7 @@ public:
 
 private:
     void OpenSupplyBoxInfo(bool withProduct);
+    void ShowPrice(const tb_ProductList& product);
     void OpenGradeEntry();
     void Wire();
     void HideAbility();

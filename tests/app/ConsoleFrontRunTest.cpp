@@ -89,7 +89,10 @@ TEST(ConsoleFrontRun, ABadSettingsFileIsNamedAtStart) {
 
 // The steps from the start to a lobby ready for taps: the relaunch notice
 // closed and the lobby's entry popups out of the way. Every road starts so.
-const std::string kToTheLobby = "wait 15\ntap btnBlindOk\nwait 12\n";
+// The entry offers the ad rewards (CloseBtn) and, from level 9, the level
+// band's special package over them (closeBtn): a player below level 9 has
+// nothing to tap there, as the second run has no relaunch notice.
+const std::string kToTheLobby = "wait 15\ntap btnBlindOk\nwait 12\ntap closeBtn\nwait 1\ntap CloseBtn\nwait 1\n";
 
 // What scripts/run.sh does, without building: the stub server with a
 // scenario and the published content, the client against it running the
@@ -980,6 +983,161 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheDailyPackagesAndClosesThem) {
     EXPECT_NE(after.find("Screens: TopInfo > Lobby_Ui\n", close), std::string::npos) << after.substr(close);
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
+
+// The README's partner fishing road, as a player at level ten would tap it
+// against the level-ten scenario: the lobby's partner fishing button, its
+// content tutorial tapped through, the waiting catch beside a new cast at
+// two multiples, the cast's countdown waited out, the first result collected
+// into its popup and the catch sold.
+TEST(ConsoleFrontRun, ATenthLevelPlayerSendsAPartnerFishingAndSellsTheCatch) {
+    const std::string steps = kToTheLobby + "tap _partnerFishingButton\nwait 3\ntap btnNext\nwait 1\ntap btnNext\nwait 2\n"
+                              "show\ntap _upButton\nwait 1\ntap _castButton\nwait 2\nshow\nwait 22\nshow\n"
+                              "tap _resultButton\nwait 2\nshow\ntap _sellButton\nwait 2\nshow\ntap btnOk\nwait 2\nshow\nquit\n";
+    const std::string out = RunAgainstStub("level-ten-player.json", steps, "rc_run_partner_fishing", 8000);
+    const auto between = [&out](const std::string& from, const std::string& to) {
+        const std::size_t a = out.rfind(from);
+        const std::size_t b = to.empty() ? std::string::npos : out.find(to, a == std::string::npos ? 0 : a);
+        return a == std::string::npos ? std::string() : out.substr(a, b == std::string::npos ? std::string::npos : b - a);
+    };
+    const std::string opened = between("> tap _partnerFishingButton", "> tap _upButton");
+    ASSERT_NE(opened.find("Screens: TopInfo > Lobby_Ui > Popup_PartnerFishing > Popup_ContentsTutorial"), std::string::npos)
+        << "its content tutorial first:\n" << opened;
+    for (const char* line : {"\"Willow Bend\"", "\"Rods free\"\n  \"2/3\"", "\"Tickets\"\n  \"1\"", "Result  (_resultButton)",
+                             "Cast  (_castButton)"})
+        EXPECT_NE(opened.find(line), std::string::npos) << line << "\n" << opened;
+
+    const std::string cast = between("> tap _castButton", "> wait 22");
+    EXPECT_NE(cast.find("(_timeText)"), std::string::npos) << "the new fishing counts down:\n" << cast;
+    EXPECT_NE(cast.find("\"Rods free\"\n  \"1/3\""), std::string::npos) << cast;
+    const std::string ended = between("> wait 22", "> tap _resultButton");
+    const std::size_t first = ended.rfind("Result  (_resultButton)");
+    ASSERT_NE(first, std::string::npos) << ended;
+    EXPECT_NE(ended.rfind("Result  (_resultButton)", first - 1), std::string::npos) << "both wait to be collected:\n" << ended;
+
+    const std::string result = between("> tap _resultButton", "> tap _sellButton");
+    for (const char* line : {"Popup_PartnerFishingResult (popup)", "\"River Carp\"", "\"30.50 cm\"", "\"+ 15 (+3)\"",
+                             "\"+ 100 (+20)\"", "\"Quenna\"", "\"x2\"  (_amountText)", "Sell  (_sellButton)"})
+        EXPECT_NE(result.find(line), std::string::npos) << line << "\n" << result;
+    const std::string sold = between("> tap _sellButton", "> tap btnOk");
+    EXPECT_NE(sold.find("Popup_LandingFishHandleResult (popup)"), std::string::npos) << sold;
+    EXPECT_NE(sold.find("\"100\""), std::string::npos) << "the coins the sale brought:\n" << sold;
+    const std::string back = between("> tap btnOk", "");
+    EXPECT_NE(back.find("Screens: TopInfo > Lobby_Ui > Popup_PartnerFishing\n"), std::string::npos) << back;
+    EXPECT_NE(back.find("\"Rods free\"\n  \"2/3\""), std::string::npos) << "the collected fishing's rod is free:\n" << back;
+    EXPECT_NE(out.find("POST /partner/sell 200"), std::string::npos) << out;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The README's reinforcement road, tried as a player would with the
+// level-ten scenario: the bag from the lobby (its guide tapped through), the
+// equipped Reed Rod's detail, Reinforce, an attempt that fails (the River
+// Stone spent all the same), one that succeeds (+1), and back to the rod's
+// detail with its badge and the coins the answers left.
+TEST(ConsoleFrontRun, APlayerReinforcesTheRodThroughAFailAndASuccess) {
+    const std::string steps = kToTheLobby + "tap _tackleButton\nwait 3\ntap btnNext\nwait 2\ntap btnNext\nwait 2\n"
+                              "tap InventoryListUnit_0\nwait 2\ntap btnReinforce\nwait 2\nshow\n"
+                              "tap btnReinforce\nwait 3\nshow\ntap btnOk\nwait 2\nshow\n"
+                              "tap btnReinforce\nwait 3\nshow\ntap btnOk\nwait 2\nback\nwait 2\nshow\nquit\n";
+    const std::string out = RunAgainstStub("level-ten-player.json", steps, "rc_run_reinforce", 8000);
+    const std::size_t open = out.find("> tap btnReinforce");
+    ASSERT_NE(open, std::string::npos) << out;
+    const std::size_t fail = out.find("> tap btnReinforce", open + 1);
+    ASSERT_NE(fail, std::string::npos) << out;
+    const std::string popup = out.substr(open, fail - open);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Inventory_Ui > Popup_ItemReinforce", "\"Reed Rod\"",
+                             "Materials  (Button_Tab_on_0)", "Coral  (Button_Tab_off_1)", "Coupon  (Button_Tab_off_2)",
+                             "\"1\"  (textPricePearl)", "\"300\"  (textPriceCoin)", "\"10/1\"  (textItemCount)",
+                             "\"Reinforce Probability 88%\"", "Reinforce  (btnReinforce)\n"})
+        EXPECT_NE(popup.find(line), std::string::npos) << line << "\n" << popup;
+    const std::size_t again = out.find("> tap btnOk", fail);
+    ASSERT_NE(again, std::string::npos) << out;
+    const std::string failed = out.substr(fail, again - fail);
+    for (const char* line : {"Popup_ItemReinforceResult", "\"Fail\"", "\"+0\""})
+        EXPECT_NE(failed.find(line), std::string::npos) << line << "\n" << failed;
+    const std::size_t success = out.find("> tap btnReinforce", again);
+    ASSERT_NE(success, std::string::npos) << out;
+    EXPECT_NE(out.substr(again, success - again).find("\"9/1\"  (textItemCount)"), std::string::npos)
+        << "the stone spent on the fail\n" << out.substr(again, success - again);
+    const std::size_t closed = out.find("> tap btnOk", success);
+    ASSERT_NE(closed, std::string::npos) << out;
+    const std::string succeeded = out.substr(success, closed - success);
+    for (const char* line : {"Popup_ItemReinforceResult", "\"Success\"", "\"+1\"", "image effect"})
+        EXPECT_NE(succeeded.find(line), std::string::npos) << line << "\n" << succeeded;
+    const std::size_t back = out.find("> back", closed);
+    ASSERT_NE(back, std::string::npos) << out;
+    const std::string detail = out.substr(back);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Inventory_Ui > Popup_CommonItemInfo", "\"+1\"  (Text_ItemReinforce)",
+                             "\"Coin\"\n  \"900\"", "\"Pearl\"\n  \"58\""})
+        EXPECT_NE(detail.find(line), std::string::npos) << line << "\n" << detail;
+    const std::size_t log = out.find("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string stub = out.substr(log);
+    const std::size_t first = stub.find("POST /item/reinforce 200");
+    ASSERT_NE(first, std::string::npos) << stub;
+    EXPECT_NE(stub.find("POST /item/reinforce 200", first + 1), std::string::npos) << stub;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The free rewards, tried as a new player would: the lobby's entry offers
+// them (the prelude closes them), the lobby's button opens them again, and
+// an ad watched for coral brings the coral the server gives to the bar.
+TEST(ConsoleFrontRun, ANewPlayerWatchesAnAdForCoralFromTheFreeRewards) {
+    const std::string steps = kToTheLobby + "tap _adRewardButton\nwait 1\nshow\ntap CoralBtn\nwait 3\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_adcoral", 5000);
+    // The entry's offers, closed by the prelude's last tap.
+    const std::size_t closed = out.rfind("> tap CloseBtn");
+    ASSERT_NE(closed, std::string::npos) << out;
+    EXPECT_NE(out.rfind("Screens: TopInfo > Lobby_Ui > Popup_Shop_AD", closed), std::string::npos) << out;
+    EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui\n", closed), std::string::npos) << out.substr(closed);
+    const std::size_t tap = out.rfind("> tap _adRewardButton");
+    ASSERT_NE(tap, std::string::npos) << out;
+    const std::size_t watch = out.find("> tap CoralBtn", tap);
+    ASSERT_NE(watch, std::string::npos) << out.substr(tap);
+    const std::string offers = out.substr(tap, watch - tap);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Popup_Shop_AD", "Watch an ad for coral  (CoralBtn)",
+                             "Watch an ad for goods  (CPBtn)", "Daily ad reward 1  (Daily1ADBtn)",
+                             "Daily ad reward 2  (Daily2ADBtn)", "\"Coral\"\n  \"12\""})
+        EXPECT_NE(offers.find(line), std::string::npos) << line << "\n" << offers;
+    const std::string after = out.substr(watch);
+    EXPECT_NE(after.find("\"Coral\"\n  \"17\""), std::string::npos) << after;
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    EXPECT_NE(out.find("\nPOST /user/advetise/reward 200\n", log), std::string::npos) << out.substr(log);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The first river's next mission, tried as a new player would: the missions
+// opened from the lobby tell that the first river's mission is done and the
+// next one waits; at stage 501's first cast its story is told, tapped
+// through, and its detail's Accept takes it on.
+TEST(ConsoleFrontRun, ANewPlayerTapsThroughTheNextMissionsStoryAndAcceptsIt) {
+    std::string steps = kToTheLobby + "tap _missionButton\nwait 2\ntap Button_Close\nwait 1\ntap _fishingButton\nwait 3\n"
+                                      "tap slotMap_1\nwait 1\ntap btnStartGame\nwait 15\n";
+    for (int line = 0; line < 5; ++line) steps += "tap Button_Next\nwait 1\n";
+    steps += "tap Button_Accept\nwait 2\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_accept", 8000);
+    ASSERT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+    const std::size_t start = out.rfind("> tap btnStartGame");
+    ASSERT_NE(start, std::string::npos) << out;
+    const std::size_t accept = out.find("> tap Button_Accept", start);
+    ASSERT_NE(accept, std::string::npos) << out.substr(start);
+    const std::string story = out.substr(start, accept - start);
+    EXPECT_NE(story.find("Screens: TopInfo > InGame_Ui > Popup_MissionStageStory"), std::string::npos) << story;
+    EXPECT_NE(story.find("Welcome to the river, tempName1!"), std::string::npos) << story;
+    // The story's end opens the waiting mission's detail.
+    const std::size_t detail = story.rfind("Screens: TopInfo > InGame_Ui > Popup_MissionStageInfo");
+    ASSERT_NE(detail, std::string::npos) << story;
+    for (const char* line : {"\"The Silver One\"", "\"(0 / 2)\"", "Accept  (Button_Accept)"})
+        EXPECT_NE(story.find(line, detail), std::string::npos) << line << "\n" << story.substr(detail);
+    // Accepted: the page shows it as its stage mission.
+    const std::string after = out.substr(accept);
+    const std::size_t page = after.find("Screens: TopInfo > InGame_Ui\n");
+    ASSERT_NE(page, std::string::npos) << after;
+    EXPECT_NE(after.find("Stage mission  (Button_stageMissionInfo)\n  \"The Silver One\"", page), std::string::npos)
+        << after.substr(page);
+    const std::string stub = out.substr(out.rfind("== stub.log =="));
+    for (const char* line : {"\nPOST /mission 200\n", "\nPOST /mission/accept 200\n"})
+        EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
 
 // The supply boxes, tried as a new user of the level-ten scenario would: the
 // lobby's box button lists the two kinds (after the box's guide), the first

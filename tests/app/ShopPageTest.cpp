@@ -32,12 +32,17 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/GameMessenger.h"
+#include "framework/screens/Popup_Lobby.h"
 #include "framework/screens/QX_Localization.h"
+#include "items/InventoryViewModel.h"
+#include "platform/PlatformService.h"
+#include "player/PlayerViewModel.h"
 #include "lobby/LobbyViewController.h"
 #include "shop/ShopMessages.h"
 #include "shop/ShopViewModel.h"
 #include "shop/screens/ItemShopListUnit.h"
 #include "shop/screens/ShopViewController.h"
+#include "tests/app/OpenPopups.h"
 #include "tests/app/ScenarioClient.h"
 #include "testing/PaymentLedger.h"
 
@@ -54,10 +59,19 @@ const std::vector<int> kAllTabs = {11, 12, 13, 14, 2, 3, 4, 5, 31, 41, 51};
 const std::vector<int> kProducts = {15001, 15002, 15003, 15101, 15102, 15201, 15202, 15267, 15301, 15168, 15169,
                                     15268, 15269, 15270, 15271, 15272, 15401, 15402, 15403, 15404, 15501, 15601};
 
+// The equipment category's second tab, whose products only the tests that
+// name them put on sale.
+const std::vector<int> kRodTabs = {11, 12, 13, 14, 2, 3, 4, 5, 31, 41, 51, 52};
+const std::vector<int> kRodProducts = [] {
+    std::vector<int> all = kProducts;
+    for (const int index : {15602, 15603, 15604, 15605, 15606}) all.push_back(index);
+    return all;
+}();
+
 json ShopInfo(const std::vector<int>& categories, const std::vector<int>& tabs, const json& bought = json::object(),
-              const json& events = json::array()) {
+              const json& events = json::array(), const std::vector<int>& onSale = kProducts) {
     json products = json::array();
-    for (const int index : kProducts) {
+    for (const int index : onSale) {
         const std::string key = std::to_string(index);
         products.push_back({{"index", index}, {"buy_count", bought.contains(key) ? bought[key].get<int>() : 0}});
     }
@@ -500,6 +514,241 @@ TEST_F(ShopPackageTest, APendingPaymentShowsNothingAndKeepsThePopupsState) {
     EXPECT_EQ(PopupText("Popup_Shop_Daily", "purchaseText1"), "$4.99");
     EXPECT_TRUE(Usable("Popup_Shop_Daily", "purchaseBtn1"));
     EXPECT_EQ(store->pendingPurchases().size(), 1u) << "kept at the store until the server settles it";
+}
+
+// ---------------------------------------------------------------- prices and the buy
+
+// What a price widget under `root` shows: its amount, " red" when the
+// player cannot pay, " (icon)" with the currency icon; "(hidden)".
+std::string PriceShown(engine::GameObject* root, const char* widget) {
+    auto* go = root ? engine::FindChild(*root, widget) : nullptr;
+    if (!go || !go->activeInHierarchy()) return "(hidden)";
+    auto* amount = engine::FindWidget<engine::Text>(*go, "Amount_0");
+    auto* icon = engine::FindChild(*go, "Icon_0");
+    if (!amount || !amount->gameObject().activeInHierarchy()) return "(no amount)";
+    std::string shown = amount->text;
+    if (amount->color.g == 0 && amount->color.r == 1) shown += " red";
+    if (icon && icon->activeInHierarchy()) shown += " (icon)";
+    return shown;
+}
+
+TEST_F(ShopPageTest, EveryCellShowsItsPriceInItsCurrency) {
+    Enter(ShopInfo({1, 2, 3, 4, 5}, kRodTabs, json::object(), json::array(), kRodProducts));
+    struct Case {
+        const char* about;
+        int shopType, tabType;
+        std::string name, price;
+    };
+    // The returning player holds 1,500 coins, 30 pearls and 12 coral.
+    const std::vector<Case> cases = {
+        {"coins, affordable", 5, 52, "Reed Rod", "499 (icon)"},
+        {"coral the player lacks (12 held): red", 4, 41, "Partner Gift", "20 red (icon)"},
+        {"pearls", 2, 2, "Coral Sack", "10 (icon)"},
+        {"cash: the number, no icon, never red", 2, 4, "Pearl Pouch", "2"},
+        {"coins the player lacks", 5, 51, "Spinner Lure", "800 (icon)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.about);
+        OpenWith(c.shopType, c.tabType);
+        ASSERT_FALSE(Cells().empty());
+        ItemShopListUnit* cell = Cells()[0];
+        EXPECT_EQ(cell->textName->text, c.name);
+        EXPECT_EQ(PriceShown(&cell->gameObject(), "_shopProductPrice"), c.price);
+        FlowNavigationHelper::Pop(Page());
+        Settle();
+    }
+}
+
+// A cell the list takes back and binds to another product keeps what the
+// binding does not set. A product with two costs is not one the price widget
+// shows: the cell hides it rather than keep the previous product's price,
+// and shows the next product's price again.
+TEST_F(ShopPageTest, ARecycledCellNeverKeepsThePreviousProductsPrice) {
+    Enter(ShopInfo({1, 2, 3, 4, 5}, kRodTabs, json::object(), json::array(), kRodProducts));
+    OpenWith(5, 52);
+    auto* list = engine::FindWidget<engine::RecyclingScrollList>(*Screen("Shop_Ui"), "_itemScrollRect");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->totalCount, 5);
+    engine::GameObject* first = list->CellAt(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetComponent<ItemShopListUnit>()->textName->text, "Reed Rod");
+    EXPECT_EQ(PriceShown(first, "_shopProductPrice"), "499 (icon)");
+    ASSERT_EQ(list->CellAt(3), nullptr) << "the two-cost product is out of view";
+
+    list->ScrollToCell(1);
+    pump->Frames(2);
+    ASSERT_EQ(list->CellAt(0), nullptr);
+    ASSERT_EQ(list->CellAt(3), first) << "the cell of the first product now shows the fourth";
+    EXPECT_EQ(first->GetComponent<ItemShopListUnit>()->textName->text, "Storm Rod");
+    EXPECT_EQ(PriceShown(first, "_shopProductPrice"), "(hidden)");
+
+    list->ScrollToCell(0);
+    pump->Frames(2);
+    ASSERT_EQ(list->CellAt(0), first) << "and back";
+    EXPECT_EQ(first->GetComponent<ItemShopListUnit>()->textName->text, "Reed Rod");
+    EXPECT_EQ(PriceShown(first, "_shopProductPrice"), "499 (icon)");
+}
+
+class ShopBuyTest : public ShopPageTest {
+protected:
+    void EnterShop(int tier = 1) {
+        store = std::make_shared<engine::HeadlessStore>();
+        store->AddCatalogueProduct({"rivercast.pearl.120", "", engine::StoreProductType::Consumable,
+                                    "rivercast.pearl.120", "", "$1.99", 1, "USD", true});
+        beforeStart = [this] { engine::PlatformServices::SetStore(store); };
+        Enter(ShopInfo({1, 2, 3, 4, 5}, kRodTabs, json::object(), json::array(), kRodProducts), tier);
+        // Signed in, unless a test makes the player a guest.
+        Game().SetGuestUser(false);
+    }
+    // The player record of the returning player with that many coins.
+    static json PlayerWithCoins(int coins) {
+        auto answers = json::parse(std::ifstream(ReturningPlayer()));
+        json player = answers["routes"]["/lobby"]["answer"]["player"];
+        player["coin"] = coins;
+        return player;
+    }
+    // A tap on the first shown cell's info button: the product's detail.
+    void OpenDetailOfFirstCell() {
+        ASSERT_FALSE(Cells().empty());
+        engine::GameObject& button = Cells()[0]->_infoButton->gameObject();
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(engine::EventSystem::TryTap(button)); }, 5));
+        Settle();
+        ASSERT_EQ(TopName(), "Popup_CommonItemInfo");
+    }
+    static bool Usable(const char* screen, const char* name) {
+        auto* root = Screen(screen);
+        auto* button = root ? engine::FindWidget<engine::Button>(*root, name) : nullptr;
+        return button && button->gameObject().activeInHierarchy() && button->interactable();
+    }
+    std::size_t Count(const std::string& path) const {
+        std::size_t n = 0;
+        for (const auto& r : server.requests()) n += r.path == path;
+        return n;
+    }
+    static std::string LastBody(const testing::FakeHttpServer& server, const std::string& path) {
+        const auto all = server.requests();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (it->path == path) return it->body;
+        return {};
+    }
+    void TapButton(const engine::Ref<engine::Button>& button) {
+        ASSERT_TRUE(button);
+        engine::GameObject& go = button->gameObject();
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(engine::EventSystem::TryTap(go)); }, 5));
+        Settle();
+    }
+    // The text of the open lobby message popup (the purchase confirmation).
+    static std::string LobbyMessage() {
+        auto* root = Screen("Popup_Lobby");
+        auto* popup = root ? root->GetComponent<Rivercast::Popup_Lobby>() : nullptr;
+        if (!popup) return "<none>";
+        if (popup->textInfo && popup->textInfo->gameObject().activeInHierarchy() && !popup->textInfo->text.empty())
+            return popup->textInfo->text;
+        return popup->textInfoCenter ? popup->textInfoCenter->text : "";
+    }
+    static Skerry::IGameService& Game() { return Skerry::PlatformService::Instance()->Game(); }
+    std::shared_ptr<engine::HeadlessStore> store;
+};
+
+TEST_F(ShopBuyTest, AnItemBoughtThroughItsCellsDetailIsConfirmedAndTheCellCountsIt) {
+    EnterShop();
+    const json item = {{"idx", 77}, {"item_type", 1}, {"item_idx", 1002}, {"is_equip", false}, {"reinforce", 0},
+                       {"durability", 150}, {"count", 1}, {"tier", 1}};
+    server.Route("POST", "/shop/v2/buy",
+                 testing::FakeResponse::Text(200, json{{"code", 1000}, {"payment_flag", 0}, {"buy_count", 1},
+                                                       {"player", PlayerWithCoins(1001)}, {"item", item}}
+                                                      .dump()));
+    OpenWith(5, 52);
+    EXPECT_EQ(Cells()[0]->textLimitCnt->text, "Limited 0 / 3");
+    OpenDetailOfFirstCell();
+    EXPECT_EQ(PriceShown(Screen("Popup_CommonItemInfo"), "_productPrice"), "499 (icon)");
+    ASSERT_TRUE(Usable("Popup_CommonItemInfo", "Button_Buy"));
+    ASSERT_TRUE(Tap("Popup_CommonItemInfo", "Button_Buy"));
+    ASSERT_TRUE(RunUntil([&] { return LobbyMessage() == "The item is in your bag."; }))
+        << TopName();
+    EXPECT_NE(LastBody(server, "/shop/v2/buy").find("\"shop_product_idx\":15602"), std::string::npos)
+        << LastBody(server, "/shop/v2/buy");
+    EXPECT_EQ(Count("/payment/validate"), 0u) << "a coin price goes through no store";
+    EXPECT_EQ(Screen("Popup_CommonItemInfo"), nullptr) << "the detail closes";
+    ASSERT_NE(Page(), nullptr);
+    ASSERT_FALSE(Cells().empty());
+    EXPECT_EQ(Cells()[0]->textLimitCnt->text, "Limited 1 / 3") << "the page rebuilt with the server's count";
+    EXPECT_EQ(Rivercast::GameIoc::PlayerViewModel()->GetConsumeItemCount(6101), 1001);
+    EXPECT_EQ(Rivercast::GameIoc::InventoryViewModel()->GetItemCount(1002, 1), 1) << "the rod is in the bag";
+}
+
+TEST_F(ShopBuyTest, TheDetailOfAProductWithTwoCostsOffersNoBuy) {
+    EnterShop();
+    OpenWith(5, 52);
+    // First an affordable product: the popup's widget then holds its price.
+    OpenDetailOfFirstCell();
+    ASSERT_TRUE(Usable("Popup_CommonItemInfo", "Button_Buy"));
+    ASSERT_TRUE(Tap("Popup_CommonItemInfo", "Button_Cancel"));
+    auto* list = engine::FindWidget<engine::RecyclingScrollList>(*Screen("Shop_Ui"), "_itemScrollRect");
+    list->ScrollToCell(3);
+    pump->Frames(2);
+    auto* cell = list->CellAt(3) ? list->CellAt(3)->GetComponent<ItemShopListUnit>() : nullptr;
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->textName->text, "Storm Rod");
+    engine::GameObject& button = cell->_infoButton->gameObject();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(engine::EventSystem::TryTap(button)); }, 5));
+    Settle();
+    ASSERT_EQ(TopName(), "Popup_CommonItemInfo");
+    EXPECT_EQ(PriceShown(Screen("Popup_CommonItemInfo"), "_productPrice"), "(hidden)");
+    EXPECT_FALSE(Usable("Popup_CommonItemInfo", "Button_Buy")) << "not the previous product's affordability";
+}
+
+TEST_F(ShopBuyTest, AGuestIsWarnedBeforeACashBuyAndBuysOnlyOnceTheyAgree) {
+    EnterShop();
+    testing::PaymentLedger ledger;
+    ledger.Install(server);
+    server.Route("POST", "/shop/v2/buy",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":51})"));
+    Game().SetGuestUser(true);
+    OpenWith(2, 4);
+    OpenDetailOfFirstCell();
+    EXPECT_EQ(PriceShown(Screen("Popup_CommonItemInfo"), "_productPrice"), "2");
+
+    // Cancel on the warning: nothing is asked of the server or the store.
+    ASSERT_TRUE(Tap("Popup_CommonItemInfo", "Button_Buy"));
+    auto* warning = app_test::OpenMessagePopup("Guest Buy");
+    ASSERT_NE(warning, nullptr) << TopName();
+    EXPECT_EQ(Count("/shop/v2/buy"), 0u);
+    TapButton(warning->btnCancel);
+    EXPECT_EQ(Count("/shop/v2/buy"), 0u);
+    EXPECT_TRUE(store->record().purchaseRequests.empty());
+    EXPECT_EQ(TopName(), "Popup_CommonItemInfo") << "the detail stays";
+
+    // OK: the purchase runs to its payment.
+    ASSERT_TRUE(Tap("Popup_CommonItemInfo", "Button_Buy"));
+    warning = app_test::OpenMessagePopup("Guest Buy");
+    ASSERT_NE(warning, nullptr) << TopName();
+    TapButton(warning->btnOk);
+    ASSERT_TRUE(RunUntil([&] { return ledger.TotalDeliveries() == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return LobbyMessage() == "Thank you for your purchase."; }))
+        << TopName();
+    EXPECT_EQ(store->record().purchaseRequests, std::vector<std::string>{"rivercast.pearl.120"});
+    EXPECT_EQ(Count("/shop/v2/buy"), 1u);
+    Game().SetGuestUser(false);
+}
+
+TEST_F(ShopBuyTest, ACashBuyWhoseValidationFailsShowsNothingAndStaysPending) {
+    EnterShop();
+    server.Route("POST", "/shop/v2/buy",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":52})"));
+    server.Route("POST", "/payment/validate", testing::FakeResponse::Text(200, R"({"code":1004})"));
+    OpenWith(2, 4);
+    OpenDetailOfFirstCell();
+    ASSERT_TRUE(Tap("Popup_CommonItemInfo", "Button_Buy"));
+    ASSERT_TRUE(RunUntil([&] { return Count("/payment/validate") == 1; }));
+    Settle();
+    EXPECT_EQ(Count("/payment/paid"), 0u);
+    EXPECT_EQ(Screen("Popup_Lobby"), nullptr) << "no confirmation";
+    EXPECT_NE(Screen("Popup_CommonItemInfo"), nullptr) << "the detail keeps its state";
+    EXPECT_TRUE(Usable("Popup_CommonItemInfo", "Button_Buy"));
+    EXPECT_EQ(store->pendingPurchases().size(), 1u) << "kept at the store until the server settles it";
+    EXPECT_EQ(ShopViewModel::PaymentRecords().size(), 1u)
+        << "and in the client's own record";
 }
 
 } // namespace
