@@ -1138,6 +1138,7 @@ TEST(ConsoleFrontRun, ANewPlayerTapsThroughTheNextMissionsStoryAndAcceptsIt) {
     const std::string stub = out.substr(out.rfind("== stub.log =="));
     for (const char* line : {"\nPOST /mission 200\n", "\nPOST /mission/accept 200\n"})
         EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
+}
 
 // The supply boxes, tried as a new user of the level-ten scenario would: the
 // lobby's box button lists the two kinds (after the box's guide), the first
