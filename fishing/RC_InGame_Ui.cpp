@@ -333,7 +333,15 @@ void RC_InGame_Ui::OnForeground(const std::string& closedName) {
         SetAllEquipItemInfo();
         if (rod) rod->RefreshAll();
     }
-    if (closedName == "Partner_Ui") SetActiveSkyAndWater(true);
+    if (closedName == "Partner_Ui") {
+        // The room took the partner's model and played her theme: the music
+        // stops at once and the fishing figure takes the model back.
+        Skerry::QX_Sound::Instance().JustStopNowBgm();
+        if (npc) npc->Init(*this);
+        SetActiveSkyAndWater(true);
+        SetPartnerSkillInfo();
+        if (npc) npc->NpcAniPlay(static_cast<int>(Skerry::QX_Enum::eNpcAniValue::stand_basic_loop));
+    }
     PlayEffectSeaRipple();
     SetPredatorRadar();
 }

@@ -34,6 +34,7 @@
 #include "shop/screens/ShopADViewController.h"
 #include "shop/screens/ShopPackageViewControllers.h"
 #include "shop/screens/ShopSpecialViewController.h"
+#include "shop/screens/ShopPurchasePopups.h"
 #include "shop/screens/ShopViewController.h"
 #include "shop/screens/GradeShopViewController.h"
 #include "shop/screens/Popup_SupplyBoxInfo.h"
@@ -50,7 +51,9 @@
 #include "events/ranking/RankingViewController.h"
 #include "fishing/scenery/CharacterTemplates.h"
 #include "fishing/scenery/RC_RodContainer.h"
+#include "partners/room/PartnerRoomPopups.h"
 #include "startup/TitleViewController.h"
+#include "partners/room/PartnerRoomPageTemplates.h"
 #include "partners/fishing/PartnerFishingResultViewController.h"
 #include "partners/fishing/PartnerFishingViewController.h"
 
@@ -290,6 +293,8 @@ void StartupScenes::Register() {
     SupplyBoxViewController::RegisterTemplate();
     Popup_SupplyBoxInfo::RegisterTemplate();
     Popup_Mission::RegisterTemplate();
+    Popup_CoinShopBuy::RegisterTemplate();
+    Popup_PartnerItemShopInfo::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
     MasterCup_PopupRankingInfo::RegisterTemplate();
     MasterCup_PopupRankRewardInfo::RegisterTemplate();
@@ -301,7 +306,9 @@ void StartupScenes::Register() {
     PartnerFishingViewController::RegisterTemplate();
     PartnerFishingResultViewController::RegisterTemplate();
     RC_RodContainer::RegisterTemplate();
+    PartnerRoomPopups::Register();
     CharacterTemplates::Register();
+    PartnerRoomPageTemplates::Register();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);

@@ -48,6 +48,15 @@ void PlayVoice(const std::string& format, int partnerIndex) {
     if (const auto sound = SoundNamed(sys::Format(format, partnerIndex))) Skerry::QX_Sound::Instance().PlayEffect(*sound);
 }
 
+// Pushes a popup of the option buttons. One that cannot open (its screen is
+// not there) would leave the room with its parts hidden and nothing to
+// restore them: the options come back.
+void PushFromOptions(Rivercast::ePopupUi popup) {
+    if (Rivercast::FlowNavigationHelper::PushPopup<Skerry::ViewController>(popup)) return;
+    engine::Log::Warning("Partner figure: " + std::string(engine::EnumName(popup)) + " did not open");
+    Rivercast::ActivePartnerMainInteraction::OptionMenu().Publish();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- layout
@@ -60,15 +69,15 @@ ViewNode Partner3DObjectViewController::Node() {
             ViewNode("_partnerAnchor"),
             ViewNode("_weaponAnchor"),
             // The invisible area over the figure: a tap opens its options.
-            ButtonNode("_partnerClickBtn").Size(260, 520),
-            ViewNode("_partnerOptionObj").Inactive().Size(300, 420).Children({
+            ButtonNode("_partnerClickBtn").Size(260, 520).At(0, 0),
+            ViewNode("_partnerOptionObj").Inactive().Size(300, 420).At(260, 0).Children({
                 ButtonNode("_cheerBtn", "Cheer").Children({ImageNode("_cheerNewMark", "new_mark").Inactive()}),
                 ButtonNode("_giftBtn", "Gift"),
                 ButtonNode("_clothBtn", "Costume"),
                 ButtonNode("_skillBtn", "Skill").Children({ImageNode("_skillNewMark", "new_mark").Inactive()}),
                 ButtonNode("_optionCloseBtn", "Close"),
             }),
-            ViewNode("_partnerBowlObj").Children({
+            ViewNode("_partnerBowlObj").Size(250, 220).At(450, -120).Children({
                 ViewNode("_bowl3dRoot"),
                 ViewNode("_bowlInfoObj").Children({
                     TextNode("_bowlNameText"),
@@ -76,6 +85,8 @@ ViewNode Partner3DObjectViewController::Node() {
                     TextNode("_bowlPercentText"),
                     ImageNode("_bowlGiftIcon", "bowl_gift"),
                 }),
+                // The room page's button to the fish bowl popup, shown with the bowl.
+                ButtonNode("_fishBowlOpenBtn", "Fish bowl"),
             }),
         });
 }
@@ -353,23 +364,23 @@ void Partner3DObjectViewController::OnClickPartner() {
 
 void Partner3DObjectViewController::OnClickCheer() {
     ActivePartnerMainInteraction::AllHidden().Publish();
-    FlowNavigationHelper::PushPopup(ePopupUi::Popup_PartnerCheer);
+    PushFromOptions(ePopupUi::Popup_PartnerCheer);
 }
 
 void Partner3DObjectViewController::OnClickGift() {
     ActivePartnerMainInteraction::InfoOnly().Publish();
-    FlowNavigationHelper::PushPopup(ePopupUi::Popup_PartnerGift);
+    PushFromOptions(ePopupUi::Popup_PartnerGift);
 }
 
 void Partner3DObjectViewController::OnClickCloth() {
     ActivePartnerMainInteraction::AllHidden().Publish();
-    FlowNavigationHelper::PushPopup(ePopupUi::Popup_PartnerCloth);
+    PushFromOptions(ePopupUi::Popup_PartnerCloth);
     npcAniValue = static_cast<int>(eNpcAniValue::style_loop);
 }
 
 void Partner3DObjectViewController::OnClickSkill() {
     ActivePartnerMainInteraction::AllHidden().Publish();
-    FlowNavigationHelper::PushPopup(ePopupUi::Popup_PartnerSkill);
+    PushFromOptions(ePopupUi::Popup_PartnerSkill);
 }
 
 void Partner3DObjectViewController::OnClickOptionClose() {
@@ -379,12 +390,20 @@ void Partner3DObjectViewController::OnClickOptionClose() {
 
 // ---------------------------------------------------------------- drag rotation
 
-void Partner_TouchRotate::OnEnable() {
-    _baseModel.reset();
+namespace {
+
+engine::Transform* SelectedModel() {
     if (const auto partners = GameIoc::PartnerViewModel())
         if (const auto selected = partners->GetSelectedPartner())
             if (CharacterSystem* model = CharacterManager::Instance().GetCharaterAncherTrans(selected->PartnerIndex))
-                _baseModel = &model->transform();
+                return &model->transform();
+    return nullptr;
+}
+
+} // namespace
+
+void Partner_TouchRotate::OnEnable() {
+    _baseModel = SelectedModel();
     isDrag = false;
 }
 
@@ -393,6 +412,9 @@ void Partner_TouchRotate::OnDisable() {
 }
 
 void Partner_TouchRotate::DragStart(float pointerX) {
+    // The area may have woken before the partner's model was made, or
+    // across a partner change.
+    _baseModel = SelectedModel();
     isDrag = true;
     _oriPos = pointerX;
 }

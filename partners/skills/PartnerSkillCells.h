@@ -38,6 +38,10 @@ public:
     ePartnerSkillType _skillType = ePartnerSkillType::None;
     int _arrayIndex = 0;
 
+    PartnerSkillItemViewController() = default;
+    // A copy finds its own widgets when it wakes.
+    PartnerSkillItemViewController(const PartnerSkillItemViewController& other) : engine::Component(other) {}
+
     void Awake() override;
     // A buff index outside the skill's buffs, or a skill type that has no
     // buffs, leaves the cell as the layout made it (logged).
@@ -55,6 +59,9 @@ public:
 
     std::shared_ptr<const PartnerPassiveSkillDesc> _passiveDec;
     int _arrayIndex = 0;
+
+    PartnerSkillPassiveItemViewController() = default;
+    PartnerSkillPassiveItemViewController(const PartnerSkillPassiveItemViewController& other) : engine::Component(other) {}
 
     void Awake() override;
     // `level` is the partner's level (for the new mark).

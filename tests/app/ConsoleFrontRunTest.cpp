@@ -948,7 +948,8 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheShopAndSwitchesCategoriesAndTabs) {
     ASSERT_NE(category, std::string::npos) << after;
     const std::string first = after.substr(page, category - page);
     for (const char* line : {"\"Packages\"", "[x] Packages  (shopCategory_1)", "[ ] Equipment  (shopCategory_5)",
-                             "[x] Coins  (tabCategory_11)", "\"Coin Pouch\"", "\"+ 20%\"", "\"Shop\""})
+                             "[x] Coins  (tabCategory_11)", "\"Coin Pouch\"", "\"+ 20%\"", "\"Shop\"",
+                             "\"10\"  (Amount_0)", "\"50\"  (Amount_0)"})
         EXPECT_NE(first.find(line), std::string::npos) << line << "\n" << first;
     const std::size_t tab = after.find("> tap tabCategory_5");
     ASSERT_NE(tab, std::string::npos) << after;
@@ -957,7 +958,7 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheShopAndSwitchesCategoriesAndTabs) {
                              "\"Coral Sack\"", "\"Ends in ", "image Texture/shop/img_banner_2"})
         EXPECT_NE(currency.find(line), std::string::npos) << line << "\n" << currency;
     const std::string hooks = after.substr(tab);
-    for (const char* line : {"[x] Hooks  (tabCategory_5)", "\"Hook Pack\"", "\"Limited 0 / 3\""})
+    for (const char* line : {"[x] Hooks  (tabCategory_5)", "\"Hook Pack\"", "\"Limited 0 / 3\"", "\"500\"  (Amount_0)"})
         EXPECT_NE(hooks.find(line), std::string::npos) << line << "\n" << hooks;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
@@ -981,6 +982,73 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheDailyPackagesAndClosesThem) {
                              "\"Daily Pearls Plus\"", "Buy  (purchaseBtn2)", "Close  (closeBtn)"})
         EXPECT_NE(offer.find(line), std::string::npos) << line << "\n" << offer;
     EXPECT_NE(after.find("Screens: TopInfo > Lobby_Ui\n", close), std::string::npos) << after.substr(close);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The partner room, tried as a new player would: the lobby's partner button
+// (the room's content tutorial first), a tap on the figure opens its option
+// buttons and its close closes them, the first naming of the partner typed
+// into the name popup; back in the lobby the second partner is made the
+// selected one from its figure's menu, and her theme plays.
+TEST(ConsoleFrontRun, ANewPlayerNamesThePartnerInTheRoomAndPicksTheOtherInTheLobby) {
+    const std::string steps = kToTheLobby + "tap _partnerButton\nwait 2\ntap btnNext\nwait 1\ntap btnNext\nwait 1\nshow\n"
+                              "tap _partnerClickBtn\nwait 1\nshow\ntap _optionCloseBtn\nwait 1\n"
+                              "tap _partnerRenameBtn\nwait 1\nshow\ntype input Marina\ntap BtnOk\nwait 2\nshow\n"
+                              "tap _statusBtn\nwait 1\nshow\nback\nwait 1\ntap _changePartnerBtn\nwait 1\ntap _nextBtn\nwait 1\nshow\n"
+                              "tap _closeBtn\nwait 1\nback\nwait 2\ndown Body_7011\nup\nwait 0.3\nshow\ntap _changeButton\nwait 2\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_partner_room", 8000);
+    const std::size_t open = out.rfind("> tap _partnerButton");
+    ASSERT_NE(open, std::string::npos) << out;
+    const std::string after = out.substr(open);
+    EXPECT_NE(after.find("Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_ContentsTutorial"), std::string::npos) << after;
+    const std::size_t figure = after.find("> tap _partnerClickBtn");
+    ASSERT_NE(figure, std::string::npos) << after;
+    const std::string room = after.substr(0, figure);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui\n", "\"Quenna\"", "\"Lv 1\"", "Rename  (_partnerRenameBtn)",
+                             "Change  (_changePartnerBtn)", "Fish bowl  (_fishBowlOpenBtn)", "Music: BGM_Theme_70001"})
+        EXPECT_NE(room.find(line), std::string::npos) << line << "\n" << room;
+    const std::size_t close = after.find("> tap _optionCloseBtn");
+    ASSERT_NE(close, std::string::npos) << after;
+    const std::string options = after.substr(figure, close - figure);
+    for (const char* line : {"Cheer  (_cheerBtn)", "Gift  (_giftBtn)", "Costume  (_clothBtn)", "Skill  (_skillBtn)",
+                             "Sounds: VC_Touch_70001"})
+        EXPECT_NE(options.find(line), std::string::npos) << line << "\n" << options;
+    EXPECT_EQ(options.find("(_partnerRenameBtn)"), std::string::npos) << "the options show alone:\n" << options;
+    const std::size_t name = after.find("> tap _partnerRenameBtn");
+    const std::size_t ok = after.find("> tap BtnOk");
+    ASSERT_NE(name, std::string::npos) << after;
+    ASSERT_NE(ok, std::string::npos) << after;
+    const std::string popup = after.substr(name, ok - name);
+    for (const char* line : {"Popup_InputPartnerName", "\"A name of 2 to 12 characters.\"", "\"0\"", "~ input \"Marina\""})
+        EXPECT_NE(popup.find(line), std::string::npos) << line << "\n" << popup;
+    const std::size_t status = after.find("> tap _statusBtn", ok);
+    ASSERT_NE(status, std::string::npos) << after;
+    EXPECT_NE(after.substr(ok, status - ok).find("\"Marina\""), std::string::npos) << after.substr(ok, status - ok);
+    const std::size_t change = after.find("> tap _changePartnerBtn", status);
+    ASSERT_NE(change, std::string::npos) << after;
+    const std::string statusPopup = after.substr(status, change - status);
+    for (const char* line : {"Popup_PartnerStatus", "\"Partner abilities\"", "\"From costumes\"", "All abilities  (_allStatusViewBtn)"})
+        EXPECT_NE(statusPopup.find(line), std::string::npos) << line << "\n" << statusPopup;
+    const std::size_t back = after.find("> back", after.find("> tap _closeBtn", change));
+    ASSERT_NE(back, std::string::npos) << after;
+    const std::string changePopup = after.substr(change, back - change);
+    for (const char* line : {"Popup_PartnerChange", "\"Lirabel\"", "Select  (_selectBtn)", "Next  (_nextBtn)  - off"})
+        EXPECT_NE(changePopup.find(line), std::string::npos) << line << "\n" << changePopup;
+    const std::size_t pick = after.find("> tap _changeButton");
+    ASSERT_NE(pick, std::string::npos) << after;
+    EXPECT_NE(after.substr(back, pick - back).find("Change  (_changeButton)"), std::string::npos) << after.substr(back, pick - back);
+    const std::string picked = after.substr(pick);
+    EXPECT_NE(picked.find("Music: BGM_Theme_70002"), std::string::npos) << picked;
+    EXPECT_NE(picked.find("Partner_Btn_70002"), std::string::npos) << picked;
+    EXPECT_EQ(picked.find("(_changeButton)"), std::string::npos) << "the menu closes over the selected partner:\n" << picked;
+    EXPECT_EQ(after.find("\n! "), std::string::npos) << "every tap was taken:\n" << after;
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string stub = out.substr(log);
+    for (const char* line : {"\nPOST /contentstutoriastate 200\n", "\nPOST /partner/nameChange 200\n",
+                             "\nPOST /partner/partnerChange 200\n"})
+        EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
+    EXPECT_EQ(stub.find("404"), std::string::npos) << stub;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 
@@ -1140,6 +1208,38 @@ TEST(ConsoleFrontRun, ANewPlayerTapsThroughTheNextMissionsStoryAndAcceptsIt) {
         EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
 }
 
+// A daily package bought as a new player would: the offer shows the store's
+// prices, the buy goes through the store and the server's payment (the run's
+// store lists the bundled products; the stub settles the payment), the
+// thanks show, and once closed the package counts its days.
+TEST(ConsoleFrontRun, ANewPlayerBuysTheFirstDailyPackage) {
+    const std::string steps = kToTheLobby + "tap _dailyPackageButton\nwait 3\nshow\ntap purchaseBtn1\nwait 5\nshow\n"
+                              "tap btnBlindOk\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_buy_daily", 5000);
+    const std::size_t open = out.rfind("> tap _dailyPackageButton");
+    ASSERT_NE(open, std::string::npos) << out;
+    const std::size_t buy = out.find("> tap purchaseBtn1", open);
+    ASSERT_NE(buy, std::string::npos) << out.substr(open);
+    const std::string offer = out.substr(open, buy - open);
+    for (const char* line : {"[1] Buy  (purchaseBtn1)\n  \"$0.99\"", "[2] Buy  (purchaseBtn2)\n  \"$2.99\""})
+        EXPECT_NE(offer.find(line), std::string::npos) << line << "\n" << offer;
+    const std::size_t close = out.find("> tap btnBlindOk", buy);
+    ASSERT_NE(close, std::string::npos) << out.substr(buy);
+    const std::string bought = out.substr(buy, close - buy);
+    EXPECT_NE(bought.find("Screens: TopInfo > Lobby_Ui > Popup_Shop_Daily > Popup_Lobby"), std::string::npos) << bought;
+    EXPECT_NE(bought.find("\"Thank you for your purchase.\""), std::string::npos) << bought;
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string after = out.substr(close, log - close);
+    for (const char* line : {"Buy  (purchaseBtn1)  - off\n  \"30 days left\"", "[2] Buy  (purchaseBtn2)\n  \"$2.99\""})
+        EXPECT_NE(after.find(line), std::string::npos) << line << "\n" << after;
+    const std::string stub = out.substr(log);
+    EXPECT_NE(stub.find("POST /shop/v2/buy 200\nPOST /payment/validate 200\nPOST /payment/paid 200\nPOST /shop/v2/dsp 200"),
+              std::string::npos)
+        << stub;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
 // The supply boxes, tried as a new user of the level-ten scenario would: the
 // lobby's box button lists the two kinds (after the box's guide), the first
 // selected; its opening shows three cards, two face down; reveal all turns
@@ -1227,6 +1327,70 @@ TEST(ConsoleFrontRun, ALevelTenPlayerRedrawsTheGradeShopAfterAVideoAndBuysAnEntr
     const std::string stub = out.substr(log);
     for (const char* line : {"\nPOST /shop/readGradeItem 200\n", "\nPOST /shop/refreshGradeShop 200\n",
                              "\nPOST /shop/buyGradeItem 200\n"})
+        EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The fish tank as a new player reaches it: the lobby's fish tank button, the
+// tank's content tutorial tapped through, the fish list opened, a fish
+// selected and locked, the grown fish sold after the ad, a drag in enjoy
+// mode, and back to the lobby.
+TEST(ConsoleFrontRun, ANewPlayerVisitsTheFishTankLocksAFishSellsTheGrownOnesAfterAnAdAndGoesBack) {
+    const std::string out = RunAgainstStub(
+        "new-player.json",
+        kToTheLobby + "tap _fishTankButton\nwait 3\ntap btnNext\nwait 1\ntap btnNext\nwait 1\ntap _slideButton\nwait 1\n"
+                      "tap slot1\nwait 1\ntap _lockButton\nwait 1\ntap _sellMaxGrowthFishButton\nwait 1\ntap _adsButton\n"
+                      "wait 3\ntap btnBlindOk\nwait 1\ntap _enjoyButton\nwait 1\ndown 800 300\nhold 0.5\nup 200 300\nwait 1\n"
+                      "tap _enjoyButton\nwait 1\ntap _backButton\nwait 3\nquit\n",
+        "rc_tankrun", 8000);
+    const std::size_t enter = out.find("> tap _fishTankButton\nScene: FishTank\nScreens: TopInfo > FishTank_Ui > Popup_ContentsTutorial");
+    ASSERT_NE(enter, std::string::npos) << out;
+    const std::size_t list = out.find("> tap _slideButton", enter);
+    ASSERT_NE(list, std::string::npos) << out.substr(enter);
+    const std::size_t select = out.find("> tap slot1", list);
+    ASSERT_NE(select, std::string::npos) << out.substr(list);
+    // The page under the tutorial: the representative tank's name, its count, the sale buttons.
+    const std::string page = out.substr(enter, list - enter);
+    for (const char* line : {"\"Clear Tank\"", "\"3/10\"  (textFishCount)", "Sell grown fish  (_sellMaxGrowthFishButton)",
+                             "Fish list  (_slideButton)", "Enjoy  (_enjoyButton)", "\"Fish Tank\""})
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+    // The opened list: three fish, seven empty slots and the add-slot cell.
+    const std::string cells = out.substr(list, select - list);
+    for (const char* line : {"River Carp  (slot0)", "Silver Dace  (slot1)", "Stone Loach  (slot2)", "Empty slot  (slot9)  - off",
+                             "Add slots  (slot10)  - off"})
+        EXPECT_NE(cells.find(line), std::string::npos) << line << "\n" << cells;
+    const std::size_t lock = out.find("> tap _lockButton", select);
+    ASSERT_NE(lock, std::string::npos) << out.substr(select);
+    const std::string detail = out.substr(select, lock - select);
+    EXPECT_NE(detail.find("\"Silver Dace\"\n  \"0:00:"), std::string::npos) << detail;
+    EXPECT_NE(detail.find("Sell  (_sellButton)\n"), std::string::npos) << detail;
+    const std::size_t sale = out.find("> tap _sellMaxGrowthFishButton", lock);
+    ASSERT_NE(sale, std::string::npos) << out.substr(lock);
+    const std::string locked = out.substr(lock, sale - lock);
+    EXPECT_NE(locked.find("Move  (_changeFishTankButton)  - off"), std::string::npos) << locked;
+    EXPECT_NE(locked.find("Sell  (_sellButton)  - off"), std::string::npos) << locked;
+    // One grown fish that is not locked, its price and the tank's bonus; then the ad and the sale.
+    const std::size_t ad = out.find("> tap _adsButton", sale);
+    ASSERT_NE(ad, std::string::npos) << out.substr(sale);
+    const std::string popup = out.substr(sale, ad - sale);
+    for (const char* line : {"Screens: TopInfo > FishTank_Ui > Popup_FishTankSellFish", "\"1 fully grown fish\"",
+                             "\"90\"  (Amount)", "Sell after an ad  (_adsButton)"})
+        EXPECT_NE(popup.find(line), std::string::npos) << line << "\n" << popup;
+    EXPECT_NE(out.find("\"Sold! The coins are yours.\"", ad), std::string::npos) << out.substr(ad);
+    // Enjoy mode hides the widgets but its own button.
+    const std::size_t enjoy = out.find("> tap _enjoyButton", ad);
+    ASSERT_NE(enjoy, std::string::npos) << out.substr(ad);
+    const std::size_t drag = out.find("> down 800 300", enjoy);
+    ASSERT_NE(drag, std::string::npos) << out.substr(enjoy);
+    const std::string enjoying = out.substr(enjoy, drag - enjoy);
+    EXPECT_NE(enjoying.find("Enjoy  (_enjoyButton)"), std::string::npos) << enjoying;
+    EXPECT_EQ(enjoying.find("(_sellAllFishButton)"), std::string::npos) << enjoying;
+    EXPECT_NE(out.find("> tap _backButton\nScene: Lobby\nScreens: TopInfo > Lobby_Ui", drag), std::string::npos)
+        << out.substr(drag);
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string stub = out.substr(log);
+    for (const char* line : {"\nPOST /fishTank/lock 200\n", "\nPOST /fishTank/sells 200\n"})
         EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
