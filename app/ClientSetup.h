@@ -16,6 +16,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "fishing/InGameScene.h"
+#include "fishtank/scene/FishTankScene.h"
 #include "framework/QX_App.h"
 #include "framework/QX_AppSettings.h"
 #include "framework/screens/FlowNavigationHelper.h"
@@ -30,11 +31,11 @@ namespace rivercast_app {
 
 inline void RegisterScenes() {
     // The start-up scenes (with Bootstrap), the lobby and the fishing scene
-    // come with their controllers; the fish tank scene is not built yet.
+    // come with their controllers, and so does the fish tank scene.
     Rivercast::StartupScenes::Register();
     Rivercast::InGameScene::Register();
     Rivercast::FishingResultScreens::Register();
-    engine::SceneManager::Register("FishTank", 5, [](engine::Scene) {});
+    Rivercast::FishTankScene::Register();
 }
 
 // Call right after Engine::Reset.

@@ -41,6 +41,7 @@
 #include "fishing/hud/RC_InGame_PartnerNotice.h"
 #include "framework/NetFormat.h"
 #include "framework/screens/GameIoc.h"
+#include "framework/screens/GameMessenger.h"
 #include "framework/screens/QX_Localization.h"
 #include "partners/PartnerViewModel.h"
 #include "framework/QX_App.h"
@@ -275,10 +276,16 @@ void RC_InGame_Ui::Show(const Skerry::ParametersReader& parameters) {
         });
     if (runAwayEffectCanvasGroup) runAwayEffectCanvasGroup->gameObject().SetActive(false);
     SetNewMartMainMenu();
+    auto& bus = GameMessenger::Instance();
+    bus.Unregister(self);
+    bus.Register<SelectItemMessage>(self, [self](const SelectItemMessage&) {
+        if (auto* page = self.get()) page->SetPopupSelectedItemInfo();
+    });
 }
 
 void RC_InGame_Ui::Hide() {
     Skerry::IBaseUi::Hide();
+    GameMessenger::Instance().Unregister(engine::Ref<RC_InGame_Ui>(this));
     missionRewardCountDispose.Dispose();
     biteCheatDispose.Dispose();
     if (npc) npc->ReleaseCharacter();

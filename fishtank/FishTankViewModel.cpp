@@ -100,6 +100,16 @@ bool FishTankViewModel::IsMaxFishTankSlotCount(const FishTankInfo& tank) const {
     return GetFishTankSlotCount(tank) == row->FishtankSlot[row->FishtankSlot.size() - 1];
 }
 
+std::optional<FishTankSlotPrice> FishTankViewModel::GetNextSlotPrice(const FishTankInfo& tank) const {
+    const auto row = TankRow(tank.index);
+    if (!row || row->FishtankSlot.empty() || IsMaxFishTankSlotCount(tank)) return std::nullopt;
+    if (GetFishTankSlotCount(tank) >= row->FishtankSlot.back()) return std::nullopt;
+    if (tank.slotExtendCount < 0) return std::nullopt;
+    const std::size_t next = static_cast<std::size_t>(tank.slotExtendCount) + 1;
+    if (next >= row->BuySlotItemIndex.size() || next >= row->BuySlotCost.size()) return std::nullopt;
+    return FishTankSlotPrice{row->BuySlotItemIndex[next], row->BuySlotCost[next]};
+}
+
 int FishTankViewModel::GetFishCountForFishTank(int _fishTankIndex) const {
     return static_cast<int>(std::count_if(_haveFishList.begin(), _haveFishList.end(),
                                           [&](const FishPtr& f) { return f->fishTankIndex == _fishTankIndex; }));

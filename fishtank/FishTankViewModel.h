@@ -16,6 +16,7 @@
 // changes nothing (the pipeline shows its popup).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,6 +26,12 @@
 #include "protocol/records/Fish.h"
 #include "protocol/services/FishTankServices.h"
 #include "protocol/services/FishingServices.h"
+
+// The price of a tank's next slot extension: the item paid and how many.
+struct FishTankSlotPrice {
+    int itemIndex = 0;
+    int cost = 0;
+};
 
 class FishTankViewModel : public std::enable_shared_from_this<FishTankViewModel> {
 public:
@@ -51,6 +58,14 @@ public:
     int GetFishTankSlotCount(const FishTankInfo& tank) const;
     // Only an exact match with the table's last slot count is the maximum.
     bool IsMaxFishTankSlotCount(const FishTankInfo& tank) const;
+
+    // The next extension's price: the row's BuySlotItemIndex and BuySlotCost
+    // at slotExtendCount + 1 (entry 0 belongs to a new tank's slots). None
+    // for an open tank's last level: at its most slots, at or past the row's
+    // last slot count (a table whose steps skip it), or with a list too short.
+    std::optional<FishTankSlotPrice> GetNextSlotPrice(const FishTankInfo& tank) const;
+    // Whether the add-slot button and cell show: an open tank with a next level.
+    bool CanAddFishTankSlot(const FishTankInfo& tank) const { return tank.isOpen && GetNextSlotPrice(tank).has_value(); }
 
     int GetFishCountForFishTank(int _fishTankIndex) const;
     std::vector<FishPtr> GetFishListForFishTank(int _fishTankIndex) const;
@@ -124,6 +139,13 @@ public:
     SellManyHandle RequestSellMaxFishTankAD(const std::vector<int>& sellFish);
     SellManyHandle RequestSellAllFishTank(const std::vector<int>& sellFish);
     SellManyHandle RequestSellAllFishTankAD(const std::vector<int>& sellFish);
+
+    // Makes the tank the representative one on the server; the tank list
+    // applies it on success (SetRepresentFishTank).
+    Rivercast::Service::SwitchingAquariumService::Handle RequestSwitchingAquarium(int aquariumIndex);
+    // Toggles a kept fish's lock on the server; the answer's "is_lock" is the
+    // new state, which the caller applies.
+    Rivercast::Service::LockFishTankService::Handle RequestLockFish(int fishId);
 
     // A float value truncated toward zero into an int: not-a-number and the
     // infinities give 0, values beyond the int range its nearest end.

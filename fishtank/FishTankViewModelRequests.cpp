@@ -125,3 +125,15 @@ FishTankViewModel::SellManyHandle FishTankViewModel::RequestSellAllFishTank(cons
 FishTankViewModel::SellManyHandle FishTankViewModel::RequestSellAllFishTankAD(const std::vector<int>& sellFish) {
     return RequestSellMany(sellFish, true, false);
 }
+
+Service::SwitchingAquariumService::Handle FishTankViewModel::RequestSwitchingAquarium(int aquariumIndex) {
+    auto service = Service::SwitchingAquariumService::Spawn();
+    service->Context->aquarium_idx = aquariumIndex;
+    return service->Request(true);
+}
+
+Service::LockFishTankService::Handle FishTankViewModel::RequestLockFish(int fishId) {
+    auto service = Service::LockFishTankService::Spawn();
+    service->Context->user_fish_idx = fishId;
+    return service->Request(true);
+}

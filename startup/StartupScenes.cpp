@@ -31,7 +31,10 @@
 #include "events/collection/CollectionViewController.h"
 #include "events/collection/FishInfomationViewController.h"
 #include "events/attendance/AttendanceViewController.h"
+#include "shop/screens/ShopADViewController.h"
 #include "shop/screens/ShopPackageViewControllers.h"
+#include "shop/screens/ShopSpecialViewController.h"
+#include "shop/screens/ShopPurchasePopups.h"
 #include "shop/screens/ShopViewController.h"
 #include "shop/screens/GradeShopViewController.h"
 #include "shop/screens/Popup_SupplyBoxInfo.h"
@@ -48,6 +51,7 @@
 #include "events/ranking/RankingViewController.h"
 #include "fishing/scenery/CharacterTemplates.h"
 #include "fishing/scenery/RC_RodContainer.h"
+#include "partners/room/PartnerRoomPopups.h"
 #include "startup/TitleViewController.h"
 #include "partners/room/PartnerRoomPageTemplates.h"
 #include "partners/fishing/PartnerFishingResultViewController.h"
@@ -283,10 +287,14 @@ void StartupScenes::Register() {
     ShopDailyViewController::RegisterTemplate();
     ShopCoinViewController::RegisterTemplate();
     ShopGrowViewController::RegisterTemplate();
+    ShopSpecialViewController::RegisterTemplate();
+    ShopADViewController::RegisterTemplate();
     GradeShopViewController::RegisterTemplate();
     SupplyBoxViewController::RegisterTemplate();
     Popup_SupplyBoxInfo::RegisterTemplate();
     Popup_Mission::RegisterTemplate();
+    Popup_CoinShopBuy::RegisterTemplate();
+    Popup_PartnerItemShopInfo::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
     MasterCup_PopupRankingInfo::RegisterTemplate();
     MasterCup_PopupRankRewardInfo::RegisterTemplate();
@@ -298,6 +306,7 @@ void StartupScenes::Register() {
     PartnerFishingViewController::RegisterTemplate();
     PartnerFishingResultViewController::RegisterTemplate();
     RC_RodContainer::RegisterTemplate();
+    PartnerRoomPopups::Register();
     CharacterTemplates::Register();
     PartnerRoomPageTemplates::Register();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);

@@ -15,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/NetFormat.h"
+#include "framework/QX_App.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/GameMessenger.h"
@@ -187,6 +188,7 @@ void PartnerShopListUnit::Setup(std::shared_ptr<UserGradeItem> entry) {
     if (!entry) return;
     _userGradeItem = entry;
     _gradeShopDesc = nullptr;
+    _shopRecord = nullptr;
     const auto row = grade_cells::RowOf(*entry);
     const auto item = row ? tb_PartnerItem::Manager.GetItemByIndex(row->ItemIndex) : nullptr;
     if (row && !item)
@@ -208,8 +210,43 @@ void PartnerShopListUnit::Setup(std::shared_ptr<UserGradeItem> entry) {
     SetInfoButton(_infoButton, true);
 }
 
+void PartnerShopListUnit::Setup(std::shared_ptr<tb_ProductList> product, std::shared_ptr<tb_PartnerItemEx> partnerItem) {
+    Wire();
+    if (!product) return;
+    _shopRecord = std::move(product);
+    _partnerItemRecord = std::move(partnerItem);
+    _userGradeItem = nullptr;
+    _gradeShopDesc = nullptr;
+    if (const auto* item = _partnerItemRecord.get()) {
+        using Skerry::QX_Enum;
+        if (auto* bg = iconBg.get()) bg->texture = Skerry::QX_App::GetTextureIcon(QX_Enum::eIconType::ItemRarity_Bg, item->Rarity);
+        if (auto* frame = iconFrame.get())
+            frame->texture = Skerry::QX_App::GetTextureIcon(QX_Enum::eIconType::ItemRarity_Frame, item->Rarity);
+        if (auto* i = icon.get()) i->SetSpriteName(ResourceHelper::ItemSpriteName(static_cast<int>(item->ItemType), item->Index));
+        SetText(textAddExp, std::to_string(item->GetExp));
+    } else {
+        engine::Log::Error(sys::Format("product {0} sells partner item {1}, which has no row", _shopRecord->Index,
+                                       _shopRecord->ItemIndex));
+        SetText(textAddExp, "");
+    }
+    // A row whose price the widget cannot show hides it: a recycled cell
+    // shows nothing of its previous product's price.
+    if (auto* price = Price()) {
+        const bool shown = price->ShowsPriceOf(*_shopRecord);
+        SetShown(&price->gameObject(), shown);
+        if (shown) price->SetPrice(*_shopRecord);
+    }
+    SetTierLock(_shopRecord->TierMatch);
+}
+
 void PartnerShopListUnit::OnBtnSelectFromPartnerItemUnit() {
-    if (!_gradeShopDesc || !_partnerItemRecord) return;
+    if (!_partnerItemRecord) return;
+    if (_shopRecord) {
+        if (auto* popup = FlowNavigationHelper::PushPopup<Popup_CommonItemInfo>(ePopupUi::Popup_CommonItemInfo))
+            popup->Open(_shopRecord, _partnerItemRecord, Popup_CommonItemInfo::eButtonType::Shop, nullptr);
+        return;
+    }
+    if (!_gradeShopDesc) return;
     if (auto* popup = FlowNavigationHelper::PushPopup<Popup_CommonItemInfo>(ePopupUi::Popup_CommonItemInfo))
         popup->Open(*_gradeShopDesc, _partnerItemRecord, Popup_CommonItemInfo::eButtonType::GradeShop, nullptr);
 }

@@ -40,14 +40,21 @@ public:
     std::shared_ptr<tb_PartnerItemEx> _partnerItemRecord;
     std::shared_ptr<Rivercast::Service::Param::UserGradeItem> _userGradeItem;
     std::shared_ptr<GradeShopViewModel::GradeShopDesc> _gradeShopDesc;
+    // A cell of a shop product: its row (no grade entry then).
+    std::shared_ptr<tb_ProductList> _shopRecord;
 
     PartnerShopListUnit() = default;
     PartnerShopListUnit(const PartnerShopListUnit& other) : BaseShopListUnit(other) {}
 
     void Awake() override;
     void Setup(std::shared_ptr<Rivercast::Service::Param::UserGradeItem> entry);
+    // Fills the cell for a shop product of a partner item: rarity, picture,
+    // the experience it gives, the price and the tier lock (the name is the
+    // template's). A missing partner item row is logged: price and lock only.
+    void Setup(std::shared_ptr<tb_ProductList> product, std::shared_ptr<tb_PartnerItemEx> partnerItem);
     void OnBtnSelect() { OnBtnSelectFromPartnerItemUnit(); }
-    // The item detail popup on the entry with the GradeShop buttons.
+    // The item detail popup on the entry with the GradeShop buttons, or on
+    // the product with its Shop buttons.
     void OnBtnSelectFromPartnerItemUnit();
 
 private:

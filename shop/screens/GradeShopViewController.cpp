@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
 #include "engine/reactive/MessageBroker.h"
 #include "engine/reactive/Observables.h"
 #include "engine/ui/Button.h"
@@ -123,12 +124,12 @@ void BuildPopup(engine::GameObject& root) {
         .Children({
             ButtonNode("_blindCloseButton").Stretch(),
             ViewNode("Panel").Size(680, 1100).Children({
-                TextNode("textTitle", "Grade Shop"),
-                TextNode("_remainingTimeLabel"),
-                ViewNode("_currencyImage").Add<AtlasImage>(),
-                TextNode("_currencyAmountLabel"),
-                TextNode("_refreshCountLabel"),
-                ButtonNode("_refreshButton", "Redraw"),
+                TextNode("textTitle", "Grade Shop").At(0, 500).Size(400, 60),
+                TextNode("_remainingTimeLabel").At(-220, 420).Size(160, 50),
+                ViewNode("_currencyImage").Add<AtlasImage>().At(20, 420).Size(50, 50),
+                TextNode("_currencyAmountLabel").At(80, 420).Size(60, 50),
+                TextNode("_refreshCountLabel").At(150, 420).Size(80, 50),
+                ButtonNode("_refreshButton", "Redraw").At(250, 420).Size(120, 60),
                 engine::ScrollNode("_scrollRect", false, true)
                     .At(0, -60)
                     .Size(620, 780)
@@ -137,7 +138,7 @@ void BuildPopup(engine::GameObject& root) {
                         list.cellSize = kCellSize;
                         list.spacing = kCellSpacing;
                     }),
-                ButtonNode("_closeButton", "Close"),
+                ButtonNode("_closeButton", "Close").At(0, -500).Size(240, 70),
             }),
         })
         .BuildRoot(root);
@@ -254,6 +255,8 @@ void GradeShopViewController::OnInitializeCell(engine::GameObject& cell, int pos
     if (position < 0 || !_gradeShopVm || position >= static_cast<int>(_gradeShopVm->GradeItems().size())) return;
     // Named by position, so that a tap by name finds the entry's cell.
     cell.SetName("gradeShopCell_" + std::to_string(position));
+    // In list order among its siblings, as the screen lists them.
+    cell.transform().SetAsLastSibling();
     const auto name = [position](const engine::Ref<engine::Button>& button) {
         if (auto* b = button.get()) b->gameObject().SetName("_infoButton_" + std::to_string(position));
     };

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
 #include "engine/reactive/MessageBroker.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
@@ -45,8 +46,8 @@ using RateType = Skerry::QX_Enum::eSupplyBoxRateType;
 namespace {
 
 constexpr const char* kRowTemplate = "SupplyBoxInfoListUnit";
-constexpr float kRowSize = 110.0f;
-constexpr float kRowSpacing = 6.0f;
+constexpr float kRowSize = 90.0f;
+constexpr float kRowSpacing = 4.0f;
 
 std::string BoxText(const std::string& key) {
     return Skerry::QX_Localization::Instance().GetText(key, Skerry::eTextCategory::SupplyBox);
@@ -100,8 +101,8 @@ void BuildPopup(engine::GameObject& root) {
                 TextNode("_explainLabel").At(80, 400),
                 engine::ToggleNode("_rateToggle", "Rates").At(200, 320).Size(200, 60),
                 engine::ScrollNode("_scrollRect", false, true)
-                    .At(0, -40)
-                    .Size(620, 600)
+                    .At(0, -20)
+                    .Size(620, 680)
                     .Add<engine::RecyclingScrollList>([](engine::RecyclingScrollList& list) {
                         list.vertical = true;
                         list.cellSize = kRowSize;
@@ -207,8 +208,14 @@ void Popup_SupplyBoxInfo::SetRateToggle(bool toggleActive) {
 
 void Popup_SupplyBoxInfo::OnInitializeCell(engine::GameObject& cell, int position) {
     if (position < 0 || position >= static_cast<int>(_itemList.size())) return;
+    // Named by position, so that a tap by name finds the line's row.
     cell.SetName("SupplyBoxInfoListUnit_" + std::to_string(position));
-    if (auto* row = cell.GetComponent<SupplyBoxInfoListUnit>()) row->Setup(_itemList[static_cast<std::size_t>(position)], *this);
+    // In list order among its siblings, as the screen lists them.
+    cell.transform().SetAsLastSibling();
+    auto* row = cell.GetComponent<SupplyBoxInfoListUnit>();
+    if (!row) return;
+    row->Setup(_itemList[static_cast<std::size_t>(position)], *this);
+    if (auto* b = row->_detailInfoBtn.get()) b->gameObject().SetName("_detailInfoBtn_" + std::to_string(position));
 }
 
 void Popup_SupplyBoxInfo::OnClickPurchase() {

@@ -339,6 +339,7 @@ void SupplyListUnitController::ScrollCellIndex(int index) {
     _index = index;
     // Named by position, so that a tap by name finds the box's cell.
     gameObject().SetName("SupplyListUnit_" + std::to_string(index));
+    transform().SetAsLastSibling();
     if (auto* b = _selectBtn.get()) b->gameObject().SetName("_selectBtn_" + std::to_string(index));
     if (auto* b = _infoIconBtn.get()) b->gameObject().SetName("_infoIconBtn_" + std::to_string(index));
     const auto boxes = Boxes();

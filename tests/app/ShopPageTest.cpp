@@ -41,6 +41,13 @@
 #include "shop/ShopMessages.h"
 #include "shop/ShopViewModel.h"
 #include "shop/screens/ItemShopListUnit.h"
+#include "shop/screens/ShopListUnits.h"
+#include "shop/screens/GradeShopListUnits.h"
+#include "common/ListUnitTierLocked.h"
+#include "common/ShopProductPrice.h"
+#include "data/TableData.h"
+#include "data/AtlasImage.h"
+#include "data/tables/tb_ProductList.h"
 #include "shop/screens/ShopViewController.h"
 #include "tests/app/OpenPopups.h"
 #include "tests/app/ScenarioClient.h"
@@ -749,6 +756,215 @@ TEST_F(ShopBuyTest, ACashBuyWhoseValidationFailsShowsNothingAndStaysPending) {
     EXPECT_EQ(store->pendingPurchases().size(), 1u) << "kept at the store until the server settles it";
     EXPECT_EQ(ShopViewModel::PaymentRecords().size(), 1u)
         << "and in the client's own record";
+}
+
+// ---------------------------------------------------------------- the other cells and purchase popups
+
+// No page of the shop lists these cells: each test lays one on the open shop
+// page, as a list would, and binds it to bundled rows.
+class ShopOtherCellsTest : public ShopBuyTest {
+protected:
+    // Built hidden and then shown, as a list shows a cell made from its
+    // template: the cell wakes with its widgets there.
+    template <class Cell>
+    Cell* LayCell(const engine::ViewNode& layout) {
+        engine::GameObject* page = Screen("Shop_Ui");
+        EXPECT_NE(page, nullptr);
+        if (!page) return nullptr;
+        engine::GameObject* go = engine::GameObject::Create("cell");
+        go->SetActive(false);
+        go->transform().SetParent(&page->transform(), false);
+        layout.BuildInto(*go);
+        go->SetActive(true);
+        return go->GetComponent<Cell>();
+    }
+    static engine::ViewNode PartnerCell() {
+        return engine::ViewNode("cell").Size(260, 420).Add<PartnerShopListUnit>().Children({
+            engine::RawImageNode("iconBg"), engine::ViewNode("icon").Add<AtlasImage>(), engine::RawImageNode("iconFrame"),
+            engine::TextNode("textName"), engine::TextNode("textAddExp"), ShopProductPrice::Node("_shopProductPrice"),
+            engine::ButtonNode("_infoButton", "Info"),
+            engine::ViewNode("_tierLocked").Inactive().Add<ListUnitTierLocked>().Children(
+                {engine::ImageNode("icon"), engine::TextNode("amount"), engine::TextNode("lv"), engine::TextNode("tier"),
+                 engine::ButtonNode("unlock", "Unlock")}),
+        });
+    }
+    static engine::ViewNode CoinCell() {
+        return engine::ViewNode("cell").Size(260, 420).Add<CoinShopListUnit>().Children({
+            engine::ViewNode("icon").Add<AtlasImage>(), engine::TextNode("textName"),
+            ShopProductPrice::Node("_shopProductPrice"), engine::ButtonNode("_infoButton", "Info"),
+        });
+    }
+    static std::string Shown(engine::GameObject& root, const char* name) {
+        auto* text = engine::FindWidget<engine::Text>(root, name);
+        return text && text->gameObject().activeInHierarchy() ? text->text : "(hidden)";
+    }
+    static std::shared_ptr<tb_ProductList> Product(int index) { return TableData::Instance().GetProductList(index); }
+    void Push(Rivercast::ePopupUi popup, const FlowNavigationHelper::ParametersPtr& parameters) {
+        FlowNavigationHelper::PushPopup(popup, parameters);
+        Settle();
+    }
+};
+
+TEST_F(ShopOtherCellsTest, APackageCellShowsTheBoxAsAPackageWithItsPrice) {
+    EnterShop();
+    OpenWith(5, 52);
+    auto* cell = LayCell<PackageShopListUnit>(PackageShopListUnit::Node("cell"));
+    ASSERT_NE(cell, nullptr);
+    cell->Setup(Product(15201), TableData::Instance().GetItem(21001));
+    EXPECT_EQ(cell->icon->spriteName(), "PackageShop_15201");
+    EXPECT_EQ(Shown(cell->gameObject(), "textDurability"), "");
+    EXPECT_EQ(Shown(cell->gameObject(), "textAbility"), "(hidden)");
+    EXPECT_EQ(PriceShown(&cell->gameObject(), "_shopProductPrice"), "30 (icon)") << "30 pearls held: enough";
+    EXPECT_FALSE(cell->TierLockShown());
+    // Bound again to a rod of two costs: its durability, no price.
+    cell->Setup(Product(15606), TableData::Instance().GetItem(1003));
+    EXPECT_EQ(cell->icon->spriteName(), "PackageShop_15606");
+    EXPECT_EQ(Shown(cell->gameObject(), "textDurability"), "x" + std::to_string(TableData::Instance().GetItem(1003)->Durability));
+    EXPECT_EQ(PriceShown(&cell->gameObject(), "_shopProductPrice"), "(hidden)");
+    // The package line of a rod names its main ability.
+    cell->SetAbility(*TableData::Instance().GetItem(1003));
+    EXPECT_NE(Shown(cell->gameObject(), "textAbility"), "(hidden)");
+    // A product of a tier above the player's is locked.
+    cell->Setup(Product(15601), TableData::Instance().GetItem(3002));
+    EXPECT_TRUE(cell->TierLockShown());
+}
+
+TEST_F(ShopOtherCellsTest, APartnerItemCellShowsTheExperienceAndOpensTheDetailWithItsShopButtons) {
+    EnterShop();
+    OpenWith(5, 52);
+    auto* cell = LayCell<PartnerShopListUnit>(PartnerCell());
+    ASSERT_NE(cell, nullptr);
+    cell->Setup(Product(15202), TableData::Instance().GetPartnerItem(7101));
+    EXPECT_EQ(Shown(cell->gameObject(), "textAddExp"), "30");
+    EXPECT_EQ(PriceShown(&cell->gameObject(), "_shopProductPrice"), "20 red (icon)") << "12 coral held";
+    EXPECT_FALSE(cell->TierLockShown());
+    engine::GameObject& button = cell->_infoButton->gameObject();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(engine::EventSystem::TryTap(button)); }, 5));
+    Settle();
+    ASSERT_EQ(TopName(), "Popup_CommonItemInfo");
+    EXPECT_EQ(PriceShown(Screen("Popup_CommonItemInfo"), "_productPrice"), "20 red (icon)");
+    EXPECT_FALSE(Usable("Popup_CommonItemInfo", "Button_Buy")) << "not affordable";
+}
+
+TEST_F(ShopOtherCellsTest, ACurrencyCellsPurchaseNoticeRebuildsThePageAndThanks) {
+    EnterShop();
+    OpenWith(5, 52);
+    ASSERT_EQ(Cells()[0]->textLimitCnt->text, "Limited 0 / 3");
+    auto* cell = LayCell<CoinShopListUnit>(CoinCell());
+    ASSERT_NE(cell, nullptr);
+    const std::size_t before = server.requests().size();
+    cell->OnBtnSelect();
+    Settle();
+    EXPECT_EQ(TopName(), "Shop_Ui") << "without an entry nothing opens";
+    EXPECT_EQ(server.requests().size(), before);
+    // The count the purchase brought, then the notice.
+    Rivercast::GameIoc::ViewModel().GetInstance<ShopViewModel>()->SetBuyValidCount(15602, 2);
+    cell->SuccessPurchase();
+    Settle();
+    EXPECT_EQ(LobbyMessage(), "Thank you for your purchase.");
+    EXPECT_EQ(Cells()[0]->textLimitCnt->text, "Limited 2 / 3");
+}
+
+TEST_F(ShopOtherCellsTest, TheCurrencyPurchasePopupOffersOnlyWhatThePlayerCanPay) {
+    EnterShop();
+    struct Case {
+        int product;
+        std::string name, price;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {15403, "120 Pearl", "2", true},              // cash
+        {15605, "1 ", "30 red (icon)", false},        // 30 coral, 12 held
+        {15606, "1 ", "(hidden)", false},             // two costs: not offered
+        {15402, "1100 Coin", "5 (icon)", true},       // 5 pearls, 30 held
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.product);
+        auto parameters = FlowNavigationHelper::SpawnParam();
+        parameters->Set("product", Product(c.product));
+        Push(Rivercast::ePopupUi::Popup_CoinShopBuy, parameters);
+        ASSERT_EQ(TopName(), "Popup_CoinShopBuy");
+        engine::GameObject& popup = *Screen("Popup_CoinShopBuy");
+        EXPECT_EQ(Shown(popup, "Text_ItemName").rfind(c.name, 0), 0u) << Shown(popup, "Text_ItemName");
+        EXPECT_EQ(Shown(popup, "Text_Explain"), "설명");
+        EXPECT_EQ(PriceShown(&popup, "_productPrice"), c.price);
+        EXPECT_EQ(Usable("Popup_CoinShopBuy", "Button_Ok"), c.ok);
+        ASSERT_TRUE(Tap("Popup_CoinShopBuy", "Button_Cancel"));
+        EXPECT_EQ(Screen("Popup_CoinShopBuy"), nullptr);
+    }
+}
+
+TEST_F(ShopOtherCellsTest, TheCurrencyPurchasePopupClosesAndTellsItsCallerOnlyOncePaid) {
+    EnterShop();
+    testing::PaymentLedger ledger;
+    ledger.Install(server);
+    server.Route("POST", "/shop/v2/buy",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":61})"));
+    int told = 0;
+    auto open = [&] {
+        auto parameters = FlowNavigationHelper::SpawnParam();
+        parameters->Set("product", Product(15403));
+        parameters->Set("did_ok", std::function<void()>([&told] { ++told; }));
+        Push(Rivercast::ePopupUi::Popup_CoinShopBuy, parameters);
+    };
+    // Settled: told once, closed.
+    open();
+    ASSERT_TRUE(Tap("Popup_CoinShopBuy", "Button_Ok"));
+    ASSERT_TRUE(RunUntil([&] { return told == 1; }));
+    Settle();
+    EXPECT_EQ(ledger.TotalDeliveries(), 1);
+    EXPECT_EQ(Screen("Popup_CoinShopBuy"), nullptr);
+
+    // A payment the server cannot settle now: the popup stays, nobody is told.
+    server.Route("POST", "/shop/v2/buy",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":62})"));
+    server.Route("POST", "/payment/validate", testing::FakeResponse::Text(200, R"({"code":1004})"));
+    open();
+    ASSERT_TRUE(Tap("Popup_CoinShopBuy", "Button_Ok"));
+    ASSERT_TRUE(RunUntil([&] { return Count("/payment/validate") == 2; }));
+    Settle();
+    EXPECT_EQ(told, 1);
+    EXPECT_NE(Screen("Popup_CoinShopBuy"), nullptr);
+    EXPECT_EQ(Count("/payment/paid"), 1u);
+}
+
+TEST_F(ShopOtherCellsTest, ThePartnerItemOfferBuysAndClosesAndStaysOpenWhenRefused) {
+    EnterShop();
+    OpenWith(4, 41);
+    auto open = [&] {
+        auto parameters = FlowNavigationHelper::SpawnParam();
+        parameters->Set("product", Product(15202));
+        parameters->Set("item_record", TableData::Instance().GetPartnerItem(7101));
+        Push(Rivercast::ePopupUi::Popup_PartnerItemShopInfo, parameters);
+        ASSERT_EQ(TopName(), "Popup_PartnerItemShopInfo");
+    };
+    open();
+    engine::GameObject& popup = *Screen("Popup_PartnerItemShopInfo");
+    EXPECT_EQ(Shown(popup, "Name"), "Honey Cake");
+    EXPECT_EQ(Shown(popup, "Explain"), "A partner item: Honey Cake.");
+    EXPECT_EQ(PriceShown(&popup, "Price"), "20 red (icon)");
+    EXPECT_TRUE(Usable("Popup_PartnerItemShopInfo", "Accept")) << "the server decides what the player can pay";
+
+    // Refused: the pipeline says why; the offer stays.
+    server.Route("POST", "/shop/v2/buy", testing::FakeResponse::Text(200, R"({"code":1004})"));
+    ASSERT_TRUE(Tap("Popup_PartnerItemShopInfo", "Accept"));
+    EXPECT_NE(Screen("Popup_PartnerItemShopInfo"), nullptr);
+    EXPECT_EQ(LobbyMessage(), "<none>");
+    for (auto* name : {"Popup"})
+        if (auto* root = Screen(name)) FlowNavigationHelper::Pop(root->GetComponent<Skerry::ViewController>());
+    Settle();
+
+    const json cake = {{"idx", 501}, {"item_idx", 7101}, {"count", 1}};
+    server.Route("POST", "/shop/v2/buy",
+                 testing::FakeResponse::Text(200, json{{"code", 1000}, {"payment_flag", 0}, {"buy_count", 1},
+                                                       {"player", PlayerWithCoins(1500)}, {"partner_inven", cake}}
+                                                      .dump()));
+    if (!Screen("Popup_PartnerItemShopInfo")) open();
+    ASSERT_TRUE(Tap("Popup_PartnerItemShopInfo", "Accept"));
+    ASSERT_TRUE(RunUntil([&] { return LobbyMessage() == "Thank you for your purchase."; })) << TopName();
+    EXPECT_EQ(Screen("Popup_PartnerItemShopInfo"), nullptr);
+    EXPECT_NE(LastBody(server, "/shop/v2/buy").find("\"shop_product_idx\":15202"), std::string::npos);
+    ASSERT_NE(Page(), nullptr) << "the page below rebuilt";
 }
 
 } // namespace

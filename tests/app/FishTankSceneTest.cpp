@@ -1,0 +1,279 @@
+// The fish tank scene in the whole client, in-process on the virtual clock,
+// against the loopback game server answering from the bundled scenario: the
+// lobby's fish tank button leads to the tank page (the content tutorial
+// passed), the list of the representative tank's slots and the school of its
+// fish, the detail of a growing fish turning fully grown, the lock, the bulk
+// sale after a watched ad, the back key's order, and the way out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/services/HeadlessGameSignIn.h"
+#include "engine/services/HeadlessRewardedVideoAd.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenStack.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ViewNode.h"
+#include "fishtank/FishTankViewModel.h"
+#include "fishtank/scene/FishTankViews.h"
+#include "fishtank/scene/FishTank_Ui.h"
+#include "fishtank/scene/SchoolController.h"
+#include "framework/QX_DataManager.h"
+#include "framework/QX_Util.h"
+#include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/GameIoc.h"
+#include "framework/screens/QX_Localization.h"
+#include "lobby/LobbyViewController.h"
+#include "platform/JX_AdsManager.h"
+#include "testing/FakeHttpServer.h"
+#include "testing/GameScenario.h"
+#include "tests/app/ScenarioClient.h"
+
+namespace {
+
+using Rivercast::FlowNavigationHelper;
+using Rivercast::ePageUi;
+
+class FishTankSceneTest : public app_test::ScenarioClientTest {
+protected:
+    FishTankSceneTest()
+        : ScenarioClientTest(testing::BundledNewPlayerScenario(app_test::SourceRoot()), "rc-fishtank-scene") {}
+
+    static Rivercast::FishTank_Ui* Page() {
+        return FlowNavigationHelper::GetPageViewController<Rivercast::FishTank_Ui>(ePageUi::FishTank_Ui);
+    }
+    static engine::GameObject* OnPage(const std::string& name) {
+        auto* page = Page();
+        return page ? engine::FindChild(page->gameObject(), name) : nullptr;
+    }
+    static std::string TextOf(const std::string& name) {
+        auto* go = OnPage(name);
+        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text : "<none>";
+    }
+    static bool Shown(const std::string& name) {
+        auto* go = OnPage(name);
+        return go && go->activeInHierarchy();
+    }
+    static bool Enabled(const std::string& name) {
+        auto* go = OnPage(name);
+        auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+        return button && button->IsInteractable();
+    }
+    // A finger's tap: waits for the object to take it (blinds and fades).
+    void TapObject(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        engine::EventSystem::TapResult tapped;
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(tapped = engine::EventSystem::TryTap(*go)); }))
+            << go->name() << " is covered by " << tapped.coveredBy;
+        Settle(1.0, 3);
+    }
+    void TapOnPage(const std::string& name) {
+        SCOPED_TRACE(name);
+        TapObject(OnPage(name));
+    }
+    // From the lobby through the fish tank button, the content tutorial's
+    // pages tapped through as a player would.
+    void EnterTank() {
+        EnterLobby();
+        auto* lobby = FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
+        ASSERT_NE(lobby, nullptr);
+        TapObject(&lobby->_fishTankButton->gameObject());
+        ASSERT_TRUE(RunUntil([] { return Page() && Page()->IsVisible; }));
+        Settle(1.0, 3);
+        for (int i = 0; i < 5 && TopName() == "Popup_ContentsTutorial"; ++i) TapOnTop("btnNext");
+        ASSERT_EQ(TopName(), "FishTank_Ui");
+    }
+    void OpenList() {
+        auto* list = OnPage("_fishListVc");
+        ASSERT_NE(list, nullptr);
+        TapOnPage("_slideButton");
+        ASSERT_TRUE(list->GetComponent<Rivercast::FishTank_FishListViewController>()->_isOpened);
+    }
+    static std::vector<std::string> CellNames() {
+        std::vector<std::string> names;
+        auto* content = OnPage("_fishListVc");
+        content = content ? engine::FindChild(*content, "_content") : nullptr;
+        if (!content) return names;
+        for (const engine::Transform* child : content->transform().children())
+            if (child->gameObject().activeSelf()) names.push_back(child->gameObject().name());
+        return names;
+    }
+    static std::string SlotTypeOf(const std::string& cell) {
+        auto* go = OnPage("_fishListVc");
+        go = go ? engine::FindChild(*go, cell) : nullptr;
+        if (!go) return "<none>";
+        for (const char* type : {"slotType_Fish", "slotType_Empty", "slotType_AddSlot"})
+            if (auto* t = engine::FindChild(*go, type); t && t->activeSelf()) return type;
+        return "<hidden>";
+    }
+    static std::string Text(const char* key, Skerry::eTextCategory category) {
+        return Skerry::QX_Localization::Instance().GetText(key, category);
+    }
+    std::size_t Sent(const std::string& path) const {
+        std::size_t n = 0;
+        for (const auto& request : server.requests()) n += request.path == path;
+        return n;
+    }
+};
+
+TEST_F(FishTankSceneTest, TheLobbyButtonLeadsToTheTankWithItsSlotsAndSchool) {
+    EnterTank();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "FishTank");
+    EXPECT_EQ(TextOf("_fishTankNameLabel"), "Clear Tank");
+    // The representative tank of 10 slots keeps 3 fish; it can be extended.
+    OpenList();
+    std::vector<std::string> expected;
+    for (int i = 0; i <= 10; ++i) expected.push_back("slot" + std::to_string(i));
+    EXPECT_EQ(CellNames(), expected);
+    for (int i = 0; i <= 10; ++i)
+        EXPECT_EQ(SlotTypeOf("slot" + std::to_string(i)),
+                  i < 3 ? "slotType_Fish" : i < 10 ? "slotType_Empty" : "slotType_AddSlot")
+            << i;
+    auto* environment = engine::GameObject::Find("FishTank_Environment");
+    ASSERT_NE(environment, nullptr);
+    auto* school = environment->GetComponent<Rivercast::SchoolController>();
+    ASSERT_NE(school, nullptr);
+    ASSERT_EQ(school->_childAmount, 3);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(school->_roamers[i]);
+        EXPECT_EQ(school->_roamers[i]->gameObject().name(), std::to_string(i));
+    }
+    // The tank's background is up with its plane.
+    EXPECT_NE(engine::GameObject::Find("FishTank_1"), nullptr);
+    for (const std::string& error : errors)
+        for (const char* mine : {"FishTank", "Bubble", "SchoolController", "Fish pool"})
+            EXPECT_EQ(error.find(mine), std::string::npos) << error;
+}
+
+TEST_F(FishTankSceneTest, AGrowingFishTurnsFullyGrownWithinASecondThenStopsRefreshing) {
+    EnterTank();
+    OpenList();
+    TapOnPage("slot1"); // the Silver Dace, a minute from grown at the login
+    ASSERT_TRUE(Shown("_fishDetailVc"));
+    EXPECT_EQ(TextOf("_fishNameLabel"), "Silver Dace");
+    auto model = Rivercast::GameIoc::ViewModel().GetInstance<FishTankViewModel>();
+    const auto fish = model->GetHaveFishInfo(502);
+    ASSERT_TRUE(fish);
+    ASSERT_FALSE(model->IsMaxGrowthFish(*fish));
+    EXPECT_EQ(TextOf("_remainTimeLabel").substr(0, 5), "0:00:");
+    EXPECT_TRUE(Shown("_fishCoinInfoObject"));
+    const std::string max = Text("OnlyEn_MAX", Skerry::eTextCategory::OnlyEn);
+    ASSERT_TRUE(RunUntil([&] { return model->IsMaxGrowthFish(*fish); }, 120));
+    pump->Seconds(1.05);
+    EXPECT_EQ(TextOf("_remainTimeLabel"), max);
+    EXPECT_FALSE(Shown("_fishCoinInfoObject"));
+    auto* cell = OnPage("slot1")->GetComponent<Rivercast::FishTankSlotListUnit>();
+    EXPECT_TRUE(cell->isMaxGrowth);
+    EXPECT_TRUE(OnPage("slot1") && engine::FindChild(*OnPage("slot1"), "iconTextMax")->activeSelf());
+    const float flow = cell->flowTime;
+    pump->Seconds(3);
+    EXPECT_EQ(cell->flowTime, flow) << "no refresh after the one that found the fish grown";
+}
+
+TEST_F(FishTankSceneTest, TheServerDecidesTheLockAndALockedFishCannotBeSoldOrMoved) {
+    EnterTank();
+    OpenList();
+    TapOnPage("slot1");
+    EXPECT_TRUE(Enabled("_sellButton"));
+    EXPECT_TRUE(Enabled("_changeFishTankButton"));
+    TapOnPage("_lockButton");
+    ASSERT_EQ(Sent("/fishTank/lock"), 1u);
+    EXPECT_TRUE(Shown("_iconLockImage"));
+    EXPECT_FALSE(Shown("_iconUnlockImage"));
+    EXPECT_FALSE(Enabled("_sellButton"));
+    EXPECT_FALSE(Enabled("_changeFishTankButton"));
+    auto* cell = OnPage("slot1");
+    EXPECT_TRUE(engine::FindChild(*cell, "iconLock")->activeSelf());
+    // The locked Stone Loach shows both buttons disabled from the start.
+    TapOnPage("slot2");
+    EXPECT_EQ(TextOf("_fishNameLabel"), "Stone Loach");
+    EXPECT_FALSE(Enabled("_sellButton"));
+}
+
+TEST_F(FishTankSceneTest, SellingTheGrownFishAfterAWatchedAdKeepsTheLockedOne) {
+    auto ad = std::make_shared<engine::HeadlessRewardedVideoAd>();
+    beforeStart = [ad] { engine::PlatformServices::SetRewardedVideoAd(ad); };
+    EnterTank();
+    Skerry::JX_AdsManager::Instance()->Init();
+    pump->Seconds(1);
+    TapOnPage("_sellMaxGrowthFishButton");
+    ASSERT_EQ(TopName(), "Popup_FishTankSellFish");
+    // One grown fish that is not locked: the River Carp.
+    TapOnTop("_adsButton", 3.0);
+    ASSERT_TRUE(RunUntil([&] { return Sent("/fishTank/sells") == 1; }));
+    Settle();
+    const auto& sale = server.requests().back();
+    EXPECT_NE(sale.body.find("\"is_ad\":1"), std::string::npos) << sale.body;
+    EXPECT_NE(sale.body.find("501"), std::string::npos) << sale.body;
+    EXPECT_EQ(sale.body.find("503"), std::string::npos) << "the locked fish is not offered: " << sale.body;
+    auto model = Rivercast::GameIoc::ViewModel().GetInstance<FishTankViewModel>();
+    EXPECT_FALSE(model->GetHaveFishInfo(501));
+    EXPECT_TRUE(model->GetHaveFishInfo(503));
+    EXPECT_EQ(TopName(), "Popup_Lobby");
+}
+
+TEST_F(FishTankSceneTest, WithNoAdLoadedTheSaleEndsInTheFreeErrorAndNothingIsSent) {
+    auto ad = std::make_shared<engine::HeadlessRewardedVideoAd>();
+    for (int i = 0; i < 20; ++i) ad->loading().script.Push(engine::HeadlessAdLoading::Script::Failed("No fill"));
+    beforeStart = [ad] { engine::PlatformServices::SetRewardedVideoAd(ad); };
+    EnterTank();
+    TapOnPage("_sellMaxGrowthFishButton");
+    ASSERT_EQ(TopName(), "Popup_FishTankSellFish");
+    TapOnTop("_adsButton");
+    EXPECT_EQ(Sent("/fishTank/sells"), 0u);
+    EXPECT_EQ(TopName(), "Popup");
+}
+
+TEST_F(FishTankSceneTest, TheBackKeyClosesWhatIsUpFirstThenLeavesToTheLobby) {
+    EnterTank();
+    auto* page = Page();
+    // The buff panel first.
+    TapOnPage("_buffDescOpenButton");
+    ASSERT_TRUE(Shown("_buffDescVc"));
+    OpenList();
+    TapOnPage("slot0");
+    ASSERT_TRUE(Shown("_fishDetailVc"));
+    page->OnBackKey();
+    Settle(1.0, 3);
+    EXPECT_FALSE(Shown("_buffDescVc"));
+    EXPECT_TRUE(Shown("_fishDetailVc"));
+    // Then the detail.
+    page->OnBackKey();
+    Settle(1.0, 3);
+    EXPECT_FALSE(Shown("_fishDetailVc"));
+    // Then enjoy mode.
+    TapOnPage("_enjoyButton");
+    ASSERT_TRUE(page->_isEnjoy);
+    page->OnBackKey();
+    Settle(1.0, 3);
+    EXPECT_FALSE(page->_isEnjoy);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "FishTank");
+    // Then the way out, through the top bar's back button.
+    TapObject(engine::GameObject::Find("_backButton"));
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Lobby"; }));
+}
+
+TEST_F(FishTankSceneTest, ArrivingFromTheFishingSceneLeavesBackThereOnce) {
+    EnterTank();
+    Skerry::QX_DataManager::Instance().isFromInGame = true;
+    Page()->OnBtnClose();
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
+    EXPECT_FALSE(Skerry::QX_DataManager::Instance().isFromInGame);
+}
+
+TEST(FishTankTimeLabel, HoursOfTheDayMinutesAndSeconds) {
+    const struct {
+        double seconds;
+        const char* text;
+    } cases[] = {{25 * 3600.0, "1:00:00"}, {26 * 3600.0 + 3 * 60, "2:03:00"}, {59.0, "0:00:59"}, {23 * 3600.0 + 61, "23:01:01"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Rivercast::FishTank_FishDetailViewController::RemainTimeText(c.seconds), c.text) << c.seconds;
+}
+
+} // namespace
