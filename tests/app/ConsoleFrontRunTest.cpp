@@ -1049,6 +1049,9 @@ TEST(ConsoleFrontRun, ANewPlayerNamesThePartnerInTheRoomAndPicksTheOtherInTheLob
                              "\nPOST /partner/partnerChange 200\n"})
         EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
     EXPECT_EQ(stub.find("404"), std::string::npos) << stub;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
 // The README's partner fishing road, as a player at level ten would tap it
 // against the level-ten scenario: the lobby's partner fishing button, its
 // content tutorial tapped through, the waiting catch beside a new cast at

@@ -18,33 +18,6 @@
 
 namespace {
 
-using namespace Rivercast::Service::Param;
-
-// Stands in for the reward popup: what its bag held.
-struct RewardBag {
-    int partnerItems = -1, items = -1, gifts = -1;
-    bool currencies = false;
-    int coin = -1;
-};
-RewardBag& LastRewardBag() {
-    static RewardBag bag;
-    return bag;
-}
-class RewardRecorder : public Rivercast::PopupViewController {
-public:
-    void Show(const Skerry::ParametersReader& p) override {
-        PopupViewController::Show(p);
-        RewardBag& bag = LastRewardBag();
-        bag.partnerItems = static_cast<int>(
-            p.GetValueOrDefault("PartnerItems", std::vector<std::shared_ptr<PartnerInven>>{}, false).size());
-        bag.items = static_cast<int>(p.GetValueOrDefault("Items", std::vector<std::shared_ptr<Item>>{}, false).size());
-        bag.gifts = static_cast<int>(p.GetValueOrDefault("Gifts", std::vector<std::shared_ptr<Gift>>{}, false).size());
-        const auto currencies = p.GetValueOrDefault("Currencies", std::shared_ptr<Currency>{}, false);
-        bag.currencies = currencies != nullptr;
-        bag.coin = currencies ? currencies->coin : -1;
-    }
-};
-
 using Rivercast::ePopupUi;
 using Rivercast::FishBowlFill;
 using Rivercast::FlowNavigationHelper;
@@ -236,39 +209,38 @@ TEST_F(PartnerFishBowlPopupTest, BowlModelsShowFewerOrMoreFishByTheFill) {
     }
 }
 
-// The claim's drops reach the reward popup as four values: each list as the
-// answer gave it or empty, the currencies or zeros.
+// The claim's drops reach the reward popup whole: a partner item first (one
+// piece), else an item, else the currencies; absent lists and currencies
+// are handed on empty and zero.
 TEST_F(PartnerFishBowlPopupTest, RewardSets) {
-    beforeStart = [] {
-        engine::Resources::RegisterTemplate(std::string(Skerry::ScreenTemplates::kPopupFolder) + "Popup_PartnerlReward",
-                                            [](engine::GameObject& root) {
-                                                engine::ViewNode("Popup_PartnerlReward").Stretch().Group().Add<RewardRecorder>().BuildRoot(root);
-                                            });
-    };
     Enter();
     struct Case {
         const char* answer;
-        RewardBag expected;
+        const char* name;
+        const char* count;
     };
     const Case cases[] = {
-        {R"({"code":1000,"drop_currencies":{"coin":30},"drop_items":[{"idx":9,"item_idx":9001,"item_type":9,"count":1}],)"
-         R"("drop_partner_invens":[{"idx":105,"item_idx":7101,"item_type":38,"count":2},{"idx":106,"item_idx":7102,"item_type":38,"count":1}],)"
-         R"("drop_gifts":[]})",
-         {2, 1, 0, true, 30}},
-        {R"({"code":1000})", {0, 0, 0, true, 0}},
+        {R"({"code":1000,"drop_currencies":{"coin":30},"drop_items":[{"idx":9,"item_idx":9001,"item_type":9,"count":3}],)"
+         R"("drop_partner_invens":[{"idx":105,"item_idx":7101,"item_type":38,"count":2}],"drop_gifts":[]})",
+         "Honey Cake", "x1"},
+        {R"({"code":1000,"drop_currencies":{"coin":30},"drop_items":[{"idx":9,"item_idx":9001,"item_type":9,"count":3}]})",
+         nullptr, "x3"},
+        {R"({"code":1000,"drop_currencies":{"coin":30,"coral":0,"pearl":0,"hook":0}})", nullptr, "x30"},
+        {R"({"code":1000})", nullptr, nullptr}, // nothing to show, yet it opens
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        LastRewardBag() = {};
         Rivercast::Service::PartnerFishBowlRewardService::ResponseContext answer;
         ASSERT_TRUE(engine::json::FromJson(c.answer, answer).ok);
         Partner_PopupFishBowl::ShowPartnerBowlRewardPopup(answer);
         Settle(0.5, 2);
-        EXPECT_EQ(LastRewardBag().partnerItems, c.expected.partnerItems);
-        EXPECT_EQ(LastRewardBag().items, c.expected.items);
-        EXPECT_EQ(LastRewardBag().gifts, c.expected.gifts);
-        EXPECT_EQ(LastRewardBag().currencies, c.expected.currencies);
-        EXPECT_EQ(LastRewardBag().coin, c.expected.coin);
+        ASSERT_NE(Open("Popup_PartnerlReward"), nullptr);
+        if (c.name) {
+            EXPECT_EQ(TextOf("Popup_PartnerlReward", "textName"), c.name);
+        }
+        if (c.count) {
+            EXPECT_EQ(TextOf("Popup_PartnerlReward", "textRewradInfo"), c.count);
+        }
         ClosePopups({"Popup_PartnerlReward"});
     }
 }
