@@ -214,6 +214,11 @@ TEST_F(PartnerFishBowlPopupTest, BowlModelsShowFewerOrMoreFishByTheFill) {
 // are handed on empty and zero.
 TEST_F(PartnerFishBowlPopupTest, RewardSets) {
     Enter();
+    // Over the start-up's own template, before anything opens it.
+    engine::Resources::RegisterTemplate(std::string(Skerry::ScreenTemplates::kPopupFolder) + "Popup_PartnerlReward",
+                                        [](engine::GameObject& root) {
+                                            engine::ViewNode("Popup_PartnerlReward").Stretch().Group().Add<RewardRecorder>().BuildRoot(root);
+                                        });
     struct Case {
         const char* answer;
         const char* name;
