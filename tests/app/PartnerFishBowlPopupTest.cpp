@@ -18,6 +18,33 @@
 
 namespace {
 
+using namespace Rivercast::Service::Param;
+
+// Stands in for the reward popup: what its bag held.
+struct RewardBag {
+    int partnerItems = -1, items = -1, gifts = -1;
+    bool currencies = false;
+    int coin = -1;
+};
+RewardBag& LastRewardBag() {
+    static RewardBag bag;
+    return bag;
+}
+class RewardRecorder : public Rivercast::PopupViewController {
+public:
+    void Show(const Skerry::ParametersReader& p) override {
+        PopupViewController::Show(p);
+        RewardBag& bag = LastRewardBag();
+        bag.partnerItems = static_cast<int>(
+            p.GetValueOrDefault("PartnerItems", std::vector<std::shared_ptr<PartnerInven>>{}, false).size());
+        bag.items = static_cast<int>(p.GetValueOrDefault("Items", std::vector<std::shared_ptr<Item>>{}, false).size());
+        bag.gifts = static_cast<int>(p.GetValueOrDefault("Gifts", std::vector<std::shared_ptr<Gift>>{}, false).size());
+        const auto currencies = p.GetValueOrDefault("Currencies", std::shared_ptr<Currency>{}, false);
+        bag.currencies = currencies != nullptr;
+        bag.coin = currencies ? currencies->coin : -1;
+    }
+};
+
 using Rivercast::ePopupUi;
 using Rivercast::FishBowlFill;
 using Rivercast::FlowNavigationHelper;
@@ -209,9 +236,8 @@ TEST_F(PartnerFishBowlPopupTest, BowlModelsShowFewerOrMoreFishByTheFill) {
     }
 }
 
-// The claim's drops reach the reward popup whole: a partner item first (one
-// piece), else an item, else the currencies; absent lists and currencies
-// are handed on empty and zero.
+// The claim's drops reach the reward popup as four values: each list as the
+// answer gave it or empty, the currencies or zeros.
 TEST_F(PartnerFishBowlPopupTest, RewardSets) {
     Enter();
     // Over the start-up's own template, before anything opens it.
@@ -219,6 +245,38 @@ TEST_F(PartnerFishBowlPopupTest, RewardSets) {
                                         [](engine::GameObject& root) {
                                             engine::ViewNode("Popup_PartnerlReward").Stretch().Group().Add<RewardRecorder>().BuildRoot(root);
                                         });
+    struct Case {
+        const char* answer;
+        RewardBag expected;
+    };
+    const Case cases[] = {
+        {R"({"code":1000,"drop_currencies":{"coin":30},"drop_items":[{"idx":9,"item_idx":9001,"item_type":9,"count":1}],)"
+         R"("drop_partner_invens":[{"idx":105,"item_idx":7101,"item_type":38,"count":2},{"idx":106,"item_idx":7102,"item_type":38,"count":1}],)"
+         R"("drop_gifts":[]})",
+         {2, 1, 0, true, 30}},
+        {R"({"code":1000})", {0, 0, 0, true, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        LastRewardBag() = {};
+        Rivercast::Service::PartnerFishBowlRewardService::ResponseContext answer;
+        ASSERT_TRUE(engine::json::FromJson(c.answer, answer).ok);
+        Partner_PopupFishBowl::ShowPartnerBowlRewardPopup(answer);
+        Settle(0.5, 2);
+        EXPECT_EQ(LastRewardBag().partnerItems, c.expected.partnerItems);
+        EXPECT_EQ(LastRewardBag().items, c.expected.items);
+        EXPECT_EQ(LastRewardBag().gifts, c.expected.gifts);
+        EXPECT_EQ(LastRewardBag().currencies, c.expected.currencies);
+        EXPECT_EQ(LastRewardBag().coin, c.expected.coin);
+        ClosePopups({"Popup_PartnerlReward"});
+    }
+}
+
+// What the player sees of a claim: the reward popup shows a partner item
+// first (one piece), else an item, else the currencies; a claim without
+// drops still opens it.
+TEST_F(PartnerFishBowlPopupTest, TheRewardPopupShowsTheClaimsFirstReward) {
+    Enter();
     struct Case {
         const char* answer;
         const char* name;
