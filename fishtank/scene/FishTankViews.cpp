@@ -204,6 +204,9 @@ void FishTank_FishTankListViewController::SetupFishTankListView() {
         engine::GameObject* copy = engine::Instantiate(*_cellTemplate, &_content->transform());
         copy->SetActive(true);
         copy->SetName("slotFishTank" + std::to_string(i));
+        // Side by side along the strip.
+        if (auto* rect = copy->GetComponent<engine::RectTransform>())
+            rect->anchoredPosition = engine::Vector2(220.0f * (static_cast<float>(i) - 0.5f * (listItemFishTank.size() - 1)), 0.0f);
         auto* cell = copy->GetOrAddComponent<FishTankListUnit>();
         cell->ui = this;
         cell->Init(listItemFishTank[i], static_cast<int>(i));

@@ -25,6 +25,8 @@
 #include "fishtank/scene/SchoolController.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Util.h"
+#include "player/PlayerViewModel.h"
+#include "protocol/records/Player.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_Localization.h"
@@ -114,6 +116,12 @@ protected:
     }
     static std::string Text(const char* key, Skerry::eTextCategory category) {
         return Skerry::QX_Localization::Instance().GetText(key, category);
+    }
+    // A tap on a top-screen object when it takes one now.
+    static bool TryTapOnTop(const std::string& name) {
+        auto* root = TopRoot();
+        auto* go = root ? engine::FindChild(*root, name) : nullptr;
+        return go && go->activeInHierarchy() && static_cast<bool>(engine::EventSystem::TryTap(*go));
     }
     std::size_t Sent(const std::string& path) const {
         std::size_t n = 0;
@@ -216,6 +224,12 @@ TEST_F(FishTankSceneTest, SellingTheGrownFishAfterAWatchedAdKeepsTheLockedOne) {
     EXPECT_FALSE(model->GetHaveFishInfo(501));
     EXPECT_TRUE(model->GetHaveFishInfo(503));
     EXPECT_EQ(TopName(), "Popup_Lobby");
+    TapOnTop("btnBlindOk");
+    // Nothing grown is left to sell: the message, and no sale popup.
+    TapOnPage("_sellMaxGrowthFishButton");
+    ASSERT_EQ(TopName(), "Popup_Lobby");
+    EXPECT_EQ(engine::FindChild(*TopRoot(), "textInfo")->GetComponent<engine::Text>()->text,
+              Text("FishTank_No_Max_Fish_Info", Skerry::eTextCategory::FishTank));
 }
 
 TEST_F(FishTankSceneTest, WithNoAdLoadedTheSaleEndsInTheFreeErrorAndNothingIsSent) {
@@ -259,12 +273,73 @@ TEST_F(FishTankSceneTest, TheBackKeyClosesWhatIsUpFirstThenLeavesToTheLobby) {
     ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Lobby"; }));
 }
 
-TEST_F(FishTankSceneTest, ArrivingFromTheFishingSceneLeavesBackThereOnce) {
-    EnterTank();
-    Skerry::QX_DataManager::Instance().isFromInGame = true;
-    Page()->OnBtnClose();
+TEST_F(FishTankSceneTest, ArrivingFromTheFishingMenuLeavesBackThereAndClearsTheFlag) {
+    EnterLobby();
+    auto* lobby = FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
+    TapObject(&lobby->_fishingButton->gameObject());
+    TapOnTop("slotMap_1");
+    TapOnTop("btnStartGame");
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
+    Settle();
+    for (int i = 0; i < 80 && TopName() != "InGame_PopupMenu"; ++i) {
+        if (TopName() == "Popup_MissionStageStory") TryTapOnTop("Button_Next");
+        else if (!TryTapOnTop("Button_Menu")) pump->Seconds(0.5);
+        Settle(0.5, 2);
+    }
+    ASSERT_EQ(TopName(), "InGame_PopupMenu");
+    TapOnTop("Button_FishTank");
+    ASSERT_TRUE(RunUntil([] { return Page() && Page()->IsVisible; }));
+    EXPECT_TRUE(Skerry::QX_DataManager::Instance().isFromInGame);
+    Settle(1.0, 3);
+    for (int i = 0; i < 5 && TopName() == "Popup_ContentsTutorial"; ++i) TapOnTop("btnNext");
+    TapObject(engine::GameObject::Find("_backButton"));
     ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
     EXPECT_FALSE(Skerry::QX_DataManager::Instance().isFromInGame);
+}
+
+TEST_F(FishTankSceneTest, ATanksBuyButtonNeedsExactlyThePriceInHand) {
+    EnterTank();
+    auto* strip = OnPage("_fishTankListVc");
+    auto* coralTank = strip ? engine::FindChild(*strip, "slotFishTank1") : nullptr; // 300 coral
+    ASSERT_NE(coralTank, nullptr);
+    EXPECT_EQ(engine::FindChild(*coralTank, "textBuyCost")->GetComponent<engine::Text>()->text, "300");
+    const struct {
+        int held;
+        bool enabled;
+    } cases[] = {{299, false}, {300, true}, {301, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        Rivercast::Service::Param::Player player;
+        player.coral = c.held;
+        player.coin = 1500;
+        Rivercast::GameIoc::PlayerViewModel()->UpdatePlayer(player);
+        TapObject(engine::FindChild(*coralTank, "_buyButton"));
+        ASSERT_EQ(TopName(), "Popup_FishTankBuy");
+        auto* popup = TopRoot();
+        EXPECT_EQ(engine::FindChild(*popup, "Button_Ok")->GetComponent<engine::Button>()->IsInteractable(), c.enabled);
+        const auto color = engine::FindChild(*popup, "Text_Cost")->GetComponent<engine::Text>()->color;
+        EXPECT_EQ(color.g, c.enabled ? 1.0f : 0.0f) << "white with enough, red without";
+        TapOnTop("Button_Cancel");
+        ASSERT_EQ(TopName(), "FishTank_Ui");
+    }
+}
+
+TEST_F(FishTankSceneTest, ASlotBoughtForTheSelectedTankRebuildsItsList) {
+    EnterTank();
+    OpenList();
+    auto* addCell = OnPage("slot10");
+    ASSERT_NE(addCell, nullptr);
+    TapObject(engine::FindChild(*addCell, "_addSlotButton"));
+    ASSERT_EQ(TopName(), "Popup_FishTankSlotBuy");
+    // The next level's price: level 1 of the first tank, 10 pearls.
+    EXPECT_EQ(engine::FindChild(*TopRoot(), "Text_Cost")->GetComponent<engine::Text>()->text, "10");
+    TapOnTop("Button_Ok");
+    ASSERT_EQ(Sent("/aquarium/extend"), 1u);
+    EXPECT_EQ(TopName(), "Popup_Lobby");
+    std::vector<std::string> expected;
+    for (int i = 0; i <= 12; ++i) expected.push_back("slot" + std::to_string(i));
+    EXPECT_EQ(CellNames(), expected) << "12 slots and the add-slot cell";
+    EXPECT_EQ(engine::FindChild(*OnPage("slotFishTank0"), "textFishCount")->GetComponent<engine::Text>()->text, "3/12");
 }
 
 TEST(FishTankTimeLabel, HoursOfTheDayMinutesAndSeconds) {
