@@ -29,6 +29,10 @@
 #include "fishtank/scene/FishTankCamMove.h"
 #include "fishtank/scene/FishTankMessages.h"
 #include "fishtank/scene/FishTankPopups.h"
+#include "fishtank/scene/FishTankScene.h"
+#include "fishtank/scene/FishTankTouch.h"
+#include "engine/Physics.h"
+#include "engine/ui/Canvas.h"
 #include "fishtank/scene/SchoolController.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_App.h"
@@ -91,6 +95,15 @@ void PlaySound(eSound sound) { Skerry::QX_Sound::Instance().PlayEffect(sound); }
 void PlayButtonSound() { Skerry::QX_Sound::Instance().PlayUiButtonSound(); }
 
 std::string TankName(const tb_FishTank& row) { return TableExtension::GetName(row); }
+
+// A swimming fish reacts to a touch through a box collider on the fish
+// layer; models registered before the tank's own templates lack them.
+void MakeTouchable(engine::Transform* model) {
+    if (!model) return;
+    model->gameObject().SetLayer(FishTankScene::kFishLayer);
+    if (!model->gameObject().GetComponentInChildren<engine::Collider>(true))
+        model->gameObject().AddComponent<engine::BoxCollider>()->size = engine::Vector3(0.4f, 0.3f, 1.0f);
+}
 
 engine::Color PriceColor(bool enough) { return enough ? engine::Color::white() : engine::Color::red(); }
 
@@ -481,7 +494,8 @@ void FishTank_FishListViewController::DictionaryToList(FishTank_FishTankListView
     for (std::size_t i = 0; i < _listItem.size(); ++i) {
         const auto& fish = _listItem[i];
         const float s = TableData::Instance().GetFishScale(fish->size, false);
-        if (school) school->XJAddFish(static_cast<int>(i), fish->fishIndex, engine::Vector3(s, s, s), false);
+        if (school && school->XJAddFish(static_cast<int>(i), fish->fishIndex, engine::Vector3(s, s, s), false))
+            MakeTouchable(school->_roamers.back()->Model());
         SetListObj(fish, static_cast<int>(i));
     }
     // A server that reports more fish than slots gets no empty cells.
@@ -655,6 +669,7 @@ void FishTank_FishDetailViewController::Show(const std::shared_ptr<HaveFishInfo>
             auto* animation = model->gameObject().GetOrAddComponent<RC_FishAni>();
             if (const auto row = TableData::Instance().GetFish(fish->fishIndex)) animation->SetFishAni(row->FishType);
             animation->PlayAni(eFishAni::f_swim);
+            MakeTouchable(model);
             _fishTrans = model;
         }
     ShowFish(fish);
@@ -678,6 +693,13 @@ void FishTank_FishDetailViewController::ShowFish(const std::shared_ptr<HaveFishI
         SetText(_maxGrowthPriceLabel,
                 sys::Format("{0}", _fishTankViewModel->GetFishMaxGrowthCurrencyPrice(fish->fishIndex, fish->maxGrowthCoin)));
     SetGrowthFishInfo(*fish);
+    if (auto* watch = gameObject().GetOrAddComponent<WatchModeViewController>()) {
+        engine::Canvas* canvas = GetComponentInParent<engine::Canvas>(true);
+        if (canvas) canvas = canvas->rootCanvas();
+        engine::Transform* model = _fishTrans.get();
+        watch->StartMode(canvas ? canvas->worldCamera.get() : nullptr, model,
+                         model ? model->gameObject().GetComponentInChildren<engine::Collider>(true) : nullptr);
+    }
 }
 
 std::string FishTank_FishDetailViewController::RemainTimeText(double seconds) {
@@ -749,6 +771,7 @@ void FishTank_FishDetailViewController::Hide() {
     else
         done();
     _slotListUnit.reset();
+    if (auto* watch = gameObject().GetComponent<WatchModeViewController>()) watch->EndMode();
     if (auto* top = Skerry::QX_UiManager::Instance()->topInfo.get()) top->SetVisibleBackText(false);
 }
 

@@ -260,7 +260,9 @@ void FishTank_Ui::ChangeFishList() {
 }
 
 void FishTank_Ui::DeselectFishSlot() {
-    if (auto* detail = _fishDetailVc.get(); detail && detail->IsShown()) detail->Hide();
+    // Hidden even when down already: its hide is what enables touching the
+    // swimming fish at the page's first show.
+    if (auto* detail = _fishDetailVc.get()) detail->Hide();
     if (auto* fishList = _fishListVc.get()) fishList->DeselectFishSlot();
 }
 
