@@ -6,8 +6,11 @@
 // sale after a watched ad, the back key's order, and the way out.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -16,6 +19,7 @@
 #include "engine/services/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/ScreenStack.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
@@ -340,6 +344,93 @@ TEST_F(FishTankSceneTest, ASlotBoughtForTheSelectedTankRebuildsItsList) {
     for (int i = 0; i <= 12; ++i) expected.push_back("slot" + std::to_string(i));
     EXPECT_EQ(CellNames(), expected) << "12 slots and the add-slot cell";
     EXPECT_EQ(engine::FindChild(*OnPage("slotFishTank0"), "textFishCount")->GetComponent<engine::Text>()->text, "3/12");
+}
+
+// The scenario's login answer with the second tank open too.
+std::string LobbyWithTwoTanks() {
+    std::ifstream in(testing::BundledNewPlayerScenario(app_test::SourceRoot()));
+    const auto scenario = nlohmann::json::parse(in);
+    auto lobby = scenario["routes"]["/lobby"]["answer"];
+    lobby["aquariums"].push_back({{"aquarium_idx", 2}, {"slot_count", 10}, {"cur_count", 0}, {"extend", 0}, {"selected", false}});
+    return lobby.dump();
+}
+
+TEST_F(FishTankSceneTest, TheMovePopupOffersTheOtherTanksAndMovesTheFishThere) {
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, LobbyWithTwoTanks()));
+    server.Route("POST", "/fishTank/moveFish",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"aquariums":[],"fish":{"idx":502,"aquarium_idx":2,)"
+                                                  R"("fish_idx":10102,"fish_rarity":1,"fish_length":3600,"stage_idx":1,)"
+                                                  R"("coin":40,"max_growth_coin":120,"is_lock":false,)"
+                                                  R"("start_time":"2026-12-27 09:01:00","max_time":"2026-12-28 09:01:00",)"
+                                                  R"("created":"2026-12-27 09:01:00"}})"));
+    EnterTank();
+    OpenList();
+    TapOnPage("slot1");
+    TapOnPage("_changeFishTankButton");
+    ASSERT_EQ(TopName(), "Popup_FishTankChange");
+    auto* list = engine::FindChild(*TopRoot(), "_scrollRect")->GetComponent<engine::RecyclingScrollList>();
+    ASSERT_EQ(list->totalCount, 3);
+    const auto shown = [&](int cell, const char* name) {
+        auto* go = engine::FindChild(*list->CellAt(cell), name);
+        return go && go->activeSelf();
+    };
+    const auto enabled = [&](int cell, const char* name) {
+        return engine::FindChild(*list->CellAt(cell), name)->GetComponent<engine::Button>()->IsInteractable();
+    };
+    // The fish's own tank: neither add-slot nor an enabled move.
+    EXPECT_FALSE(shown(0, "BtnAddSlot"));
+    EXPECT_TRUE(shown(0, "BtnChange"));
+    EXPECT_FALSE(enabled(0, "BtnChange"));
+    // The other open tank has room; the closed one is for sale.
+    EXPECT_TRUE(shown(1, "BtnAddSlot"));
+    EXPECT_TRUE(enabled(1, "BtnChange"));
+    EXPECT_FALSE(shown(1, "BtnBuy"));
+    EXPECT_TRUE(shown(2, "BtnBuy"));
+    EXPECT_FALSE(shown(2, "BtnChange"));
+    TapObject(engine::FindChild(*list->CellAt(1), "BtnChange"));
+    ASSERT_EQ(Sent("/fishTank/moveFish"), 1u);
+    EXPECT_EQ(TopName(), "Popup_Lobby");
+    auto model = Rivercast::GameIoc::ViewModel().GetInstance<FishTankViewModel>();
+    EXPECT_EQ(model->GetHaveFishInfo(502)->fishTankIndex, 2);
+    // The list was rebuilt without it.
+    EXPECT_EQ(SlotTypeOf("slot1"), "slotType_Fish");
+    EXPECT_EQ(SlotTypeOf("slot2"), "slotType_Empty");
+    EXPECT_FALSE(Shown("_fishDetailVc"));
+}
+
+TEST_F(FishTankSceneTest, ASlotBoughtForAnotherTankRefreshesOnlyTheTankCells) {
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, LobbyWithTwoTanks()));
+    server.Route("POST", "/aquarium/extend",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"aquarium":{"aquarium_idx":2,"slot_count":12,)"
+                                                  R"("cur_count":0,"extend":1,"selected":false}})"));
+    EnterTank();
+    OpenList();
+    auto* other = engine::FindChild(*OnPage("_fishTankListVc"), "slotFishTank1");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(engine::FindChild(*other, "textFishCount")->GetComponent<engine::Text>()->text, "0/10");
+    auto* firstCell = OnPage("slot0");
+    TapObject(engine::FindChild(*other, "_addSlotButton"));
+    ASSERT_EQ(TopName(), "Popup_FishTankSlotBuy");
+    TapOnTop("Button_Ok");
+    ASSERT_EQ(Sent("/aquarium/extend"), 1u);
+    EXPECT_EQ(engine::FindChild(*other, "textFishCount")->GetComponent<engine::Text>()->text, "0/12");
+    EXPECT_EQ(OnPage("slot0"), firstCell) << "the fish list is not rebuilt";
+    EXPECT_EQ(CellNames().size(), 11u);
+    EXPECT_EQ(TopName(), "Popup_Lobby");
+}
+
+TEST_F(FishTankSceneTest, WithNoRepresentativeTankTheFirstOfTheDisplayOrderIsShown) {
+    std::string lobby = LobbyWithTwoTanks();
+    const std::string flagged = "\"selected\":true";
+    lobby.replace(lobby.find(flagged), flagged.size(), "\"selected\":false");
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby));
+    EnterTank();
+    auto model = Rivercast::GameIoc::ViewModel().GetInstance<FishTankViewModel>();
+    EXPECT_FALSE(model->GetRepresentFishTankInfo());
+    EXPECT_EQ(TextOf("_fishTankNameLabel"), "Clear Tank");
+    OpenList();
+    EXPECT_EQ(CellNames().size(), 11u);
+    EXPECT_EQ(SlotTypeOf("slot0"), "slotType_Fish");
 }
 
 TEST(FishTankTimeLabel, HoursOfTheDayMinutesAndSeconds) {
