@@ -27,6 +27,7 @@
 #include "fishtank/FishTankViewModel.h"
 #include "engine/Time.h"
 #include "fishtank/scene/FishTankCamMove.h"
+#include "fishtank/scene/FishTankFishStage.h"
 #include "fishtank/scene/FishTankMessages.h"
 #include "fishtank/scene/FishTankPopups.h"
 #include "fishtank/scene/FishTankScene.h"
@@ -647,7 +648,11 @@ void FishTank_FishDetailViewController::Show(const std::shared_ptr<HaveFishInfo>
     _fishTankViewModel = Model();
     _slotListUnit = cell;
     _fishTankInfo = tank;
-    if (!IsShown()) {
+    FishTank_FishScrollViewController* stage = Stage();
+    if (IsShown()) {
+        if (auto* group = _canvasGroup.get()) group->blocksRaycasts = false;
+        if (stage) stage->ExitFish();
+    } else {
         gameObject().SetActive(true);
         if (auto* group = _canvasGroup.get()) {
             group->alpha = 0.0f;
@@ -659,19 +664,14 @@ void FishTank_FishDetailViewController::Show(const std::shared_ptr<HaveFishInfo>
         }
         ShowFish(true);
     }
-    // The stage shows the new fish's model.
-    DespawnModel();
-    if (auto* stage = _fishParent.get())
-        if (engine::Transform* model = Skerry::QX_PoolManager::Instance()->SpawnFish(fish->fishIndex, true)) {
-            model->SetParent(stage, false);
-            model->SetLocalPosition(engine::Vector3::zero());
-            model->SetLocalRotation(engine::Quaternion::identity());
-            auto* animation = model->gameObject().GetOrAddComponent<RC_FishAni>();
-            if (const auto row = TableData::Instance().GetFish(fish->fishIndex)) animation->SetFishAni(row->FishType);
-            animation->PlayAni(eFishAni::f_swim);
-            MakeTouchable(model);
-            _fishTrans = model;
-        }
+    // The stage slides the new fish's model in (found again: a first show
+    // has only now woken the detail).
+    stage = Stage();
+    _fishTrans.reset();
+    if (stage && stage->EnterFish(fish->fishIndex)) {
+        MakeTouchable(stage->_fishTrans.get());
+        _fishTrans = stage->_fishTrans;
+    }
     ShowFish(fish);
     if (auto* top = Skerry::QX_UiManager::Instance()->topInfo.get()) top->SetVisibleBackText(true);
 }
@@ -696,9 +696,9 @@ void FishTank_FishDetailViewController::ShowFish(const std::shared_ptr<HaveFishI
     if (auto* watch = gameObject().GetOrAddComponent<WatchModeViewController>()) {
         engine::Canvas* canvas = GetComponentInParent<engine::Canvas>(true);
         if (canvas) canvas = canvas->rootCanvas();
-        engine::Transform* model = _fishTrans.get();
-        watch->StartMode(canvas ? canvas->worldCamera.get() : nullptr, model,
-                         model ? model->gameObject().GetComponentInChildren<engine::Collider>(true) : nullptr);
+        FishTank_FishScrollViewController* stage = Stage();
+        watch->StartMode(canvas ? canvas->worldCamera.get() : nullptr, stage ? stage->RotateTransform() : nullptr,
+                         stage ? stage->GetFishCollider() : nullptr);
     }
 }
 
@@ -749,8 +749,13 @@ void FishTank_FishDetailViewController::SetBottomBtnStatus(bool on) {
 }
 
 void FishTank_FishDetailViewController::DespawnModel() {
-    if (engine::Transform* model = _fishTrans.get()) Skerry::QX_PoolManager::Instance()->DeSpawn(Category::Fish, model, 0.0f);
+    if (auto* stage = Stage()) stage->DestroyFish();
     _fishTrans.reset();
+}
+
+FishTank_FishScrollViewController* FishTank_FishDetailViewController::Stage() const {
+    engine::Transform* stage = _fishParent.get();
+    return stage ? stage->gameObject().GetComponent<FishTank_FishScrollViewController>() : nullptr;
 }
 
 void FishTank_FishDetailViewController::Hide() {

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
 #include "fishtank/FishTankViewModel.h"
+#include "fishtank/scene/FishTankFishStage.h"
 #include "fishtank/scene/FishTankViews.h"
 #include "fishtank/scene/FishTank_Ui.h"
 #include "fishtank/scene/SchoolController.h"
@@ -431,6 +432,31 @@ TEST_F(FishTankSceneTest, WithNoRepresentativeTankTheFirstOfTheDisplayOrderIsSho
     OpenList();
     EXPECT_EQ(CellNames().size(), 11u);
     EXPECT_EQ(SlotTypeOf("slot0"), "slotType_Fish");
+}
+
+TEST_F(FishTankSceneTest, ACellPressedWhileAFishSlidesOutIsIgnoredAndThePressedOneAgainClears) {
+    EnterTank();
+    OpenList();
+    TapOnPage("slot0");
+    auto* list = OnPage("_fishListVc")->GetComponent<Rivercast::FishTank_FishListViewController>();
+    ASSERT_EQ(list->SelectedIndex, 0);
+    {
+        auto* stage = OnPage("_fishParent")->GetComponent<Rivercast::FishTank_FishScrollViewController>();
+        ASSERT_NE(stage, nullptr);
+        ASSERT_TRUE(stage->_currentTransGroup.Move) << stage->_spawnedFishList.size() << " " << stage->_transformQueue.size();
+    }
+    // Another fish: the first slides out for 0.4 s, and a press meanwhile is ignored.
+    OnPage("slot1")->GetComponent<Rivercast::FishTankSlotListUnit>()->OnBtnSelect();
+    ASSERT_EQ(list->SelectedIndex, 1);
+    ASSERT_TRUE(OnPage("slot2")->GetComponent<Rivercast::FishTankSlotListUnit>()->_isBusyOfFishScrollView);
+    OnPage("slot2")->GetComponent<Rivercast::FishTankSlotListUnit>()->OnBtnSelect();
+    EXPECT_EQ(list->SelectedIndex, 1);
+    EXPECT_EQ(TextOf("_fishNameLabel"), "Silver Dace");
+    Settle(1.0, 3);
+    // Pressing the selected cell again clears the selection and hides the detail.
+    TapOnPage("slot1");
+    EXPECT_EQ(list->SelectedIndex, -1);
+    EXPECT_FALSE(Shown("_fishDetailVc"));
 }
 
 TEST(FishTankTimeLabel, HoursOfTheDayMinutesAndSeconds) {
