@@ -459,6 +459,43 @@ TEST_F(FishTankSceneTest, ACellPressedWhileAFishSlidesOutIsIgnoredAndThePressedO
     EXPECT_FALSE(Shown("_fishDetailVc"));
 }
 
+TEST_F(FishTankSceneTest, AFullTankCannotTakeTheFishAndTheBuffPanelListsEveryTanksBuff) {
+    std::ifstream in(testing::BundledNewPlayerScenario(app_test::SourceRoot()));
+    auto lobby = nlohmann::json::parse(in)["routes"]["/lobby"]["answer"];
+    lobby["aquariums"].push_back({{"aquarium_idx", 2}, {"slot_count", 10}, {"cur_count", 10}, {"extend", 0}, {"selected", false}});
+    for (int i = 0; i < 10; ++i) {
+        auto fish = lobby["fishes"][0];
+        fish["idx"] = 600 + i;
+        fish["aquarium_idx"] = 2;
+        lobby["fishes"].push_back(fish);
+    }
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby.dump()));
+    EnterTank();
+    OpenList();
+    TapOnPage("slot1");
+    TapOnPage("_changeFishTankButton");
+    ASSERT_EQ(TopName(), "Popup_FishTankChange");
+    auto* list = engine::FindChild(*TopRoot(), "_scrollRect")->GetComponent<engine::RecyclingScrollList>();
+    auto* full = list->CellAt(1);
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(engine::FindChild(*full, "textFishCount")->GetComponent<engine::Text>()->text, "[10/10]");
+    EXPECT_TRUE(engine::FindChild(*full, "BtnChange")->activeSelf());
+    EXPECT_FALSE(engine::FindChild(*full, "BtnChange")->GetComponent<engine::Button>()->IsInteractable());
+    TapOnTop("_closeButton");
+    ASSERT_EQ(TopName(), "FishTank_Ui");
+    // The buff panel: one line per tank with a buff, open tanks first, open
+    // ones white and closed ones grey.
+    TapOnPage("_buffDescOpenButton");
+    const std::string text = TextOf("_explainText");
+    const std::string open = "<color=#ffffffff>";
+    const std::string closed = "<color=#808080ff>";
+    EXPECT_EQ(text.find(open + Text("FishTank_Buff_1", Skerry::eTextCategory::FishTank)), 0u) << text;
+    EXPECT_NE(text.find(open + Text("FishTank_Buff_2", Skerry::eTextCategory::FishTank)), std::string::npos) << text;
+    EXPECT_NE(text.find(closed + Text("FishTank_Buff_3", Skerry::eTextCategory::FishTank)), std::string::npos) << text;
+    TapOnPage("_closeButton");
+    EXPECT_FALSE(Shown("_buffDescVc"));
+}
+
 TEST(FishTankTimeLabel, HoursOfTheDayMinutesAndSeconds) {
     const struct {
         double seconds;
