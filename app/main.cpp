@@ -32,12 +32,16 @@
 #include <thread>
 
 #include "app/ClientSetup.h"
+#include "data/TableData.h"
+#include "data/tables/tb_ProductList.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/services/HeadlessDeviceServices.h"
+#include "engine/services/HeadlessStore.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/ui/ConsoleFront.h"
 #include "framework/QX_AppSettings.h"
+#include "framework/screens/QX_Localization.h"
 
 namespace {
 
@@ -70,8 +74,32 @@ int Usage() {
     return 2;
 }
 
+// The run's store stand-in lists every product of the bundled content that
+// sells for real money, under its store id, so that its price shows and a
+// purchase goes through to the server's payment routes: the title is the
+// product's name, the price that of its cost in dollars less a cent (a cost
+// of 5 reads "$4.99"). The content is loaded after the store is made; the
+// store asks when the client connects to it.
+void InstallRunStore() {
+    auto store = std::make_shared<engine::HeadlessStore>();
+    store->SetCatalogueSource([](const std::string& storeId) -> std::optional<engine::StoreProduct> {
+        for (const auto& row : TableData::Instance().GetProductListRaw().Objects()) {
+            if (!row || row->InappId != storeId) continue;
+            const int dollars = row->CostCount > 0 ? row->CostCount : 1;
+            const std::string price = "$" + std::to_string(dollars - 1) + ".99";
+            const std::string title = Skerry::QX_Localization::Instance().GetText(
+                "tb_Shop_name_" + std::to_string(row->Index), Skerry::eTextCategory::tb_Shop);
+            return engine::StoreProduct{storeId, storeId, engine::StoreProductType::Consumable, title, "", price,
+                                        dollars - 0.01, "USD", true};
+        }
+        return std::nullopt;
+    });
+    engine::PlatformServices::SetStore(store);
+}
+
 void Start(std::unique_ptr<engine::Clock> clock) {
     engine::Engine::Reset(std::move(clock));
+    InstallRunStore();
     rivercast_app::StartClient(std::string(RC_SOURCE_DIR) + "/content", g_settings);
 }
 

@@ -221,8 +221,13 @@ void CommonItemInfo_Buttons_Shop::Open(std::shared_ptr<tb_ProductList> tbShop, b
     _shopRecord = std::move(tbShop);
     _gradeShopDesc = nullptr;
     auto* price = _productPrice.get();
-    if (price && _shopRecord) price->SetPrice(*_shopRecord);
-    if (auto* buy = ButtonOf("Button_Buy")) buy->SetInteractable(price && price->IsBuyable);
+    // A row whose price the widget cannot show is not offered: the widget
+    // would still hold the price (and the affordability) of the product the
+    // popup showed before.
+    const bool priced = price && _shopRecord && price->ShowsPriceOf(*_shopRecord);
+    if (price) Skerry::SetShown(&price->gameObject(), priced);
+    if (priced) price->SetPrice(*_shopRecord);
+    if (auto* buy = ButtonOf("Button_Buy")) buy->SetInteractable(priced && price->IsBuyable);
 }
 
 void CommonItemInfo_Buttons_Shop::Open(const GradeShopDesc& desc, std::function<void()> didOk) {
@@ -231,13 +236,14 @@ void CommonItemInfo_Buttons_Shop::Open(const GradeShopDesc& desc, std::function<
     _shopRecord = nullptr;
     _gradeShopDesc = std::make_shared<GradeShopDesc>(desc);
     auto* price = _productPrice.get();
+    if (price) Skerry::SetShown(&price->gameObject(), true);
     if (price) price->SetPrice(desc.CostIndex, desc.CostAmount, 0, 0);
     if (auto* buy = ButtonOf("Button_Buy")) buy->SetInteractable(price && price->IsBuyable);
 }
 
 void CommonItemInfo_Buttons_Shop::OnBtnBuy() {
     if (_gradeShopDesc) {
-        GradeShopViewController::PurchaseItemMessage message;
+        GradeShopPurchaseItemMessage message;
         message.ItemKey = _gradeShopDesc->ItemKey;
         message.ItemIndex = _gradeShopDesc->ItemIndex;
         message.ItemType = _gradeShopDesc->ItemType;

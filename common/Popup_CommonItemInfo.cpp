@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ItemRarityPictures.h"
 #include "common/ShopProductPrice.h"
 #include "data/AtlasImage.h"
 #include "data/AtlasManager.h"
@@ -94,6 +95,9 @@ void BuildPopup(engine::GameObject& root) {
         .Add<Popup_CommonItemInfo>()
         .Children({
             ViewNode("commonItemInfo_Info").Add<CommonItemInfo_Info>().Children({
+                engine::RawImageNode("IconBg"),
+                engine::RawImageNode("IconFrame"),
+                engine::RawImageNode("Item_Grade"),
                 ViewNode("iconItem").Add<AtlasImage>(),
                 TextNode("Text_ItemName"),
                 TextNode("Text_Tier").Inactive(),
@@ -125,6 +129,9 @@ void BuildPopup(engine::GameObject& root) {
                 })}),
             }),
             ViewNode("commonItemInfo_PartnerItemInfo").Add<CommonItemInfo_PartnerItemInfo>().Inactive().Children({
+                engine::RawImageNode("IconBg"),
+                engine::RawImageNode("IconFrame"),
+                engine::RawImageNode("Item_Grade"),
                 ViewNode("iconItem").Add<AtlasImage>(),
                 TextNode("Text_ItemName"),
                 TextNode("Text_Explain"),
@@ -201,6 +208,7 @@ void CommonItemInfo_Info::RefreshData() {
     const tb_ItemEx& row = *tbItem;
     reinforce = itemInfo ? itemInfo->reinforceCount : 0;
     durability = itemInfo ? itemInfo->durability : row.Durability;
+    Rivercast::ItemRarityPictures::Fill(go, row.Rarity, "IconBg", "IconFrame", "Item_Grade");
     SetItemIcon(engine::FindWidget<AtlasImage>(go, "iconItem"), false, row.Index);
     Show(go, "Text_Tier", row.TierMatch > 0);
     SetText(go, "Text_Tier", sys::Format("T{0}", row.TierMatch));
@@ -376,6 +384,7 @@ void CommonItemInfo_PartnerItemInfo::RefreshData() {
     const auto& row = *tbItem;
     SetText(go, "Text_EffectExplain",
             Text(sys::Format("tb_PartnerItem_effect_{0}", row.Index), Skerry::eTextCategory::tb_PartnerItem));
+    Rivercast::ItemRarityPictures::Fill(go, row.Rarity, "IconBg", "IconFrame", "Item_Grade");
     SetItemIcon(engine::FindWidget<AtlasImage>(go, "iconItem"), true, row.Index);
     SetText(go, "Text_ItemName", TableExtension::GetName(row));
     SetText(go, "Text_Explain", TableExtension::GetDesc(row));

@@ -39,12 +39,14 @@ void ShopProductPrice::Awake() {
     _priceList.push_back(line);
 }
 
-void ShopProductPrice::SetPrice(const tb_ProductList& product) {
+bool ShopProductPrice::ShowsPriceOf(const tb_ProductList& product) {
     Awake();
     const int lines = static_cast<int>(_priceList.size());
-    const bool oneCost =
-        product.CostTypeCount == 1 || (product.CostType == 2 && std::min(lines, product.CostTypeCount) == 1);
-    if (!oneCost) return;
+    return product.CostTypeCount == 1 || (product.CostType == 2 && std::min(lines, product.CostTypeCount) == 1);
+}
+
+void ShopProductPrice::SetPrice(const tb_ProductList& product) {
+    if (!ShowsPriceOf(product)) return;
     IsBuyable = ShowLine(product.CostIndex, product.CostCount, product.SaleType != 0 ? product.SaleCostCount : 0);
 }
 

@@ -41,6 +41,11 @@ public:
     // nothing (IsBuyable keeps its value).
     void SetPrice(const tb_ProductList& product);
     void SetPrice(int costIndex, int amount, int saleAmount, int productIndex);
+    // Whether SetPrice(product) shows the row's price: false for a row with
+    // more costs than the widget shows, which SetPrice leaves alone. A cell
+    // or a popup reused for such a row hides the widget (and does not offer
+    // the buy), so that nothing of the previous product's price stays.
+    bool ShowsPriceOf(const tb_ProductList& product);
 
 private:
     bool ShowLine(int costIndex, int amount, int saleAmount);

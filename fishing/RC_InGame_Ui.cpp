@@ -41,6 +41,7 @@
 #include "fishing/hud/RC_InGame_PartnerNotice.h"
 #include "framework/NetFormat.h"
 #include "framework/screens/GameIoc.h"
+#include "framework/screens/GameMessenger.h"
 #include "framework/screens/QX_Localization.h"
 #include "partners/PartnerViewModel.h"
 #include "framework/QX_App.h"
@@ -275,10 +276,16 @@ void RC_InGame_Ui::Show(const Skerry::ParametersReader& parameters) {
         });
     if (runAwayEffectCanvasGroup) runAwayEffectCanvasGroup->gameObject().SetActive(false);
     SetNewMartMainMenu();
+    auto& bus = GameMessenger::Instance();
+    bus.Unregister(self);
+    bus.Register<SelectItemMessage>(self, [self](const SelectItemMessage&) {
+        if (auto* page = self.get()) page->SetPopupSelectedItemInfo();
+    });
 }
 
 void RC_InGame_Ui::Hide() {
     Skerry::IBaseUi::Hide();
+    GameMessenger::Instance().Unregister(engine::Ref<RC_InGame_Ui>(this));
     missionRewardCountDispose.Dispose();
     biteCheatDispose.Dispose();
     if (npc) npc->ReleaseCharacter();
@@ -326,7 +333,15 @@ void RC_InGame_Ui::OnForeground(const std::string& closedName) {
         SetAllEquipItemInfo();
         if (rod) rod->RefreshAll();
     }
-    if (closedName == "Partner_Ui") SetActiveSkyAndWater(true);
+    if (closedName == "Partner_Ui") {
+        // The room took the partner's model and played her theme: the music
+        // stops at once and the fishing figure takes the model back.
+        Skerry::QX_Sound::Instance().JustStopNowBgm();
+        if (npc) npc->Init(*this);
+        SetActiveSkyAndWater(true);
+        SetPartnerSkillInfo();
+        if (npc) npc->NpcAniPlay(static_cast<int>(Skerry::QX_Enum::eNpcAniValue::stand_basic_loop));
+    }
     PlayEffectSeaRipple();
     SetPredatorRadar();
 }

@@ -24,6 +24,7 @@
 #include "framework/QX_Enum.h"
 #include "framework/screens/PopupViewController.h"
 #include "items/IItemInfoInGameUi.h"
+#include "items/InGameItemMessages.h"
 #include "missions/screens/IMissionInGameUi.h"
 #include "protocol/services/FishingServices.h"
 
@@ -411,6 +412,9 @@ public:
     void OnBtnEquipItem(int itemType);
     void OpenPopupItemInfo();
     void SetPopupSelectedItemInfo();
+    // Heard while the page is shown: a repair opened from its detail popup
+    // was cancelled.
+    using SelectItemMessage = InGameItemMessages::SelectItemMessage;
     // The cost of bringing the equipped rod, reel, lure and line back to full.
     int RepairAllPrice() const;
     void OnBtnRepairAll();

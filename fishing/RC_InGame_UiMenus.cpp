@@ -334,7 +334,7 @@ void RC_InGame_Ui::GoPartner(bool isFromInGamePopupMenu) {
     // Kept so that the cast ready on return opens the in-game menu again.
     Skerry::QX_DataManager::Instance().isFromInGamePopupMenu = isFromInGamePopupMenu;
     StopAllSound();
-    FlowNavigationHelper::PushPage(ePageUi::Partner_Ui);
+    FlowNavigationHelper::PushCustomPage(ePageUi::Partner_Ui);
     SetActiveSkyAndWater(false); // the partner room covers them
 }
 

@@ -1,4 +1,5 @@
 #include "lobby/LobbyViewController.h"
+#include "lobby/Lobby_PartnerMenu.h"
 
 #include <algorithm>
 #include <cctype>
@@ -432,6 +433,11 @@ void LobbyViewController::OnBtnNpc(int index) {
 void LobbyViewController::SetActivePartnerMenu(bool isActive) {
     SetShown(partnerSelectedMark, true);
     SetShown(partnerMenu, isActive && touchedPartnerArrIndex >= 0 && touchedPartnerArrIndex != selectedPartnerArrIndex);
+    auto* menu = partnerMenu ? partnerMenu->GetComponent<Rivercast::Lobby_PartnerMenu>() : nullptr;
+    if (!menu) return;
+    menu->lobby = this;
+    const bool touched = touchedPartnerArrIndex >= 0 && static_cast<std::size_t>(touchedPartnerArrIndex) < npc.size();
+    menu->SetData(touched ? npc[static_cast<std::size_t>(touchedPartnerArrIndex)].get() : nullptr);
 }
 
 void LobbyViewController::SetActiveForOptimize(bool isActive) {
@@ -949,7 +955,7 @@ void LobbyViewController::RegisterTemplate() {
                 // A small stack that stands on the point over the touched
                 // figure's head (its pivot is its bottom edge), so that it
                 // leaves the figures' bodies to the touch.
-                ViewNode("partnerMenu").Inactive().Size(120, 110)
+                ViewNode("partnerMenu").Inactive().Size(120, 110).Add<Rivercast::Lobby_PartnerMenu>()
                     .Do([](engine::GameObject& go) { go.GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.0f}; })
                     .Children({
                         ButtonNode("_talkButton", "Talk").Size(120, 50).At(0, 27.5f),

@@ -1,11 +1,6 @@
 #pragma once
-// The grade shop popup. What others use of it so far: the broker message
-// with which the item detail popup's buy button asks it to buy an entry.
-class GradeShopViewController {
-public:
-    struct PurchaseItemMessage {
-        int ItemKey = 0; // the entry's purchase key
-        int ItemIndex = 0;
-        int ItemType = 0;
-    };
-};
+// The grade shop popup itself is a screen (shop/screens/GradeShopViewController.h).
+// Its purchase message lives with the shop model, below every sender (the
+// item detail popup's buy button): GradeShopPurchaseItemMessage, named
+// GradeShopViewController::PurchaseItemMessage by the popup.
+#include "shop/ShopMessages.h"

@@ -14,3 +14,13 @@ struct ShopSwitchTabMessage {
     int shopType = 0;
     int tabType = 0;
 };
+
+// On the reactive broker (engine::MessageBroker::Default()): the item detail
+// popup's grade-shop buy button asks the open grade shop popup to buy an
+// entry (GradeShopViewController::PurchaseItemMessage). A popup that is not
+// shown hears nothing.
+struct GradeShopPurchaseItemMessage {
+    int ItemKey = 0;   // the entry's purchase key
+    int ItemIndex = 0; // its grade shop index
+    int ItemType = 0;  // the kind of its GradeShop row
+};

@@ -31,8 +31,14 @@
 #include "events/collection/CollectionViewController.h"
 #include "events/collection/FishInfomationViewController.h"
 #include "events/attendance/AttendanceViewController.h"
+#include "shop/screens/ShopADViewController.h"
 #include "shop/screens/ShopPackageViewControllers.h"
+#include "shop/screens/ShopSpecialViewController.h"
+#include "shop/screens/ShopPurchasePopups.h"
 #include "shop/screens/ShopViewController.h"
+#include "shop/screens/GradeShopViewController.h"
+#include "shop/screens/Popup_SupplyBoxInfo.h"
+#include "shop/screens/SupplyBoxViewController.h"
 #include "missions/screens/Popup_MissionStageInfo.h"
 #include "missions/screens/Popup_Mission.h"
 #include "missions/screens/Popup_MissionStageStory.h"
@@ -45,7 +51,12 @@
 #include "events/ranking/RankingViewController.h"
 #include "fishing/scenery/CharacterTemplates.h"
 #include "fishing/scenery/RC_RodContainer.h"
+#include "partners/room/PartnerRoomPopups.h"
 #include "startup/TitleViewController.h"
+#include "partners/room/PartnerRoomPageTemplates.h"
+#include "partners/fishing/PartnerFishingResultViewController.h"
+#include "partners/fishing/PartnerFishingViewController.h"
+#include "partners/skills/PartnerSkillViewController.h"
 
 namespace Rivercast {
 
@@ -277,7 +288,14 @@ void StartupScenes::Register() {
     ShopDailyViewController::RegisterTemplate();
     ShopCoinViewController::RegisterTemplate();
     ShopGrowViewController::RegisterTemplate();
+    ShopSpecialViewController::RegisterTemplate();
+    ShopADViewController::RegisterTemplate();
+    GradeShopViewController::RegisterTemplate();
+    SupplyBoxViewController::RegisterTemplate();
+    Popup_SupplyBoxInfo::RegisterTemplate();
     Popup_Mission::RegisterTemplate();
+    Popup_CoinShopBuy::RegisterTemplate();
+    Popup_PartnerItemShopInfo::RegisterTemplate();
     Popup_MissionStageStory::RegisterTemplate();
     MasterCup_PopupRankingInfo::RegisterTemplate();
     MasterCup_PopupRankRewardInfo::RegisterTemplate();
@@ -286,8 +304,13 @@ void StartupScenes::Register() {
     TutorialScreens::RegisterTemplates();
     ItemScreens::RegisterTemplates();
     MailViewController::RegisterTemplate();
+    PartnerFishingViewController::RegisterTemplate();
+    PartnerFishingResultViewController::RegisterTemplate();
+    Rivercast::PartnerSkillViewController::RegisterTemplate();
     RC_RodContainer::RegisterTemplate();
+    PartnerRoomPopups::Register();
     CharacterTemplates::Register();
+    PartnerRoomPageTemplates::Register();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);

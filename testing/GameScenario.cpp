@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <chrono>
+#include <ctime>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace testing {
@@ -108,19 +112,67 @@ std::optional<GameScenario> GameScenario::Load(const std::filesystem::path& file
     return scenario;
 }
 
+namespace {
+
+// "$NOW+<seconds>" (or "$NOW") as the local date-time that many seconds
+// from the moment of the answer, in the server's "yyyy-MM-dd HH:mm:ss".
+std::string WithTimesFilled(std::string body) {
+    static constexpr std::string_view kToken = "$NOW";
+    const auto now = std::chrono::system_clock::now();
+    for (std::size_t at = body.find(kToken); at != std::string::npos; at = body.find(kToken, at)) {
+        std::size_t end = at + kToken.size();
+        long long seconds = 0;
+        if (end < body.size() && (body[end] == '+' || body[end] == '-')) {
+            const bool minus = body[end] == '-';
+            std::size_t digits = end + 1;
+            while (digits < body.size() && body[digits] >= '0' && body[digits] <= '9') ++digits;
+            if (digits > end + 1) {
+                seconds = std::stoll(body.substr(end + 1, digits - end - 1)) * (minus ? -1 : 1);
+                end = digits;
+            }
+        }
+        const std::time_t when = std::chrono::system_clock::to_time_t(now + std::chrono::seconds(seconds));
+        std::tm local{};
+        localtime_r(&when, &local);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+        body.replace(at, end - at, text);
+        at += std::char_traits<char>::length(text);
+    }
+    return body;
+}
+
+} // namespace
+
 void InstallGameScenario(FakeHttpServer& server, const GameScenario& scenario) {
     const std::string port = std::to_string(server.port());
     for (const auto& route : scenario.routes) {
         std::vector<FakeResponse> answers = route.answers;
+        bool timed = false;
         for (auto& answer : answers) {
             ReplaceAll(answer.body, "\"$PORT\"", port);
             ReplaceAll(answer.body, "$PORT", port);
             ReplaceAll(answer.body, "$HOST", "127.0.0.1");
+            timed = timed || answer.body.find("$NOW") != std::string::npos;
         }
-        if (answers.size() == 1) server.Route("POST", route.path, answers.front());
-        else server.RouteSequence("POST", route.path, std::move(answers));
+        if (timed) {
+            // Times relative to the answer are filled in as it goes out; a
+            // sequence's last answer repeats.
+            auto next = std::make_shared<std::atomic<std::size_t>>(0);
+            server.Route("POST", route.path, [answers, next](const RecordedRequest&) {
+                const std::size_t i = std::min(next->fetch_add(1), answers.size() - 1);
+                FakeResponse response = answers[i];
+                response.body = WithTimesFilled(std::move(response.body));
+                return response;
+            });
+        } else if (answers.size() == 1) {
+            server.Route("POST", route.path, answers.front());
+        } else {
+            server.RouteSequence("POST", route.path, std::move(answers));
+        }
     }
 }
+
 
 std::filesystem::path BundledNewPlayerScenario(const std::filesystem::path& sourceRoot) {
     return sourceRoot / "testing" / "scenarios" / "new-player.json";

@@ -8,7 +8,9 @@
 //
 // In answer texts "$HOST" and "$PORT" stand for the server's own host and
 // port, so a scenario can name the server for "/status" and the content
-// base without knowing the port it runs on.
+// base without knowing the port it runs on. "$NOW+<seconds>" (also "-", or
+// "$NOW" alone) stands for the local date-time that many seconds after the
+// answer goes out ("yyyy-MM-dd HH:mm:ss"), for answers with end times.
 #include "testing/FakeHttpServer.h"
 
 #include <filesystem>

@@ -18,6 +18,7 @@ public:
         bool loop = true;
         float startDelay = 0.0f;
         float startLifetime = 5.0f;
+        float startSize = 1.0f; // a particle's size at its birth
         float simulationSpeed = 1.0f;
         bool playOnAwake = true;
         bool useUnscaledTime = false;

@@ -24,6 +24,11 @@ void HeadlessStore::Initialize(const std::vector<StoreProductDefinition>& produc
                 // The store knows a product by its id for this store when one is given.
                 auto own = def.storeSpecificIds.find(storeName_);
                 const std::string& storeId = own != def.storeSpecificIds.end() ? own->second : def.id;
+                if (!Known(storeId) && catalogueSource_)
+                    if (auto listed = catalogueSource_(storeId)) {
+                        listed->id = storeId;
+                        catalogue_.push_back(*listed);
+                    }
                 if (const StoreProduct* known = Known(storeId)) {
                     StoreProduct p = *known;
                     p.id = def.id;

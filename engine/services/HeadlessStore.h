@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,13 @@ public:
     // A product the store knows (under its id for this store), with its
     // price data. Only products registered at the connection can be bought.
     void AddCatalogueProduct(StoreProduct product);
+    // Asked at each connection about every product the catalogue does not
+    // hold yet (by its id for this store); what it returns joins the
+    // catalogue. Lets a run list the products of content loaded after the
+    // store was made.
+    void SetCatalogueSource(std::function<std::optional<StoreProduct>(const std::string& storeId)> source) {
+        catalogueSource_ = std::move(source);
+    }
     // The next connection fails with this reason (once per call).
     void FailNextInitialization(StoreInitFailure reason) { initScript_.Push(reason); }
     void ScriptPurchase(PurchaseScript script) { purchaseScript_.Push(script); }
@@ -77,6 +85,7 @@ private:
     void Fail(const std::string& productId, PurchaseFailure reason);
 
     std::vector<StoreProduct> catalogue_;
+    std::function<std::optional<StoreProduct>(const std::string&)> catalogueSource_;
     std::vector<StoreProduct> products_;
     std::weak_ptr<IStoreListener> listener_;
     bool initialized_ = false;

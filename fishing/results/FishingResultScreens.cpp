@@ -17,6 +17,7 @@ void FishingResultScreens::Register() {
     Popup_LandingFishHandleResult::RegisterTemplate();
     Popup_LandingReward::RegisterTemplates();
     Popup_PartnerLevelUp::RegisterTemplate();
+    Popup_PartnerLevelUpNoti::RegisterTemplate();
     Popup_StageClear::RegisterTemplate();
     InGame_PopupFailUpgrade::RegisterTemplate();
     Popup_DeviceBiteCheat::RegisterTemplate();

@@ -64,9 +64,9 @@ Rivercast::IPlayerLevelUpPopup* QX_PopupManager::PopupPlayerLevelUp(int _oldPlay
 }
 
 void QX_PopupManager::PopupPartnerLevelUp(std::function<void()> _did) {
-    auto bag = FlowNavigationHelper::SpawnParam();
-    bag->Set("did_ok", std::move(_did));
-    FlowNavigationHelper::PushPopup(Rivercast::ePopupUi::Popup_PartnerLevelUp, bag);
+    auto* popup =
+        FlowNavigationHelper::PushPopup<Rivercast::IPartnerLevelUpPopup>(Rivercast::ePopupUi::Popup_PartnerLevelUp);
+    if (popup) popup->Open(std::move(_did));
 }
 
 } // namespace Skerry

@@ -44,8 +44,8 @@ public:
         std::function<void()> _didOk);
     static Rivercast::IPlayerLevelUpPopup* PopupPlayerLevelUp(int _oldPlayerLevel, int _oldTier,
                                                               std::function<void()> _did);
-    // The partner level-up popup, pushed with "did_ok" = _did (run when it
-    // closes).
+    // The partner level-up popup, pushed at once and opened with _did, which
+    // runs when the level-up notice after it closes.
     static void PopupPartnerLevelUp(std::function<void()> _did);
     // Does nothing.
     static void OpenPopupNetworkError(int errorCode) { (void)errorCode; }

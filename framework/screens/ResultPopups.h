@@ -40,6 +40,14 @@ public:
     virtual void Open(std::function<void()> didOk) = 0;
 };
 
+// The partner level-up popup: announces the selected partner's new level,
+// then hands didOk on to the level-up notice that follows it.
+class IPartnerLevelUpPopup {
+public:
+    virtual ~IPartnerLevelUpPopup() = default;
+    virtual void Open(std::function<void()> didOk) = 0;
+};
+
 } // namespace Rivercast
 
 RC_ENUM_TEXT(Rivercast::eLandingFishHandleType,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ItemRarityPictures.h"
 #include "common/Popup_CommonItemInfo.h"
 #include "data/AtlasImage.h"
 #include "data/AtlasManager.h"
@@ -12,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/motion/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -33,6 +35,7 @@
 #include "items/InventoryViewModel.h"
 #include "items/ItemData.h"
 #include "items/screens/Popup_QuickEquipment.h"
+#include "items/screens/ItemEffectViewController.h"
 #include "missions/tutorial/ContentsUnlock.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "partners/PartnerViewModel.h"
@@ -49,6 +52,7 @@ namespace {
 
 using engine::ButtonNode;
 using engine::ImageNode;
+using engine::RawImageNode;
 using engine::TextNode;
 using engine::ViewNode;
 
@@ -70,9 +74,9 @@ ViewNode CellNode() {
         .Children({
             ViewNode("slotType_Item").Inactive().Children({
                 TextNode("textName"),
-                ImageNode("iconBg").Inactive(),
-                ImageNode("iconFrame").Inactive(),
-                ImageNode("iconGrade"),
+                RawImageNode("iconBg").Inactive(),
+                RawImageNode("iconFrame").Inactive(),
+                RawImageNode("iconGrade"),
                 ViewNode("icon").Add<AtlasImage>(),
                 ImageNode("newIcon", "new").Inactive(),
                 ImageNode("setInfo", "set").Inactive(),
@@ -87,9 +91,9 @@ ViewNode CellNode() {
             }),
             ViewNode("slotType_Stack").Inactive().Children({
                 TextNode("textNameMaterial"),
-                ImageNode("iconBgMaterial").Inactive(),
-                ImageNode("iconFrameMaterial").Inactive(),
-                ImageNode("iconGradeMaterial"),
+                RawImageNode("iconBgMaterial").Inactive(),
+                RawImageNode("iconFrameMaterial").Inactive(),
+                RawImageNode("iconGradeMaterial"),
                 ViewNode("iconMaterial").Add<AtlasImage>(),
                 TextNode("textStackMaterial"),
                 ImageNode("newIconMaterial", "new").Inactive(),
@@ -103,8 +107,8 @@ ViewNode SlotNode(int k) {
     const std::string n = std::to_string(k);
     ViewNode slot = ButtonNode("Button_Equip_" + n);
     slot.Child(ViewNode("EquipIcon_" + n).Add<AtlasImage>());
-    slot.Child(ImageNode("IconBg_" + n).Inactive());
-    slot.Child(ImageNode("IconFrame_" + n).Inactive());
+    slot.Child(RawImageNode("IconBg_" + n).Inactive());
+    slot.Child(RawImageNode("IconFrame_" + n).Inactive());
     slot.Child(TextNode("Text_Durability_" + n));
     if (k <= 4) {
         slot.Child(ImageNode("Reinforce_bg_" + n).Inactive());
@@ -114,10 +118,24 @@ ViewNode SlotNode(int k) {
     return slot;
 }
 
+// The sparkle over the equipment: two bursts that play together now and then.
+ViewNode ItemEffectNode() {
+    auto burst = [](const char* name) {
+        return ViewNode(name).Add<engine::ParticleSystem>([](engine::ParticleSystem& p) {
+            p.main.playOnAwake = false;
+            p.main.loop = false;
+            p.main.duration = 1.0f;
+            p.main.startLifetime = 0.8f;
+        });
+    };
+    return ViewNode("itemEffect").Add<ItemEffectViewController>().Children({burst("sparkle"), burst("glow")});
+}
+
 void BuildPage(engine::GameObject& root) {
     ViewNode page = ViewNode("Inventory_Ui").Stretch().Group().Add<Inventory_Ui>();
     ViewNode slots("equipSlots");
     for (int k = 1; k <= 8; ++k) slots.Child(SlotNode(k));
+    slots.Child(ItemEffectNode());
     page.Child(std::move(slots));
     page.Child(ViewNode("rodParent"));
     ViewNode tabs("tabs");
@@ -367,6 +385,7 @@ void Inventory_Ui::SetAllEquipItemInfo() {
         }
         ShowChild(go, "IconBg_" + n, true);
         ShowChild(go, "IconFrame_" + n, true);
+        Rivercast::ItemRarityPictures::Fill(go, record->itemRarity, "IconBg_" + n, "IconFrame_" + n, "");
     }
     const auto rules = Skerry::QX_DataManager::Instance().itemData;
     for (int k = 1; k <= 4; ++k) ShowChild(go, "Image_SetBg_" + std::to_string(k), rules && rules->CheckEquipItemSet(k));
@@ -492,6 +511,7 @@ void InventoryListUnit::ScrollCellIndex(int position) {
     if (item.inventorySlotType == eInventorySlotType::StackItem) {
         ShowChild(go, "iconBgMaterial", true);
         ShowChild(go, "iconFrameMaterial", false);
+        Rivercast::ItemRarityPictures::Fill(go, item.itemRarity, "iconBgMaterial", "", "iconGradeMaterial");
         SetText(go, "textStackMaterial", sys::Format("{0}", item.haveCount));
         SetItemSprite(engine::FindWidget<AtlasImage>(go, "iconMaterial"), ResourceHelper::ItemSpriteName(item.itemIndex));
         isNew = item.newMarkCount > 0;
@@ -503,6 +523,7 @@ void InventoryListUnit::ScrollCellIndex(int position) {
         return;
     }
     ShowChild(go, "iconBg", true);
+    Rivercast::ItemRarityPictures::Fill(go, item.itemRarity, "iconBg", "", "iconGrade");
     ShowChild(go, "reinforceBg", item.reinforceCount > 0);
     SetText(go, "textReinforceCount", item.reinforceCount > 0 ? sys::Format("+{0}", item.reinforceCount) : "");
     std::string durability;

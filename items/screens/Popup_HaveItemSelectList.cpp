@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ItemRarityPictures.h"
 #include "data/AtlasImage.h"
 #include "data/AtlasManager.h"
 #include "data/ResourceHelper.h"
@@ -59,6 +60,9 @@ void BuildPopup(engine::GameObject& root) {
             TextNode("Text_NoListInfo").Inactive(),
             ViewNode("content").Children({
                 ViewNode("itemTemplate").Inactive().Add<HaveItemSelectListUnit>().Children({
+                    engine::RawImageNode("iconBg"),
+                    engine::RawImageNode("iconFrame"),
+                    engine::RawImageNode("iconGrade"),
                     ViewNode("icon").Add<AtlasImage>(),
                     engine::ImageNode("reinforceBg").Inactive(),
                     TextNode("textReinforceCount"),
@@ -71,6 +75,9 @@ void BuildPopup(engine::GameObject& root) {
                     engine::ImageNode("equippedObj", "equipped").Inactive(),
                 }),
                 ViewNode("partnerTemplate").Inactive().Add<HavePartnerItemSelectListUnit>().Children({
+                    engine::RawImageNode("iconBg"),
+                    engine::RawImageNode("iconFrame"),
+                    engine::RawImageNode("iconGrade"),
                     ViewNode("icon").Add<AtlasImage>(),
                     TextNode("textName"),
                     TextNode("textExplain"),
@@ -189,6 +196,7 @@ void HaveItemSelectListUnit::Init(Popup_HaveItemSelectList& owner, std::shared_p
     count = position;
     if (!itemInfo) return;
     const auto row = TableData::Instance().GetItem(itemInfo->itemIndex);
+    Rivercast::ItemRarityPictures::Fill(go, row ? row->Rarity : itemInfo->itemRarity, "iconBg", "iconFrame", "iconGrade");
     SetShown(engine::FindChild(go, "reinforceBg"), itemInfo->reinforceCount > 0);
     SetText(go, "textReinforceCount", itemInfo->reinforceCount > 0 ? sys::Format("+{0}", itemInfo->reinforceCount) : "");
     std::string durability;
@@ -228,6 +236,7 @@ void HavePartnerItemSelectListUnit::Init(Popup_HaveItemSelectList& owner, std::s
     count = position;
     const auto& row = itemInfo ? itemInfo->Record : nullptr;
     if (!row) return;
+    Rivercast::ItemRarityPictures::Fill(go, row->Rarity, "iconBg", "iconFrame", "iconGrade");
     SetIcon(go, true, row->Index);
     SetText(go, "textName", TableExtension::GetName(*row));
     SetText(go, "textExplain", TableExtension::GetDesc(*row));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/ItemRarityPictures.h"
 #include "common/Popup_CommonItemInfo.h"
 #include "data/AtlasImage.h"
 #include "data/AtlasManager.h"
@@ -53,6 +54,8 @@ void BuildPopup(engine::GameObject& root) {
     proposal.Child(TextNode("textInfo"));
     for (const char* kind : kKinds)
         proposal.Child(ButtonNode(std::string("itemList_") + kind).Add<QuickEquipmentItemListUnit>().Children({
+            engine::RawImageNode("iconBg"),
+            engine::RawImageNode("iconGrade"),
             ViewNode("icon").Add<AtlasImage>(),
             TextNode("textName"),
             TextNode("textReinforceCount"),
@@ -191,6 +194,7 @@ void QuickEquipmentItemListUnit::SetData(const std::shared_ptr<ItemInfo>& item) 
     if (!item) return;
     engine::GameObject& go = gameObject();
     const auto row = TableData::Instance().GetItem(item->itemIndex);
+    Rivercast::ItemRarityPictures::Fill(go, row ? row->Rarity : item->itemRarity, "iconBg", "", "iconGrade");
     if (auto* icon = engine::FindWidget<AtlasImage>(go, "icon")) {
         icon->SetAtlas(AtlasManager::Instance()->GetAtlas(AtlasManager::AtlasType::Item));
         icon->SetSpriteName(ResourceHelper::ItemSpriteName(item->itemIndex));

@@ -4,6 +4,8 @@
 
 #include "common/ListUnitTierLocked.h"
 #include "common/Popup_CommonItemInfo.h"
+#include "common/ShopProductPrice.h"
+#include "shop/screens/ListUnitGrade.h"
 #include "data/AtlasImage.h"
 #include "data/AtlasManager.h"
 #include "data/ResourceHelper.h"
@@ -61,6 +63,7 @@ void BaseShopListUnit::WireBase() {
     engine::GameObject& root = gameObject();
     if (!_tierLocked) _tierLocked = engine::FindWidget<ListUnitTierLocked>(root, "_tierLocked");
     if (!_specialMarkImage) _specialMarkImage = engine::FindChild(root, "_specialMarkImage");
+    if (!_grade) _grade = engine::FindWidget<ListUnitGrade>(root, "_grade");
 }
 
 void BaseShopListUnit::SetTierLock(int tier) {
@@ -69,6 +72,7 @@ void BaseShopListUnit::SetTierLock(int tier) {
     if (!overlay) return;
     overlay->gameObject().SetActive(true);
     overlay->Setup(tier, ListUnitTierLocked::OwnerType::Shop);
+    SetShown(_grade, false);
 }
 
 bool BaseShopListUnit::TierLockShown() const {
@@ -98,7 +102,7 @@ void ItemShopListUnit::Wire() {
     bgLimit = engine::FindChild(root, "bgLimit");
     bgAblility = engine::FindChild(root, "bgAblility");
     obtCoralObj = engine::FindChild(root, "obtCoralObj");
-    _shopProductPrice = engine::FindChild(root, "_shopProductPrice");
+    _shopProductPrice = engine::FindWidget<ShopProductPrice>(root, "_shopProductPrice");
     iconAbilityArrow = {engine::FindChild(root, "iconAbilityArrow0"), engine::FindChild(root, "iconAbilityArrow1")};
     _infoButton = engine::FindWidget<engine::Button>(root, "_infoButton");
     expObj = engine::FindChild(root, "expObj");
@@ -136,6 +140,8 @@ void ItemShopListUnit::Setup(std::shared_ptr<tb_ProductList> product, std::share
     _productRecord = product;
     _itemRecord = item;
     _partnerRecord = nullptr;
+    _userGradeItem = nullptr;
+    _gradeShopDesc = nullptr;
 
     SetText(textTier, "T" + std::to_string(row.TierMatch));
     const auto shop = Rivercast::GameIoc::ViewModel().GetInstance<ShopViewModel>();
@@ -228,6 +234,9 @@ void ItemShopListUnit::Setup(std::shared_ptr<tb_ProductList> product, std::share
         SetShown(iconFrame, false);
     }
 
+    // Every kind of content shows the row's price.
+    ShowPrice(row);
+
     const bool covered = TierLockShown() || partnerLocked;
     if (covered) {
         SetInfoButton(false);
@@ -240,6 +249,17 @@ void ItemShopListUnit::Setup(std::shared_ptr<tb_ProductList> product, std::share
     } else {
         SetInfoButton(true);
     }
+}
+
+// A recycled cell keeps what its previous product left; a row with more
+// costs than the widget shows would keep the previous product's price, so the
+// widget is hidden for it and shown again for the next row it can show.
+void ItemShopListUnit::ShowPrice(const tb_ProductList& product) {
+    auto* price = _shopProductPrice.get();
+    if (!price) return;
+    const bool shown = price->ShowsPriceOf(product);
+    SetShown(&price->gameObject(), shown);
+    if (shown) price->SetPrice(product);
 }
 
 void ItemShopListUnit::SetAbility(const tb_ItemEx& item) {
@@ -303,6 +323,10 @@ void ItemShopListUnit::OpenSupplyBoxInfo(bool withProduct) {
 }
 
 void ItemShopListUnit::OnBtnSelect() {
+    if (_userGradeItem) {
+        OpenGradeEntry();
+        return;
+    }
     if (!_productRecord) return;
     const tb_ProductList& row = *_productRecord;
     if (row.ItemType == kSupplyBoxType) {

@@ -22,6 +22,7 @@
 #include "data/tables/tb_ProductList.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "shop/GradeShopViewModel.h"
 
 namespace engine {
 class Button;
@@ -32,7 +33,10 @@ class Text;
 } // namespace engine
 
 class AtlasImage;
+class ListUnitGrade;
 class ListUnitTierLocked;
+class ShopProductPrice;
+struct tb_GradeShop;
 
 class BaseShopListUnit : public engine::Component {
 public:
@@ -48,8 +52,18 @@ public:
     // Whether the tier lock overlay is shown.
     bool TierLockShown() const;
 
+    // The grade overlay of a grade shop entry: sold out whatever the
+    // player's grade, else locked below the entry's group limit (with the
+    // limit's grade name), else hidden. The tier lock overlay is hidden.
+    engine::Ref<ListUnitGrade> _grade;
+    void SetGrade(const tb_GradeShop& row, const Rivercast::Service::Param::UserGradeItem& entry);
+    void SetSoldout();
+    bool GradeShown() const;
+
 protected:
     void WireBase();
+    // The cell's price widget (under "_shopProductPrice"); null without one.
+    ShopProductPrice* Price();
 };
 
 class ItemShopListUnit : public BaseShopListUnit {
@@ -59,8 +73,7 @@ public:
     engine::Ref<AtlasImage> teck;
     engine::Ref<engine::Text> textName, textAbility, textLimitCnt, textTier, textDurability;
     engine::Ref<engine::GameObject> bgLimit, bgAblility, obtCoralObj;
-    // The price widget's place in the cell.
-    engine::Ref<engine::GameObject> _shopProductPrice;
+    engine::Ref<ShopProductPrice> _shopProductPrice;
     std::vector<engine::Ref<engine::GameObject>> iconAbilityArrow; // 0 weaker, 1 stronger
     engine::Ref<engine::Button> _infoButton;
     engine::Ref<engine::GameObject> expObj;
@@ -75,6 +88,10 @@ public:
     std::shared_ptr<tb_ProductList> _productRecord;
     std::shared_ptr<tb_ItemEx> _itemRecord;
     std::shared_ptr<tb_PartnerItemEx> _partnerRecord;
+    // A cell of a grade shop entry: the entry and the description the item
+    // detail popup gets (no product row then).
+    std::shared_ptr<Rivercast::Service::Param::UserGradeItem> _userGradeItem;
+    std::shared_ptr<GradeShopViewModel::GradeShopDesc> _gradeShopDesc;
 
     ItemShopListUnit() = default;
     // A copy finds its own widgets when it wakes.
@@ -85,6 +102,10 @@ public:
     // (either may be missing).
     void Setup(std::shared_ptr<tb_ProductList> product, std::shared_ptr<tb_ItemEx> item,
                std::shared_ptr<tb_PartnerItemEx> partnerItem);
+    // Fills the cell for a grade shop entry of an item (its GradeShop row
+    // names the item and the price); an entry without its rows is logged
+    // and leaves the cell empty.
+    void Setup(std::shared_ptr<Rivercast::Service::Param::UserGradeItem> entry);
     void SetAbility(const tb_ItemEx& item);
     void SetInfoButton(bool enabled);
     bool InfoButtonEnabled() const;
@@ -99,6 +120,8 @@ public:
 
 private:
     void OpenSupplyBoxInfo(bool withProduct);
+    void ShowPrice(const tb_ProductList& product);
+    void OpenGradeEntry();
     void Wire();
     void HideAbility();
     bool _wired = false;

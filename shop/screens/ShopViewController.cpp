@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/ListUnitTierLocked.h"
+#include "common/ShopProductPrice.h"
 #include "data/AtlasImage.h"
 #include "data/tables/tb_ProductList.h"
 #include "engine/GameObject.h"
@@ -114,7 +115,7 @@ ViewNode ProductCell() {
             ViewNode("expObj").Inactive().Children({TextNode("textAddExp")}),
             ViewNode("bonusObj").Inactive().Children({TextNode("bonusText")}),
             ImageNode("obtCoralObj", "obt_coral").Inactive(),
-            ViewNode("_shopProductPrice"),
+            ShopProductPrice::Node("_shopProductPrice"),
             ButtonNode("_infoButton", "Info"),
             ImageNode("soldOutObj", "sold_out").Inactive(),
             ViewNode("partnerLockedObj").Inactive().Children({TextNode("partnerLockedName")}),

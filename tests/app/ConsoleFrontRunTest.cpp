@@ -89,7 +89,10 @@ TEST(ConsoleFrontRun, ABadSettingsFileIsNamedAtStart) {
 
 // The steps from the start to a lobby ready for taps: the relaunch notice
 // closed and the lobby's entry popups out of the way. Every road starts so.
-const std::string kToTheLobby = "wait 15\ntap btnBlindOk\nwait 12\n";
+// The entry offers the ad rewards (CloseBtn) and, from level 9, the level
+// band's special package over them (closeBtn): a player below level 9 has
+// nothing to tap there, as the second run has no relaunch notice.
+const std::string kToTheLobby = "wait 15\ntap btnBlindOk\nwait 12\ntap closeBtn\nwait 1\ntap CloseBtn\nwait 1\n";
 
 // What scripts/run.sh does, without building: the stub server with a
 // scenario and the published content, the client against it running the
@@ -945,7 +948,8 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheShopAndSwitchesCategoriesAndTabs) {
     ASSERT_NE(category, std::string::npos) << after;
     const std::string first = after.substr(page, category - page);
     for (const char* line : {"\"Packages\"", "[x] Packages  (shopCategory_1)", "[ ] Equipment  (shopCategory_5)",
-                             "[x] Coins  (tabCategory_11)", "\"Coin Pouch\"", "\"+ 20%\"", "\"Shop\""})
+                             "[x] Coins  (tabCategory_11)", "\"Coin Pouch\"", "\"+ 20%\"", "\"Shop\"",
+                             "\"10\"  (Amount_0)", "\"50\"  (Amount_0)"})
         EXPECT_NE(first.find(line), std::string::npos) << line << "\n" << first;
     const std::size_t tab = after.find("> tap tabCategory_5");
     ASSERT_NE(tab, std::string::npos) << after;
@@ -954,7 +958,7 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheShopAndSwitchesCategoriesAndTabs) {
                              "\"Coral Sack\"", "\"Ends in ", "image Texture/shop/img_banner_2"})
         EXPECT_NE(currency.find(line), std::string::npos) << line << "\n" << currency;
     const std::string hooks = after.substr(tab);
-    for (const char* line : {"[x] Hooks  (tabCategory_5)", "\"Hook Pack\"", "\"Limited 0 / 3\""})
+    for (const char* line : {"[x] Hooks  (tabCategory_5)", "\"Hook Pack\"", "\"Limited 0 / 3\"", "\"500\"  (Amount_0)"})
         EXPECT_NE(hooks.find(line), std::string::npos) << line << "\n" << hooks;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
@@ -978,6 +982,352 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheDailyPackagesAndClosesThem) {
                              "\"Daily Pearls Plus\"", "Buy  (purchaseBtn2)", "Close  (closeBtn)"})
         EXPECT_NE(offer.find(line), std::string::npos) << line << "\n" << offer;
     EXPECT_NE(after.find("Screens: TopInfo > Lobby_Ui\n", close), std::string::npos) << after.substr(close);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The partner room, tried as a new player would: the lobby's partner button
+// (the room's content tutorial first), a tap on the figure opens its option
+// buttons and its close closes them, the first naming of the partner typed
+// into the name popup; back in the lobby the second partner is made the
+// selected one from its figure's menu, and her theme plays.
+TEST(ConsoleFrontRun, ANewPlayerNamesThePartnerInTheRoomAndPicksTheOtherInTheLobby) {
+    const std::string steps = kToTheLobby + "tap _partnerButton\nwait 2\ntap btnNext\nwait 1\ntap btnNext\nwait 1\nshow\n"
+                              "tap _partnerClickBtn\nwait 1\nshow\ntap _optionCloseBtn\nwait 1\n"
+                              "tap _partnerRenameBtn\nwait 1\nshow\ntype input Marina\ntap BtnOk\nwait 2\nshow\n"
+                              "tap _statusBtn\nwait 1\nshow\nback\nwait 1\ntap _changePartnerBtn\nwait 1\ntap _nextBtn\nwait 1\nshow\n"
+                              "tap _closeBtn\nwait 1\nback\nwait 2\ndown Body_7011\nup\nwait 0.3\nshow\ntap _changeButton\nwait 2\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_partner_room", 8000);
+    const std::size_t open = out.rfind("> tap _partnerButton");
+    ASSERT_NE(open, std::string::npos) << out;
+    const std::string after = out.substr(open);
+    EXPECT_NE(after.find("Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_ContentsTutorial"), std::string::npos) << after;
+    const std::size_t figure = after.find("> tap _partnerClickBtn");
+    ASSERT_NE(figure, std::string::npos) << after;
+    const std::string room = after.substr(0, figure);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui\n", "\"Quenna\"", "\"Lv 1\"", "Rename  (_partnerRenameBtn)",
+                             "Change  (_changePartnerBtn)", "Fish bowl  (_fishBowlOpenBtn)", "Music: BGM_Theme_70001"})
+        EXPECT_NE(room.find(line), std::string::npos) << line << "\n" << room;
+    const std::size_t close = after.find("> tap _optionCloseBtn");
+    ASSERT_NE(close, std::string::npos) << after;
+    const std::string options = after.substr(figure, close - figure);
+    for (const char* line : {"Cheer  (_cheerBtn)", "Gift  (_giftBtn)", "Costume  (_clothBtn)", "Skill  (_skillBtn)",
+                             "Sounds: VC_Touch_70001"})
+        EXPECT_NE(options.find(line), std::string::npos) << line << "\n" << options;
+    EXPECT_EQ(options.find("(_partnerRenameBtn)"), std::string::npos) << "the options show alone:\n" << options;
+    const std::size_t name = after.find("> tap _partnerRenameBtn");
+    const std::size_t ok = after.find("> tap BtnOk");
+    ASSERT_NE(name, std::string::npos) << after;
+    ASSERT_NE(ok, std::string::npos) << after;
+    const std::string popup = after.substr(name, ok - name);
+    for (const char* line : {"Popup_InputPartnerName", "\"A name of 2 to 12 characters.\"", "\"0\"", "~ input \"Marina\""})
+        EXPECT_NE(popup.find(line), std::string::npos) << line << "\n" << popup;
+    const std::size_t status = after.find("> tap _statusBtn", ok);
+    ASSERT_NE(status, std::string::npos) << after;
+    EXPECT_NE(after.substr(ok, status - ok).find("\"Marina\""), std::string::npos) << after.substr(ok, status - ok);
+    const std::size_t change = after.find("> tap _changePartnerBtn", status);
+    ASSERT_NE(change, std::string::npos) << after;
+    const std::string statusPopup = after.substr(status, change - status);
+    for (const char* line : {"Popup_PartnerStatus", "\"Partner abilities\"", "\"From costumes\"", "All abilities  (_allStatusViewBtn)"})
+        EXPECT_NE(statusPopup.find(line), std::string::npos) << line << "\n" << statusPopup;
+    const std::size_t back = after.find("> back", after.find("> tap _closeBtn", change));
+    ASSERT_NE(back, std::string::npos) << after;
+    const std::string changePopup = after.substr(change, back - change);
+    for (const char* line : {"Popup_PartnerChange", "\"Lirabel\"", "Select  (_selectBtn)", "Next  (_nextBtn)  - off"})
+        EXPECT_NE(changePopup.find(line), std::string::npos) << line << "\n" << changePopup;
+    const std::size_t pick = after.find("> tap _changeButton");
+    ASSERT_NE(pick, std::string::npos) << after;
+    EXPECT_NE(after.substr(back, pick - back).find("Change  (_changeButton)"), std::string::npos) << after.substr(back, pick - back);
+    const std::string picked = after.substr(pick);
+    EXPECT_NE(picked.find("Music: BGM_Theme_70002"), std::string::npos) << picked;
+    EXPECT_NE(picked.find("Partner_Btn_70002"), std::string::npos) << picked;
+    EXPECT_EQ(picked.find("(_changeButton)"), std::string::npos) << "the menu closes over the selected partner:\n" << picked;
+    EXPECT_EQ(after.find("\n! "), std::string::npos) << "every tap was taken:\n" << after;
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string stub = out.substr(log);
+    for (const char* line : {"\nPOST /contentstutoriastate 200\n", "\nPOST /partner/nameChange 200\n",
+                             "\nPOST /partner/partnerChange 200\n"})
+        EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
+    EXPECT_EQ(stub.find("404"), std::string::npos) << stub;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The README's partner fishing road, as a player at level ten would tap it
+// against the level-ten scenario: the lobby's partner fishing button, its
+// content tutorial tapped through, the waiting catch beside a new cast at
+// two multiples, the cast's countdown waited out, the first result collected
+// into its popup and the catch sold.
+TEST(ConsoleFrontRun, ATenthLevelPlayerSendsAPartnerFishingAndSellsTheCatch) {
+    const std::string steps = kToTheLobby + "tap _partnerFishingButton\nwait 3\ntap btnNext\nwait 1\ntap btnNext\nwait 2\n"
+                              "show\ntap _upButton\nwait 1\ntap _castButton\nwait 2\nshow\nwait 22\nshow\n"
+                              "tap _resultButton\nwait 2\nshow\ntap _sellButton\nwait 2\nshow\ntap btnOk\nwait 2\nshow\nquit\n";
+    const std::string out = RunAgainstStub("level-ten-player.json", steps, "rc_run_partner_fishing", 8000);
+    const auto between = [&out](const std::string& from, const std::string& to) {
+        const std::size_t a = out.rfind(from);
+        const std::size_t b = to.empty() ? std::string::npos : out.find(to, a == std::string::npos ? 0 : a);
+        return a == std::string::npos ? std::string() : out.substr(a, b == std::string::npos ? std::string::npos : b - a);
+    };
+    const std::string opened = between("> tap _partnerFishingButton", "> tap _upButton");
+    ASSERT_NE(opened.find("Screens: TopInfo > Lobby_Ui > Popup_PartnerFishing > Popup_ContentsTutorial"), std::string::npos)
+        << "its content tutorial first:\n" << opened;
+    for (const char* line : {"\"Willow Bend\"", "\"Rods free\"\n  \"2/3\"", "\"Tickets\"\n  \"1\"", "Result  (_resultButton)",
+                             "Cast  (_castButton)"})
+        EXPECT_NE(opened.find(line), std::string::npos) << line << "\n" << opened;
+
+    const std::string cast = between("> tap _castButton", "> wait 22");
+    EXPECT_NE(cast.find("(_timeText)"), std::string::npos) << "the new fishing counts down:\n" << cast;
+    EXPECT_NE(cast.find("\"Rods free\"\n  \"1/3\""), std::string::npos) << cast;
+    const std::string ended = between("> wait 22", "> tap _resultButton");
+    const std::size_t first = ended.rfind("Result  (_resultButton)");
+    ASSERT_NE(first, std::string::npos) << ended;
+    EXPECT_NE(ended.rfind("Result  (_resultButton)", first - 1), std::string::npos) << "both wait to be collected:\n" << ended;
+
+    const std::string result = between("> tap _resultButton", "> tap _sellButton");
+    for (const char* line : {"Popup_PartnerFishingResult (popup)", "\"River Carp\"", "\"30.50 cm\"", "\"+ 15 (+3)\"",
+                             "\"+ 100 (+20)\"", "\"Quenna\"", "\"x2\"  (_amountText)", "Sell  (_sellButton)"})
+        EXPECT_NE(result.find(line), std::string::npos) << line << "\n" << result;
+    const std::string sold = between("> tap _sellButton", "> tap btnOk");
+    EXPECT_NE(sold.find("Popup_LandingFishHandleResult (popup)"), std::string::npos) << sold;
+    EXPECT_NE(sold.find("\"100\""), std::string::npos) << "the coins the sale brought:\n" << sold;
+    const std::string back = between("> tap btnOk", "");
+    EXPECT_NE(back.find("Screens: TopInfo > Lobby_Ui > Popup_PartnerFishing\n"), std::string::npos) << back;
+    EXPECT_NE(back.find("\"Rods free\"\n  \"2/3\""), std::string::npos) << "the collected fishing's rod is free:\n" << back;
+    EXPECT_NE(out.find("POST /partner/sell 200"), std::string::npos) << out;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The README's reinforcement road, tried as a player would with the
+// level-ten scenario: the bag from the lobby (its guide tapped through), the
+// equipped Reed Rod's detail, Reinforce, an attempt that fails (the River
+// Stone spent all the same), one that succeeds (+1), and back to the rod's
+// detail with its badge and the coins the answers left.
+TEST(ConsoleFrontRun, APlayerReinforcesTheRodThroughAFailAndASuccess) {
+    const std::string steps = kToTheLobby + "tap _tackleButton\nwait 3\ntap btnNext\nwait 2\ntap btnNext\nwait 2\n"
+                              "tap InventoryListUnit_0\nwait 2\ntap btnReinforce\nwait 2\nshow\n"
+                              "tap btnReinforce\nwait 3\nshow\ntap btnOk\nwait 2\nshow\n"
+                              "tap btnReinforce\nwait 3\nshow\ntap btnOk\nwait 2\nback\nwait 2\nshow\nquit\n";
+    const std::string out = RunAgainstStub("level-ten-player.json", steps, "rc_run_reinforce", 8000);
+    const std::size_t open = out.find("> tap btnReinforce");
+    ASSERT_NE(open, std::string::npos) << out;
+    const std::size_t fail = out.find("> tap btnReinforce", open + 1);
+    ASSERT_NE(fail, std::string::npos) << out;
+    const std::string popup = out.substr(open, fail - open);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Inventory_Ui > Popup_ItemReinforce", "\"Reed Rod\"",
+                             "Materials  (Button_Tab_on_0)", "Coral  (Button_Tab_off_1)", "Coupon  (Button_Tab_off_2)",
+                             "\"1\"  (textPricePearl)", "\"300\"  (textPriceCoin)", "\"10/1\"  (textItemCount)",
+                             "\"Reinforce Probability 88%\"", "Reinforce  (btnReinforce)\n"})
+        EXPECT_NE(popup.find(line), std::string::npos) << line << "\n" << popup;
+    const std::size_t again = out.find("> tap btnOk", fail);
+    ASSERT_NE(again, std::string::npos) << out;
+    const std::string failed = out.substr(fail, again - fail);
+    for (const char* line : {"Popup_ItemReinforceResult", "\"Fail\"", "\"+0\""})
+        EXPECT_NE(failed.find(line), std::string::npos) << line << "\n" << failed;
+    const std::size_t success = out.find("> tap btnReinforce", again);
+    ASSERT_NE(success, std::string::npos) << out;
+    EXPECT_NE(out.substr(again, success - again).find("\"9/1\"  (textItemCount)"), std::string::npos)
+        << "the stone spent on the fail\n" << out.substr(again, success - again);
+    const std::size_t closed = out.find("> tap btnOk", success);
+    ASSERT_NE(closed, std::string::npos) << out;
+    const std::string succeeded = out.substr(success, closed - success);
+    for (const char* line : {"Popup_ItemReinforceResult", "\"Success\"", "\"+1\"", "image effect"})
+        EXPECT_NE(succeeded.find(line), std::string::npos) << line << "\n" << succeeded;
+    const std::size_t back = out.find("> back", closed);
+    ASSERT_NE(back, std::string::npos) << out;
+    const std::string detail = out.substr(back);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Inventory_Ui > Popup_CommonItemInfo", "\"+1\"  (Text_ItemReinforce)",
+                             "\"Coin\"\n  \"900\"", "\"Pearl\"\n  \"58\""})
+        EXPECT_NE(detail.find(line), std::string::npos) << line << "\n" << detail;
+    const std::size_t log = out.find("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string stub = out.substr(log);
+    const std::size_t first = stub.find("POST /item/reinforce 200");
+    ASSERT_NE(first, std::string::npos) << stub;
+    EXPECT_NE(stub.find("POST /item/reinforce 200", first + 1), std::string::npos) << stub;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The free rewards, tried as a new player would: the lobby's entry offers
+// them (the prelude closes them), the lobby's button opens them again, and
+// an ad watched for coral brings the coral the server gives to the bar.
+TEST(ConsoleFrontRun, ANewPlayerWatchesAnAdForCoralFromTheFreeRewards) {
+    const std::string steps = kToTheLobby + "tap _adRewardButton\nwait 1\nshow\ntap CoralBtn\nwait 3\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_adcoral", 5000);
+    // The entry's offers, closed by the prelude's last tap.
+    const std::size_t closed = out.rfind("> tap CloseBtn");
+    ASSERT_NE(closed, std::string::npos) << out;
+    EXPECT_NE(out.rfind("Screens: TopInfo > Lobby_Ui > Popup_Shop_AD", closed), std::string::npos) << out;
+    EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui\n", closed), std::string::npos) << out.substr(closed);
+    const std::size_t tap = out.rfind("> tap _adRewardButton");
+    ASSERT_NE(tap, std::string::npos) << out;
+    const std::size_t watch = out.find("> tap CoralBtn", tap);
+    ASSERT_NE(watch, std::string::npos) << out.substr(tap);
+    const std::string offers = out.substr(tap, watch - tap);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Popup_Shop_AD", "Watch an ad for coral  (CoralBtn)",
+                             "Watch an ad for goods  (CPBtn)", "Daily ad reward 1  (Daily1ADBtn)",
+                             "Daily ad reward 2  (Daily2ADBtn)", "\"Coral\"\n  \"12\""})
+        EXPECT_NE(offers.find(line), std::string::npos) << line << "\n" << offers;
+    const std::string after = out.substr(watch);
+    EXPECT_NE(after.find("\"Coral\"\n  \"17\""), std::string::npos) << after;
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    EXPECT_NE(out.find("\nPOST /user/advetise/reward 200\n", log), std::string::npos) << out.substr(log);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The first river's next mission, tried as a new player would: the missions
+// opened from the lobby tell that the first river's mission is done and the
+// next one waits; at stage 501's first cast its story is told, tapped
+// through, and its detail's Accept takes it on.
+TEST(ConsoleFrontRun, ANewPlayerTapsThroughTheNextMissionsStoryAndAcceptsIt) {
+    std::string steps = kToTheLobby + "tap _missionButton\nwait 2\ntap Button_Close\nwait 1\ntap _fishingButton\nwait 3\n"
+                                      "tap slotMap_1\nwait 1\ntap btnStartGame\nwait 15\n";
+    for (int line = 0; line < 5; ++line) steps += "tap Button_Next\nwait 1\n";
+    steps += "tap Button_Accept\nwait 2\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_accept", 8000);
+    ASSERT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+    const std::size_t start = out.rfind("> tap btnStartGame");
+    ASSERT_NE(start, std::string::npos) << out;
+    const std::size_t accept = out.find("> tap Button_Accept", start);
+    ASSERT_NE(accept, std::string::npos) << out.substr(start);
+    const std::string story = out.substr(start, accept - start);
+    EXPECT_NE(story.find("Screens: TopInfo > InGame_Ui > Popup_MissionStageStory"), std::string::npos) << story;
+    EXPECT_NE(story.find("Welcome to the river, tempName1!"), std::string::npos) << story;
+    // The story's end opens the waiting mission's detail.
+    const std::size_t detail = story.rfind("Screens: TopInfo > InGame_Ui > Popup_MissionStageInfo");
+    ASSERT_NE(detail, std::string::npos) << story;
+    for (const char* line : {"\"The Silver One\"", "\"(0 / 2)\"", "Accept  (Button_Accept)"})
+        EXPECT_NE(story.find(line, detail), std::string::npos) << line << "\n" << story.substr(detail);
+    // Accepted: the page shows it as its stage mission.
+    const std::string after = out.substr(accept);
+    const std::size_t page = after.find("Screens: TopInfo > InGame_Ui\n");
+    ASSERT_NE(page, std::string::npos) << after;
+    EXPECT_NE(after.find("Stage mission  (Button_stageMissionInfo)\n  \"The Silver One\"", page), std::string::npos)
+        << after.substr(page);
+    const std::string stub = out.substr(out.rfind("== stub.log =="));
+    for (const char* line : {"\nPOST /mission 200\n", "\nPOST /mission/accept 200\n"})
+        EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
+}
+
+// A daily package bought as a new player would: the offer shows the store's
+// prices, the buy goes through the store and the server's payment (the run's
+// store lists the bundled products; the stub settles the payment), the
+// thanks show, and once closed the package counts its days.
+TEST(ConsoleFrontRun, ANewPlayerBuysTheFirstDailyPackage) {
+    const std::string steps = kToTheLobby + "tap _dailyPackageButton\nwait 3\nshow\ntap purchaseBtn1\nwait 5\nshow\n"
+                              "tap btnBlindOk\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_buy_daily", 5000);
+    const std::size_t open = out.rfind("> tap _dailyPackageButton");
+    ASSERT_NE(open, std::string::npos) << out;
+    const std::size_t buy = out.find("> tap purchaseBtn1", open);
+    ASSERT_NE(buy, std::string::npos) << out.substr(open);
+    const std::string offer = out.substr(open, buy - open);
+    for (const char* line : {"[1] Buy  (purchaseBtn1)\n  \"$0.99\"", "[2] Buy  (purchaseBtn2)\n  \"$2.99\""})
+        EXPECT_NE(offer.find(line), std::string::npos) << line << "\n" << offer;
+    const std::size_t close = out.find("> tap btnBlindOk", buy);
+    ASSERT_NE(close, std::string::npos) << out.substr(buy);
+    const std::string bought = out.substr(buy, close - buy);
+    EXPECT_NE(bought.find("Screens: TopInfo > Lobby_Ui > Popup_Shop_Daily > Popup_Lobby"), std::string::npos) << bought;
+    EXPECT_NE(bought.find("\"Thank you for your purchase.\""), std::string::npos) << bought;
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string after = out.substr(close, log - close);
+    for (const char* line : {"Buy  (purchaseBtn1)  - off\n  \"30 days left\"", "[2] Buy  (purchaseBtn2)\n  \"$2.99\""})
+        EXPECT_NE(after.find(line), std::string::npos) << line << "\n" << after;
+    const std::string stub = out.substr(log);
+    EXPECT_NE(stub.find("POST /shop/v2/buy 200\nPOST /payment/validate 200\nPOST /payment/paid 200\nPOST /shop/v2/dsp 200"),
+              std::string::npos)
+        << stub;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The supply boxes, tried as a new user of the level-ten scenario would: the
+// lobby's box button lists the two kinds (after the box's guide), the first
+// selected; its opening shows three cards, two face down; reveal all turns
+// them up and makes the button open the next box, which opens the same
+// kind again; after the last one the button is off and OK goes back to the
+// list, which has the other kind left.
+TEST(ConsoleFrontRun, ALevelTenPlayerOpensASupplyBoxRevealsItAndOpensTheNext) {
+    const std::string steps = kToTheLobby + "tap _supplyBoxButton\nwait 2\ntap btnNext\ntap btnNext\nwait 2\nshow\n"
+                              "tap _openBtn\nwait 2\nshow\ntap _allViewBtn\nwait 2\nshow\n"
+                              "tap _allViewBtn\nwait 2\ntap _allViewBtn\nwait 2\nshow\ntap _okBtn\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("level-ten-player.json", steps, "rc_run_boxes", 8000);
+    const std::size_t tap = out.rfind("> tap _supplyBoxButton");
+    ASSERT_NE(tap, std::string::npos) << out;
+    const std::string after = out.substr(tap);
+    const std::size_t open = after.find("> tap _openBtn");
+    ASSERT_NE(open, std::string::npos) << after;
+    const std::string list = after.substr(0, open);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Popup_SupplyBox\n", "\"2\"  (_cntText)", "\"1\"  (_cntText)",
+                             "Select  (_selectBtn_0)", "Contents  (_infoIconBtn_1)", "Open  (_openBtn)"})
+        EXPECT_NE(list.find(line), std::string::npos) << line << "\n" << list;
+    const std::size_t reveal = after.find("> tap _allViewBtn", open);
+    ASSERT_NE(reveal, std::string::npos) << after;
+    const std::string cards = after.substr(open, reveal - open);
+    for (const char* line : {"\"Wooden Supply Box\"", "\"3\"  (_cnt)", "?  (_imgOpenBtn_1)\n", "Reveal all  (_allViewBtn)",
+                             "OK  (_okBtn)  - off"})
+        EXPECT_NE(cards.find(line), std::string::npos) << line << "\n" << cards;
+    const std::size_t next = after.find("> tap _allViewBtn", reveal + 1);
+    ASSERT_NE(next, std::string::npos) << after;
+    const std::string revealed = after.substr(reveal, next - reveal);
+    for (const char* line : {"\"400\"  (_cnt)", "Open the next  (_allViewBtn)\n", "OK  (_okBtn)\n"})
+        EXPECT_NE(revealed.find(line), std::string::npos) << line << "\n" << revealed;
+    const std::size_t ok = after.find("> tap _okBtn");
+    ASSERT_NE(ok, std::string::npos) << after;
+    const std::string last = after.substr(next, ok - next);
+    EXPECT_NE(last.find("Open the next  (_allViewBtn)  - off"), std::string::npos) << last;
+    const std::string back = after.substr(ok);
+    EXPECT_EQ(back.find("_allViewBtn"), std::string::npos) << back;
+    EXPECT_NE(back.find("Select  (_selectBtn_0)"), std::string::npos) << back;
+    EXPECT_EQ(back.find("(_selectBtn_1)"), std::string::npos) << "one kind is left\n" << back;
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string stub = out.substr(log);
+    std::size_t opens = 0;
+    for (std::size_t at = stub.find("POST /shop/buyRealease 200"); at != std::string::npos;
+         at = stub.find("POST /shop/buyRealease 200", at + 1))
+        ++opens;
+    EXPECT_EQ(opens, 2u) << stub;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The grade shop, tried as a new user of the level-ten scenario would: the
+// lobby's button opens it after its list was read (and its guide), with the
+// time left and five redraws; a redraw asks first, the video plays and the
+// list comes again with one redraw less; an entry's detail buys it, the
+// thanks are closed and the entry shows sold out.
+TEST(ConsoleFrontRun, ALevelTenPlayerRedrawsTheGradeShopAfterAVideoAndBuysAnEntry) {
+    const std::string steps = kToTheLobby + "tap _gradeShopButton\nwait 2\ntap btnNext\ntap btnNext\nwait 1\nshow\n"
+                              "tap _refreshButton\nwait 1\ntap _okButton\nwait 3\nshow\n"
+                              "tap _infoButton_0\nwait 1\ntap Button_Buy\nwait 2\ntap btnBlindOk\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("level-ten-player.json", steps, "rc_run_grade", 8000);
+    const std::size_t tap = out.rfind("> tap _gradeShopButton");
+    ASSERT_NE(tap, std::string::npos) << out;
+    const std::string after = out.substr(tap);
+    const std::size_t redraw = after.find("> tap _refreshButton");
+    ASSERT_NE(redraw, std::string::npos) << after;
+    const std::string first = after.substr(0, redraw);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Popup_GradeShop\n", "\"(5/5)\"", "Redraw  (_refreshButton)",
+                             "\"3000 Coin\"", "\"Grade 3\"", "Info  (_infoButton_0)"})
+        EXPECT_NE(first.find(line), std::string::npos) << line << "\n" << first;
+    const std::size_t buy = after.find("> tap _infoButton_0");
+    ASSERT_NE(buy, std::string::npos) << after;
+    const std::string redrawn = after.substr(redraw, buy - redraw);
+    for (const char* line : {"Popup_ConfirmConsumption", "\"Watch a video to draw a new list?\"", "\"(4/5)\""})
+        EXPECT_NE(redrawn.find(line), std::string::npos) << line << "\n" << redrawn;
+    const std::size_t closed = after.find("> tap btnBlindOk");
+    ASSERT_NE(closed, std::string::npos) << after;
+    EXPECT_NE(after.substr(buy, closed - buy).find("\"Thank you for your purchase.\""), std::string::npos)
+        << after.substr(buy, closed - buy);
+    const std::string sold = after.substr(closed);
+    const std::size_t capsule = sold.find("\"Tension Capsule\"");
+    ASSERT_NE(capsule, std::string::npos) << sold;
+    EXPECT_NE(sold.find("image sold_out", capsule), std::string::npos) << sold;
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string stub = out.substr(log);
+    for (const char* line : {"\nPOST /shop/readGradeItem 200\n", "\nPOST /shop/refreshGradeShop 200\n",
+                             "\nPOST /shop/buyGradeItem 200\n"})
+        EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 
@@ -1042,5 +1392,25 @@ TEST(ConsoleFrontRun, ANewPlayerVisitsTheFishTankLocksAFishSellsTheGrownOnesAfte
     const std::string stub = out.substr(log);
     for (const char* line : {"\nPOST /fishTank/lock 200\n", "\nPOST /fishTank/sells 200\n"})
         EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The README's skill page road: the room's figure, its skill button, the
+// page with the passive row, the active and automatic skills and their buffs
+// with the levels that open them, and the close back to the room.
+TEST(ConsoleFrontRun, ANewPlayerOpensThePartnersSkillsFromHerFigure) {
+    const std::string steps = kToTheLobby + "tap _partnerButton\nwait 2\ntap btnNext\nwait 1\ntap btnNext\nwait 1\n"
+                              "tap _partnerClickBtn\nwait 1\ntap _skillBtn\nwait 1\nshow\ntap _closeBtn\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_partner_skills", 6000);
+    const std::size_t open = out.rfind("> tap _skillBtn");
+    ASSERT_NE(open, std::string::npos) << out;
+    const std::size_t close = out.find("> tap _closeBtn", open);
+    ASSERT_NE(close, std::string::npos) << out;
+    const std::string page = out.substr(open, close - open);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerSkill", "\"Passive skills\"",
+                             "image Partner_Passive_301", "(_activeBtn)", "image Partner_ActiveBuff_701", "\"S. Lv 2\"",
+                             "(_autoBtn)", "image Partner_AutoBuff_801", "Close  (_closeBtn)"})
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+    EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui > Partner_Ui\n", close), std::string::npos) << out.substr(close);
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }

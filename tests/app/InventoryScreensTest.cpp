@@ -37,6 +37,7 @@
 #include "items/screens/Popup_HaveItemSelectList.h"
 #include "items/screens/Popup_InventorySlotBuy.h"
 #include "items/screens/Popup_QuickEquipment.h"
+#include "engine/ui/Toggle.h"
 #include "lobby/LobbyViewController.h"
 #include "lobby/stages/SelectMap_Ui.h"
 #include "player/PlayerData.h"
@@ -489,6 +490,70 @@ TEST_F(InventoryScreensTest, AMaterialsStageShortcutOpensTheStageListOnlineAndDo
     auto* list = FlowNavigationHelper::GetPageViewController<SelectMap_Ui>(ePageUi::SelectMap_Ui);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->nowSelectStageListIndex, stage->TierMatch) << "the list opens on the stage's tier";
+}
+
+// A material sold in the shop: its shortcut closes the popups and opens the
+// shop on the material's category and tab, from a page without the shop as
+// from one over it (the shop there goes back once first: one shop page).
+TEST_F(InventoryScreensTest, AMaterialsShopShortcutOpensTheShopOnItsTabFromEitherHistory) {
+    Enter(LobbyAnswer("," + Item(7, 9, 9002, false, 0, 2)));
+    auto shopPages = [] {
+        int n = 0;
+        for (const auto& entry : engine::ScreenStack::OpenScreens()) n += entry.name == "Shop_Ui";
+        return n;
+    };
+    // The label of the unit that is on in the shop page's row.
+    auto on = [](const auto& units) {
+        std::string labels;
+        for (auto* unit : units)
+            if (unit->_toggle && unit->_toggle->isOn() && unit->_text)
+                labels += (labels.empty() ? "" : ",") + unit->_text->text;
+        return labels;
+    };
+    auto shop = [] { return FlowNavigationHelper::GetPageViewController<ShopViewController>(ePageUi::Shop_Ui); };
+    auto rows = [&](const char* row) {
+        if (!shop()) return std::string("<no shop>");
+        return std::string(row) == "category" ? on(shop()->CategoryUnits()) : on(shop()->TabUnits());
+    };
+
+    // From the bag: the shop opens over it.
+    OpenInventory();
+    Tap("Inventory_Ui", "Button_Tab_off_5");
+    std::string cell;
+    if (auto* content = Find("Inventory_Ui", "content"))
+        for (int i = 0; i < content->transform().childCount(); ++i) {
+            auto& unit = content->transform().GetChild(i).gameObject();
+            auto* name = engine::FindWidget<engine::Text>(unit, "textNameMaterial");
+            if (unit.activeSelf() && name && name->gameObject().activeInHierarchy() && name->text == "Polished Shell")
+                cell = unit.name();
+        }
+    ASSERT_FALSE(cell.empty()) << ::testing::PrintToString(Cells());
+    Tap("Inventory_Ui", cell);
+    ASSERT_TRUE(Shown("Popup_CommonItemInfo", "btnShortCut"));
+    Tap("Popup_CommonItemInfo", "btnShortCut");
+    ASSERT_TRUE(RunUntil([] { return Top() == "Shop_Ui"; })) << Top();
+    Settle();
+    EXPECT_EQ(Open("Popup_CommonItemInfo"), nullptr);
+    EXPECT_NE(Open("Inventory_Ui"), nullptr) << "the bag stays below";
+    EXPECT_EQ(rows("category"), "Currency");
+    EXPECT_EQ(rows("tab"), "Coral");
+
+    // Over the shop (as a supply box's contents open a material's detail
+    // there): the shop goes back once, and one shop page shows the tab.
+    Tap("Shop_Ui", "tabCategory_5");
+    ASSERT_EQ(rows("tab"), "Hooks");
+    auto* popup = FlowNavigationHelper::PushPopup<Popup_CommonItemInfo>(ePopupUi::Popup_CommonItemInfo);
+    ASSERT_NE(popup, nullptr);
+    popup->OpenGainItem(9002, 1, Popup_CommonItemInfo::eButtonType::Normal, nullptr);
+    Settle();
+    ASSERT_TRUE(Shown("Popup_CommonItemInfo", "btnNormalShortCut"));
+    Tap("Popup_CommonItemInfo", "btnNormalShortCut");
+    ASSERT_TRUE(RunUntil([] { return Top() == "Shop_Ui"; })) << Top();
+    Settle();
+    EXPECT_EQ(shopPages(), 1);
+    EXPECT_EQ(Open("Popup_CommonItemInfo"), nullptr);
+    EXPECT_NE(Open("Inventory_Ui"), nullptr);
+    EXPECT_EQ(rows("tab"), "Coral");
 }
 
 // ---------------------------------------------------------------- the select list

@@ -30,7 +30,9 @@
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Localization.h"
+#include "fishing/results/Popup_StageClear.h"
 #include "lobby/LobbyViewController.h"
 #include "lobby/stages/SelectMapFishInfo.h"
 #include "lobby/stages/SelectMapListUnit.h"
@@ -778,6 +780,152 @@ TEST_F(MissionStoryTest, GivingUpRemovesTheMissionAndRedrawsThePagesButton) {
     EXPECT_EQ(Record(1001), nullptr);
     EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
     EXPECT_FALSE(MissionButtonShown());
+}
+
+} // namespace
+
+namespace {
+
+// A sudden mission claimed after a level-up opened a feature: the reward
+// notice leads to the unlock guide first, the detail closes behind it. The
+// page's done action runs once, when the detail closes, and not again when
+// the guide is dismissed (which clears the waiting feature).
+TEST_F(MissionStoryTest, ASuddenClaimWithTheUnlockGuideFirstRunsThePagesDoneActionOnce) {
+    server.Route("POST", "/mission/reward",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"mission":{"type":3,"group_idx":1,"mission_idx":50001,)"
+                                                  R"("state":3,"count":1},"reward_currencies":{"coin":0,"coral":0,"pearl":5,"hook":0},)"
+                                                  R"("reward_items":[],"reward_exp":0})"));
+    FishTheFirstRiver(R"([{"type":0,"group_idx":1,"mission_idx":1001,"state":1,"count":0},)"
+                      R"({"type":3,"group_idx":1,"mission_idx":50001,"state":2,"count":1}])");
+    auto* story = Story();
+    ASSERT_NE(story, nullptr) << "the sudden mission's reward story";
+    TypeOut(*story);
+    auto* manager = MissionStageStoryManager::Instance();
+    int runs = 0;
+    manager->KeepDone([&runs, page = manager->DoneInHand()] {
+        ++runs;
+        if (page) page();
+    });
+    pump->Seconds(2.7);
+    ASSERT_EQ(Story(), nullptr);
+    auto* info = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(info, nullptr);
+    // A finger's tap once the object takes it (after a popup's show effect).
+    auto TapWhenReady = [this](engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        engine::EventSystem::TapResult tapped;
+        for (int frame = 0; frame < 200 && !(tapped = engine::EventSystem::TryTap(*go)); ++frame) pump->Frames(1);
+        EXPECT_TRUE(tapped) << go->name() << " covered by " << tapped.coveredBy;
+    };
+
+    // The player of level 12 came from level 7: the level-up popup, as a
+    // fight's result opens it, announces partner fishing (open from 8) and
+    // leaves it waiting for the guide.
+    Skerry::QX_PopupManager::PopupPlayerLevelUp(7, 1, nullptr);
+    pump->Frames(30);
+    ASSERT_NE(Open("Popup_LevelUp"), nullptr);
+    TapWhenReady(engine::FindChild(Open("Popup_LevelUp")->gameObject(), "btnTrans"));
+    pump->Frames(30);
+    auto* unlocked = Open("Popup_MissionRewardReceiveNotify");
+    ASSERT_NE(unlocked, nullptr) << "the feature's notice";
+    TapWhenReady(engine::FindChild(unlocked->gameObject(), "_okButton"));
+    pump->Frames(30);
+    ASSERT_GT(Skerry::QX_DataManager::Instance().unlockContentsType, 0);
+    ASSERT_EQ(Open("Popup_MissionRewardReceiveNotify"), nullptr);
+
+    const std::size_t before = server.requests().size();
+    ASSERT_TRUE(engine::EventSystem::TryTap(info->btnClaim->gameObject()));
+    Answered(before);
+    EXPECT_EQ(server.requests().back().path, "/mission/reward");
+    auto* notice = Open("Popup_MissionRewardReceiveNotify");
+    ASSERT_NE(notice, nullptr);
+    pump->Frames(30);
+    TapWhenReady(engine::FindChild(notice->gameObject(), "_okButton"));
+    pump->Frames(30);
+    auto* guide = Open("Popup_ContentsOpenGuide");
+    ASSERT_NE(guide, nullptr) << "the unlock guide before the next step";
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr) << "the detail closed behind the guide";
+    EXPECT_EQ(runs, 1) << "the done action ran as the detail closed";
+
+    // Staying: the guide's next step has nothing left to run.
+    TapWhenReady(engine::FindChild(guide->gameObject(), "btnCancel"));
+    pump->Frames(30);
+    EXPECT_EQ(Open("Popup_ContentsOpenGuide"), nullptr);
+    EXPECT_EQ(runs, 1) << "not again after the guide";
+    EXPECT_EQ(Skerry::QX_DataManager::Instance().unlockContentsType, 0);
+    EXPECT_EQ(Story(), nullptr) << "a sudden claim asks for no next story";
+    EXPECT_EQ(Record(50001), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The first river's last mission claimed after a level-up opened a feature:
+// the unlock guide comes first and the detail closes behind it without
+// running the page's done action; dismissing the guide goes on to the next
+// step, the stage-clear popup, which is handed that action.
+TEST_F(MissionStoryTest, AStageClaimWithTheUnlockGuideFirstHandsThePagesDoneActionOn) {
+    server.Route("POST", "/mission/reward",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"mission":{"type":0,"group_idx":2,"mission_idx":1002,)"
+                                                  R"("state":3,"count":2},"reward_currencies":{"coin":0,"coral":0,"pearl":5,"hook":0},)"
+                                                  R"("reward_items":[],"reward_exp":0})"));
+    FishTheFirstRiver(R"([{"type":0,"group_idx":1,"mission_idx":1001,"state":3,"count":3},)"
+                      R"({"type":0,"group_idx":2,"mission_idx":1002,"state":2,"count":2}])");
+    auto* story = Story();
+    ASSERT_NE(story, nullptr);
+    // The page's action in hand, counted where it runs.
+    auto* manager = MissionStageStoryManager::Instance();
+    int runs = 0;
+    manager->KeepDone([&runs, page = manager->DoneInHand()] {
+        ++runs;
+        if (page) page();
+    });
+    for (int line = 0; line < 5 && Story(); ++line) {
+        TypeOut(*story);
+        engine::EventSystem::Tap(story->btnNext->gameObject());
+        pump->Frames(2);
+    }
+    pump->Frames(5);
+    auto* info = dynamic_cast<Popup_MissionStageInfo*>(Open("Popup_MissionStageInfo"));
+    ASSERT_NE(info, nullptr);
+    auto TapWhenReady = [this](engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        engine::EventSystem::TapResult tapped;
+        for (int frame = 0; frame < 200 && !(tapped = engine::EventSystem::TryTap(*go)); ++frame) pump->Frames(1);
+        EXPECT_TRUE(tapped) << go->name() << " covered by " << tapped.coveredBy;
+    };
+    // As after a fight's level-up from 7: partner fishing waits for its guide.
+    Skerry::QX_PopupManager::PopupPlayerLevelUp(7, 1, nullptr);
+    pump->Frames(30);
+    ASSERT_NE(Open("Popup_LevelUp"), nullptr);
+    TapWhenReady(engine::FindChild(Open("Popup_LevelUp")->gameObject(), "btnTrans"));
+    pump->Frames(30);
+    ASSERT_NE(Open("Popup_MissionRewardReceiveNotify"), nullptr);
+    TapWhenReady(engine::FindChild(Open("Popup_MissionRewardReceiveNotify")->gameObject(), "_okButton"));
+    pump->Frames(30);
+    ASSERT_GT(Skerry::QX_DataManager::Instance().unlockContentsType, 0);
+
+    const std::size_t before = server.requests().size();
+    TapWhenReady(&info->btnClaim->gameObject());
+    Answered(before);
+    ASSERT_NE(Open("Popup_MissionRewardReceiveNotify"), nullptr);
+    pump->Frames(30);
+    TapWhenReady(engine::FindChild(Open("Popup_MissionRewardReceiveNotify")->gameObject(), "_okButton"));
+    pump->Frames(30);
+    auto* guide = Open("Popup_ContentsOpenGuide");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
+    EXPECT_EQ(runs, 0) << "kept for the next step, not run as the detail closed";
+
+    TapWhenReady(engine::FindChild(guide->gameObject(), "btnCancel"));
+    pump->Frames(30);
+    auto* clear = dynamic_cast<Rivercast::Popup_StageClear*>(Open("Popup_StageClear"));
+    ASSERT_NE(clear, nullptr) << "the stage is all clear";
+    ASSERT_TRUE(clear->m_didOk) << "the page's action handed on";
+    EXPECT_EQ(runs, 0);
+    clear->m_didOk();
+    EXPECT_EQ(runs, 1) << "it is the page's own action";
 }
 
 } // namespace

@@ -48,7 +48,7 @@ inline std::filesystem::path SourceRoot() {
 
 // The entry's popups whose own layouts are not part of the road tests.
 inline constexpr const char* kEntryStandInPopups[] = {
-    "Popup_Attendance", "Popup_Shop_AD", "Popup_Shop_Special", "Popup_LobbyContentsOpen", "Popup_PartnerlReward"};
+    "Popup_Attendance", "Popup_LobbyContentsOpen", "Popup_PartnerlReward"};
 
 class ScenarioClientTest : public ::testing::Test {
 protected:

@@ -32,12 +32,24 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/GameMessenger.h"
+#include "framework/screens/Popup_Lobby.h"
 #include "framework/screens/QX_Localization.h"
+#include "items/InventoryViewModel.h"
+#include "platform/PlatformService.h"
+#include "player/PlayerViewModel.h"
 #include "lobby/LobbyViewController.h"
 #include "shop/ShopMessages.h"
 #include "shop/ShopViewModel.h"
 #include "shop/screens/ItemShopListUnit.h"
+#include "shop/screens/ShopListUnits.h"
+#include "shop/screens/GradeShopListUnits.h"
+#include "common/ListUnitTierLocked.h"
+#include "common/ShopProductPrice.h"
+#include "data/TableData.h"
+#include "data/AtlasImage.h"
+#include "data/tables/tb_ProductList.h"
 #include "shop/screens/ShopViewController.h"
+#include "tests/app/OpenPopups.h"
 #include "tests/app/ScenarioClient.h"
 #include "testing/PaymentLedger.h"
 
@@ -54,10 +66,19 @@ const std::vector<int> kAllTabs = {11, 12, 13, 14, 2, 3, 4, 5, 31, 41, 51};
 const std::vector<int> kProducts = {15001, 15002, 15003, 15101, 15102, 15201, 15202, 15267, 15301, 15168, 15169,
                                     15268, 15269, 15270, 15271, 15272, 15401, 15402, 15403, 15404, 15501, 15601};
 
+// The equipment category's second tab, whose products only the tests that
+// name them put on sale.
+const std::vector<int> kRodTabs = {11, 12, 13, 14, 2, 3, 4, 5, 31, 41, 51, 52};
+const std::vector<int> kRodProducts = [] {
+    std::vector<int> all = kProducts;
+    for (const int index : {15602, 15603, 15604, 15605, 15606}) all.push_back(index);
+    return all;
+}();
+
 json ShopInfo(const std::vector<int>& categories, const std::vector<int>& tabs, const json& bought = json::object(),
-              const json& events = json::array()) {
+              const json& events = json::array(), const std::vector<int>& onSale = kProducts) {
     json products = json::array();
-    for (const int index : kProducts) {
+    for (const int index : onSale) {
         const std::string key = std::to_string(index);
         products.push_back({{"index", index}, {"buy_count", bought.contains(key) ? bought[key].get<int>() : 0}});
     }
@@ -500,6 +521,450 @@ TEST_F(ShopPackageTest, APendingPaymentShowsNothingAndKeepsThePopupsState) {
     EXPECT_EQ(PopupText("Popup_Shop_Daily", "purchaseText1"), "$4.99");
     EXPECT_TRUE(Usable("Popup_Shop_Daily", "purchaseBtn1"));
     EXPECT_EQ(store->pendingPurchases().size(), 1u) << "kept at the store until the server settles it";
+}
+
+// ---------------------------------------------------------------- prices and the buy
+
+// What a price widget under `root` shows: its amount, " red" when the
+// player cannot pay, " (icon)" with the currency icon; "(hidden)".
+std::string PriceShown(engine::GameObject* root, const char* widget) {
+    auto* go = root ? engine::FindChild(*root, widget) : nullptr;
+    if (!go || !go->activeInHierarchy()) return "(hidden)";
+    auto* amount = engine::FindWidget<engine::Text>(*go, "Amount_0");
+    auto* icon = engine::FindChild(*go, "Icon_0");
+    if (!amount || !amount->gameObject().activeInHierarchy()) return "(no amount)";
+    std::string shown = amount->text;
+    if (amount->color.g == 0 && amount->color.r == 1) shown += " red";
+    if (icon && icon->activeInHierarchy()) shown += " (icon)";
+    return shown;
+}
+
+TEST_F(ShopPageTest, EveryCellShowsItsPriceInItsCurrency) {
+    Enter(ShopInfo({1, 2, 3, 4, 5}, kRodTabs, json::object(), json::array(), kRodProducts));
+    struct Case {
+        const char* about;
+        int shopType, tabType;
+        std::string name, price;
+    };
+    // The returning player holds 1,500 coins, 30 pearls and 12 coral.
+    const std::vector<Case> cases = {
+        {"coins, affordable", 5, 52, "Reed Rod", "499 (icon)"},
+        {"coral the player lacks (12 held): red", 4, 41, "Partner Gift", "20 red (icon)"},
+        {"pearls", 2, 2, "Coral Sack", "10 (icon)"},
+        {"cash: the number, no icon, never red", 2, 4, "Pearl Pouch", "2"},
+        {"coins the player lacks", 5, 51, "Spinner Lure", "800 (icon)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.about);
+        OpenWith(c.shopType, c.tabType);
+        ASSERT_FALSE(Cells().empty());
+        ItemShopListUnit* cell = Cells()[0];
+        EXPECT_EQ(cell->textName->text, c.name);
+        EXPECT_EQ(PriceShown(&cell->gameObject(), "_shopProductPrice"), c.price);
+        FlowNavigationHelper::Pop(Page());
+        Settle();
+    }
+}
+
+// A cell the list takes back and binds to another product keeps what the
+// binding does not set. A product with two costs is not one the price widget
+// shows: the cell hides it rather than keep the previous product's price,
+// and shows the next product's price again.
+TEST_F(ShopPageTest, ARecycledCellNeverKeepsThePreviousProductsPrice) {
+    Enter(ShopInfo({1, 2, 3, 4, 5}, kRodTabs, json::object(), json::array(), kRodProducts));
+    OpenWith(5, 52);
+    auto* list = engine::FindWidget<engine::RecyclingScrollList>(*Screen("Shop_Ui"), "_itemScrollRect");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->totalCount, 5);
+    engine::GameObject* first = list->CellAt(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetComponent<ItemShopListUnit>()->textName->text, "Reed Rod");
+    EXPECT_EQ(PriceShown(first, "_shopProductPrice"), "499 (icon)");
+    ASSERT_EQ(list->CellAt(3), nullptr) << "the two-cost product is out of view";
+
+    list->ScrollToCell(1);
+    pump->Frames(2);
+    ASSERT_EQ(list->CellAt(0), nullptr);
+    ASSERT_EQ(list->CellAt(3), first) << "the cell of the first product now shows the fourth";
+    EXPECT_EQ(first->GetComponent<ItemShopListUnit>()->textName->text, "Storm Rod");
+    EXPECT_EQ(PriceShown(first, "_shopProductPrice"), "(hidden)");
+
+    list->ScrollToCell(0);
+    pump->Frames(2);
+    ASSERT_EQ(list->CellAt(0), first) << "and back";
+    EXPECT_EQ(first->GetComponent<ItemShopListUnit>()->textName->text, "Reed Rod");
+    EXPECT_EQ(PriceShown(first, "_shopProductPrice"), "499 (icon)");
+}
+
+class ShopBuyTest : public ShopPageTest {
+protected:
+    void EnterShop(int tier = 1) {
+        store = std::make_shared<engine::HeadlessStore>();
+        store->AddCatalogueProduct({"rivercast.pearl.120", "", engine::StoreProductType::Consumable,
+                                    "rivercast.pearl.120", "", "$1.99", 1, "USD", true});
+        beforeStart = [this] { engine::PlatformServices::SetStore(store); };
+        Enter(ShopInfo({1, 2, 3, 4, 5}, kRodTabs, json::object(), json::array(), kRodProducts), tier);
+        // Signed in, unless a test makes the player a guest.
+        Game().SetGuestUser(false);
+    }
+    // The player record of the returning player with that many coins.
+    static json PlayerWithCoins(int coins) {
+        auto answers = json::parse(std::ifstream(ReturningPlayer()));
+        json player = answers["routes"]["/lobby"]["answer"]["player"];
+        player["coin"] = coins;
+        return player;
+    }
+    // A tap on the first shown cell's info button: the product's detail.
+    void OpenDetailOfFirstCell() {
+        ASSERT_FALSE(Cells().empty());
+        engine::GameObject& button = Cells()[0]->_infoButton->gameObject();
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(engine::EventSystem::TryTap(button)); }, 5));
+        Settle();
+        ASSERT_EQ(TopName(), "Popup_CommonItemInfo");
+    }
+    static bool Usable(const char* screen, const char* name) {
+        auto* root = Screen(screen);
+        auto* button = root ? engine::FindWidget<engine::Button>(*root, name) : nullptr;
+        return button && button->gameObject().activeInHierarchy() && button->interactable();
+    }
+    std::size_t Count(const std::string& path) const {
+        std::size_t n = 0;
+        for (const auto& r : server.requests()) n += r.path == path;
+        return n;
+    }
+    static std::string LastBody(const testing::FakeHttpServer& server, const std::string& path) {
+        const auto all = server.requests();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (it->path == path) return it->body;
+        return {};
+    }
+    void TapButton(const engine::Ref<engine::Button>& button) {
+        ASSERT_TRUE(button);
+        engine::GameObject& go = button->gameObject();
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(engine::EventSystem::TryTap(go)); }, 5));
+        Settle();
+    }
+    // The text of the open lobby message popup (the purchase confirmation).
+    static std::string LobbyMessage() {
+        auto* root = Screen("Popup_Lobby");
+        auto* popup = root ? root->GetComponent<Rivercast::Popup_Lobby>() : nullptr;
+        if (!popup) return "<none>";
+        if (popup->textInfo && popup->textInfo->gameObject().activeInHierarchy() && !popup->textInfo->text.empty())
+            return popup->textInfo->text;
+        return popup->textInfoCenter ? popup->textInfoCenter->text : "";
+    }
+    static Skerry::IGameService& Game() { return Skerry::PlatformService::Instance()->Game(); }
+    std::shared_ptr<engine::HeadlessStore> store;
+};
+
+TEST_F(ShopBuyTest, AnItemBoughtThroughItsCellsDetailIsConfirmedAndTheCellCountsIt) {
+    EnterShop();
+    const json item = {{"idx", 77}, {"item_type", 1}, {"item_idx", 1002}, {"is_equip", false}, {"reinforce", 0},
+                       {"durability", 150}, {"count", 1}, {"tier", 1}};
+    server.Route("POST", "/shop/v2/buy",
+                 testing::FakeResponse::Text(200, json{{"code", 1000}, {"payment_flag", 0}, {"buy_count", 1},
+                                                       {"player", PlayerWithCoins(1001)}, {"item", item}}
+                                                      .dump()));
+    OpenWith(5, 52);
+    EXPECT_EQ(Cells()[0]->textLimitCnt->text, "Limited 0 / 3");
+    OpenDetailOfFirstCell();
+    EXPECT_EQ(PriceShown(Screen("Popup_CommonItemInfo"), "_productPrice"), "499 (icon)");
+    ASSERT_TRUE(Usable("Popup_CommonItemInfo", "Button_Buy"));
+    ASSERT_TRUE(Tap("Popup_CommonItemInfo", "Button_Buy"));
+    ASSERT_TRUE(RunUntil([&] { return LobbyMessage() == "The item is in your bag."; }))
+        << TopName();
+    EXPECT_NE(LastBody(server, "/shop/v2/buy").find("\"shop_product_idx\":15602"), std::string::npos)
+        << LastBody(server, "/shop/v2/buy");
+    EXPECT_EQ(Count("/payment/validate"), 0u) << "a coin price goes through no store";
+    EXPECT_EQ(Screen("Popup_CommonItemInfo"), nullptr) << "the detail closes";
+    ASSERT_NE(Page(), nullptr);
+    ASSERT_FALSE(Cells().empty());
+    EXPECT_EQ(Cells()[0]->textLimitCnt->text, "Limited 1 / 3") << "the page rebuilt with the server's count";
+    EXPECT_EQ(Rivercast::GameIoc::PlayerViewModel()->GetConsumeItemCount(6101), 1001);
+    EXPECT_EQ(Rivercast::GameIoc::InventoryViewModel()->GetItemCount(1002, 1), 1) << "the rod is in the bag";
+}
+
+TEST_F(ShopBuyTest, TheDetailOfAProductWithTwoCostsOffersNoBuy) {
+    EnterShop();
+    OpenWith(5, 52);
+    // First an affordable product: the popup's widget then holds its price.
+    OpenDetailOfFirstCell();
+    ASSERT_TRUE(Usable("Popup_CommonItemInfo", "Button_Buy"));
+    ASSERT_TRUE(Tap("Popup_CommonItemInfo", "Button_Cancel"));
+    auto* list = engine::FindWidget<engine::RecyclingScrollList>(*Screen("Shop_Ui"), "_itemScrollRect");
+    list->ScrollToCell(3);
+    pump->Frames(2);
+    auto* cell = list->CellAt(3) ? list->CellAt(3)->GetComponent<ItemShopListUnit>() : nullptr;
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->textName->text, "Storm Rod");
+    engine::GameObject& button = cell->_infoButton->gameObject();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(engine::EventSystem::TryTap(button)); }, 5));
+    Settle();
+    ASSERT_EQ(TopName(), "Popup_CommonItemInfo");
+    EXPECT_EQ(PriceShown(Screen("Popup_CommonItemInfo"), "_productPrice"), "(hidden)");
+    EXPECT_FALSE(Usable("Popup_CommonItemInfo", "Button_Buy")) << "not the previous product's affordability";
+}
+
+TEST_F(ShopBuyTest, AGuestIsWarnedBeforeACashBuyAndBuysOnlyOnceTheyAgree) {
+    EnterShop();
+    testing::PaymentLedger ledger;
+    ledger.Install(server);
+    server.Route("POST", "/shop/v2/buy",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":51})"));
+    Game().SetGuestUser(true);
+    OpenWith(2, 4);
+    OpenDetailOfFirstCell();
+    EXPECT_EQ(PriceShown(Screen("Popup_CommonItemInfo"), "_productPrice"), "2");
+
+    // Cancel on the warning: nothing is asked of the server or the store.
+    ASSERT_TRUE(Tap("Popup_CommonItemInfo", "Button_Buy"));
+    auto* warning = app_test::OpenMessagePopup("Guest Buy");
+    ASSERT_NE(warning, nullptr) << TopName();
+    EXPECT_EQ(Count("/shop/v2/buy"), 0u);
+    TapButton(warning->btnCancel);
+    EXPECT_EQ(Count("/shop/v2/buy"), 0u);
+    EXPECT_TRUE(store->record().purchaseRequests.empty());
+    EXPECT_EQ(TopName(), "Popup_CommonItemInfo") << "the detail stays";
+
+    // OK: the purchase runs to its payment.
+    ASSERT_TRUE(Tap("Popup_CommonItemInfo", "Button_Buy"));
+    warning = app_test::OpenMessagePopup("Guest Buy");
+    ASSERT_NE(warning, nullptr) << TopName();
+    TapButton(warning->btnOk);
+    ASSERT_TRUE(RunUntil([&] { return ledger.TotalDeliveries() == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return LobbyMessage() == "Thank you for your purchase."; }))
+        << TopName();
+    EXPECT_EQ(store->record().purchaseRequests, std::vector<std::string>{"rivercast.pearl.120"});
+    EXPECT_EQ(Count("/shop/v2/buy"), 1u);
+    Game().SetGuestUser(false);
+}
+
+TEST_F(ShopBuyTest, ACashBuyWhoseValidationFailsShowsNothingAndStaysPending) {
+    EnterShop();
+    server.Route("POST", "/shop/v2/buy",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":52})"));
+    server.Route("POST", "/payment/validate", testing::FakeResponse::Text(200, R"({"code":1004})"));
+    OpenWith(2, 4);
+    OpenDetailOfFirstCell();
+    ASSERT_TRUE(Tap("Popup_CommonItemInfo", "Button_Buy"));
+    ASSERT_TRUE(RunUntil([&] { return Count("/payment/validate") == 1; }));
+    Settle();
+    EXPECT_EQ(Count("/payment/paid"), 0u);
+    EXPECT_EQ(Screen("Popup_Lobby"), nullptr) << "no confirmation";
+    EXPECT_NE(Screen("Popup_CommonItemInfo"), nullptr) << "the detail keeps its state";
+    EXPECT_TRUE(Usable("Popup_CommonItemInfo", "Button_Buy"));
+    EXPECT_EQ(store->pendingPurchases().size(), 1u) << "kept at the store until the server settles it";
+    EXPECT_EQ(ShopViewModel::PaymentRecords().size(), 1u)
+        << "and in the client's own record";
+}
+
+// ---------------------------------------------------------------- the other cells and purchase popups
+
+// No page of the shop lists these cells: each test lays one on the open shop
+// page, as a list would, and binds it to bundled rows.
+class ShopOtherCellsTest : public ShopBuyTest {
+protected:
+    // Built hidden and then shown, as a list shows a cell made from its
+    // template: the cell wakes with its widgets there.
+    template <class Cell>
+    Cell* LayCell(const engine::ViewNode& layout) {
+        engine::GameObject* page = Screen("Shop_Ui");
+        EXPECT_NE(page, nullptr);
+        if (!page) return nullptr;
+        engine::GameObject* go = engine::GameObject::Create("cell");
+        go->SetActive(false);
+        go->transform().SetParent(&page->transform(), false);
+        layout.BuildInto(*go);
+        go->SetActive(true);
+        return go->GetComponent<Cell>();
+    }
+    static engine::ViewNode PartnerCell() {
+        return engine::ViewNode("cell").Size(260, 420).Add<PartnerShopListUnit>().Children({
+            engine::RawImageNode("iconBg"), engine::ViewNode("icon").Add<AtlasImage>(), engine::RawImageNode("iconFrame"),
+            engine::TextNode("textName"), engine::TextNode("textAddExp"), ShopProductPrice::Node("_shopProductPrice"),
+            engine::ButtonNode("_infoButton", "Info"),
+            engine::ViewNode("_tierLocked").Inactive().Add<ListUnitTierLocked>().Children(
+                {engine::ImageNode("icon"), engine::TextNode("amount"), engine::TextNode("lv"), engine::TextNode("tier"),
+                 engine::ButtonNode("unlock", "Unlock")}),
+        });
+    }
+    static engine::ViewNode CoinCell() {
+        return engine::ViewNode("cell").Size(260, 420).Add<CoinShopListUnit>().Children({
+            engine::ViewNode("icon").Add<AtlasImage>(), engine::TextNode("textName"),
+            ShopProductPrice::Node("_shopProductPrice"), engine::ButtonNode("_infoButton", "Info"),
+        });
+    }
+    static std::string Shown(engine::GameObject& root, const char* name) {
+        auto* text = engine::FindWidget<engine::Text>(root, name);
+        return text && text->gameObject().activeInHierarchy() ? text->text : "(hidden)";
+    }
+    static std::shared_ptr<tb_ProductList> Product(int index) { return TableData::Instance().GetProductList(index); }
+    void Push(Rivercast::ePopupUi popup, const FlowNavigationHelper::ParametersPtr& parameters) {
+        FlowNavigationHelper::PushPopup(popup, parameters);
+        Settle();
+    }
+};
+
+TEST_F(ShopOtherCellsTest, APackageCellShowsTheBoxAsAPackageWithItsPrice) {
+    EnterShop();
+    OpenWith(5, 52);
+    auto* cell = LayCell<PackageShopListUnit>(PackageShopListUnit::Node("cell"));
+    ASSERT_NE(cell, nullptr);
+    cell->Setup(Product(15201), TableData::Instance().GetItem(21001));
+    EXPECT_EQ(cell->icon->spriteName(), "PackageShop_15201");
+    EXPECT_EQ(Shown(cell->gameObject(), "textDurability"), "");
+    EXPECT_EQ(Shown(cell->gameObject(), "textAbility"), "(hidden)");
+    EXPECT_EQ(PriceShown(&cell->gameObject(), "_shopProductPrice"), "30 (icon)") << "30 pearls held: enough";
+    EXPECT_FALSE(cell->TierLockShown());
+    // Bound again to a rod of two costs: its durability, no price.
+    cell->Setup(Product(15606), TableData::Instance().GetItem(1003));
+    EXPECT_EQ(cell->icon->spriteName(), "PackageShop_15606");
+    EXPECT_EQ(Shown(cell->gameObject(), "textDurability"), "x" + std::to_string(TableData::Instance().GetItem(1003)->Durability));
+    EXPECT_EQ(PriceShown(&cell->gameObject(), "_shopProductPrice"), "(hidden)");
+    // The package line of a rod names its main ability.
+    cell->SetAbility(*TableData::Instance().GetItem(1003));
+    EXPECT_NE(Shown(cell->gameObject(), "textAbility"), "(hidden)");
+    // A product of a tier above the player's is locked.
+    cell->Setup(Product(15601), TableData::Instance().GetItem(3002));
+    EXPECT_TRUE(cell->TierLockShown());
+}
+
+TEST_F(ShopOtherCellsTest, APartnerItemCellShowsTheExperienceAndOpensTheDetailWithItsShopButtons) {
+    EnterShop();
+    OpenWith(5, 52);
+    auto* cell = LayCell<PartnerShopListUnit>(PartnerCell());
+    ASSERT_NE(cell, nullptr);
+    cell->Setup(Product(15202), TableData::Instance().GetPartnerItem(7101));
+    EXPECT_EQ(Shown(cell->gameObject(), "textAddExp"), "30");
+    EXPECT_EQ(PriceShown(&cell->gameObject(), "_shopProductPrice"), "20 red (icon)") << "12 coral held";
+    EXPECT_FALSE(cell->TierLockShown());
+    engine::GameObject& button = cell->_infoButton->gameObject();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(engine::EventSystem::TryTap(button)); }, 5));
+    Settle();
+    ASSERT_EQ(TopName(), "Popup_CommonItemInfo");
+    EXPECT_EQ(PriceShown(Screen("Popup_CommonItemInfo"), "_productPrice"), "20 red (icon)");
+    EXPECT_FALSE(Usable("Popup_CommonItemInfo", "Button_Buy")) << "not affordable";
+}
+
+TEST_F(ShopOtherCellsTest, ACurrencyCellsPurchaseNoticeRebuildsThePageAndThanks) {
+    EnterShop();
+    OpenWith(5, 52);
+    ASSERT_EQ(Cells()[0]->textLimitCnt->text, "Limited 0 / 3");
+    auto* cell = LayCell<CoinShopListUnit>(CoinCell());
+    ASSERT_NE(cell, nullptr);
+    const std::size_t before = server.requests().size();
+    cell->OnBtnSelect();
+    Settle();
+    EXPECT_EQ(TopName(), "Shop_Ui") << "without an entry nothing opens";
+    EXPECT_EQ(server.requests().size(), before);
+    // The count the purchase brought, then the notice.
+    Rivercast::GameIoc::ViewModel().GetInstance<ShopViewModel>()->SetBuyValidCount(15602, 2);
+    cell->SuccessPurchase();
+    Settle();
+    EXPECT_EQ(LobbyMessage(), "Thank you for your purchase.");
+    EXPECT_EQ(Cells()[0]->textLimitCnt->text, "Limited 2 / 3");
+}
+
+TEST_F(ShopOtherCellsTest, TheCurrencyPurchasePopupOffersOnlyWhatThePlayerCanPay) {
+    EnterShop();
+    struct Case {
+        int product;
+        std::string name, price;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {15403, "120 Pearl", "2", true},              // cash
+        {15605, "1 ", "30 red (icon)", false},        // 30 coral, 12 held
+        {15606, "1 ", "(hidden)", false},             // two costs: not offered
+        {15402, "1100 Coin", "5 (icon)", true},       // 5 pearls, 30 held
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.product);
+        auto parameters = FlowNavigationHelper::SpawnParam();
+        parameters->Set("product", Product(c.product));
+        Push(Rivercast::ePopupUi::Popup_CoinShopBuy, parameters);
+        ASSERT_EQ(TopName(), "Popup_CoinShopBuy");
+        engine::GameObject& popup = *Screen("Popup_CoinShopBuy");
+        EXPECT_EQ(Shown(popup, "Text_ItemName").rfind(c.name, 0), 0u) << Shown(popup, "Text_ItemName");
+        EXPECT_EQ(Shown(popup, "Text_Explain"), "설명");
+        EXPECT_EQ(PriceShown(&popup, "_productPrice"), c.price);
+        EXPECT_EQ(Usable("Popup_CoinShopBuy", "Button_Ok"), c.ok);
+        ASSERT_TRUE(Tap("Popup_CoinShopBuy", "Button_Cancel"));
+        EXPECT_EQ(Screen("Popup_CoinShopBuy"), nullptr);
+    }
+}
+
+TEST_F(ShopOtherCellsTest, TheCurrencyPurchasePopupClosesAndTellsItsCallerOnlyOncePaid) {
+    EnterShop();
+    testing::PaymentLedger ledger;
+    ledger.Install(server);
+    server.Route("POST", "/shop/v2/buy",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":61})"));
+    int told = 0;
+    auto open = [&] {
+        auto parameters = FlowNavigationHelper::SpawnParam();
+        parameters->Set("product", Product(15403));
+        parameters->Set("did_ok", std::function<void()>([&told] { ++told; }));
+        Push(Rivercast::ePopupUi::Popup_CoinShopBuy, parameters);
+    };
+    // Settled: told once, closed.
+    open();
+    ASSERT_TRUE(Tap("Popup_CoinShopBuy", "Button_Ok"));
+    ASSERT_TRUE(RunUntil([&] { return told == 1; }));
+    Settle();
+    EXPECT_EQ(ledger.TotalDeliveries(), 1);
+    EXPECT_EQ(Screen("Popup_CoinShopBuy"), nullptr);
+
+    // A payment the server cannot settle now: the popup stays, nobody is told.
+    server.Route("POST", "/shop/v2/buy",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":62})"));
+    server.Route("POST", "/payment/validate", testing::FakeResponse::Text(200, R"({"code":1004})"));
+    open();
+    ASSERT_TRUE(Tap("Popup_CoinShopBuy", "Button_Ok"));
+    ASSERT_TRUE(RunUntil([&] { return Count("/payment/validate") == 2; }));
+    Settle();
+    EXPECT_EQ(told, 1);
+    EXPECT_NE(Screen("Popup_CoinShopBuy"), nullptr);
+    EXPECT_EQ(Count("/payment/paid"), 1u);
+}
+
+TEST_F(ShopOtherCellsTest, ThePartnerItemOfferBuysAndClosesAndStaysOpenWhenRefused) {
+    EnterShop();
+    OpenWith(4, 41);
+    auto open = [&] {
+        auto parameters = FlowNavigationHelper::SpawnParam();
+        parameters->Set("product", Product(15202));
+        parameters->Set("item_record", TableData::Instance().GetPartnerItem(7101));
+        Push(Rivercast::ePopupUi::Popup_PartnerItemShopInfo, parameters);
+        ASSERT_EQ(TopName(), "Popup_PartnerItemShopInfo");
+    };
+    open();
+    engine::GameObject& popup = *Screen("Popup_PartnerItemShopInfo");
+    EXPECT_EQ(Shown(popup, "Name"), "Honey Cake");
+    EXPECT_EQ(Shown(popup, "Explain"), "A partner item: Honey Cake.");
+    EXPECT_EQ(PriceShown(&popup, "Price"), "20 red (icon)");
+    EXPECT_TRUE(Usable("Popup_PartnerItemShopInfo", "Accept")) << "the server decides what the player can pay";
+
+    // Refused: the pipeline says why; the offer stays.
+    server.Route("POST", "/shop/v2/buy", testing::FakeResponse::Text(200, R"({"code":1004})"));
+    ASSERT_TRUE(Tap("Popup_PartnerItemShopInfo", "Accept"));
+    EXPECT_NE(Screen("Popup_PartnerItemShopInfo"), nullptr);
+    EXPECT_EQ(LobbyMessage(), "<none>");
+    for (auto* name : {"Popup"})
+        if (auto* root = Screen(name)) FlowNavigationHelper::Pop(root->GetComponent<Skerry::ViewController>());
+    Settle();
+
+    const json cake = {{"idx", 501}, {"item_idx", 7101}, {"count", 1}};
+    server.Route("POST", "/shop/v2/buy",
+                 testing::FakeResponse::Text(200, json{{"code", 1000}, {"payment_flag", 0}, {"buy_count", 1},
+                                                       {"player", PlayerWithCoins(1500)}, {"partner_inven", cake}}
+                                                      .dump()));
+    if (!Screen("Popup_PartnerItemShopInfo")) open();
+    ASSERT_TRUE(Tap("Popup_PartnerItemShopInfo", "Accept"));
+    ASSERT_TRUE(RunUntil([&] { return LobbyMessage() == "Thank you for your purchase."; })) << TopName();
+    EXPECT_EQ(Screen("Popup_PartnerItemShopInfo"), nullptr);
+    EXPECT_NE(LastBody(server, "/shop/v2/buy").find("\"shop_product_idx\":15202"), std::string::npos);
+    ASSERT_NE(Page(), nullptr) << "the page below rebuilt";
 }
 
 } // namespace

@@ -512,7 +512,11 @@ TEST_F(FightMenusTest, TheAdCouponIsClaimedOnlyAfterTheAdsReward) {
     Skerry::JX_AdsManager::Instance()->Init();
     pump->Frames(2);
     for (const Case& c : cases) {
-        ad->ScriptShow(c.watch);
+        // Only a video that plays takes its outcome: one scripted for the
+        // case without a video would be left for the next case.
+        const bool plays = c.popupKey == nullptr || c.claims;
+        if (plays) ad->ScriptShow(c.watch);
+        const int shownBefore = ad->videosShown();
         const std::size_t sentBefore = server.requests().size();
         const int ticketsBefore = inventory->GetStackItemCount(kTicket);
         page->pop.reset();
@@ -531,6 +535,7 @@ TEST_F(FightMenusTest, TheAdCouponIsClaimedOnlyAfterTheAdsReward) {
         EXPECT_EQ(inventory->GetStackItemCount(kTicket) - ticketsBefore, c.claims ? 1 : 0)
             << c.name << ": the coupon's item is kept";
         EXPECT_EQ(static_cast<bool>(page->pop), c.claims) << c.name;
+        EXPECT_EQ(ad->videosShown() - shownBefore, plays ? 1 : 0) << c.name;
         pump->Seconds(3); // the next video loads
     }
 }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include "testing/GameScenario.h"
 #include <sstream>
+#include <ctime>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <thread>
@@ -173,3 +175,41 @@ TEST(StubServerRoutes, AContentFolderThatIsNoFolderIsRefused) {
 }
 
 } // namespace
+
+// A scenario's "$NOW+<seconds>" is filled in as each answer goes out, so an
+// end time stays the same distance ahead of every answer; a sequence's last
+// answer repeats.
+TEST(StubServerRoutes, TimesRelativeToTheAnswerAreFilledInWhenItGoesOut) {
+    testing::FramePump pump;
+    std::string error;
+    const auto scenario = testing::GameScenario::Parse(
+        R"({"routes": {"/cast": [{"answer": {"end": "$NOW+90", "was": "$NOW-30"}}, {"answer": {"now": "$NOW"}}]}})", error);
+    ASSERT_TRUE(scenario) << error;
+    FakeHttpServer server;
+    testing::InstallGameScenario(server, *scenario);
+
+    auto& client = engine::HttpClient::Instance();
+    client.SetDefaultCaFile(server.caFile());
+    const auto post = [&] {
+        const auto request = client.Post(server.url("/cast"), {}, "{}");
+        for (int i = 0; i < 20000 && !request->isDone(); ++i) {
+            client.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return nlohmann::json::parse(request->result().body);
+    };
+    // Seconds from now of a local date-time text.
+    const auto fromNow = [](const nlohmann::json& text) {
+        std::tm local{};
+        const std::string value = text.get<std::string>();
+        EXPECT_NE(strptime(value.c_str(), "%Y-%m-%d %H:%M:%S", &local), nullptr) << value;
+        local.tm_isdst = -1;
+        return static_cast<long long>(std::difftime(std::mktime(&local), std::time(nullptr)));
+    };
+    const auto first = post();
+    EXPECT_NEAR(fromNow(first["end"]), 90, 3);
+    EXPECT_NEAR(fromNow(first["was"]), -30, 3);
+    EXPECT_NEAR(fromNow(post()["now"]), 0, 3);
+    EXPECT_TRUE(post().contains("now")) << "the last answer repeats";
+    engine::Engine::Reset();
+}

@@ -107,7 +107,7 @@ TEST_P(FailedDataRequest, KeepsThePartnerFishingPopupShut) {
     EXPECT_FALSE(FlowNavigationHelper::HasPopup(ePopupUi::Popup_PartnerFishing));
     EXPECT_EQ(FlowNavigationHelper::GetHistoryCount(), 0);
     EXPECT_EQ(server.requestCount(), 1u);
-    EXPECT_TRUE(Rivercast::GameIoc::ViewModel().GetInstance<PartnerFishingViewModel>()->BitingInfos().empty());
+    EXPECT_TRUE(Rivercast::GameIoc::ViewModel().GetInstance<PartnerFishingViewModel>()->GetFightingList(-1).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

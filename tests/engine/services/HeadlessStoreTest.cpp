@@ -222,3 +222,26 @@ TEST_F(HeadlessStoreTest, ListenerGoneAndStoreGoneAreSafe) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HeadlessStoreTest, ACatalogueSourceListsTheProductsTheCatalogueLacksAndCanBeBought) {
+    std::vector<std::string> asked;
+    store.SetCatalogueSource([&asked](const std::string& id) -> std::optional<StoreProduct> {
+        asked.push_back(id);
+        if (id != "pearl_120") return std::nullopt;
+        return StoreProduct{"ignored", "", engine::StoreProductType::Consumable, "120 Pearls", "", "$1.99", 1.99, "USD", true};
+    });
+    Connect({"gem_10", "pearl_120", "unknown"});
+    EXPECT_EQ(asked, (std::vector<std::string>{"pearl_120", "unknown"})) << "only what the catalogue lacks";
+    EXPECT_EQ(listener->log, (std::vector<std::string>{"initialized gem_10=₩1,200,pearl_120=$1.99"}));
+    store.InitiatePurchase("pearl_120");
+    pump.Frame();
+    EXPECT_EQ(listener->log.back(), "purchase pearl_120");
+    // Listed once: a second connection finds it in the catalogue.
+    asked.clear();
+    Connect({"pearl_120"});
+    EXPECT_TRUE(asked.empty());
+}
+
+} // namespace

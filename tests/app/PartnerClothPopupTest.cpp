@@ -1,0 +1,179 @@
+// The costume popup in the whole client: previews of parts (hair, a not
+// owned hat), the revert, the hat registered through the bag and worn
+// ("/partner/dresschange"), and the close, with the exact sequence of
+// costume messages the room's figure gets.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Toggle.h"
+#include "partners/room/Partner_PopupCloth.h"
+#include "tests/app/PartnerRoomFixture.h"
+
+namespace {
+
+using Rivercast::ePopupUi;
+using Rivercast::FlowNavigationHelper;
+using Rivercast::Partner_PopupCloth;
+using Costume = Rivercast::PartnerFigureMessages::ChangeCostumeMessage;
+using Ani = Skerry::QX_Enum::eNpcAniValue;
+
+class PartnerClothPopupTest : public app_test::PartnerRoomTest {
+protected:
+    void Enter() {
+        PartnerRoomTest::Enter();
+        subscriptions.push_back(engine::MessageBroker::Default().Receive<Costume>().Subscribe([this](const Costume& m) {
+            costumes.push_back(std::to_string(static_cast<int>(m.ItemType)) + ":" + std::to_string(m.ItemIndex));
+        }));
+    }
+    // The figure's costume button: the room hidden, then the popup.
+    void OpenCloth() {
+        Rivercast::ActivePartnerMainInteraction::AllHidden().Publish();
+        FlowNavigationHelper::PushPopup(ePopupUi::Popup_PartnerCloth);
+        Settle(1.0, 3);
+    }
+    std::vector<std::string> CellNames() {
+        std::vector<std::string> names;
+        if (auto* popup = OpenAs<Partner_PopupCloth>("Popup_PartnerCloth"))
+            for (auto* cell : popup->Cells()) names.push_back(cell->gameObject().name());
+        return names;
+    }
+    engine::GameObject* Cell(const std::string& name) { return Find("Popup_PartnerCloth", name); }
+    std::string CellText(const std::string& cell, const std::string& text) {
+        auto* go = Cell(cell);
+        auto* t = go ? engine::FindWidget<engine::Text>(*go, text) : nullptr;
+        return t ? t->text : "<none>";
+    }
+    bool CellShows(const std::string& cell, const std::string& child) {
+        auto* go = Cell(cell);
+        auto* c = go ? engine::FindChild(*go, child) : nullptr;
+        return c && c->activeSelf();
+    }
+    std::vector<std::string> costumes;
+};
+
+TEST_F(PartnerClothPopupTest, PreviewRevertWearAndCloseSendTheFigureExactlyItsParts) {
+    Enter();
+    OpenCloth();
+    ASSERT_NE(Open("Popup_PartnerCloth"), nullptr);
+    // Style room, all tab: the owned clothes and hair, both worn.
+    EXPECT_EQ(CellNames(), (std::vector<std::string>{"cloth_7001", "cloth_7002"}));
+    EXPECT_EQ(CellText("cloth_7001", "_conditionText"), "Cloth Wearing");
+    EXPECT_FALSE(Find("Popup_PartnerCloth", "_preViewObj")->activeSelf());
+
+    // A worn part previewed: on the figure, its animation and the revert
+    // button; no wear button.
+    ASSERT_TRUE(TapIn(Cell("cloth_7002")));
+    EXPECT_EQ(costumes, std::vector<std::string>{"41:7002"});
+    EXPECT_EQ(animations.back(), static_cast<int>(Ani::hair_change));
+    EXPECT_TRUE(CellShows("cloth_7002", "_selectObj"));
+    EXPECT_FALSE(CellShows("cloth_7002", "_changeCostumeBtn"));
+    EXPECT_TRUE(Find("Popup_PartnerCloth", "_preViewObj")->activeSelf());
+
+    // The accessories with every costume: the hat she does not own, locked,
+    // tried on but not wearable.
+    ASSERT_TRUE(Tap("Popup_PartnerCloth", "_accessoryAllViewTabToggle"));
+    EXPECT_TRUE(CellNames().empty());
+    ASSERT_TRUE(Tap("Popup_PartnerCloth", "_clothRoomAllviewBnt"));
+    ASSERT_EQ(CellNames(), std::vector<std::string>{"cloth_7003"});
+    EXPECT_TRUE(CellShows("cloth_7003", "_lockObj"));
+    ASSERT_TRUE(TapIn(Cell("cloth_7003")));
+    EXPECT_EQ(CellText("cloth_7003", "_conditionText"), "Cloth Try It On");
+    EXPECT_FALSE(CellShows("cloth_7003", "_changeCostumeBtn"));
+    EXPECT_EQ(animations.back(), static_cast<int>(Ani::accessory_change));
+    // Revert: every slot back to what she wears (0 where nothing is).
+    costumes.clear();
+    ASSERT_TRUE(Tap("Popup_PartnerCloth", "_preViewBtn"));
+    EXPECT_EQ(costumes, (std::vector<std::string>{"31:7001", "41:7002", "32:0", "33:0", "34:0", "35:0"}));
+    EXPECT_FALSE(Find("Popup_PartnerCloth", "_preViewObj")->activeSelf());
+
+    // Close: standing, the room's default parts, the worn parts again.
+    costumes.clear();
+    rooms.clear();
+    ASSERT_TRUE(Tap("Popup_PartnerCloth", "_closeBtn"));
+    EXPECT_EQ(Open("Popup_PartnerCloth"), nullptr);
+    EXPECT_EQ(animations.back(), static_cast<int>(Ani::stand_basic_loop));
+    EXPECT_EQ(rooms, std::vector<std::string>{kRoomDefault});
+    EXPECT_EQ(costumes, (std::vector<std::string>{"31:7001", "41:7002", "32:0", "33:0", "34:0", "35:0"}));
+
+    // The hat registered through the bag, then worn.
+    Rivercast::ActivePartnerMainInteraction::InfoOnly().Publish();
+    FlowNavigationHelper::PushPopup(ePopupUi::Popup_PartnerInventory);
+    Settle(1.0, 3);
+    ASSERT_TRUE(TapIn(engine::FindChild(*Find("Popup_PartnerInventory", "item_7003"), "_giftOrUseBtn")));
+    ASSERT_TRUE(Tap("Popup_PartnerRoomItem", "_okBtn"));
+    ClosePopups({"Popup_PartnerResultView", "Popup_PartnerLevelUp", "Popup_PartnerLevelUpNoti", "Popup_PartnerInventory"});
+    OpenCloth();
+    ASSERT_TRUE(Tap("Popup_PartnerCloth", "_accessoryAllViewTabToggle"));
+    ASSERT_EQ(CellNames(), std::vector<std::string>{"cloth_7003"});
+    EXPECT_FALSE(CellShows("cloth_7003", "_lockObj"));
+    costumes.clear();
+    ASSERT_TRUE(TapIn(Cell("cloth_7003")));
+    ASSERT_TRUE(CellShows("cloth_7003", "_changeCostumeBtn"));
+    ASSERT_TRUE(TapIn(engine::FindChild(*Cell("cloth_7003"), "_changeCostumeBtn")));
+    EXPECT_EQ(Count("/partner/dresschange"), 1);
+    EXPECT_NE(LastBody("/partner/dresschange").find(R"("item_type":32)"), std::string::npos);
+    EXPECT_NE(LastBody("/partner/dresschange").find(R"("item_idx":7003)"), std::string::npos);
+    EXPECT_EQ(costumes, (std::vector<std::string>{"32:7003", "32:7003"})); // the preview, then the worn part
+    EXPECT_EQ(CellText("cloth_7003", "_conditionText"), "Cloth Wearing");
+    EXPECT_TRUE(Find("Popup_PartnerCloth", "_preViewObj")->activeSelf()); // the preview map keeps its entry
+    costumes.clear();
+    Rivercast::FlowNavigationHelper::BackKey();
+    Settle(1.0, 3);
+    EXPECT_EQ(Open("Popup_PartnerCloth"), nullptr);
+    EXPECT_EQ(costumes, (std::vector<std::string>{"31:7001", "41:7002", "32:7003", "33:0", "34:0", "35:0"}));
+}
+
+// The category check marks by tab: all marks of the tab's room on an all
+// tab, one mark of the room's row on a single-part tab, the other row off.
+TEST_F(PartnerClothPopupTest, CheckMarksPerTab) {
+    Enter();
+    OpenCloth();
+    auto* popup = OpenAs<Partner_PopupCloth>("Popup_PartnerCloth");
+    ASSERT_NE(popup, nullptr);
+    struct Case {
+        const char* toggle;
+        std::string style, accessories; // the marks shown, 1 or 0, by position
+    };
+    const Case cases[] = {
+        {"_clothToggle", "01", "0000"},      {"_hairTabToggle", "10", "0000"},
+        {"_accessoryAllViewTabToggle", "00", "1111"}, {"_headTabToggle", "00", "1000"},
+        {"_faceTabToggle", "00", "0100"},    {"_uppperBodyTabToggle", "00", "0010"},
+        {"_armToggle", "00", "0001"},        {"_styleAllViewToggle", "11", "0000"},
+    };
+    auto marks = [](const std::vector<Partner_PopupCloth::LeftCategotyIcon>& row) {
+        std::string out;
+        for (const auto& icon : row) out += icon._CheckIconImg && icon._CheckIconImg->activeSelf() ? "1" : "0";
+        return out;
+    };
+    EXPECT_EQ(marks(popup->_styleLeftAnchor), "11");
+    EXPECT_EQ(marks(popup->_accessoryLeftAnchor), "0000");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toggle);
+        ASSERT_TRUE(Tap("Popup_PartnerCloth", c.toggle));
+        EXPECT_EQ(marks(popup->_styleLeftAnchor), c.style);
+        EXPECT_EQ(marks(popup->_accessoryLeftAnchor), c.accessories);
+    }
+}
+
+// The bottom panel slides down and back; a tap while it moves does nothing.
+TEST_F(PartnerClothPopupTest, ASecondSlideTapWhileThePanelMovesDoesNothing) {
+    Enter();
+    OpenCloth();
+    auto* popup = OpenAs<Partner_PopupCloth>("Popup_PartnerCloth");
+    ASSERT_NE(popup, nullptr);
+    const float top = popup->_bottomGroupObj->transform().localPosition().y;
+    popup->ButtonBottomSlider();
+    EXPECT_TRUE(popup->_isSliderPosDown);
+    EXPECT_TRUE(popup->_isBottomSlideActive);
+    popup->ButtonBottomSlider(); // still moving
+    EXPECT_TRUE(popup->_isSliderPosDown);
+    pump->Seconds(0.5);
+    EXPECT_FALSE(popup->_isBottomSlideActive);
+    EXPECT_LT(popup->_bottomGroupObj->transform().localPosition().y, top);
+    EXPECT_NEAR(popup->_slideIcon->transform().localEulerAngles().z, 180.0f, 0.5f); // -180 reads as 180
+    popup->ButtonBottomSlider();
+    pump->Seconds(0.5);
+    EXPECT_FALSE(popup->_isSliderPosDown);
+    EXPECT_NEAR(popup->_bottomGroupObj->transform().localPosition().y, top, 1e-3);
+}
+
+} // namespace

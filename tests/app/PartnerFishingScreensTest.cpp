@@ -1,0 +1,361 @@
+// The partner fishing popups in the whole client, in-process on the virtual
+// clock, against the loopback game server answering from the level-ten
+// scenario: the popup opened from the lobby after its fishings are read, the
+// stages and slot cells, a cast and the next proposal, the countdown to the
+// result with the popup closed, finishing at once with a ticket, collecting
+// with a full tank and with room, and the catch sold from the result popup.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "fishtank/FishTankViewModel.h"
+#include "framework/QX_Time.h"
+#include "framework/screens/BasePopup.h"
+#include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/GameIoc.h"
+#include "items/InventoryViewModel.h"
+#include "partners/PartnerFishingViewModel.h"
+#include "partners/fishing/PartnerFishingResultViewController.h"
+#include "partners/fishing/PartnerFishingViewController.h"
+#include "player/PlayerViewModel.h"
+#include "testing/FakeHttpServer.h"
+#include "tests/app/ScenarioClient.h"
+
+namespace {
+
+using nlohmann::json;
+using Rivercast::FlowNavigationHelper;
+using Rivercast::ePopupUi;
+using State = PartnerFishingFightingState;
+
+std::filesystem::path LevelTenPlayer() {
+    return app_test::SourceRoot() / "testing" / "scenarios" / "level-ten-player.json";
+}
+
+// A date on the client's clock, `seconds` from now, as the server writes it.
+std::string At(double seconds) {
+    return (QX_Time::GetNowDateTime() + sys::TimeSpan::FromSeconds(seconds)).TryToString("yyyy-MM-dd HH:mm:ss").value();
+}
+
+json Biting(int idx, int stage, const std::string& end, bool timepassing = false) {
+    return {{"idx", idx},         {"user_idx", 1},      {"stage_idx", stage}, {"fish_index", 10101},
+            {"fish_rarity", 2},   {"fish_length", 3050}, {"exp", 12},          {"plus_exp", 3},
+            {"partner_idx", 70001}, {"partner_exp", 5}, {"coin", 80},         {"plus_coin", 20},
+            {"cost_data", 30},    {"end_time", end},    {"timepassing", timepassing}};
+}
+
+json Player(int coin, int hook) {
+    return {{"level", 10}, {"exp", 60}, {"grade", 1}, {"grade_exp", 0}, {"bag_size", 30}, {"bag_count", 0},
+            {"friend_count", 0}, {"coin", coin}, {"pearl", 60}, {"coral", 40}, {"hook", hook}, {"tier", 1},
+            {"hook_charged_time", ""}, {"hook_charge_remain", 240}, {"nickname", "tempName1"}, {"name_check", false}};
+}
+
+class PartnerFishingScreensTest : public app_test::ScenarioClientTest {
+protected:
+    PartnerFishingScreensTest() : ScenarioClientTest(LevelTenPlayer(), "rc-pfish") {}
+
+    void Answer(const std::string& path, json fields, int code = 1000) {
+        fields["code"] = code;
+        server.Route("POST", path, testing::FakeResponse::Text(200, fields.dump()));
+    }
+    void Settle() { ScenarioClientTest::Settle(1.0, 3); }
+    bool Tap(engine::GameObject* go) {
+        if (!go) return false;
+        const bool tapped = engine::EventSystem::Tap(*go);
+        Settle();
+        return tapped;
+    }
+    template <class T>
+    bool Tap(const engine::Ref<T>& widget) {
+        return widget ? Tap(&widget->gameObject()) : false;
+    }
+    void PassContentTutorial() {
+        for (int taps = 0; TopName() == "Popup_ContentsTutorial" && taps < 20; ++taps) Tap(OnTop("btnNext"));
+    }
+    // From the lobby's button, after the fishings are read.
+    PartnerFishingViewController* Open() {
+        Tap(OnTop("_partnerFishingButton"));
+        PassContentTutorial();
+        auto* popup = Popup();
+        EXPECT_EQ(TopName(), "Popup_PartnerFishing");
+        return popup;
+    }
+    static PartnerFishingViewController* Popup() {
+        auto* p = FlowNavigationHelper::GetPopupViewController<PartnerFishingViewController>(ePopupUi::Popup_PartnerFishing);
+        return p && p->IsVisible ? p : nullptr;
+    }
+    static PartnerFishingResultViewController* Result() {
+        auto* p = FlowNavigationHelper::GetPopupViewController<PartnerFishingResultViewController>(
+            ePopupUi::Popup_PartnerFishingResult);
+        return p && p->IsVisible ? p : nullptr;
+    }
+    static std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->text : "<none>"; }
+    static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
+    // What a slot cell shows: its panel and its texts.
+    static std::string Read(const PartnerFishingFishingListItem& cell) {
+        if (Shown(cell._castingPanel)) return "casting " + TextOf(cell._partnerNameText) + " x" + TextOf(cell._hookCostText);
+        if (Shown(cell._fightingPanel))
+            return "fighting " + TextOf(cell._timeText) + (Shown(cell._ticketIcon) ? " ticket" : " coral " + TextOf(cell._coralText));
+        if (Shown(cell._resultPanel)) return "result";
+        return "none";
+    }
+    std::vector<std::string> Cells() {
+        std::vector<std::string> shown;
+        if (auto* p = Popup())
+            for (const auto& cell : p->FishingCells()) shown.push_back(cell ? Read(*cell) : "<gone>");
+        return shown;
+    }
+    std::size_t CountOf(const std::string& path) const {
+        std::size_t n = 0;
+        for (const auto& r : server.requests()) n += r.path == path;
+        return n;
+    }
+    json LastBody(const std::string& path) const {
+        json body;
+        for (const auto& r : server.requests())
+            if (r.path == path) body = json::parse(r.body);
+        return body;
+    }
+    static Skerry::MessagePopupBase* MessagePopup() {
+        for (auto* popup : engine::FindObjectsOfType<Skerry::MessagePopupBase>())
+            if (popup->gameObject().activeInHierarchy()) return popup;
+        return nullptr;
+    }
+};
+
+TEST_F(PartnerFishingScreensTest, CastCountDownFinishAndCollect) {
+    EnterLobby();
+    // Running for 90 s, past its end, and the server's flag with a future end.
+    Answer("/partner/readfishing",
+           {{"biting_info", {Biting(21, 501, At(90)), Biting(22, 501, At(-60)), Biting(23, 502, At(600), true)}}});
+    auto* popup = Open();
+    ASSERT_NE(popup, nullptr);
+
+    EXPECT_EQ(TextOf(popup->_hookText), "18");
+    EXPECT_EQ(TextOf(popup->_ticketText), "1");
+    EXPECT_EQ(TextOf(popup->_rodText), "0/3") << "three rods, three fishings hold them";
+    ASSERT_EQ(popup->StageCells().size(), 3u);
+    EXPECT_EQ(TextOf(popup->StageCells()[0]->_nameText), "Willow Bend");
+    EXPECT_EQ(TextOf(popup->StageCells()[0]->_countText), "2");
+    EXPECT_EQ(TextOf(popup->StageCells()[1]->_countText), "1");
+    EXPECT_TRUE(popup->StageCells()[0]->Selected());
+    EXPECT_TRUE(Shown(popup->StageCells()[0]->_noticeObject)) << "a finished fishing waits there";
+    const auto fighting = Cells();
+    ASSERT_EQ(fighting.size(), 3u);
+    EXPECT_TRUE(fighting[0].starts_with("fighting 00:01:") && fighting[0].ends_with(" ticket")) << fighting[0];
+    EXPECT_EQ(fighting[1], "result") << "the first countdown finds it ended";
+    EXPECT_EQ(fighting[2], "casting Quenna x1") << "one multiple of the stage's one hook";
+
+    // Three multiples, then the cast.
+    auto* casting = popup->FishingCells()[2].get();
+    Tap(casting->_upButton);
+    Tap(casting->_upButton);
+    EXPECT_EQ(Read(*casting), "casting Quenna x3");
+    Answer("/partner/fishing", {{"biting_info", Biting(24, 501, At(120))}, {"player", Player(1500, 15)}});
+    Tap(casting->_castButton);
+    EXPECT_EQ(LastBody("/partner/fishing"), (json{{"stage_idx", 501}, {"partner_idx", 70001}, {"hook_multiple", 3}}));
+    ASSERT_EQ(popup->FishingCells().size(), 4u) << "a new casting cell follows the cast";
+    EXPECT_EQ(Cells()[3], "casting Quenna x3") << "the next proposal keeps the multiple the hooks pay for";
+    EXPECT_EQ(TextOf(popup->_hookText), "15");
+    EXPECT_EQ(TextOf(popup->_rodText), "-1/3");
+    EXPECT_EQ(TextOf(popup->StageCells()[0]->_countText), "3");
+
+    // Finishing the new one at once with the ticket: a refusal keeps it.
+    auto* cast = popup->FishingCells()[2].get();
+    ASSERT_NE(cast->FightingDesc(), nullptr);
+    Answer("/partner/fishingend", json::object(), 1109);
+    Tap(cast->_finishNowButton);
+    if (auto* error = MessagePopup()) error->BtnOk();
+    Settle();
+    EXPECT_EQ(LastBody("/partner/fishingend"), (json{{"idx", 24}, {"cost_check", 1}}));
+    EXPECT_EQ(TextOf(popup->_ticketText), "1") << "the ticket leaves the bag only when the server took it";
+    EXPECT_EQ(Rivercast::GameIoc::InventoryViewModel()->GetItemCount(5310, 10), 1);
+    EXPECT_TRUE(Read(*cast).starts_with("fighting")) << Read(*cast);
+    Answer("/partner/fishingend", {{"player", Player(1500, 15)}});
+    Tap(cast->_finishNowButton);
+    EXPECT_EQ(Read(*cast), "result");
+    EXPECT_EQ(TextOf(popup->_ticketText), "0");
+
+    // The first fishing's end passes with the popup closed: the model's
+    // timer puts its stage's notice on, the hidden cell's countdown ends it.
+    FlowNavigationHelper::BackKey();
+    Settle();
+    ASSERT_EQ(Popup(), nullptr);
+    pump->Seconds(92);
+    auto model = Rivercast::GameIoc::ViewModel().GetInstance<PartnerFishingViewModel>();
+    EXPECT_TRUE(model->GetFishingStage(501)->Notice.Value());
+    EXPECT_EQ(model->GetFightingDesc(21)->State, State::Result);
+
+    // The server's list comes again at the next opening; the second one is
+    // collected into the result popup and sold.
+    Answer("/partner/readfishing", {{"biting_info", {Biting(22, 501, At(-60))}}});
+    popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(Cells(), (std::vector<std::string>{"result", "casting Quenna x1"}));
+    Answer("/partner/fishingrewardresult",
+           {{"biting_info", Biting(22, 501, At(-60))}, {"reward_info", {{{"type", 9}, {"index", 9001}, {"count", 2}}}}});
+    Tap(popup->FishingCells()[0]->_resultButton);
+    EXPECT_EQ(LastBody("/partner/fishingrewardresult"), (json{{"idx", 22}}));
+    auto* result = Result();
+    ASSERT_NE(result, nullptr) << TopName();
+    EXPECT_EQ(TextOf(result->_fishExpText), "+ 15 (+3)");
+    EXPECT_EQ(TextOf(result->_coinText), "+ 100 (+20)");
+    EXPECT_EQ(TextOf(result->_partnerNameText), "Quenna");
+    ASSERT_EQ(result->RewardCells().size(), 1u);
+    EXPECT_EQ(TextOf(result->RewardCells()[0]->_amountText), "x2");
+    FlowNavigationHelper::BackKey();
+    Settle();
+    EXPECT_NE(Result(), nullptr) << "the back key does not close it";
+
+    Answer("/partner/sell", {{"player", Player(1620, 15)}});
+    Tap(result->_sellButton);
+    EXPECT_EQ(LastBody("/partner/sell"), (json{{"idx", 22}}));
+    EXPECT_EQ(TopName(), "Popup_LandingFishHandleResult");
+    ASSERT_TRUE(TapOnTop("btnOk")) << TopName();
+    Settle();
+    EXPECT_EQ(Result(), nullptr);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Cells(), std::vector<std::string>{"casting Quenna x1"}) << "the collected cell left the list";
+    EXPECT_EQ(TextOf(popup->StageCells()[0]->_countText), "0");
+    EXPECT_EQ(TextOf(popup->_rodText), "3/3");
+}
+
+TEST_F(PartnerFishingScreensTest, AProposalIsCutToTheHooksHeld) {
+    EnterLobby();
+    Answer("/partner/readfishing", {{"biting_info", json::array()}});
+    auto* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(Cells(), std::vector<std::string>{"casting Quenna x1"});
+    auto* casting = popup->FishingCells()[0].get();
+    for (int i = 0; i < 5; ++i) Tap(casting->_upButton);
+    EXPECT_EQ(Read(*casting), "casting Quenna x3") << "up stops at the stage's largest multiple";
+    EXPECT_EQ(casting->HookMultiple(), 3);
+
+    // The cast leaves one hook: the next proposal of three is cut to what
+    // one hook pays for, then to none.
+    Answer("/partner/fishing", {{"biting_info", Biting(31, 501, At(300))}, {"player", Player(1500, 1)}});
+    Tap(casting->_castButton);
+    ASSERT_EQ(popup->FishingCells().size(), 2u);
+    EXPECT_EQ(Cells()[1], "casting Quenna x1");
+    EXPECT_EQ(popup->FishingCells()[1]->HookMultiple(), 1);
+    Answer("/partner/fishing", {{"biting_info", Biting(32, 501, At(300))}, {"player", Player(1500, 0)}});
+    Tap(popup->FishingCells()[1]->_castButton);
+    ASSERT_EQ(popup->FishingCells().size(), 3u);
+    auto* broke = popup->FishingCells()[2].get();
+    EXPECT_EQ(Read(*broke), "casting Quenna x0");
+    EXPECT_EQ(broke->HookMultiple(), 0) << "no hooks, no multiple";
+    Tap(broke->_upButton);
+    EXPECT_EQ(Read(*broke), "casting Quenna x1") << "the hooks are not consulted by the buttons";
+    Tap(broke->_downButton);
+    EXPECT_EQ(broke->HookMultiple(), 1) << "down stops at one";
+
+    // The partner switch goes round every partner.
+    Tap(broke->_changePartnerButton);
+    EXPECT_EQ(Read(*broke), "casting Lirabel x1");
+    Tap(broke->_changePartnerButton);
+    EXPECT_EQ(Read(*broke), "casting Quenna x1");
+}
+
+TEST_F(PartnerFishingScreensTest, AFullTankKeepsTheResultAndSendsNothing) {
+    // The tank's ten slots all taken.
+    std::ifstream in(LevelTenPlayer());
+    json scenario = json::parse(in);
+    json lobby = scenario["routes"]["/lobby"]["answer"];
+    lobby["aquariums"] = {{{"aquarium_idx", 1}, {"slot_count", 10}, {"cur_count", 10}, {"extend", 0}, {"selected", true}}};
+    lobby["fishes"] = json::array();
+    for (int i = 0; i < 10; ++i)
+        lobby["fishes"].push_back({{"idx", 400 + i}, {"aquarium_idx", 1}, {"fish_idx", 10101}, {"fish_rarity", 1},
+                                   {"fish_length", 3000}, {"stage_idx", 501}, {"coin", 10}, {"max_growth_coin", 20},
+                                   {"is_lock", false}, {"start_time", "2026-12-29 08:00:00"},
+                                   {"max_time", "2026-12-30 08:00:00"}});
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby.dump(), {{"ntf-gb", "2"}, {"ntf-ms", "1"}}));
+    EnterLobby();
+    auto* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(Cells(), (std::vector<std::string>{"result", "casting Quenna x1"}));
+    Tap(popup->FishingCells()[0]->_resultButton);
+    auto* warning = MessagePopup();
+    ASSERT_NE(warning, nullptr) << TopName();
+    EXPECT_EQ(warning->textInfo->text, "Your fish tank is full.") << "with the shortcut to the tank";
+    EXPECT_EQ(CountOf("/partner/fishingrewardresult"), 0u);
+    EXPECT_EQ(Result(), nullptr);
+}
+
+TEST(PartnerFishingTexts, CountdownsAndBonusesReadAsWritten) {
+    struct Time {
+        double seconds;
+        const char* shown;
+    };
+    // Whole days are not shown.
+    for (const Time& t : {Time{25 * 3600, "01:00:00"}, Time{59, "00:00:59"}, Time{3723, "01:02:03"}, Time{0, "00:00:00"}})
+        EXPECT_EQ(PartnerFishingFishingListItem::RemainingText(sys::TimeSpan::FromSeconds(t.seconds)), t.shown) << t.seconds;
+    struct Plus {
+        int value, bonus;
+        const char* shown;
+    };
+    for (const Plus& p : {Plus{100, 20, "+ 120 (+20)"}, Plus{100, 0, "+ 100"}, Plus{5, -1, "+ 5"}})
+        EXPECT_EQ(PartnerFishingResultViewController::MakePlus(p.value, p.bonus), p.shown) << p.value << " " << p.bonus;
+}
+
+// The sale raises the player a level and the selected partner a level: the
+// confirmation's OK closes the result popup, then the player's level-up and,
+// once it is closed, the partner's. (No bundled feature opens above the
+// partner fishing's level but the master cup, which has no guide.)
+TEST_F(PartnerFishingScreensTest, AfterTheCatchTheLevelUpsComeInTurn) {
+    std::ifstream in(LevelTenPlayer());
+    json scenario = json::parse(in);
+    json lobby = scenario["routes"]["/lobby"]["answer"];
+    lobby["player"]["level"] = 9;
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby.dump(), {{"ntf-gb", "2"}, {"ntf-ms", "1"}}));
+    EnterLobby();
+    auto* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    Answer("/partner/fishingrewardresult", {{"biting_info", Biting(11, 501, At(-60))}, {"reward_info", json::array()}});
+    Tap(popup->FishingCells()[0]->_resultButton);
+    auto* result = Result();
+    ASSERT_NE(result, nullptr) << TopName();
+    EXPECT_TRUE(result->RewardCells().empty());
+    json leveled = Player(1600, 18);
+    leveled["level"] = 10;
+    Answer("/partner/sell", {{"player", leveled},
+                             {"partner_status", {{"idx", 1}, {"partner_idx", 70001}, {"name", nullptr}, {"name_check", false},
+                                                 {"level", 2}, {"exp", 120}, {"selected", true}}}});
+    Tap(result->_sellButton);
+    ASSERT_EQ(TopName(), "Popup_LandingFishHandleResult");
+    // The partner's level-up reads the supply boxes before it shows.
+    Answer("/shop/buyRead", {{"supply_box", json::array()}});
+
+    std::vector<std::string> shown;
+    TapOnTop("btnOk");
+    Settle();
+    for (int step = 0; step < 8 && TopName() != "Popup_PartnerFishing"; ++step) {
+        shown.push_back(TopName());
+        if (auto* m = MessagePopup()) shown.back() += ": " + m->textInfo->text;
+        bool tapped = false;
+        for (const char* button : {"btnTrans", "_okButton", "btnOk", "btnNext", "btnBlindOk"}) {
+            engine::GameObject* root = TopRoot();
+            engine::GameObject* go = root ? engine::FindChild(*root, button) : nullptr;
+            if (!go || !go->activeInHierarchy()) continue;
+            tapped = TapOnTop(button);
+            break;
+        }
+        ASSERT_TRUE(tapped) << TopName();
+        Settle();
+    }
+    EXPECT_EQ(Result(), nullptr);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Popup_LevelUp", "Popup_PartnerLevelUp", "Popup_PartnerLevelUpNoti"}));
+    EXPECT_EQ(TopName(), "Popup_PartnerFishing");
+}
+
+} // namespace
+
