@@ -627,7 +627,8 @@ TEST_F(PartnerRoomTest, TheChangePopupShowsTheSkillCellsReadOnly) {
 TEST_F(PartnerRoomTest, AnOptionWhosePopupDoesNotOpenGivesTheOptionsBack) {
     Enter();
     OpenRoom();
-    for (const char* option : {"_skillBtn", "_cheerBtn"}) {
+    // The cheer page is not built (the skill page is).
+    for (const char* option : {"_cheerBtn"}) {
         SCOPED_TRACE(option);
         ASSERT_TRUE(Tap("_partnerClickBtn"));
         pump->Seconds(0.5); // the option buttons grow in
