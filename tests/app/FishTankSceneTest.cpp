@@ -221,7 +221,7 @@ TEST_F(FishTankSceneTest, SellingTheGrownFishAfterAWatchedAdKeepsTheLockedOne) {
     TapOnTop("_adsButton", 3.0);
     ASSERT_TRUE(RunUntil([&] { return Sent("/fishTank/sells") == 1; }));
     Settle();
-    const auto& sale = server.requests().back();
+    const auto sale = server.requests().back(); // a copy: requests() returns the list by value
     EXPECT_NE(sale.body.find("\"is_ad\":1"), std::string::npos) << sale.body;
     EXPECT_NE(sale.body.find("501"), std::string::npos) << sale.body;
     EXPECT_EQ(sale.body.find("503"), std::string::npos) << "the locked fish is not offered: " << sale.body;
