@@ -1403,7 +1403,7 @@ TEST(ConsoleFrontRun, ANewPlayerVisitsTheFishTankLocksAFishSellsTheGrownOnesAfte
 TEST(ConsoleFrontRun, ALevelTenPlayerRepairsTheWornRodAndSellsTwoStonesFromTheBag) {
     const std::string steps = kToTheLobby + "tap _tackleButton\nwait 3\ntap btnNext\nwait 2\ntap btnNext\nwait 2\n"
                               "tap InventoryListUnit_0\nwait 2\ntap btnRepair\nwait 2\nshow\ntap Button_Ok\nwait 3\n"
-                              "tap btnBlindOk\nwait 1\nshow\ntap Button_Tab_off_5\nwait 1\ntap InventoryListUnit_0\n"
+                              "tap btnBlindOk\nwait 1\nshow\ntap Button_Tab_off_5\nwait 1\ntap InventoryListUnit_2\n"
                               "wait 2\ntap btnSell\nwait 2\ntap _plusCntBtn\nwait 1\nshow\ntap Button_Ok\nwait 3\nshow\n"
                               "tap btnBlindOk\nwait 1\nshow\nquit\n";
     const std::string out = RunAgainstStub("level-ten-player.json", steps, "rc_run_repair_sell", 8000);
