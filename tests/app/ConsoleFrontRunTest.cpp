@@ -1240,6 +1240,36 @@ TEST(ConsoleFrontRun, ANewPlayerBuysTheFirstDailyPackage) {
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 
+// A buy in the shop as a new player would: the hook pack's detail shows its
+// price, Buy spends the coins, the thanks show, and the page counts the
+// purchase ("Limited 1 / 3"), the top bar the coins and hooks.
+TEST(ConsoleFrontRun, ANewPlayerBuysTheHookPackInTheShop) {
+    const std::string steps = kToTheLobby + "tap _shopButton\nwait 3\ntap shopCategory_2\nwait 1\ntap tabCategory_5\n"
+                              "wait 1\ntap _infoButton\nwait 1\nshow\ntap Button_Buy\nwait 3\ntap btnBlindOk\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_buy_hooks", 5000);
+    const std::size_t info = out.rfind("> tap _infoButton");
+    ASSERT_NE(info, std::string::npos) << out;
+    const std::size_t buy = out.find("> tap Button_Buy", info);
+    ASSERT_NE(buy, std::string::npos) << out.substr(info);
+    const std::string detail = out.substr(info, buy - info);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Shop_Ui > Popup_CommonItemInfo", "\"500\"  (Amount_0)",
+                             "Buy  (Button_Buy)"})
+        EXPECT_NE(detail.find(line), std::string::npos) << line << "\n" << detail;
+    const std::size_t close = out.find("> tap btnBlindOk", buy);
+    ASSERT_NE(close, std::string::npos) << out.substr(buy);
+    EXPECT_NE(out.substr(buy, close - buy).find("\"Thank you for your purchase.\""), std::string::npos)
+        << out.substr(buy, close - buy);
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string after = out.substr(close, log - close);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Shop_Ui\n", "\"Hook Pack\"", "\"Limited 1 / 3\"",
+                             "\"Coin\"\n  \"1000\"", "\"Hook\"\n  \"28\""})
+        EXPECT_NE(after.find(line), std::string::npos) << line << "\n" << after;
+    EXPECT_NE(out.substr(log).find("POST /shop/v2/buy 200"), std::string::npos);
+    EXPECT_EQ(out.substr(log).find("POST /payment/validate"), std::string::npos) << "coins need no store";
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
 // The supply boxes, tried as a new user of the level-ten scenario would: the
 // lobby's box button lists the two kinds (after the box's guide), the first
 // selected; its opening shows three cards, two face down; reveal all turns
@@ -1395,6 +1425,26 @@ TEST(ConsoleFrontRun, ANewPlayerVisitsTheFishTankLocksAFishSellsTheGrownOnesAfte
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 
+// The README's skill page road: the room's figure, its skill button, the
+// page with the passive row, the active and automatic skills and their buffs
+// with the levels that open them, and the close back to the room.
+TEST(ConsoleFrontRun, ANewPlayerOpensThePartnersSkillsFromHerFigure) {
+    const std::string steps = kToTheLobby + "tap _partnerButton\nwait 2\ntap btnNext\nwait 1\ntap btnNext\nwait 1\n"
+                              "tap _partnerClickBtn\nwait 1\ntap _skillBtn\nwait 1\nshow\ntap _closeBtn\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_partner_skills", 6000);
+    const std::size_t open = out.rfind("> tap _skillBtn");
+    ASSERT_NE(open, std::string::npos) << out;
+    const std::size_t close = out.find("> tap _closeBtn", open);
+    ASSERT_NE(close, std::string::npos) << out;
+    const std::string page = out.substr(open, close - open);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerSkill", "\"Passive skills\"",
+                             "image Partner_Passive_301", "(_activeBtn)", "image Partner_ActiveBuff_701", "\"S. Lv 2\"",
+                             "(_autoBtn)", "image Partner_AutoBuff_801", "Close  (_closeBtn)"})
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+    EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui > Partner_Ui\n", close), std::string::npos) << out.substr(close);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
 // The level-ten player's worn Reed Rod repaired from the bag and two River
 // Stones sold, tried as a new user would: the bag's guide tapped through,
 // the rod's detail, its repair popup with the price of the 60 missing
@@ -1512,5 +1562,68 @@ TEST(ConsoleFrontRun, ALevelTenPlayerRepairsAllTheTackleAtTheCast) {
     const std::size_t log = out.find("== stub.log ==");
     ASSERT_NE(log, std::string::npos) << out;
     EXPECT_NE(out.find("POST /item/repairequipall 200", log), std::string::npos) << out.substr(log);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The partner room's popups, tried as a new player would: in the room a gift
+// of the three Honey Cakes from the figure's options, which raises Quenna to
+// level 2 (the level-up, its typed line completed and closed), the bag on
+// its costume tab with the straw hat given to her, a costume tried on, and
+// the full fish bowl's reward claimed.
+TEST(ConsoleFrontRun, ANewPlayerGivesAGiftOpensTheBagTriesACostumeAndClaimsABowl) {
+    const std::string steps =
+        kToTheLobby + "tap _partnerButton\nwait 2\ntap btnNext\nwait 1\ntap btnNext\nwait 1\n"
+                      "tap _partnerClickBtn\nwait 1\ntap _giftBtn\nwait 1\nshow\n"
+                      "tap _addBtn\ntap _addBtn\ntap _addBtn\nwait 1\nshow\ntap _giveGiftBtn\nwait 2\nshow\n"
+                      "tap btnOk\nwait 0.1\ntap btnNext\nwait 0.5\nshow\ntap btnNext\nwait 1\ntap _closeBtn\nwait 1\n"
+                      "tap _inventoryBtn\nwait 1\nshow\ntap _giftOrUseBtn\nwait 1\ntap _okBtn\nwait 2\nshow\n"
+                      "tap _okBtn\nwait 1\ntap _closeBtn\nwait 1\n"
+                      "tap _partnerClickBtn\nwait 1\ntap _clothBtn\nwait 1\nshow\ntap cloth_7002\nwait 1\nshow\n"
+                      "tap _closeBtn\nwait 1\n"
+                      "tap _fishBowlOpenBtn\nwait 1\nshow\ntap RewardGetButton\nwait 2\nshow\ntap btnOk\nwait 1\n"
+                      "back\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_room_popups", 9000);
+    const std::size_t gift = out.rfind("> tap _giftBtn");
+    ASSERT_NE(gift, std::string::npos) << out;
+    const std::string after = out.substr(gift);
+    // The gift popup: both gifts, nothing chosen; three cakes make 90.
+    const std::size_t give = after.find("> tap _giveGiftBtn");
+    ASSERT_NE(give, std::string::npos) << after;
+    const std::string choosing = after.substr(0, give);
+    for (const char* line : {"Popup_PartnerGift", "\"Honey Cake\"", "\"Wild Flowers\"", "\"+ 0\"", "\"3/3\"", "\"+ 90\""})
+        EXPECT_NE(choosing.find(line), std::string::npos) << line << "\n" << choosing;
+    // The level-up and its notice with her line.
+    const std::size_t bag = after.find("> tap _inventoryBtn");
+    ASSERT_NE(bag, std::string::npos) << after;
+    const std::string levelUp = after.substr(give, bag - give);
+    for (const char* line : {"Popup_PartnerLevelUp", "\"2\"", "Popup_PartnerLevelUpNoti", "\"Quenna\"",
+                             "I feel stronger already. Shall we fish a little longer?"})
+        EXPECT_NE(levelUp.find(line), std::string::npos) << line << "\n" << levelUp;
+    // The bag on its costume tab, the hat given.
+    const std::size_t cloth = after.find("> tap _clothBtn");
+    ASSERT_NE(cloth, std::string::npos) << after;
+    const std::string inBag = after.substr(bag, cloth - bag);
+    for (const char* line : {"Popup_PartnerInventory", "\"Straw Hat of Quenna\"", "Popup_PartnerRoomItem",
+                             "\"Give this costume piece to your partner?\"", "Popup_PartnerResultView",
+                             "\"Straw Hat of Quenna is now hers to wear.\""})
+        EXPECT_NE(inBag.find(line), std::string::npos) << line << "\n" << inBag;
+    // A costume tried on: its status line.
+    const std::size_t bowls = after.find("> tap _fishBowlOpenBtn");
+    ASSERT_NE(bowls, std::string::npos) << after;
+    const std::string costumes = after.substr(cloth, bowls - cloth);
+    for (const char* line : {"Popup_PartnerCloth", "\"Cloth Wearing\"", "Sounds: VC_Accessory_70001"})
+        EXPECT_NE(costumes.find(line), std::string::npos) << line << "\n" << costumes;
+    // The bowls, the full one claimed into the reward popup.
+    const std::string bowlRoad = after.substr(bowls);
+    for (const char* line : {"Popup_PartnerFishBowl", "\"Fish bowl 1\"", "\"20.0%\"", "\"x1\"", "Popup_PartnerlReward"})
+        EXPECT_NE(bowlRoad.find(line), std::string::npos) << line << "\n" << bowlRoad;
+    EXPECT_EQ(after.find("\n! "), std::string::npos) << "every tap was taken:\n" << after;
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string stub = out.substr(log);
+    for (const char* line : {"\nPOST /partner/levelup 200\n", "\nPOST /shop/buyRead 200\n", "\nPOST /partner/dressinput 200\n",
+                             "\nPOST /partner/fishbowlreward 200\n"})
+        EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
+    EXPECT_EQ(stub.find("404"), std::string::npos) << stub;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }

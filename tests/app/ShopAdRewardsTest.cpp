@@ -425,4 +425,22 @@ TEST_F(SpecialPackageTest, AFailedRefreshAfterThePaymentKeepsTheOfferOpen) {
     EXPECT_NE(MessagePopup(), nullptr) << "the pipeline's popup says why";
 }
 
+TEST_F(SpecialPackageTest, AGearButtonOpensThatPiecesDetail) {
+    // The returning player of level 12: the first band, 15269.
+    server.Route("POST", "/shop/v2/info", testing::FakeResponse::Text(200, ShopState(0).dump()));
+    Start();
+    ASSERT_TRUE(RunUntil([] { return TopName() == "Popup_Shop_Special"; })) << TopName();
+    Settle(1.0, 3);
+    EXPECT_EQ(TextOf("Popup_Shop_Special", "daily01_title"), "Angler Package I");
+    EXPECT_EQ(TextOf("Popup_Shop_Special", "GearValue"), "5");
+    const std::pair<const char*, const char*> gear[] = {{"gearBtn_0", "Angler Rod"}, {"gearBtn_4", "Angler Capsule"}};
+    for (const auto& [button, name] : gear) {
+        ASSERT_TRUE(Tap("Popup_Shop_Special", button)) << button;
+        ASSERT_EQ(TopName(), "Popup_CommonItemInfo") << button;
+        EXPECT_EQ(TextOf("Popup_CommonItemInfo", "Text_ItemName"), name);
+        ClosePopups({"Popup_CommonItemInfo"});
+        EXPECT_EQ(TopName(), "Popup_Shop_Special");
+    }
+}
+
 } // namespace
