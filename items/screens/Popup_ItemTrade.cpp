@@ -65,6 +65,16 @@ std::string LevelText(int level) { return sys::Format(Text("OnlyEn_Lv_X", Skerry
 
 bool IsPartnerKind(int kind) { return kind >= 31 && kind <= 41; }
 
+// One ability line of the target's panels (the detail popup's panels fill them).
+ViewNode AbilityRowNode() {
+    return ViewNode("row").Inactive().Children({
+        TextNode("textAbilityName"),
+        TextNode("textAbility"),
+        ImageNode("iconAbilityArrow_0", "arrow_down").Inactive(),
+        ImageNode("iconAbilityArrow_1", "arrow_up").Inactive(),
+    });
+}
+
 void BuildPopup(engine::GameObject& root) {
     ViewNode tabs("tabs");
     for (int i = 0; i < kTabs; ++i) {
@@ -113,7 +123,13 @@ void BuildPopup(engine::GameObject& root) {
                     TextNode("txtItemTier"),
                     TextNode("txtItemLevel"),
                     TextNode("txtItemName"),
-                    TextNode("txtItemExplain"),
+                    TextNode("txtItemExplain").Inactive(),
+                    ViewNode("itemAbility").Add<CommonItemInfo_Ability>().Inactive().Children({
+                        ViewNode("content").Children({AbilityRowNode()}),
+                    }),
+                    ViewNode("partnerItemAbility").Add<CommonItemInfo_PartnerItemAbility>().Inactive().Children({
+                        ViewNode("content").Children({AbilityRowNode()}),
+                    }),
                     TextNode("txtItemHaveCount"),
                     ButtonNode("btnTargetDetail", "Detail"),
                 }),
@@ -649,12 +665,18 @@ void ItemTrade_TargetItemInfo::Init(std::shared_ptr<tb_ItemTradeEx> row) {
     std::string name, explain;
     int rarity = -1, tier = 0, level = 0;
     auto* icon = engine::FindWidget<AtlasImage>(go, "icon");
+    auto* itemAbility = engine::FindWidget<CommonItemInfo_Ability>(go, "itemAbility");
+    auto* partnerItemAbility = engine::FindWidget<CommonItemInfo_PartnerItemAbility>(go, "partnerItemAbility");
+    ItemPopupParts::Show(go, "txtItemExplain", false);
+    if (itemAbility) itemAbility->SetActive(false);
+    if (partnerItemAbility) partnerItemAbility->SetActive(false);
     if (tbItemTrade->TabType == static_cast<int>(eItemTradeTabType::PartnerItem)) {
         tbPartnerItem = TableData::Instance().GetPartnerItem(tbItemTrade->ItemIndex);
         if (tbPartnerItem) {
             rarity = tbPartnerItem->Rarity;
             name = TableExtension::GetName(*tbPartnerItem);
             explain = TableExtension::GetDesc(*tbPartnerItem);
+            if (partnerItemAbility) partnerItemAbility->Open(tbPartnerItem);
         }
         if (icon) {
             icon->SetAtlas(AtlasManager::Instance()->GetAtlas(AtlasManager::AtlasType::PartnerItem));
@@ -668,6 +690,11 @@ void ItemTrade_TargetItemInfo::Init(std::shared_ptr<tb_ItemTradeEx> row) {
             level = tbItem->ItemLevel;
             name = TableExtension::GetName(*tbItem);
             explain = TableExtension::GetExplain(*tbItem);
+            // Materials explain themselves; tackle shows its abilities.
+            if (tbItemTrade->TabType == static_cast<int>(eItemTradeTabType::MaterialItem))
+                ItemPopupParts::Show(go, "txtItemExplain", true);
+            else if (itemAbility)
+                itemAbility->Open(tbItem, nullptr);
         }
         if (icon) {
             icon->SetAtlas(AtlasManager::Instance()->GetAtlas(AtlasManager::AtlasType::Item));

@@ -622,6 +622,9 @@ TEST_F(ItemOperationsTest, ARodHandedInAfterUnequippingItsEquippedCopyTradesForT
     TapObject(Find("Popup_ItemTrade", "itemList_1"));
     EXPECT_EQ(TradeRows(), (std::vector<std::string>{"itemList_0 Reed Rod", "itemList_1 Storm Rod *"}));
     EXPECT_EQ(TextOf("Popup_ItemTrade", "txtItemName"), "Storm Rod");
+    EXPECT_TRUE(Shown("Popup_ItemTrade", "itemAbility")) << "tackle shows its abilities";
+    EXPECT_FALSE(Shown("Popup_ItemTrade", "txtItemExplain"));
+    EXPECT_EQ(CellText("Popup_ItemTrade", "slot0", "textAbilityName"), "Attack") << "the rod's main ability first";
     EXPECT_EQ(TextOf("Popup_ItemTrade", "Text_TradeCost"), "500");
     EXPECT_TRUE(CellShows("Popup_ItemTrade", "needItemList_0", "choiceItemBlind")) << "no rod chosen yet";
     EXPECT_TRUE(CellShows("Popup_ItemTrade", "needItemList_0", "btnItemChoice"));
@@ -685,6 +688,8 @@ TEST_F(ItemOperationsTest, ACountedTradeRaisesItsCountToWhatTheShellsPayAndRecei
     Tap("Popup_ItemTrade", "Button_Tab_off_4");
     EXPECT_EQ(TradeRows(), (std::vector<std::string>{"itemList_0 Spring Dress of Quenna *"}));
     EXPECT_EQ(TextOf("Popup_ItemTrade", "txtItemName"), "Spring Dress of Quenna");
+    EXPECT_TRUE(Shown("Popup_ItemTrade", "partnerItemAbility"));
+    EXPECT_FALSE(Shown("Popup_ItemTrade", "itemAbility"));
     struct Step {
         const char* button;
         const char* count;
