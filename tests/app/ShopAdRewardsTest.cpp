@@ -50,8 +50,8 @@ using Watch = engine::HeadlessRewardedVideoAd::ShowOutcome;
 
 fs::path Scenario(const char* name) { return app_test::SourceRoot() / "testing" / "scenarios" / name; }
 
-// What the reward popup was last shown with (its own layout is the partner
-// room's; this stand-in keeps the currencies it was handed).
+// What the reward popup was last shown with (a stand-in for the partner
+// room's popup that keeps the currencies it was handed).
 struct RewardShown {
     int shows = 0;
     bool hadCurrencies = false;
@@ -89,12 +89,14 @@ protected:
             engine::PlatformServices::SetRewardedVideoAd(ad);
             engine::PlatformServices::SetAttribution(attribution);
             if (store) engine::PlatformServices::SetStore(store);
-            engine::Resources::RegisterTemplate(
-                std::string(Skerry::ScreenTemplates::kPopupFolder) + "Popup_PartnerlReward", [](engine::GameObject& root) {
-                    engine::ViewNode("Popup_PartnerlReward").Stretch().Group().Add<RewardPopupStandIn>().BuildRoot(root);
-                });
         };
         StartClient(std::make_shared<engine::HeadlessGameSignIn>(), app_test::kEntryStandInPopups);
+        // In place of the reward popup's own layout (the partner room's, with
+        // tests of its own), one that keeps what it was handed.
+        engine::Resources::RegisterTemplate(
+            std::string(Skerry::ScreenTemplates::kPopupFolder) + "Popup_PartnerlReward", [](engine::GameObject& root) {
+                engine::ViewNode("Popup_PartnerlReward").Stretch().Group().Add<RewardPopupStandIn>().BuildRoot(root);
+            });
         ASSERT_TRUE(RunUntil([] {
             auto* page = FlowNavigationHelper::GetPageViewController<Skerry::ViewController>(Rivercast::ePageUi::Lobby_Ui);
             return page && page->IsVisible;
