@@ -78,8 +78,22 @@ std::optional<GameScenario> GameScenario::Parse(const std::string& text, std::st
             error = "the route \"" + path + "\" must begin with /";
             return std::nullopt;
         }
-        Route route{path, {}};
-        if (it->is_array()) {
+        Route route{path, {}, {}, {}};
+        if (it->is_object() && it->contains("by")) {
+            const auto& by = (*it)["by"];
+            const auto answers = it->find("answers");
+            if (!by.is_string() || by.get<std::string>().empty() || answers == it->end() || !answers->is_object()) {
+                error = "the route " + path + " needs a field name under \"by\" and an \"answers\" object";
+                return std::nullopt;
+            }
+            route.by = by.get<std::string>();
+            for (auto a = answers->begin(); a != answers->end(); ++a) {
+                auto answer = ReadAnswer(*a, path + ".answers." + a.key(), error);
+                if (!answer) return std::nullopt;
+                if (a.key() == "*") route.answers.push_back(std::move(*answer));
+                else route.byValue.emplace_back(a.key(), std::move(*answer));
+            }
+        } else if (it->is_array()) {
             if (it->empty()) {
                 error = "the route " + path + " has an empty sequence";
                 return std::nullopt;
@@ -146,16 +160,39 @@ std::string WithTimesFilled(std::string body) {
 
 void InstallGameScenario(FakeHttpServer& server, const GameScenario& scenario) {
     const std::string port = std::to_string(server.port());
+    // The server's own address filled in; whether an answer holds times
+    // relative to its going out.
+    const auto fill = [&port](FakeResponse& answer) {
+        ReplaceAll(answer.body, "\"$PORT\"", port);
+        ReplaceAll(answer.body, "$PORT", port);
+        ReplaceAll(answer.body, "$HOST", "127.0.0.1");
+        return answer.body.find("$NOW") != std::string::npos;
+    };
     for (const auto& route : scenario.routes) {
         std::vector<FakeResponse> answers = route.answers;
         bool timed = false;
-        for (auto& answer : answers) {
-            ReplaceAll(answer.body, "\"$PORT\"", port);
-            ReplaceAll(answer.body, "$PORT", port);
-            ReplaceAll(answer.body, "$HOST", "127.0.0.1");
-            timed = timed || answer.body.find("$NOW") != std::string::npos;
-        }
-        if (timed) {
+        for (auto& answer : answers) timed = fill(answer) || timed;
+        if (!route.by.empty()) {
+            auto byValue = route.byValue;
+            for (auto& [value, answer] : byValue) fill(answer);
+            std::optional<FakeResponse> otherwise;
+            if (!answers.empty()) otherwise = answers.front();
+            server.Route("POST", route.path,
+                         [field = route.by, byValue = std::move(byValue), otherwise](const RecordedRequest& request) {
+                             std::string value;
+                             const Json body = Json::parse(request.body, nullptr, false);
+                             if (body.is_object())
+                                 if (const auto found = body.find(field); found != body.end())
+                                     value = found->is_string() ? found->get<std::string>() : found->dump();
+                             std::optional<FakeResponse> chosen = otherwise;
+                             for (const auto& [key, answer] : byValue)
+                                 if (key == value) chosen = answer;
+                             if (!chosen)
+                                 return FakeResponse::Text(404, "the scenario has no answer for " + field + " " + value);
+                             chosen->body = WithTimesFilled(std::move(chosen->body));
+                             return *chosen;
+                         });
+        } else if (timed) {
             // Times relative to the answer are filled in as it goes out; a
             // sequence's last answer repeats.
             auto next = std::make_shared<std::atomic<std::size_t>>(0);

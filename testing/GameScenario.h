@@ -4,7 +4,10 @@
 // of answers taken one per request (the last one repeats). An answer is an
 // object with the record to send under "answer" (sent as JSON text) and,
 // optionally, the HTTP "status" (200) and "headers" (an object of texts).
-// Every game endpoint is a POST.
+// A route may instead pick its answer by a field of the request's JSON body:
+// {"by": "shop_product_idx", "answers": {"15404": answer, "*": answer}}
+// (the field's value as text; "*", when given, answers any other value, and
+// without it another value is answered 404). Every game endpoint is a POST.
 //
 // In answer texts "$HOST" and "$PORT" stand for the server's own host and
 // port, so a scenario can name the server for "/status" and the content
@@ -23,7 +26,9 @@ namespace testing {
 struct GameScenario {
     struct Route {
         std::string path;
-        std::vector<FakeResponse> answers; // one, or a sequence
+        std::vector<FakeResponse> answers; // one, or a sequence; by a field: "*"'s, if any
+        std::string by;                    // the request field that picks the answer, or empty
+        std::vector<std::pair<std::string, FakeResponse>> byValue;
     };
     std::vector<Route> routes;
 

@@ -50,8 +50,8 @@ using Watch = engine::HeadlessRewardedVideoAd::ShowOutcome;
 
 fs::path Scenario(const char* name) { return app_test::SourceRoot() / "testing" / "scenarios" / name; }
 
-// What the reward popup was last shown with (a stand-in for the partner
-// room's popup that keeps the currencies it was handed).
+// What the reward popup was last shown with (the partner room's popup; this
+// stand-in keeps the currencies it was handed).
 struct RewardShown {
     int shows = 0;
     bool hadCurrencies = false;
@@ -91,8 +91,7 @@ protected:
             if (store) engine::PlatformServices::SetStore(store);
         };
         StartClient(std::make_shared<engine::HeadlessGameSignIn>(), app_test::kEntryStandInPopups);
-        // In place of the reward popup's own layout (the partner room's, with
-        // tests of its own), one that keeps what it was handed.
+        // Over the start-up's own template, before anything opens it.
         engine::Resources::RegisterTemplate(
             std::string(Skerry::ScreenTemplates::kPopupFolder) + "Popup_PartnerlReward", [](engine::GameObject& root) {
                 engine::ViewNode("Popup_PartnerlReward").Stretch().Group().Add<RewardPopupStandIn>().BuildRoot(root);

@@ -42,6 +42,7 @@
 #include "shop/ShopViewModel.h"
 #include "shop/screens/ItemShopListUnit.h"
 #include "shop/screens/ShopListUnits.h"
+#include "shop/screens/Popup_SupplyBoxInfo.h"
 #include "shop/screens/GradeShopListUnits.h"
 #include "common/ListUnitTierLocked.h"
 #include "common/ShopProductPrice.h"
@@ -827,6 +828,17 @@ TEST_F(ShopOtherCellsTest, APackageCellShowsTheBoxAsAPackageWithItsPrice) {
     // A product of a tier above the player's is locked.
     cell->Setup(Product(15601), TableData::Instance().GetItem(3002));
     EXPECT_TRUE(cell->TierLockShown());
+    // The box again: its info opens the box's contents with the product on offer.
+    cell->Setup(Product(15201), TableData::Instance().GetItem(21001));
+    engine::GameObject& button = cell->_infoButton->gameObject();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(engine::EventSystem::TryTap(button)); }, 5));
+    ASSERT_TRUE(RunUntil([] { return TopName() == "Popup_SupplyBoxInfo"; }, 5)) << TopName();
+    Settle();
+    auto* contents = Screen("Popup_SupplyBoxInfo")->GetComponent<Popup_SupplyBoxInfo>();
+    ASSERT_NE(contents, nullptr);
+    ASSERT_NE(contents->_shopRecord, nullptr) << "the product on offer";
+    EXPECT_EQ(contents->_shopRecord->Index, 15201);
+    EXPECT_EQ(contents->_titleLabel->text, "Wooden Supply Box");
 }
 
 TEST_F(ShopOtherCellsTest, APartnerItemCellShowsTheExperienceAndOpensTheDetailWithItsShopButtons) {

@@ -167,6 +167,48 @@ TEST(StubServerRoutes, TheLogNamesEachRequestItsCodeAndAMissingRoute) {
     engine::Engine::Reset();
 }
 
+// A route may pick its answer by a field of the request: the value's own
+// answer, "*" for any other, 404 without one; a bad form is named.
+TEST(StubServerRoutes, ARouteAnswersByAFieldOfTheRequest) {
+    testing::FramePump pump;
+    std::string error;
+    auto scenario = testing::GameScenario::Parse(
+        R"({"routes":{"/shop/v2/buy":{"by":"shop_product_idx","answers":{
+               "15404":{"answer":{"code":1000,"payment_flag":0}},"*":{"answer":{"code":1000,"payment_flag":1}}}},
+             "/pick":{"by":"name","answers":{"a":{"answer":{"code":1}}}}}})",
+        error);
+    ASSERT_TRUE(scenario) << error;
+    FakeHttpServer server;
+    testing::InstallGameScenario(server, *scenario);
+    auto& client = engine::HttpClient::Instance();
+    client.SetDefaultCaFile(server.caFile());
+    const auto post = [&](const std::string& path, const std::string& body) {
+        engine::HttpRequestOptions options;
+        options.method = engine::HttpMethod::Post;
+        options.url = server.url(path);
+        options.body = body;
+        const auto request = client.Send(options);
+        for (int i = 0; i < 20000 && !request->isDone(); ++i) {
+            client.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return std::to_string(request->result().status) + " " + request->result().body;
+    };
+    EXPECT_EQ(post("/shop/v2/buy", R"({"shop_product_idx":15404})"), R"(200 {"code":1000,"payment_flag":0})");
+    EXPECT_EQ(post("/shop/v2/buy", R"({"shop_product_idx":15168})"), R"(200 {"code":1000,"payment_flag":1})");
+    EXPECT_EQ(post("/shop/v2/buy", "not json"), R"(200 {"code":1000,"payment_flag":1})");
+    EXPECT_EQ(post("/pick", R"({"name":"a"})"), R"(200 {"code":1})");
+    EXPECT_EQ(post("/pick", R"({"name":"b"})").rfind("404 ", 0), 0u);
+    engine::Engine::Reset();
+
+    for (const char* bad : {R"({"routes":{"/x":{"by":"","answers":{}}}})", R"({"routes":{"/x":{"by":"f"}}})",
+                            R"({"routes":{"/x":{"by":"f","answers":{"1":{"status":200}}}}})"}) {
+        error.clear();
+        EXPECT_FALSE(testing::GameScenario::Parse(bad, error)) << bad;
+        EXPECT_NE(error.find("/x"), std::string::npos) << error;
+    }
+}
+
 TEST(StubServerRoutes, AContentFolderThatIsNoFolderIsRefused) {
     testing::StubServerConfig config;
     config.contentFolder = "/nonexistent/rc_stub_folder";
