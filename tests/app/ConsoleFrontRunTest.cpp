@@ -1150,7 +1150,8 @@ TEST(ConsoleFrontRun, APlayerReinforcesTheRodThroughAFailAndASuccess) {
 // them (the prelude closes them), the lobby's button opens them again, and
 // an ad watched for coral brings the coral the server gives to the bar.
 TEST(ConsoleFrontRun, ANewPlayerWatchesAnAdForCoralFromTheFreeRewards) {
-    const std::string steps = kToTheLobby + "tap _adRewardButton\nwait 1\nshow\ntap CoralBtn\nwait 3\nshow\nquit\n";
+    const std::string steps =
+        kToTheLobby + "tap _adRewardButton\nwait 1\nshow\ntap CoralBtn\nwait 3\nshow\ntap btnOk\nwait 1\nshow\nquit\n";
     const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_adcoral", 5000);
     // The entry's offers, closed by the prelude's last tap.
     const std::size_t closed = out.rfind("> tap CloseBtn");
@@ -1166,8 +1167,14 @@ TEST(ConsoleFrontRun, ANewPlayerWatchesAnAdForCoralFromTheFreeRewards) {
                              "Watch an ad for goods  (CPBtn)", "Daily ad reward 1  (Daily1ADBtn)",
                              "Daily ad reward 2  (Daily2ADBtn)", "\"Coral\"\n  \"12\""})
         EXPECT_NE(offers.find(line), std::string::npos) << line << "\n" << offers;
-    const std::string after = out.substr(watch);
-    EXPECT_NE(after.find("\"Coral\"\n  \"17\""), std::string::npos) << after;
+    const std::size_t ok = out.find("> tap btnOk", watch);
+    ASSERT_NE(ok, std::string::npos) << out.substr(watch);
+    // The reward popup says what came; the bar counts it.
+    const std::string reward = out.substr(watch, ok - watch);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Popup_Shop_AD > Popup_PartnerlReward",
+                             "\"Coral\"\n  \"x5\"", "\"Coral\"\n  \"17\""})
+        EXPECT_NE(reward.find(line), std::string::npos) << line << "\n" << reward;
+    EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui > Popup_Shop_AD\n", ok), std::string::npos) << out.substr(ok);
     const std::size_t log = out.rfind("== stub.log ==");
     ASSERT_NE(log, std::string::npos) << out;
     EXPECT_NE(out.find("\nPOST /user/advetise/reward 200\n", log), std::string::npos) << out.substr(log);
