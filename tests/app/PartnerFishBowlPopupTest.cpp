@@ -239,13 +239,12 @@ TEST_F(PartnerFishBowlPopupTest, BowlModelsShowFewerOrMoreFishByTheFill) {
 // The claim's drops reach the reward popup as four values: each list as the
 // answer gave it or empty, the currencies or zeros.
 TEST_F(PartnerFishBowlPopupTest, RewardSets) {
-    beforeStart = [] {
-        engine::Resources::RegisterTemplate(std::string(Skerry::ScreenTemplates::kPopupFolder) + "Popup_PartnerlReward",
-                                            [](engine::GameObject& root) {
-                                                engine::ViewNode("Popup_PartnerlReward").Stretch().Group().Add<RewardRecorder>().BuildRoot(root);
-                                            });
-    };
     Enter();
+    // After the start-up, which registers the real reward popup.
+    engine::Resources::RegisterTemplate(std::string(Skerry::ScreenTemplates::kPopupFolder) + "Popup_PartnerlReward",
+                                        [](engine::GameObject& root) {
+                                            engine::ViewNode("Popup_PartnerlReward").Stretch().Group().Add<RewardRecorder>().BuildRoot(root);
+                                        });
     struct Case {
         const char* answer;
         RewardBag expected;

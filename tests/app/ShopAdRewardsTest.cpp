@@ -89,12 +89,13 @@ protected:
             engine::PlatformServices::SetRewardedVideoAd(ad);
             engine::PlatformServices::SetAttribution(attribution);
             if (store) engine::PlatformServices::SetStore(store);
-            engine::Resources::RegisterTemplate(
-                std::string(Skerry::ScreenTemplates::kPopupFolder) + "Popup_PartnerlReward", [](engine::GameObject& root) {
-                    engine::ViewNode("Popup_PartnerlReward").Stretch().Group().Add<RewardPopupStandIn>().BuildRoot(root);
-                });
         };
         StartClient(std::make_shared<engine::HeadlessGameSignIn>(), app_test::kEntryStandInPopups);
+        // After the start-up, which registers the real reward popup.
+        engine::Resources::RegisterTemplate(
+            std::string(Skerry::ScreenTemplates::kPopupFolder) + "Popup_PartnerlReward", [](engine::GameObject& root) {
+                engine::ViewNode("Popup_PartnerlReward").Stretch().Group().Add<RewardPopupStandIn>().BuildRoot(root);
+            });
         ASSERT_TRUE(RunUntil([] {
             auto* page = FlowNavigationHelper::GetPageViewController<Skerry::ViewController>(Rivercast::ePageUi::Lobby_Ui);
             return page && page->IsVisible;
