@@ -56,6 +56,7 @@
 #include "partners/room/PartnerRoomPageTemplates.h"
 #include "partners/fishing/PartnerFishingResultViewController.h"
 #include "partners/fishing/PartnerFishingViewController.h"
+#include "partners/skills/PartnerSkillViewController.h"
 
 namespace Rivercast {
 
@@ -305,6 +306,7 @@ void StartupScenes::Register() {
     MailViewController::RegisterTemplate();
     PartnerFishingViewController::RegisterTemplate();
     PartnerFishingResultViewController::RegisterTemplate();
+    Rivercast::PartnerSkillViewController::RegisterTemplate();
     RC_RodContainer::RegisterTemplate();
     PartnerRoomPopups::Register();
     CharacterTemplates::Register();

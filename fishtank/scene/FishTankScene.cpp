@@ -15,6 +15,7 @@
 #include "engine/motion/MeshRenderer.h"
 #include "fishtank/scene/FishTankCamMove.h"
 #include "fishtank/scene/FishTankPopups.h"
+#include "fishtank/scene/FishTankTouch.h"
 #include "fishtank/scene/FishTank_Ui.h"
 #include "fishtank/scene/SchoolController.h"
 #include "framework/screens/FlowNavigationHelper.h"
@@ -58,6 +59,9 @@ void BuildFishTank(engine::Scene) {
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     auto* mover = cameraObject->AddComponent<FishTankCamMove>();
     mover->_targetCamera = camera;
+    auto* touch = cameraObject->AddComponent<FishTank_FishTouchEvent>();
+    touch->_targetCamera = camera;
+    touch->_layerMask = 1u << FishTankScene::kFishLayer;
     GameObject* environment = Child(*root, "FishTank_Environment");
     environment->AddComponent<SchoolController>();
     Child(*environment, SchoolController::kFishParentName);

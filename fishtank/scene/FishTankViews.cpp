@@ -27,8 +27,13 @@
 #include "fishtank/FishTankViewModel.h"
 #include "engine/Time.h"
 #include "fishtank/scene/FishTankCamMove.h"
+#include "fishtank/scene/FishTankFishStage.h"
 #include "fishtank/scene/FishTankMessages.h"
 #include "fishtank/scene/FishTankPopups.h"
+#include "fishtank/scene/FishTankScene.h"
+#include "fishtank/scene/FishTankTouch.h"
+#include "engine/Physics.h"
+#include "engine/ui/Canvas.h"
 #include "fishtank/scene/SchoolController.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_App.h"
@@ -91,6 +96,15 @@ void PlaySound(eSound sound) { Skerry::QX_Sound::Instance().PlayEffect(sound); }
 void PlayButtonSound() { Skerry::QX_Sound::Instance().PlayUiButtonSound(); }
 
 std::string TankName(const tb_FishTank& row) { return TableExtension::GetName(row); }
+
+// A swimming fish reacts to a touch through a box collider on the fish
+// layer; models registered before the tank's own templates lack them.
+void MakeTouchable(engine::Transform* model) {
+    if (!model) return;
+    model->gameObject().SetLayer(FishTankScene::kFishLayer);
+    if (!model->gameObject().GetComponentInChildren<engine::Collider>(true))
+        model->gameObject().AddComponent<engine::BoxCollider>()->size = engine::Vector3(0.4f, 0.3f, 1.0f);
+}
 
 engine::Color PriceColor(bool enough) { return enough ? engine::Color::white() : engine::Color::red(); }
 
@@ -204,6 +218,9 @@ void FishTank_FishTankListViewController::SetupFishTankListView() {
         engine::GameObject* copy = engine::Instantiate(*_cellTemplate, &_content->transform());
         copy->SetActive(true);
         copy->SetName("slotFishTank" + std::to_string(i));
+        // Side by side along the strip.
+        if (auto* rect = copy->GetComponent<engine::RectTransform>())
+            rect->anchoredPosition = engine::Vector2(220.0f * (static_cast<float>(i) - 0.5f * (listItemFishTank.size() - 1)), 0.0f);
         auto* cell = copy->GetOrAddComponent<FishTankListUnit>();
         cell->ui = this;
         cell->Init(listItemFishTank[i], static_cast<int>(i));
@@ -478,7 +495,8 @@ void FishTank_FishListViewController::DictionaryToList(FishTank_FishTankListView
     for (std::size_t i = 0; i < _listItem.size(); ++i) {
         const auto& fish = _listItem[i];
         const float s = TableData::Instance().GetFishScale(fish->size, false);
-        if (school) school->XJAddFish(static_cast<int>(i), fish->fishIndex, engine::Vector3(s, s, s), false);
+        if (school && school->XJAddFish(static_cast<int>(i), fish->fishIndex, engine::Vector3(s, s, s), false))
+            MakeTouchable(school->_roamers.back()->Model());
         SetListObj(fish, static_cast<int>(i));
     }
     // A server that reports more fish than slots gets no empty cells.
@@ -630,7 +648,11 @@ void FishTank_FishDetailViewController::Show(const std::shared_ptr<HaveFishInfo>
     _fishTankViewModel = Model();
     _slotListUnit = cell;
     _fishTankInfo = tank;
-    if (!IsShown()) {
+    FishTank_FishScrollViewController* stage = Stage();
+    if (IsShown()) {
+        if (auto* group = _canvasGroup.get()) group->blocksRaycasts = false;
+        if (stage) stage->ExitFish();
+    } else {
         gameObject().SetActive(true);
         if (auto* group = _canvasGroup.get()) {
             group->alpha = 0.0f;
@@ -642,18 +664,14 @@ void FishTank_FishDetailViewController::Show(const std::shared_ptr<HaveFishInfo>
         }
         ShowFish(true);
     }
-    // The stage shows the new fish's model.
-    DespawnModel();
-    if (auto* stage = _fishParent.get())
-        if (engine::Transform* model = Skerry::QX_PoolManager::Instance()->SpawnFish(fish->fishIndex, true)) {
-            model->SetParent(stage, false);
-            model->SetLocalPosition(engine::Vector3::zero());
-            model->SetLocalRotation(engine::Quaternion::identity());
-            auto* animation = model->gameObject().GetOrAddComponent<RC_FishAni>();
-            if (const auto row = TableData::Instance().GetFish(fish->fishIndex)) animation->SetFishAni(row->FishType);
-            animation->PlayAni(eFishAni::f_swim);
-            _fishTrans = model;
-        }
+    // The stage slides the new fish's model in (found again: a first show
+    // has only now woken the detail).
+    stage = Stage();
+    _fishTrans.reset();
+    if (stage && stage->EnterFish(fish->fishIndex)) {
+        MakeTouchable(stage->_fishTrans.get());
+        _fishTrans = stage->_fishTrans;
+    }
     ShowFish(fish);
     if (auto* top = Skerry::QX_UiManager::Instance()->topInfo.get()) top->SetVisibleBackText(true);
 }
@@ -675,6 +693,13 @@ void FishTank_FishDetailViewController::ShowFish(const std::shared_ptr<HaveFishI
         SetText(_maxGrowthPriceLabel,
                 sys::Format("{0}", _fishTankViewModel->GetFishMaxGrowthCurrencyPrice(fish->fishIndex, fish->maxGrowthCoin)));
     SetGrowthFishInfo(*fish);
+    if (auto* watch = gameObject().GetOrAddComponent<WatchModeViewController>()) {
+        engine::Canvas* canvas = GetComponentInParent<engine::Canvas>(true);
+        if (canvas) canvas = canvas->rootCanvas();
+        FishTank_FishScrollViewController* stage = Stage();
+        watch->StartMode(canvas ? canvas->worldCamera.get() : nullptr, stage ? stage->RotateTransform() : nullptr,
+                         stage ? stage->GetFishCollider() : nullptr);
+    }
 }
 
 std::string FishTank_FishDetailViewController::RemainTimeText(double seconds) {
@@ -724,8 +749,13 @@ void FishTank_FishDetailViewController::SetBottomBtnStatus(bool on) {
 }
 
 void FishTank_FishDetailViewController::DespawnModel() {
-    if (engine::Transform* model = _fishTrans.get()) Skerry::QX_PoolManager::Instance()->DeSpawn(Category::Fish, model, 0.0f);
+    if (auto* stage = Stage()) stage->DestroyFish();
     _fishTrans.reset();
+}
+
+FishTank_FishScrollViewController* FishTank_FishDetailViewController::Stage() const {
+    engine::Transform* stage = _fishParent.get();
+    return stage ? stage->gameObject().GetComponent<FishTank_FishScrollViewController>() : nullptr;
 }
 
 void FishTank_FishDetailViewController::Hide() {
@@ -746,6 +776,7 @@ void FishTank_FishDetailViewController::Hide() {
     else
         done();
     _slotListUnit.reset();
+    if (auto* watch = gameObject().GetComponent<WatchModeViewController>()) watch->EndMode();
     if (auto* top = Skerry::QX_UiManager::Instance()->topInfo.get()) top->SetVisibleBackText(false);
 }
 

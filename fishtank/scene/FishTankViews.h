@@ -32,6 +32,7 @@ class Transform;
 
 namespace Rivercast {
 
+class FishTank_FishScrollViewController;
 class FishTankListUnit;
 class FishTankSlotListUnit;
 class SchoolController;
@@ -219,6 +220,9 @@ public:
 
     // "{hours of the day}:{mm}:{ss}" of a time span (whole days are not shown).
     static std::string RemainTimeText(double seconds);
+
+    // The 3D stage under `_fishParent`.
+    FishTank_FishScrollViewController* Stage() const;
 
 private:
     void DespawnModel();

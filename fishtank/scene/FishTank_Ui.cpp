@@ -18,6 +18,7 @@
 #include "engine/ui/ViewNode.h"
 #include "fishtank/FishTankViewModel.h"
 #include "fishtank/scene/FishTankCamMove.h"
+#include "fishtank/scene/FishTankFishStage.h"
 #include "fishtank/scene/FishTankMessages.h"
 #include "fishtank/scene/FishTankPopups.h"
 #include "fishtank/scene/FishTankViews.h"
@@ -109,7 +110,7 @@ ViewNode SlotCellNode() {
 ViewNode DetailNode() {
     ViewNode detail("_fishDetailVc");
     detail.Inactive().Group().At(-300, 0).Size(400, 600).Add<FishTank_FishDetailViewController>().Children({
-        ViewNode("_fishParent").Inactive(),
+        ViewNode("_fishParent").Inactive().Add<FishTank_FishScrollViewController>(),
         TextNode("_fishNameLabel"),
         ViewNode("_bossMark").Inactive(),
         ViewNode("_predatorMark").Inactive(),
@@ -260,7 +261,9 @@ void FishTank_Ui::ChangeFishList() {
 }
 
 void FishTank_Ui::DeselectFishSlot() {
-    if (auto* detail = _fishDetailVc.get(); detail && detail->IsShown()) detail->Hide();
+    // Hidden even when down already: its hide is what enables touching the
+    // swimming fish at the page's first show.
+    if (auto* detail = _fishDetailVc.get()) detail->Hide();
     if (auto* fishList = _fishListVc.get()) fishList->DeselectFishSlot();
 }
 

@@ -91,9 +91,9 @@ void BuildPopup(engine::GameObject& root) {
                     .Inactive()
                     .Add<ItemTradeListUnit>()
                     .Children({
+                        TextNode("txtName"),
                         TextNode("txtTier"),
                         TextNode("txtLevel"),
-                        TextNode("txtName"),
                         ImageNode("selectedMark", "selected").Inactive(),
                         ViewNode("_tierLocked")
                             .Stretch()

@@ -1424,3 +1424,206 @@ TEST(ConsoleFrontRun, ANewPlayerVisitsTheFishTankLocksAFishSellsTheGrownOnesAfte
         EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
+
+// The README's skill page road: the room's figure, its skill button, the
+// page with the passive row, the active and automatic skills and their buffs
+// with the levels that open them, and the close back to the room.
+TEST(ConsoleFrontRun, ANewPlayerOpensThePartnersSkillsFromHerFigure) {
+    const std::string steps = kToTheLobby + "tap _partnerButton\nwait 2\ntap btnNext\nwait 1\ntap btnNext\nwait 1\n"
+                              "tap _partnerClickBtn\nwait 1\ntap _skillBtn\nwait 1\nshow\ntap _closeBtn\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_partner_skills", 6000);
+    const std::size_t open = out.rfind("> tap _skillBtn");
+    ASSERT_NE(open, std::string::npos) << out;
+    const std::size_t close = out.find("> tap _closeBtn", open);
+    ASSERT_NE(close, std::string::npos) << out;
+    const std::string page = out.substr(open, close - open);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerSkill", "\"Passive skills\"",
+                             "image Partner_Passive_301", "(_activeBtn)", "image Partner_ActiveBuff_701", "\"S. Lv 2\"",
+                             "(_autoBtn)", "image Partner_AutoBuff_801", "Close  (_closeBtn)"})
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+    EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui > Partner_Ui\n", close), std::string::npos) << out.substr(close);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The level-ten player's worn Reed Rod repaired from the bag and two River
+// Stones sold, tried as a new user would: the bag's guide tapped through,
+// the rod's detail, its repair popup with the price of the 60 missing
+// points, the repaired slot, then the materials' tab, the stones' sale of a
+// count of two and its notice.
+TEST(ConsoleFrontRun, ALevelTenPlayerRepairsTheWornRodAndSellsTwoStonesFromTheBag) {
+    const std::string steps = kToTheLobby + "tap _tackleButton\nwait 3\ntap btnNext\nwait 2\ntap btnNext\nwait 2\n"
+                              "tap InventoryListUnit_0\nwait 2\ntap btnRepair\nwait 2\nshow\ntap Button_Ok\nwait 3\n"
+                              "tap btnBlindOk\nwait 1\nshow\ntap Button_Tab_off_5\nwait 1\ntap InventoryListUnit_0\n"
+                              "wait 2\ntap btnSell\nwait 2\ntap _plusCntBtn\nwait 1\nshow\ntap Button_Ok\nwait 3\nshow\n"
+                              "tap btnBlindOk\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("level-ten-player.json", steps, "rc_run_repair_sell", 8000);
+    const std::size_t repair = out.rfind("> tap btnRepair");
+    ASSERT_NE(repair, std::string::npos) << out;
+    const std::string after = out.substr(repair);
+    const std::size_t popup = after.find("Screens: TopInfo > Lobby_Ui > Inventory_Ui > Popup_ItemRepair");
+    ASSERT_NE(popup, std::string::npos) << after;
+    for (const char* line : {"\"Reed Rod\"", "\"90/150\"", "\"150/150\"  (Text_ItemDurability1)", "\"180\"  (Text_Price)",
+                             "Repair  (Button_Ok)"})
+        EXPECT_NE(after.find(line, popup), std::string::npos) << line << "\n" << after;
+    const std::size_t done = after.find("> tap Button_Ok");
+    ASSERT_NE(done, std::string::npos) << after;
+    EXPECT_NE(after.find("\"The item is repaired.\"", done), std::string::npos) << after.substr(done);
+    const std::size_t page = after.find("> show", done);
+    ASSERT_NE(page, std::string::npos) << after;
+    EXPECT_NE(after.find("150/150  (Button_Equip_1)", page), std::string::npos) << after.substr(page);
+    const std::size_t sale = after.find("> tap btnSell", page);
+    ASSERT_NE(sale, std::string::npos) << after;
+    const std::size_t counted = after.find("> show", sale);
+    ASSERT_NE(counted, std::string::npos) << after;
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Inventory_Ui > Popup_ItemSell", "\"River Stone\"",
+                             "\"2\"  (_CntText)", "\"20\"  (Text_Price)", "Sell  (Button_Ok)"})
+        EXPECT_NE(after.find(line, counted), std::string::npos) << line << "\n" << after.substr(counted);
+    const std::size_t sold = after.find("> tap Button_Ok", counted);
+    ASSERT_NE(sold, std::string::npos) << after;
+    EXPECT_NE(after.find("\"Sold.\"", sold), std::string::npos) << after.substr(sold);
+    const std::size_t bag = after.find("> tap btnBlindOk", sold);
+    ASSERT_NE(bag, std::string::npos) << after;
+    EXPECT_NE(after.find("\"8\"  (textStackMaterial)", bag), std::string::npos) << after.substr(bag);
+    const std::size_t log = out.find("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    for (const char* line : {"POST /item/repair 200", "POST /item/sell 200"})
+        EXPECT_NE(out.find(line, log), std::string::npos) << line << "\n" << out.substr(log);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The lobby's trade button, tried as a new user would with the level-ten
+// player: its content tutorial tapped through, the rod tab with the Reed
+// Rod's row selected (the Storm Rod's row under its tier lock), the Willow
+// Rod chosen as the piece handed in, the trade after the guide's question,
+// and the result.
+TEST(ConsoleFrontRun, ALevelTenPlayerTradesTheWillowRodAndStonesForAReedRod) {
+    const std::string steps = kToTheLobby + "tap _itemTradeButton\nwait 3\ntap btnNext\nwait 2\ntap btnNext\nwait 2\n"
+                              "show\ntap btnItemChoice\nwait 2\nshow\ntap btnSelect\nwait 2\nshow\ntap Button_Trade\n"
+                              "wait 2\ntap btnOk\nwait 3\nshow\ntap btnResultOk\nwait 2\nshow\nquit\n";
+    const std::string out = RunAgainstStub("level-ten-player.json", steps, "rc_run_trade", 8000);
+    const std::size_t open = out.rfind("> tap _itemTradeButton");
+    ASSERT_NE(open, std::string::npos) << out;
+    const std::string after = out.substr(open);
+    EXPECT_NE(after.find("Popup_ContentsTutorial"), std::string::npos) << "its content tutorial first:\n" << after;
+    const std::size_t list = after.find("Screens: TopInfo > Lobby_Ui > Popup_ItemTrade\n");
+    ASSERT_NE(list, std::string::npos) << after;
+    for (const char* line : {"Rod  (Button_Tab_on_0)", "Reed Rod  (itemList_0)", "Storm Rod  (itemList_1)",
+                             "Unlock  (unlock)", "\"10/5\"  (txtCount)", "Choose  (btnItemChoice)",
+                             "\"1000\"  (Text_TradeCost)", "Trade  (Button_Trade)  - off"})
+        EXPECT_NE(after.find(line, list), std::string::npos) << line << "\n" << after.substr(list);
+    const std::size_t choose = after.find("> tap btnItemChoice");
+    ASSERT_NE(choose, std::string::npos) << after;
+    for (const char* line : {"Popup_HaveItemSelectList", "\"Willow Rod\"", "Choose  (btnSelect)"})
+        EXPECT_NE(after.find(line, choose), std::string::npos) << line << "\n" << after.substr(choose);
+    const std::size_t chosen = after.find("> tap btnSelect");
+    ASSERT_NE(chosen, std::string::npos) << after;
+    const std::size_t ready = after.find("Trade  (Button_Trade)\n", chosen);
+    EXPECT_NE(ready, std::string::npos) << "the trade is possible now:\n" << after.substr(chosen);
+    const std::size_t asked = after.find("> tap Button_Trade");
+    ASSERT_NE(asked, std::string::npos) << after;
+    EXPECT_NE(after.find("\"The chosen copy is handed in for the trade.\"", asked), std::string::npos) << after.substr(asked);
+    const std::size_t result = after.find("> tap btnOk", asked);
+    ASSERT_NE(result, std::string::npos) << after;
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Popup_ItemTrade > Popup_ItemTradeResult", "\"Reed Rod\"",
+                             "OK  (btnResultOk)", "\"500\""})
+        EXPECT_NE(after.find(line, result), std::string::npos) << line << "\n" << after.substr(result);
+    const std::size_t back = after.find("> tap btnResultOk");
+    ASSERT_NE(back, std::string::npos) << after;
+    EXPECT_NE(after.find("\"5/5\"  (txtCount)", back), std::string::npos)
+        << "the list built again, five stones gone:\n" << after.substr(back);
+    const std::size_t log = out.find("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    EXPECT_NE(out.find("POST /item/exchange 200", log), std::string::npos) << out.substr(log);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// Repair all at the cast, tried as a new user would with the level-ten
+// player: the first river's story tapped through, the repair-all button with
+// the price of the worn rod, the repair for coins, the notice and the rod's
+// slot whole again.
+TEST(ConsoleFrontRun, ALevelTenPlayerRepairsAllTheTackleAtTheCast) {
+    const std::string steps = kToTheLobby + "tap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\ntap btnStartGame\n"
+                              "wait 15\n" + std::string(kFirstCastStory) + "tap Button_RepairAll\nwait 2\nshow\n"
+                              "tap btnRepair\nwait 3\ntap btnBlindOk\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("level-ten-player.json", steps, "rc_run_repair_all", 8000);
+    const std::size_t tap = out.rfind("> tap Button_RepairAll");
+    ASSERT_NE(tap, std::string::npos) << out;
+    const std::string after = out.substr(tap);
+    const std::size_t popup = after.find("Screens: TopInfo > InGame_Ui > Popup_ItemRepairAll");
+    ASSERT_NE(popup, std::string::npos) << after;
+    for (const char* line : {"\"180\"", "Repair  (btnRepair)", "Free after a video  (btnAd)", "Cancel  (btnCancel)"})
+        EXPECT_NE(after.find(line, popup), std::string::npos) << line << "\n" << after;
+    const std::size_t repaired = after.find("> tap btnRepair");
+    ASSERT_NE(repaired, std::string::npos) << after;
+    EXPECT_NE(after.find("\"The item is repaired.\"", repaired), std::string::npos) << after.substr(repaired);
+    const std::size_t page = after.find("> tap btnBlindOk", repaired);
+    ASSERT_NE(page, std::string::npos) << after;
+    EXPECT_NE(after.find("150/150  (Button_equipItem_1)", page), std::string::npos) << after.substr(page);
+    const std::size_t log = out.find("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    EXPECT_NE(out.find("POST /item/repairequipall 200", log), std::string::npos) << out.substr(log);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The partner room's popups, tried as a new player would: in the room a gift
+// of the three Honey Cakes from the figure's options, which raises Quenna to
+// level 2 (the level-up, its typed line completed and closed), the bag on
+// its costume tab with the straw hat given to her, a costume tried on, and
+// the full fish bowl's reward claimed.
+TEST(ConsoleFrontRun, ANewPlayerGivesAGiftOpensTheBagTriesACostumeAndClaimsABowl) {
+    const std::string steps =
+        kToTheLobby + "tap _partnerButton\nwait 2\ntap btnNext\nwait 1\ntap btnNext\nwait 1\n"
+                      "tap _partnerClickBtn\nwait 1\ntap _giftBtn\nwait 1\nshow\n"
+                      "tap _addBtn\ntap _addBtn\ntap _addBtn\nwait 1\nshow\ntap _giveGiftBtn\nwait 2\nshow\n"
+                      "tap btnOk\nwait 0.1\ntap btnNext\nwait 0.5\nshow\ntap btnNext\nwait 1\ntap _closeBtn\nwait 1\n"
+                      "tap _inventoryBtn\nwait 1\nshow\ntap _giftOrUseBtn\nwait 1\ntap _okBtn\nwait 2\nshow\n"
+                      "tap _okBtn\nwait 1\ntap _closeBtn\nwait 1\n"
+                      "tap _partnerClickBtn\nwait 1\ntap _clothBtn\nwait 1\nshow\ntap cloth_7002\nwait 1\nshow\n"
+                      "tap _closeBtn\nwait 1\n"
+                      "tap _fishBowlOpenBtn\nwait 1\nshow\ntap RewardGetButton\nwait 2\nshow\ntap btnOk\nwait 1\n"
+                      "back\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_room_popups", 9000);
+    const std::size_t gift = out.rfind("> tap _giftBtn");
+    ASSERT_NE(gift, std::string::npos) << out;
+    const std::string after = out.substr(gift);
+    // The gift popup: both gifts, nothing chosen; three cakes make 90.
+    const std::size_t give = after.find("> tap _giveGiftBtn");
+    ASSERT_NE(give, std::string::npos) << after;
+    const std::string choosing = after.substr(0, give);
+    for (const char* line : {"Popup_PartnerGift", "\"Honey Cake\"", "\"Wild Flowers\"", "\"+ 0\"", "\"3/3\"", "\"+ 90\""})
+        EXPECT_NE(choosing.find(line), std::string::npos) << line << "\n" << choosing;
+    // The level-up and its notice with her line.
+    const std::size_t bag = after.find("> tap _inventoryBtn");
+    ASSERT_NE(bag, std::string::npos) << after;
+    const std::string levelUp = after.substr(give, bag - give);
+    for (const char* line : {"Popup_PartnerLevelUp", "\"2\"", "Popup_PartnerLevelUpNoti", "\"Quenna\"",
+                             "I feel stronger already. Shall we fish a little longer?"})
+        EXPECT_NE(levelUp.find(line), std::string::npos) << line << "\n" << levelUp;
+    // The bag on its costume tab, the hat given.
+    const std::size_t cloth = after.find("> tap _clothBtn");
+    ASSERT_NE(cloth, std::string::npos) << after;
+    const std::string inBag = after.substr(bag, cloth - bag);
+    for (const char* line : {"Popup_PartnerInventory", "\"Straw Hat of Quenna\"", "Popup_PartnerRoomItem",
+                             "\"Give this costume piece to your partner?\"", "Popup_PartnerResultView",
+                             "\"Straw Hat of Quenna is now hers to wear.\""})
+        EXPECT_NE(inBag.find(line), std::string::npos) << line << "\n" << inBag;
+    // A costume tried on: its status line.
+    const std::size_t bowls = after.find("> tap _fishBowlOpenBtn");
+    ASSERT_NE(bowls, std::string::npos) << after;
+    const std::string costumes = after.substr(cloth, bowls - cloth);
+    for (const char* line : {"Popup_PartnerCloth", "\"Cloth Wearing\"", "Sounds: VC_Accessory_70001"})
+        EXPECT_NE(costumes.find(line), std::string::npos) << line << "\n" << costumes;
+    // The bowls, the full one claimed into the reward popup.
+    const std::string bowlRoad = after.substr(bowls);
+    for (const char* line : {"Popup_PartnerFishBowl", "\"Fish bowl 1\"", "\"20.0%\"", "\"x1\"", "Popup_PartnerlReward"})
+        EXPECT_NE(bowlRoad.find(line), std::string::npos) << line << "\n" << bowlRoad;
+    EXPECT_EQ(after.find("\n! "), std::string::npos) << "every tap was taken:\n" << after;
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string stub = out.substr(log);
+    for (const char* line : {"\nPOST /partner/levelup 200\n", "\nPOST /shop/buyRead 200\n", "\nPOST /partner/dressinput 200\n",
+                             "\nPOST /partner/fishbowlreward 200\n"})
+        EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
+    EXPECT_EQ(stub.find("404"), std::string::npos) << stub;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}

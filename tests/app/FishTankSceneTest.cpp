@@ -6,8 +6,11 @@
 // sale after a watched ad, the back key's order, and the way out.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -16,15 +19,19 @@
 #include "engine/services/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/ScreenStack.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
 #include "fishtank/FishTankViewModel.h"
+#include "fishtank/scene/FishTankFishStage.h"
 #include "fishtank/scene/FishTankViews.h"
 #include "fishtank/scene/FishTank_Ui.h"
 #include "fishtank/scene/SchoolController.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Util.h"
+#include "player/PlayerViewModel.h"
+#include "protocol/records/Player.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_Localization.h"
@@ -114,6 +121,12 @@ protected:
     }
     static std::string Text(const char* key, Skerry::eTextCategory category) {
         return Skerry::QX_Localization::Instance().GetText(key, category);
+    }
+    // A tap on a top-screen object when it takes one now.
+    static bool TryTapOnTop(const std::string& name) {
+        auto* root = TopRoot();
+        auto* go = root ? engine::FindChild(*root, name) : nullptr;
+        return go && go->activeInHierarchy() && static_cast<bool>(engine::EventSystem::TryTap(*go));
     }
     std::size_t Sent(const std::string& path) const {
         std::size_t n = 0;
@@ -216,6 +229,12 @@ TEST_F(FishTankSceneTest, SellingTheGrownFishAfterAWatchedAdKeepsTheLockedOne) {
     EXPECT_FALSE(model->GetHaveFishInfo(501));
     EXPECT_TRUE(model->GetHaveFishInfo(503));
     EXPECT_EQ(TopName(), "Popup_Lobby");
+    TapOnTop("btnBlindOk");
+    // Nothing grown is left to sell: the message, and no sale popup.
+    TapOnPage("_sellMaxGrowthFishButton");
+    ASSERT_EQ(TopName(), "Popup_Lobby");
+    EXPECT_EQ(engine::FindChild(*TopRoot(), "textInfo")->GetComponent<engine::Text>()->text,
+              Text("FishTank_No_Max_Fish_Info", Skerry::eTextCategory::FishTank));
 }
 
 TEST_F(FishTankSceneTest, WithNoAdLoadedTheSaleEndsInTheFreeErrorAndNothingIsSent) {
@@ -259,12 +278,222 @@ TEST_F(FishTankSceneTest, TheBackKeyClosesWhatIsUpFirstThenLeavesToTheLobby) {
     ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Lobby"; }));
 }
 
-TEST_F(FishTankSceneTest, ArrivingFromTheFishingSceneLeavesBackThereOnce) {
-    EnterTank();
-    Skerry::QX_DataManager::Instance().isFromInGame = true;
-    Page()->OnBtnClose();
+TEST_F(FishTankSceneTest, ArrivingFromTheFishingMenuLeavesBackThereAndClearsTheFlag) {
+    EnterLobby();
+    auto* lobby = FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
+    TapObject(&lobby->_fishingButton->gameObject());
+    TapOnTop("slotMap_1");
+    TapOnTop("btnStartGame");
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
+    Settle();
+    for (int i = 0; i < 80 && TopName() != "InGame_PopupMenu"; ++i) {
+        if (TopName() == "Popup_MissionStageStory") TryTapOnTop("Button_Next");
+        else if (!TryTapOnTop("Button_Menu")) pump->Seconds(0.5);
+        Settle(0.5, 2);
+    }
+    ASSERT_EQ(TopName(), "InGame_PopupMenu");
+    TapOnTop("Button_FishTank");
+    ASSERT_TRUE(RunUntil([] { return Page() && Page()->IsVisible; }));
+    EXPECT_TRUE(Skerry::QX_DataManager::Instance().isFromInGame);
+    Settle(1.0, 3);
+    for (int i = 0; i < 5 && TopName() == "Popup_ContentsTutorial"; ++i) TapOnTop("btnNext");
+    TapObject(engine::GameObject::Find("_backButton"));
     ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
     EXPECT_FALSE(Skerry::QX_DataManager::Instance().isFromInGame);
+}
+
+TEST_F(FishTankSceneTest, ATanksBuyButtonNeedsExactlyThePriceInHand) {
+    EnterTank();
+    auto* strip = OnPage("_fishTankListVc");
+    auto* coralTank = strip ? engine::FindChild(*strip, "slotFishTank1") : nullptr; // 300 coral
+    ASSERT_NE(coralTank, nullptr);
+    EXPECT_EQ(engine::FindChild(*coralTank, "textBuyCost")->GetComponent<engine::Text>()->text, "300");
+    const struct {
+        int held;
+        bool enabled;
+    } cases[] = {{299, false}, {300, true}, {301, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        Rivercast::Service::Param::Player player;
+        player.coral = c.held;
+        player.coin = 1500;
+        Rivercast::GameIoc::PlayerViewModel()->UpdatePlayer(player);
+        TapObject(engine::FindChild(*coralTank, "_buyButton"));
+        ASSERT_EQ(TopName(), "Popup_FishTankBuy");
+        auto* popup = TopRoot();
+        EXPECT_EQ(engine::FindChild(*popup, "Button_Ok")->GetComponent<engine::Button>()->IsInteractable(), c.enabled);
+        const auto color = engine::FindChild(*popup, "Text_Cost")->GetComponent<engine::Text>()->color;
+        EXPECT_EQ(color.g, c.enabled ? 1.0f : 0.0f) << "white with enough, red without";
+        TapOnTop("Button_Cancel");
+        ASSERT_EQ(TopName(), "FishTank_Ui");
+    }
+}
+
+TEST_F(FishTankSceneTest, ASlotBoughtForTheSelectedTankRebuildsItsList) {
+    EnterTank();
+    OpenList();
+    auto* addCell = OnPage("slot10");
+    ASSERT_NE(addCell, nullptr);
+    TapObject(engine::FindChild(*addCell, "_addSlotButton"));
+    ASSERT_EQ(TopName(), "Popup_FishTankSlotBuy");
+    // The next level's price: level 1 of the first tank, 10 pearls.
+    EXPECT_EQ(engine::FindChild(*TopRoot(), "Text_Cost")->GetComponent<engine::Text>()->text, "10");
+    TapOnTop("Button_Ok");
+    ASSERT_EQ(Sent("/aquarium/extend"), 1u);
+    EXPECT_EQ(TopName(), "Popup_Lobby");
+    std::vector<std::string> expected;
+    for (int i = 0; i <= 12; ++i) expected.push_back("slot" + std::to_string(i));
+    EXPECT_EQ(CellNames(), expected) << "12 slots and the add-slot cell";
+    EXPECT_EQ(engine::FindChild(*OnPage("slotFishTank0"), "textFishCount")->GetComponent<engine::Text>()->text, "3/12");
+}
+
+// The scenario's login answer with the second tank open too.
+std::string LobbyWithTwoTanks() {
+    std::ifstream in(testing::BundledNewPlayerScenario(app_test::SourceRoot()));
+    const auto scenario = nlohmann::json::parse(in);
+    auto lobby = scenario["routes"]["/lobby"]["answer"];
+    lobby["aquariums"].push_back({{"aquarium_idx", 2}, {"slot_count", 10}, {"cur_count", 0}, {"extend", 0}, {"selected", false}});
+    return lobby.dump();
+}
+
+TEST_F(FishTankSceneTest, TheMovePopupOffersTheOtherTanksAndMovesTheFishThere) {
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, LobbyWithTwoTanks()));
+    server.Route("POST", "/fishTank/moveFish",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"aquariums":[],"fish":{"idx":502,"aquarium_idx":2,)"
+                                                  R"("fish_idx":10102,"fish_rarity":1,"fish_length":3600,"stage_idx":1,)"
+                                                  R"("coin":40,"max_growth_coin":120,"is_lock":false,)"
+                                                  R"("start_time":"2026-12-27 09:01:00","max_time":"2026-12-28 09:01:00",)"
+                                                  R"("created":"2026-12-27 09:01:00"}})"));
+    EnterTank();
+    OpenList();
+    TapOnPage("slot1");
+    TapOnPage("_changeFishTankButton");
+    ASSERT_EQ(TopName(), "Popup_FishTankChange");
+    auto* list = engine::FindChild(*TopRoot(), "_scrollRect")->GetComponent<engine::RecyclingScrollList>();
+    ASSERT_EQ(list->totalCount, 3);
+    const auto shown = [&](int cell, const char* name) {
+        auto* go = engine::FindChild(*list->CellAt(cell), name);
+        return go && go->activeSelf();
+    };
+    const auto enabled = [&](int cell, const char* name) {
+        return engine::FindChild(*list->CellAt(cell), name)->GetComponent<engine::Button>()->IsInteractable();
+    };
+    // The fish's own tank: neither add-slot nor an enabled move.
+    EXPECT_FALSE(shown(0, "BtnAddSlot"));
+    EXPECT_TRUE(shown(0, "BtnChange"));
+    EXPECT_FALSE(enabled(0, "BtnChange"));
+    // The other open tank has room; the closed one is for sale.
+    EXPECT_TRUE(shown(1, "BtnAddSlot"));
+    EXPECT_TRUE(enabled(1, "BtnChange"));
+    EXPECT_FALSE(shown(1, "BtnBuy"));
+    EXPECT_TRUE(shown(2, "BtnBuy"));
+    EXPECT_FALSE(shown(2, "BtnChange"));
+    TapObject(engine::FindChild(*list->CellAt(1), "BtnChange"));
+    ASSERT_EQ(Sent("/fishTank/moveFish"), 1u);
+    EXPECT_EQ(TopName(), "Popup_Lobby");
+    auto model = Rivercast::GameIoc::ViewModel().GetInstance<FishTankViewModel>();
+    EXPECT_EQ(model->GetHaveFishInfo(502)->fishTankIndex, 2);
+    // The list was rebuilt without it.
+    EXPECT_EQ(SlotTypeOf("slot1"), "slotType_Fish");
+    EXPECT_EQ(SlotTypeOf("slot2"), "slotType_Empty");
+    EXPECT_FALSE(Shown("_fishDetailVc"));
+}
+
+TEST_F(FishTankSceneTest, ASlotBoughtForAnotherTankRefreshesOnlyTheTankCells) {
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, LobbyWithTwoTanks()));
+    server.Route("POST", "/aquarium/extend",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"aquarium":{"aquarium_idx":2,"slot_count":12,)"
+                                                  R"("cur_count":0,"extend":1,"selected":false}})"));
+    EnterTank();
+    OpenList();
+    auto* other = engine::FindChild(*OnPage("_fishTankListVc"), "slotFishTank1");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(engine::FindChild(*other, "textFishCount")->GetComponent<engine::Text>()->text, "0/10");
+    auto* firstCell = OnPage("slot0");
+    TapObject(engine::FindChild(*other, "_addSlotButton"));
+    ASSERT_EQ(TopName(), "Popup_FishTankSlotBuy");
+    TapOnTop("Button_Ok");
+    ASSERT_EQ(Sent("/aquarium/extend"), 1u);
+    EXPECT_EQ(engine::FindChild(*other, "textFishCount")->GetComponent<engine::Text>()->text, "0/12");
+    EXPECT_EQ(OnPage("slot0"), firstCell) << "the fish list is not rebuilt";
+    EXPECT_EQ(CellNames().size(), 11u);
+    EXPECT_EQ(TopName(), "Popup_Lobby");
+}
+
+TEST_F(FishTankSceneTest, WithNoRepresentativeTankTheFirstOfTheDisplayOrderIsShown) {
+    std::string lobby = LobbyWithTwoTanks();
+    const std::string flagged = "\"selected\":true";
+    lobby.replace(lobby.find(flagged), flagged.size(), "\"selected\":false");
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby));
+    EnterTank();
+    auto model = Rivercast::GameIoc::ViewModel().GetInstance<FishTankViewModel>();
+    EXPECT_FALSE(model->GetRepresentFishTankInfo());
+    EXPECT_EQ(TextOf("_fishTankNameLabel"), "Clear Tank");
+    OpenList();
+    EXPECT_EQ(CellNames().size(), 11u);
+    EXPECT_EQ(SlotTypeOf("slot0"), "slotType_Fish");
+}
+
+TEST_F(FishTankSceneTest, ACellPressedWhileAFishSlidesOutIsIgnoredAndThePressedOneAgainClears) {
+    EnterTank();
+    OpenList();
+    TapOnPage("slot0");
+    auto* list = OnPage("_fishListVc")->GetComponent<Rivercast::FishTank_FishListViewController>();
+    ASSERT_EQ(list->SelectedIndex, 0);
+    {
+        auto* stage = OnPage("_fishParent")->GetComponent<Rivercast::FishTank_FishScrollViewController>();
+        ASSERT_NE(stage, nullptr);
+        ASSERT_TRUE(stage->_currentTransGroup.Move) << stage->_spawnedFishList.size() << " " << stage->_transformQueue.size();
+    }
+    // Another fish: the first slides out for 0.4 s, and a press meanwhile is ignored.
+    OnPage("slot1")->GetComponent<Rivercast::FishTankSlotListUnit>()->OnBtnSelect();
+    ASSERT_EQ(list->SelectedIndex, 1);
+    ASSERT_TRUE(OnPage("slot2")->GetComponent<Rivercast::FishTankSlotListUnit>()->_isBusyOfFishScrollView);
+    OnPage("slot2")->GetComponent<Rivercast::FishTankSlotListUnit>()->OnBtnSelect();
+    EXPECT_EQ(list->SelectedIndex, 1);
+    EXPECT_EQ(TextOf("_fishNameLabel"), "Silver Dace");
+    Settle(1.0, 3);
+    // Pressing the selected cell again clears the selection and hides the detail.
+    TapOnPage("slot1");
+    EXPECT_EQ(list->SelectedIndex, -1);
+    EXPECT_FALSE(Shown("_fishDetailVc"));
+}
+
+TEST_F(FishTankSceneTest, AFullTankCannotTakeTheFishAndTheBuffPanelListsEveryTanksBuff) {
+    std::ifstream in(testing::BundledNewPlayerScenario(app_test::SourceRoot()));
+    auto lobby = nlohmann::json::parse(in)["routes"]["/lobby"]["answer"];
+    lobby["aquariums"].push_back({{"aquarium_idx", 2}, {"slot_count", 10}, {"cur_count", 10}, {"extend", 0}, {"selected", false}});
+    for (int i = 0; i < 10; ++i) {
+        auto fish = lobby["fishes"][0];
+        fish["idx"] = 600 + i;
+        fish["aquarium_idx"] = 2;
+        lobby["fishes"].push_back(fish);
+    }
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby.dump()));
+    EnterTank();
+    OpenList();
+    TapOnPage("slot1");
+    TapOnPage("_changeFishTankButton");
+    ASSERT_EQ(TopName(), "Popup_FishTankChange");
+    auto* list = engine::FindChild(*TopRoot(), "_scrollRect")->GetComponent<engine::RecyclingScrollList>();
+    auto* full = list->CellAt(1);
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(engine::FindChild(*full, "textFishCount")->GetComponent<engine::Text>()->text, "[10/10]");
+    EXPECT_TRUE(engine::FindChild(*full, "BtnChange")->activeSelf());
+    EXPECT_FALSE(engine::FindChild(*full, "BtnChange")->GetComponent<engine::Button>()->IsInteractable());
+    TapOnTop("_closeButton");
+    ASSERT_EQ(TopName(), "FishTank_Ui");
+    // The buff panel: one line per tank with a buff, open tanks first, open
+    // ones white and closed ones grey.
+    TapOnPage("_buffDescOpenButton");
+    const std::string text = TextOf("_explainText");
+    const std::string open = "<color=#ffffffff>";
+    const std::string closed = "<color=#808080ff>";
+    EXPECT_EQ(text.find(open + Text("FishTank_Buff_1", Skerry::eTextCategory::FishTank)), 0u) << text;
+    EXPECT_NE(text.find(open + Text("FishTank_Buff_2", Skerry::eTextCategory::FishTank)), std::string::npos) << text;
+    EXPECT_NE(text.find(closed + Text("FishTank_Buff_3", Skerry::eTextCategory::FishTank)), std::string::npos) << text;
+    TapOnPage("_closeButton");
+    EXPECT_FALSE(Shown("_buffDescVc"));
 }
 
 TEST(FishTankTimeLabel, HoursOfTheDayMinutesAndSeconds) {

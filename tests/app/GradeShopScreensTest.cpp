@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/tables/tb_GradeShop.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/reactive/MessageBroker.h"
@@ -207,6 +208,32 @@ TEST_F(GradeShopScreensTest, CellsByKindWithTheirPricesAndGradeOverlays) {
         EXPECT_TRUE(Logged("which no cell shows"));
         EXPECT_TRUE(Logged("grade shop row 99"));
     }
+}
+
+// Bad content never takes the popup down: a row naming a grade group that
+// does not exist is compared with nothing (no overlay), a row selling an
+// item without its row leaves its cell empty; both are logged.
+TEST_F(GradeShopScreensTest, RowsWithoutTheirGroupOrItemAreShownAsFarAsTheyCanBe) {
+    Enter(ListAnswer(json::array({Entry(907, 7), Entry(908, 8), Entry(902, 2)})));
+    const auto row = [](int index, int group, int type, int item) {
+        auto r = std::make_shared<tb_GradeShop>();
+        r->Index = index;
+        r->GradeGroup = group;
+        r->ItemType = type;
+        r->ItemIndex = item;
+        r->ItemCount = 1;
+        r->CostIndex = 6101;
+        r->CostCount = 100;
+        return r;
+    };
+    ASSERT_TRUE(tb_GradeShop::Manager.TryAdd(row(7, 9, 5, 5001)));
+    ASSERT_TRUE(tb_GradeShop::Manager.TryAdd(row(8, 1, 1, 1999)));
+    OpenPopup();
+    EXPECT_EQ(Cell(0), (CellView{"item", "Tension Capsule", "100", "none"}));
+    EXPECT_TRUE(Logged("grade group 9"));
+    EXPECT_EQ(Cell(1).name, "");
+    EXPECT_TRUE(Logged("sells item 1999"));
+    EXPECT_EQ(Cell(2), (CellView{"item", "Tension Capsule", "500", "none"}));
 }
 
 TEST_F(GradeShopScreensTest, ARedrawAsksFirstAndNeedsAVideo) {

@@ -34,6 +34,8 @@
 #include "items/screens/Popup_ItemRepairAll.h"
 #include "items/screens/Popup_ItemSell.h"
 #include "items/screens/Popup_ItemTrade.h"
+#include "items/screens/ItemPopupParts.h"
+#include "items/screens/ItemTrade_NeedItemInfo.h"
 #include "common/ListUnitTierLocked.h"
 #include "engine/reactive/MessageBroker.h"
 #include "partners/PartnerViewModel.h"
@@ -346,6 +348,13 @@ TEST(ItemOperationPrices, RepairSaleAndRepairAllFollowTheRowsAndNeverGoBelowNoth
     const std::vector<std::shared_ptr<ItemInfo>> list{item(3, 90, 150, 30), item(1, 150, 150, 10), item(2, 1, 100, 20)};
     EXPECT_EQ(Popup_ItemRepairAll::RepairUids(list), (std::array<int, 4>{-1, 20, 30, -1}));
     EXPECT_EQ(Popup_ItemRepairAll::RepairUids({}), (std::array<int, 4>{-1, -1, -1, -1}));
+    // Rarity colours: a rarity the colour list does not hold has none.
+    EXPECT_TRUE(ItemPopupParts::RarityColor(0).has_value());
+    EXPECT_TRUE(ItemPopupParts::RarityColor(3).has_value());
+    EXPECT_FALSE(ItemPopupParts::RarityColor(4).has_value());
+    EXPECT_FALSE(ItemPopupParts::RarityColor(-1).has_value());
+    EXPECT_EQ(ItemPopupParts::HeldOfNeeded(2, 3), "<color=#FF0000>2</color>/3");
+    EXPECT_EQ(ItemPopupParts::HeldOfNeeded(3, 3), "<color=#F0C129>3</color>/3");
 }
 
 // ---------------------------------------------------------------- repair from the bag
@@ -797,6 +806,29 @@ TEST_F(ItemOperationsTest, ARowAboveThePlayersTierIsLockedUntilATierIsBoughtAndT
     EXPECT_FALSE(CellShows("Popup_ItemTrade", "itemList_1", "_tierLocked"));
     TapObject(Find("Popup_ItemTrade", "itemList_1"));
     EXPECT_EQ(TradeRows(), (std::vector<std::string>{"itemList_0 Reed Rod", "itemList_1 Storm Rod *"}));
+}
+
+
+TEST_F(ItemOperationsTest, APieceThatDoesNotAnswerTheNeedIsNeitherSentNorTakenInTheTrade) {
+    server.Route("POST", "/item/exchange",
+                 testing::FakeResponse::Text(200, ExchangeAnswer(R"("exchange_item":{"idx":50,"item_type":1,"item_idx":1003,)"
+                                                                 R"("is_equip":false,"reinforce":0,"durability":200,"count":1,"tier":2})")));
+    Enter(TraderLobby(2, 10));
+    OpenTrade();
+    TapObject(Find("Popup_ItemTrade", "itemList_1"));
+    // The Storm Rod asks for a Reed Rod; the panel's one pair holds the
+    // Willow Rod (a choice made for another need would leave it so).
+    auto* cell = Find("Popup_ItemTrade", "needItemList_0")->GetComponent<ItemTradeNeedItemListUnit>();
+    ASSERT_NE(cell, nullptr);
+    cell->CallBackSelectChoiceItem(Owned(1, 1), nullptr);
+    Settle();
+    ASSERT_TRUE(Enabled("Popup_ItemTrade", "Button_Trade"));
+    Tap("Popup_ItemTrade", "Button_Trade");
+    Tap("Popup_Lobby", "btnOk");
+    EXPECT_NE(LastBody("/item/exchange").find("\"user_item_idx\":0"), std::string::npos) << LastBody("/item/exchange");
+    EXPECT_NE(Owned(1, 1), nullptr) << "the Willow Rod answers no need: it stays";
+    EXPECT_NE(Owned(1, 5), nullptr) << "no Reed Rod was chosen: none is taken";
+    EXPECT_EQ(Stones(), 7) << "the counted need is paid";
 }
 
 } // namespace

@@ -240,7 +240,7 @@ TEST_F(PartnerFishBowlPopupTest, BowlModelsShowFewerOrMoreFishByTheFill) {
 // answer gave it or empty, the currencies or zeros.
 TEST_F(PartnerFishBowlPopupTest, RewardSets) {
     Enter();
-    // After the start-up, which registers the real reward popup.
+    // Over the start-up's own template, before anything opens it.
     engine::Resources::RegisterTemplate(std::string(Skerry::ScreenTemplates::kPopupFolder) + "Popup_PartnerlReward",
                                         [](engine::GameObject& root) {
                                             engine::ViewNode("Popup_PartnerlReward").Stretch().Group().Add<RewardRecorder>().BuildRoot(root);
@@ -268,6 +268,42 @@ TEST_F(PartnerFishBowlPopupTest, RewardSets) {
         EXPECT_EQ(LastRewardBag().gifts, c.expected.gifts);
         EXPECT_EQ(LastRewardBag().currencies, c.expected.currencies);
         EXPECT_EQ(LastRewardBag().coin, c.expected.coin);
+        ClosePopups({"Popup_PartnerlReward"});
+    }
+}
+
+// What the player sees of a claim: the reward popup shows a partner item
+// first (one piece), else an item, else the currencies; a claim without
+// drops still opens it.
+TEST_F(PartnerFishBowlPopupTest, TheRewardPopupShowsTheClaimsFirstReward) {
+    Enter();
+    struct Case {
+        const char* answer;
+        const char* name;
+        const char* count;
+    };
+    const Case cases[] = {
+        {R"({"code":1000,"drop_currencies":{"coin":30},"drop_items":[{"idx":9,"item_idx":9001,"item_type":9,"count":3}],)"
+         R"("drop_partner_invens":[{"idx":105,"item_idx":7101,"item_type":38,"count":2}],"drop_gifts":[]})",
+         "Honey Cake", "x1"},
+        {R"({"code":1000,"drop_currencies":{"coin":30},"drop_items":[{"idx":9,"item_idx":9001,"item_type":9,"count":3}]})",
+         nullptr, "x3"},
+        {R"({"code":1000,"drop_currencies":{"coin":30,"coral":0,"pearl":0,"hook":0}})", nullptr, "x30"},
+        {R"({"code":1000})", nullptr, nullptr}, // nothing to show, yet it opens
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Rivercast::Service::PartnerFishBowlRewardService::ResponseContext answer;
+        ASSERT_TRUE(engine::json::FromJson(c.answer, answer).ok);
+        Partner_PopupFishBowl::ShowPartnerBowlRewardPopup(answer);
+        Settle(0.5, 2);
+        ASSERT_NE(Open("Popup_PartnerlReward"), nullptr);
+        if (c.name) {
+            EXPECT_EQ(TextOf("Popup_PartnerlReward", "textName"), c.name);
+        }
+        if (c.count) {
+            EXPECT_EQ(TextOf("Popup_PartnerlReward", "textRewradInfo"), c.count);
+        }
         ClosePopups({"Popup_PartnerlReward"});
     }
 }

@@ -291,6 +291,23 @@ TEST_F(PartnerFishingScreensTest, AFullTankKeepsTheResultAndSendsNothing) {
     EXPECT_EQ(Result(), nullptr);
 }
 
+// The server decides how many rewards come: more than the layout's cells
+// get cells like the first, and each shows its own count.
+TEST_F(PartnerFishingScreensTest, MoreRewardsThanCellsAreAllShown) {
+    EnterLobby();
+    auto* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    json rewards = json::array();
+    for (int i = 1; i <= 6; ++i) rewards.push_back({{"type", 9}, {"index", 9001}, {"count", i}});
+    Answer("/partner/fishingrewardresult", {{"biting_info", Biting(11, 501, At(-60))}, {"reward_info", rewards}});
+    Tap(popup->FishingCells()[0]->_resultButton);
+    auto* result = Result();
+    ASSERT_NE(result, nullptr) << TopName();
+    const auto cells = result->RewardCells();
+    ASSERT_EQ(cells.size(), 6u);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(TextOf(cells[static_cast<std::size_t>(i)]->_amountText), "x" + std::to_string(i + 1));
+}
+
 TEST(PartnerFishingTexts, CountdownsAndBonusesReadAsWritten) {
     struct Time {
         double seconds;

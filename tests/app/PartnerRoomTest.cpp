@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/AudioManager.h"
 #include "engine/reactive/MessageBroker.h"
 #include "engine/services/HeadlessGameSignIn.h"
 #include "engine/ui/Button.h"
@@ -665,6 +666,28 @@ TEST_F(PartnerRoomTest, ADragAcrossTheRoomTurnsThePartnerAndDisablingTheAreaUntu
                 200.0f * 0.017453292f * 10.0f, 0.05f) << "no turn after the drag ended";
     rotate->SetEnabled(false);
     EXPECT_NEAR(engine::Quaternion::Angle(model.localRotation(), engine::Quaternion::identity()), 0.0f, 1e-3);
+}
+
+// Opening the room while its partner's theme plays does not start it again.
+TEST_F(PartnerRoomTest, TheThemeIsNotRestartedWhileItPlays) {
+    Enter();
+    const auto plays = [] {
+        std::size_t n = 0;
+        if (auto* audio = engine::AudioManager::Instance())
+            for (const auto& call : audio->calls())
+                if (call.target == "BGM_Theme_70001" && call.operation.find("Play") != std::string::npos) ++n;
+        return n;
+    };
+    OpenRoom();
+    const std::size_t first = plays();
+    EXPECT_GE(first, 1u);
+    FlowNavigationHelper::BackKey();
+    Settle(1.0, 3);
+    ASSERT_FALSE(Room());
+    ASSERT_TRUE(MusicIs(Skerry::QX_Enum::eSound::BGM_Theme_70001)) << "the theme plays on over the lobby";
+    ASSERT_TRUE(Tap("_partnerButton"));
+    ASSERT_TRUE(Room());
+    EXPECT_EQ(plays(), first);
 }
 
 } // namespace

@@ -50,8 +50,8 @@ using Watch = engine::HeadlessRewardedVideoAd::ShowOutcome;
 
 fs::path Scenario(const char* name) { return app_test::SourceRoot() / "testing" / "scenarios" / name; }
 
-// What the reward popup was last shown with (its own layout is the partner
-// room's; this stand-in keeps the currencies it was handed).
+// What the reward popup was last shown with (the partner room's popup; this
+// stand-in keeps the currencies it was handed).
 struct RewardShown {
     int shows = 0;
     bool hadCurrencies = false;
@@ -91,7 +91,7 @@ protected:
             if (store) engine::PlatformServices::SetStore(store);
         };
         StartClient(std::make_shared<engine::HeadlessGameSignIn>(), app_test::kEntryStandInPopups);
-        // After the start-up, which registers the real reward popup.
+        // Over the start-up's own template, before anything opens it.
         engine::Resources::RegisterTemplate(
             std::string(Skerry::ScreenTemplates::kPopupFolder) + "Popup_PartnerlReward", [](engine::GameObject& root) {
                 engine::ViewNode("Popup_PartnerlReward").Stretch().Group().Add<RewardPopupStandIn>().BuildRoot(root);
@@ -423,6 +423,24 @@ TEST_F(SpecialPackageTest, AFailedRefreshAfterThePaymentKeepsTheOfferOpen) {
     EXPECT_NE(Screen("Popup_Shop_Special"), nullptr);
     EXPECT_EQ(Screen("Popup_Lobby"), nullptr);
     EXPECT_NE(MessagePopup(), nullptr) << "the pipeline's popup says why";
+}
+
+TEST_F(SpecialPackageTest, AGearButtonOpensThatPiecesDetail) {
+    // The returning player of level 12: the first band, 15269.
+    server.Route("POST", "/shop/v2/info", testing::FakeResponse::Text(200, ShopState(0).dump()));
+    Start();
+    ASSERT_TRUE(RunUntil([] { return TopName() == "Popup_Shop_Special"; })) << TopName();
+    Settle(1.0, 3);
+    EXPECT_EQ(TextOf("Popup_Shop_Special", "daily01_title"), "Angler Package I");
+    EXPECT_EQ(TextOf("Popup_Shop_Special", "GearValue"), "5");
+    const std::pair<const char*, const char*> gear[] = {{"gearBtn_0", "Angler Rod"}, {"gearBtn_4", "Angler Capsule"}};
+    for (const auto& [button, name] : gear) {
+        ASSERT_TRUE(Tap("Popup_Shop_Special", button)) << button;
+        ASSERT_EQ(TopName(), "Popup_CommonItemInfo") << button;
+        EXPECT_EQ(TextOf("Popup_CommonItemInfo", "Text_ItemName"), name);
+        ClosePopups({"Popup_CommonItemInfo"});
+        EXPECT_EQ(TopName(), "Popup_Shop_Special");
+    }
 }
 
 } // namespace

@@ -239,6 +239,23 @@ TEST_F(SupplyBoxScreensTest, AFailedRereadKeepsRevealAllAndTheNextRevealReadsAga
     EXPECT_EQ(Label("_allViewBtn"), "Open the next");
 }
 
+// The back key with the rewards up takes them off and lists the boxes
+// again; a second closes the popup.
+TEST_F(SupplyBoxScreensTest, TheBackKeyClosesTheRewardsFirst) {
+    Serve({json::array({Box(501, 21001, 2)})}, json::array({Reward(9, 9001, 3, true)}));
+    OpenPopup();
+    ASSERT_TRUE(TapOnTop("_openBtn"));
+    ASSERT_TRUE(Shown("_sbRewardVc"));
+    FlowNavigationHelper::BackKey();
+    Settle(1.0, 3);
+    EXPECT_EQ(TopName(), "Popup_SupplyBox");
+    EXPECT_FALSE(Shown("_sbRewardVc"));
+    EXPECT_TRUE(Usable("_openBtn"));
+    FlowNavigationHelper::BackKey();
+    Settle(1.0, 3);
+    EXPECT_EQ(Screen("Popup_SupplyBox"), nullptr);
+}
+
 TEST_F(SupplyBoxScreensTest, ClosingClearsEveryMarkAndTheLobbysFlag) {
     Serve({json::array({Box(501, 21001, 1), Box(502, 21002, 1)})}, json::array());
     OpenPopup();
