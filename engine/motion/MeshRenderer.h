@@ -46,6 +46,17 @@ struct Material {
         return it == floats.end() ? 0.0f : it->second;
     }
     bool HasFloat(const std::string& property) const { return floats.count(property) != 0; }
+    // Colours by property name ("_Color" is color); white for one never set.
+    std::map<std::string, Color> colors;
+    void SetColor(const std::string& property, Color value) {
+        if (property == "_Color") color = value;
+        else colors[property] = value;
+    }
+    Color GetColor(const std::string& property) const {
+        if (property == "_Color") return color;
+        auto it = colors.find(property);
+        return it == colors.end() ? Color{1.0f, 1.0f, 1.0f, 1.0f} : it->second;
+    }
 };
 
 class Renderer : public Component {
