@@ -489,9 +489,10 @@ TEST_F(FishTankSceneTest, AFullTankCannotTakeTheFishAndTheBuffPanelListsEveryTan
     const std::string text = TextOf("_explainText");
     const std::string open = "<color=#ffffffff>";
     const std::string closed = "<color=#808080ff>";
-    EXPECT_EQ(text.find(open + Text("FishTank_Buff_1", Skerry::eTextCategory::FishTank)), 0u) << text;
-    EXPECT_NE(text.find(open + Text("FishTank_Buff_2", Skerry::eTextCategory::FishTank)), std::string::npos) << text;
-    EXPECT_NE(text.find(closed + Text("FishTank_Buff_3", Skerry::eTextCategory::FishTank)), std::string::npos) << text;
+    // Each line with its tank's value.
+    EXPECT_EQ(text.find(open + "Fish grow 10% faster</color>"), 0u) << text;
+    EXPECT_NE(text.find(open + "Fish sell for 10% more</color>"), std::string::npos) << text;
+    EXPECT_NE(text.find(closed + "Special currency</color>"), std::string::npos) << text;
     TapOnPage("_closeButton");
     EXPECT_FALSE(Shown("_buffDescVc"));
 }

@@ -96,36 +96,24 @@ protected:
         return FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
     }
     static Inventory_Ui* Page() { return FlowNavigationHelper::GetPageViewController<Inventory_Ui>(ePageUi::Inventory_Ui); }
-    static Skerry::ViewController* Open(const std::string& name) {
-        for (const auto& entry : engine::ScreenStack::OpenScreens())
-            if (entry.name == name && entry.root) return entry.root->GetComponent<Skerry::ViewController>();
-        return nullptr;
-    }
+    static Skerry::ViewController* Open(const std::string& name) { return app_test::OpenScreen(name); }
     static std::string Top() {
         const auto screens = engine::ScreenStack::OpenScreens();
         return screens.empty() ? std::string() : screens.back().name;
     }
     static engine::GameObject* Find(const std::string& screen, const std::string& name) {
-        auto* view = Open(screen);
-        return view ? engine::FindChild(view->gameObject(), name) : nullptr;
+        return app_test::FindOnScreen(screen, name);
     }
     static std::string TextOf(const std::string& screen, const std::string& name) {
-        auto* go = Find(screen, name);
-        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "<none>";
+        return app_test::TextOnScreen(screen, name);
     }
-    static bool Shown(const std::string& screen, const std::string& name) {
-        auto* go = Find(screen, name);
-        return go && go->activeInHierarchy();
-    }
+    static bool Shown(const std::string& screen, const std::string& name) { return app_test::ShownOnScreen(screen, name); }
     static bool ChildShown(engine::GameObject* parent, const char* name) {
         auto* child = parent ? engine::FindChild(*parent, name) : nullptr;
         return child && child->activeInHierarchy();
     }
     static bool Enabled(const std::string& screen, const std::string& name) {
-        auto* go = Find(screen, name);
-        auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-        return button && button->IsInteractable();
+        return app_test::EnabledOnScreen(screen, name);
     }
     void TapObject(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);

@@ -49,6 +49,7 @@
 #include "player/PlayerViewModel.h"
 #include "testing/FakeHttpServer.h"
 #include "testing/GameScenario.h"
+#include "tests/app/OpenPopups.h"
 #include "tests/app/ScenarioClient.h"
 
 namespace {
@@ -126,34 +127,18 @@ protected:
     static LobbyViewController* Lobby() {
         return FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
     }
-    static Skerry::ViewController* Open(const std::string& name) {
-        for (const auto& entry : engine::ScreenStack::OpenScreens())
-            if (entry.name == name && entry.root) return entry.root->GetComponent<Skerry::ViewController>();
-        return nullptr;
-    }
+    static Skerry::ViewController* Open(const std::string& name) { return app_test::OpenScreen(name); }
     static std::string Top() { return TopName(); }
     static engine::GameObject* Find(const std::string& screen, const std::string& name) {
-        auto* view = Open(screen);
-        return view ? engine::FindChild(view->gameObject(), name) : nullptr;
+        return app_test::FindOnScreen(screen, name);
     }
     static std::string TextOf(const std::string& screen, const std::string& name) {
-        auto* go = Find(screen, name);
-        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "<none>";
+        return app_test::TextOnScreen(screen, name);
     }
-    static bool Red(const std::string& screen, const std::string& name) {
-        auto* go = Find(screen, name);
-        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text && text->color == engine::Color::red();
-    }
-    static bool Shown(const std::string& screen, const std::string& name) {
-        auto* go = Find(screen, name);
-        return go && go->activeInHierarchy();
-    }
+    static bool Red(const std::string& screen, const std::string& name) { return app_test::RedOnScreen(screen, name); }
+    static bool Shown(const std::string& screen, const std::string& name) { return app_test::ShownOnScreen(screen, name); }
     static bool Enabled(const std::string& screen, const std::string& name) {
-        auto* go = Find(screen, name);
-        auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-        return button && button->IsInteractable();
+        return app_test::EnabledOnScreen(screen, name);
     }
     void TapObject(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);

@@ -35,6 +35,7 @@
 #include "player/PlayerViewModel.h"
 #include "testing/FakeHttpServer.h"
 #include "testing/TableLines.h"
+#include "tests/app/OpenPopups.h"
 #include "tests/app/ScenarioClient.h"
 
 namespace {
@@ -129,11 +130,7 @@ protected:
     static LobbyViewController* Lobby() {
         return FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
     }
-    static Skerry::ViewController* Open(const std::string& name) {
-        for (const auto& entry : engine::ScreenStack::OpenScreens())
-            if (entry.name == name && entry.root) return entry.root->GetComponent<Skerry::ViewController>();
-        return nullptr;
-    }
+    static Skerry::ViewController* Open(const std::string& name) { return app_test::OpenScreen(name); }
     static Popup_ItemReinforce* Reinforce() {
         auto* view = Open(kReinforce);
         return view ? view->gameObject().GetComponent<Popup_ItemReinforce>() : nullptr;
@@ -144,34 +141,15 @@ protected:
     }
     // `name` may be a path "parent/child" where a name is not unique.
     static engine::GameObject* Find(const std::string& screen, const std::string& name) {
-        auto* view = Open(screen);
-        engine::GameObject* at = view ? &view->gameObject() : nullptr;
-        std::size_t from = 0;
-        while (at && from <= name.size()) {
-            const std::size_t slash = std::min(name.find('/', from), name.size());
-            at = engine::FindChild(*at, name.substr(from, slash - from));
-            from = slash + 1;
-        }
-        return at;
+        return app_test::FindOnScreen(screen, name);
     }
     static std::string TextOf(const std::string& screen, const std::string& name) {
-        auto* go = Find(screen, name);
-        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "<none>";
+        return app_test::TextOnScreen(screen, name);
     }
-    static bool Red(const std::string& screen, const std::string& name) {
-        auto* go = Find(screen, name);
-        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text && text->color == engine::Color::red();
-    }
-    static bool Shown(const std::string& screen, const std::string& name) {
-        auto* go = Find(screen, name);
-        return go && go->activeInHierarchy();
-    }
+    static bool Red(const std::string& screen, const std::string& name) { return app_test::RedOnScreen(screen, name); }
+    static bool Shown(const std::string& screen, const std::string& name) { return app_test::ShownOnScreen(screen, name); }
     static bool Enabled(const std::string& screen, const std::string& name) {
-        auto* go = Find(screen, name);
-        auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-        return button && button->IsInteractable();
+        return app_test::EnabledOnScreen(screen, name);
     }
     void Tap(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);

@@ -2,9 +2,16 @@
 // What the app scenario tests ask of the open screens.
 #include <string>
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScreenStack.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/ViewNode.h"
 #include "framework/screens/BasePopup.h"
+#include "framework/screens/ViewController.h"
 
 namespace app_test {
 
@@ -17,6 +24,49 @@ inline Skerry::MessagePopupBase* OpenMessagePopup(const std::string& part) {
         if (a.find(part) != std::string::npos || b.find(part) != std::string::npos) return popup;
     }
     return nullptr;
+}
+
+// The open screen of that name, or null.
+inline Skerry::ViewController* OpenScreen(const std::string& name) {
+    for (const auto& entry : engine::ScreenStack::OpenScreens())
+        if (entry.name == name && entry.root) return entry.root->GetComponent<Skerry::ViewController>();
+    return nullptr;
+}
+
+// A widget of an open screen by its name, or by a path of names joined by
+// "/" (each found below the one before); null when either is missing.
+inline engine::GameObject* FindOnScreen(const std::string& screen, const std::string& path) {
+    auto* view = OpenScreen(screen);
+    engine::GameObject* at = view ? &view->gameObject() : nullptr;
+    std::size_t from = 0;
+    while (at && from <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', from), path.size());
+        at = engine::FindChild(*at, path.substr(from, slash - from));
+        from = slash + 1;
+    }
+    return at;
+}
+
+// What a widget of an open screen shows: its text ("<none>" without one),
+// whether the text is red, whether it is shown, whether its button can be used.
+inline std::string TextOnScreen(const std::string& screen, const std::string& path) {
+    auto* go = FindOnScreen(screen, path);
+    auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text : "<none>";
+}
+inline bool RedOnScreen(const std::string& screen, const std::string& path) {
+    auto* go = FindOnScreen(screen, path);
+    auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+    return text && text->color == engine::Color::red();
+}
+inline bool ShownOnScreen(const std::string& screen, const std::string& path) {
+    auto* go = FindOnScreen(screen, path);
+    return go && go->activeInHierarchy();
+}
+inline bool EnabledOnScreen(const std::string& screen, const std::string& path) {
+    auto* go = FindOnScreen(screen, path);
+    auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+    return button && button->IsInteractable();
 }
 
 } // namespace app_test
