@@ -74,6 +74,7 @@ void Popup_ItemRepairAll::Show(const Skerry::ParametersReader& parameters) {
     PopupViewController::Show(parameters);
     equipItemList = parameters.GetValueOrDefault<std::vector<std::shared_ptr<ItemInfo>>>("equip_item_list", {});
     price = parameters.GetValueOrDefault<int>("price", 0);
+    _requestOut = false;
     m_didOk = parameters.GetValueOrDefault<std::function<void()>>("did_ok", {});
     const auto players = Rivercast::GameIoc::PlayerViewModel();
     const bool enough = (players ? players->GetCoin() : 0) >= price;
@@ -121,6 +122,8 @@ void Popup_ItemRepairAll::ResultShowFail() {
 }
 
 void Popup_ItemRepairAll::Request(int isAd) {
+    if (_requestOut) return;
+    _requestOut = true;
     const auto uids = RepairUids(equipItemList);
     using Rivercast::Service::RepairEquipAllService;
     auto service = RepairEquipAllService::Spawn();
@@ -135,6 +138,10 @@ void Popup_ItemRepairAll::Request(int isAd) {
             if (const auto players = Rivercast::GameIoc::PlayerViewModel()) players->UpdatePlayer(answer.player);
         if (auto* popup = self.get()) popup->SuccessRepairAll();
         Skerry::QX_App::AnalyseTracklet("item_repair");
+    })->OnSuccessContinueWith([self] {
+        if (auto* popup = self.get()) popup->_requestOut = false;
+    })->OnErrorContinueWith([self] {
+        if (auto* popup = self.get()) popup->_requestOut = false;
     });
 }
 

@@ -39,5 +39,7 @@ public:
 private:
     void Request(int isAd);
     void SuccessRepairAll();
+    // A repair is out: a second tap before its answer would pay again.
+    bool _requestOut = false;
     bool _wired = false;
 };

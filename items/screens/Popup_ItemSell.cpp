@@ -111,6 +111,7 @@ void Popup_ItemSell::Show(const Skerry::ParametersReader& parameters) {
     PopupViewController::Show(parameters);
     itemInfo = parameters.GetValueOrDefault<std::shared_ptr<ItemInfo>>("item_info", nullptr);
     sellItemCount = 1;
+    _requestOut = false;
     price = 0;
     engine::GameObject& go = gameObject();
     if (!itemInfo) {
@@ -152,6 +153,8 @@ void Popup_ItemSell::ButtonMaxStack() {
 
 void Popup_ItemSell::OnBtnOk() {
     if (!itemInfo || !Skerry::QX_App::Instance()->IsConnectServer()) return; // a sale needs the server
+    if (_requestOut) return;
+    _requestOut = true;
     using Rivercast::Service::SellItemService;
     auto service = SellItemService::Spawn();
     service->Context->user_item_idx = itemInfo->itemUId;
@@ -163,6 +166,10 @@ void Popup_ItemSell::OnBtnOk() {
             if (const auto players = Rivercast::GameIoc::PlayerViewModel()) players->UpdatePlayer(answer.player);
         if (auto* popup = self.get()) popup->SuccessSellItem();
         Skerry::QX_App::AnalyseTracklet("item_sell");
+    })->OnSuccessContinueWith([self] {
+        if (auto* popup = self.get()) popup->_requestOut = false;
+    })->OnErrorContinueWith([self] {
+        if (auto* popup = self.get()) popup->_requestOut = false;
     });
 }
 

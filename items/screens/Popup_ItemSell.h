@@ -38,5 +38,7 @@ private:
     void SuccessSellItem();
     bool IsStack() const;
     std::shared_ptr<tb_ItemEx> _row;
+    // A sale is out: a second tap before its answer would sell again.
+    bool _requestOut = false;
     bool _wired = false;
 };

@@ -585,6 +585,41 @@ TEST_F(ItemOperationsTest, RepairAllForCoinsNeedsThemAndSendsIsAdZero) {
 }
 
 
+// A second tap of OK before the answer came sold or repaired again (the
+// loading indicator does not stop a tap in the same frame): one request now.
+// Two taps in one frame, as a quick finger gives them.
+void TapTwice(const std::string& screen, const std::string& button) {
+    engine::GameObject* go = app_test::FindOnScreen(screen, button);
+    ASSERT_NE(go, nullptr) << button;
+    EXPECT_TRUE(static_cast<bool>(engine::EventSystem::TryTap(*go)));
+    engine::EventSystem::TryTap(*go);
+}
+
+TEST_F(ItemOperationsTest, ASecondTapWhileTheSaleIsOutSendsNothingMore) {
+    Enter();
+    OpenInventory();
+    Tap("Inventory_Ui", "Button_Tab_off_5");
+    Tap("Inventory_Ui", CellOf("River Stone"));
+    Tap("Popup_CommonItemInfo", "btnSell");
+    ASSERT_EQ(Top(), "Popup_ItemSell");
+    std::size_t mark = server.requests().size();
+    TapTwice("Popup_ItemSell", "Button_Ok");
+    Settle(2.0, 5);
+    EXPECT_EQ(PathsSince(mark), std::vector<std::string>{"/item/sell"});
+    EXPECT_EQ(Rivercast::GameIoc::InventoryViewModel()->GetStackItemCount(9001), 4) << "one stone sold, once";
+}
+
+TEST_F(ItemOperationsTest, ASecondTapWhileTheRepairAllIsOutSendsNothingMore) {
+    Enter();
+    ASSERT_NE(EnterFishing(), nullptr);
+    Tap("InGame_Ui", "Button_RepairAll");
+    ASSERT_EQ(Top(), "Popup_ItemRepairAll");
+    const std::size_t mark = server.requests().size();
+    TapTwice("Popup_ItemRepairAll", "btnRepair");
+    Settle(2.0, 5);
+    EXPECT_EQ(PathsSince(mark), std::vector<std::string>{"/item/repairequipall"});
+}
+
 // ---------------------------------------------------------------- trade
 
 std::string ExchangeAnswer(const std::string& received) {
