@@ -97,8 +97,7 @@ PartnerFishingResultService::Handle PartnerFishingViewModel::RequestFishingResul
     return service->Request(true)->OnSuccess(
         [this, desc, keep = weak_from_this().lock()](const PartnerFishingResultService::ResponseContext&) {
             std::erase(_fightingDescList, desc);
-            UnregisterFightingTimer(desc.get());
-            UpdateStageNotice();
+            UpdateStageNotice(); // its timers are armed again from the list, without this one
         });
 }
 

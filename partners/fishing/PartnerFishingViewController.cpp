@@ -198,8 +198,7 @@ void PartnerFishingViewController::Awake() {
         b->onClick.AddListener([self] {
             if (self) self->OpenShop(static_cast<int>(ShopType::Item), 0);
         });
-    // Casting them all at once is not offered.
-    if (auto* b = _allCastingButton.get()) b->onClick.AddListener([] {});
+    // Casting them all at once is not offered: `_allCastingButton` has no action.
 
     // Held for the popup's lifetime.
     auto& broker = engine::MessageBroker::Default();

@@ -28,6 +28,7 @@
 #include "shop/screens/GradeShopListUnits.h"
 #include "shop/screens/GradeShopViewController.h"
 #include "shop/screens/ItemShopListUnit.h"
+#include "tests/app/OpenPopups.h"
 #include "tests/app/ScenarioClient.h"
 
 namespace {
@@ -85,19 +86,7 @@ protected:
     // The shown object of that name on the top screen, else any: a list's
     // pooled cells keep the names of the positions they showed last.
     static engine::GameObject* Find(const std::string& name, engine::GameObject* root = TopRoot()) {
-        if (!root) return nullptr;
-        engine::GameObject* any = nullptr;
-        std::function<engine::GameObject*(engine::GameObject&)> walk = [&](engine::GameObject& go) -> engine::GameObject* {
-            if (go.name() == name) {
-                if (go.activeInHierarchy()) return &go;
-                if (!any) any = &go;
-            }
-            for (engine::Transform* child : go.transform().children())
-                if (auto* found = walk(child->gameObject())) return found;
-            return nullptr;
-        };
-        if (auto* shown = walk(*root)) return shown;
-        return any;
+        return app_test::FindShownFirst(root, name);
     }
     static std::string Label(const std::string& name, engine::GameObject* root = TopRoot()) {
         auto* go = Find(name, root);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -24,6 +25,25 @@ inline Skerry::MessagePopupBase* OpenMessagePopup(const std::string& part) {
         if (a.find(part) != std::string::npos || b.find(part) != std::string::npos) return popup;
     }
     return nullptr;
+}
+
+// The shown object of that name under `root`, else a hidden one of that
+// name: a list's pooled cells keep the names of the positions they showed
+// last, so a hidden copy may share a shown cell's name.
+inline engine::GameObject* FindShownFirst(engine::GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    engine::GameObject* any = nullptr;
+    std::function<engine::GameObject*(engine::GameObject&)> walk = [&](engine::GameObject& go) -> engine::GameObject* {
+        if (go.name() == name) {
+            if (go.activeInHierarchy()) return &go;
+            if (!any) any = &go;
+        }
+        for (engine::Transform* child : go.transform().children())
+            if (auto* found = walk(child->gameObject())) return found;
+        return nullptr;
+    };
+    if (auto* shown = walk(*root)) return shown;
+    return any;
 }
 
 // The open screen of that name, or null.

@@ -24,6 +24,7 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "shop/SupplyBoxViewModel.h"
+#include "tests/app/OpenPopups.h"
 #include "tests/app/ScenarioClient.h"
 #include "testing/PaymentLedger.h"
 
@@ -88,22 +89,7 @@ protected:
     }
     // The shown object of that name on the top screen, else any: a list's
     // pooled cells keep the names of the positions they showed last.
-    static engine::GameObject* Find(const std::string& name) {
-        engine::GameObject* root = TopRoot();
-        if (!root) return nullptr;
-        engine::GameObject* any = nullptr;
-        std::function<engine::GameObject*(engine::GameObject&)> walk = [&](engine::GameObject& go) -> engine::GameObject* {
-            if (go.name() == name) {
-                if (go.activeInHierarchy()) return &go;
-                if (!any) any = &go;
-            }
-            for (engine::Transform* child : go.transform().children())
-                if (auto* found = walk(child->gameObject())) return found;
-            return nullptr;
-        };
-        if (auto* shown = walk(*root)) return shown;
-        return any;
-    }
+    static engine::GameObject* Find(const std::string& name) { return app_test::FindShownFirst(TopRoot(), name); }
     static bool Shown(const std::string& name) {
         auto* go = Find(name);
         return go && go->activeInHierarchy();
