@@ -57,6 +57,7 @@
 #include "partners/fishing/PartnerFishingResultViewController.h"
 #include "partners/fishing/PartnerFishingViewController.h"
 #include "partners/skills/PartnerSkillViewController.h"
+#include "partners/skills/PartnerSkillDetailViewController.h"
 
 namespace Rivercast {
 
@@ -307,6 +308,7 @@ void StartupScenes::Register() {
     PartnerFishingViewController::RegisterTemplate();
     PartnerFishingResultViewController::RegisterTemplate();
     Rivercast::PartnerSkillViewController::RegisterTemplate();
+    Rivercast::PartnerSkillDetailViewController::RegisterTemplate();
     RC_RodContainer::RegisterTemplate();
     PartnerRoomPopups::Register();
     CharacterTemplates::Register();
