@@ -288,7 +288,7 @@ namespace {
 
 std::optional<int> CondLevelOf(const PartnerPassiveSkillDesc& passive) {
     if (passive.Item) return passive.Item->SkillCondLvl;
-    engine::Log::Warning("Popup_PartnerPassiveInfo: passive skill " + std::to_string(passive.SkillId) + " at level " +
+    engine::Log::Error("Popup_PartnerPassiveInfo: passive skill " + std::to_string(passive.SkillId) + " at level " +
                          std::to_string(passive.Level) + " has no row of its level");
     return std::nullopt;
 }
@@ -397,7 +397,7 @@ void PartnerPassiveInfoViewController::SetPassiveInfo(int selectArrayIndex, Part
         possible = _partnerVm && _partnerVm->GetPartnerLevel() >= next->SkillCondLvl;
     } else {
         // A locked skill without a first level cannot be unlocked.
-        engine::Log::Warning("Popup_PartnerPassiveInfo: locked passive skill " + std::to_string(passive->SkillId) +
+        engine::Log::Error("Popup_PartnerPassiveInfo: locked passive skill " + std::to_string(passive->SkillId) +
                              " has no next level");
         SetText(_unlockNextAbillityText, "");
         SetText(_unlockNextLevelText, "");
@@ -416,7 +416,7 @@ bool PartnerPassiveInfoViewController::SetSkillStatusInfo() {
     if (passive->Item) {
         SetText(_currentAbillityText, PartnerSkillTexts::AbilityLines(passive->Item->Ability));
     } else {
-        engine::Log::Warning("Popup_PartnerPassiveInfo: passive skill " + std::to_string(passive->SkillId) +
+        engine::Log::Error("Popup_PartnerPassiveInfo: passive skill " + std::to_string(passive->SkillId) +
                              " has no row of its level " + std::to_string(passive->Level));
         SetText(_currentAbillityText, "");
     }
