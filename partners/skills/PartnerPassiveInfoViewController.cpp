@@ -24,6 +24,7 @@
 #include "framework/screens/ViewParts.h"
 #include "partners/PartnerViewModel.h"
 #include "partners/screens/AllBuffListViewController.h"
+#include "partners/skills/PartnerSkillInfoMaterialItemViewController.h"
 #include "partners/skills/PartnerSkillTexts.h"
 #include "player/PlayerViewModel.h"
 
@@ -89,7 +90,8 @@ void BuildPopup(engine::GameObject& root) {
                 TextNode("_nextLevelText"),
                 TextNode("_nextAbillityText"),
                 ViewNode("_maxGuideObj").Inactive().Children({TextNode("maxGuide", "Highest level reached")}),
-                ViewNode("_materialScrollContent"),
+                ViewNode("_materialScrollContent").At(-150, -120),
+                PartnerSkillInfoMaterialItemViewController::Node("_objectMaterialPrefeb").Inactive(),
                 ViewNode("_priceObj").Children({ImageNode("_costImg"), TextNode("_skillUpNeedCostText")}),
                 TwoStateButton("_SkillupBtn", "Level up", "_SkillupBg", "_SkillimpossibleBg").At(0, -220),
             }),
@@ -235,6 +237,8 @@ void PartnerPassiveInfoViewController::Awake() {
     // The free cells wait, inactive, under their templates' parents.
     if (auto* source = engine::FindChild(go, "_passivePrefeb"))
         _pool = std::make_unique<SimpleBlueprintPool>(source->transform().parent(), source, 0);
+    if (auto* source = engine::FindChild(go, "_objectMaterialPrefeb"))
+        _materialPool = std::make_unique<SimpleBlueprintPool>(source->transform().parent(), source, 0);
 
     using Self = PartnerPassiveInfoViewController;
     Skerry::OnClick<Self>(_closeBtn.get(), this, &Self::ButtonClose);
@@ -435,9 +439,20 @@ bool PartnerPassiveInfoViewController::SetMaterialList() {
     const PartnerPassiveSkillDesc* passive = Selected();
     if (!passive || !_partnerVm) return false;
     bool all = true;
-    for (const auto& material : passive->Materials) {
+    for (std::size_t i = 0; i < passive->Materials.size(); ++i) {
+        const auto& material = passive->Materials[i];
         const int have = _partnerVm->GetCurrentNumnberOfMaterials(material.ItemIndex, material.ItemType);
         all = all && have >= material.NeedAmount;
+        engine::GameObject* go = _materialPool ? _materialPool->Spawn(_materialScrollContent.get()) : nullptr;
+        if (!go) continue;
+        go->SetName("materialCell_" + std::to_string(i));
+        go->SetActive(true);
+        if (auto* rect = go->GetComponent<engine::RectTransform>()) {
+            rect->anchoredPosition = {kCellWidth * static_cast<float>(i), 0};
+            rect->placed = true;
+        }
+        if (auto* cell = go->GetComponent<PartnerSkillInfoMaterialItemViewController>())
+            cell->Set(material.ItemType, material.PartnerItem != nullptr, material.ItemIndex, have, material.NeedAmount);
     }
     return all;
 }

@@ -23,6 +23,7 @@
 #include "partners/PartnerViewModel.h"
 #include "partners/screens/AllBuffListViewController.h"
 #include "partners/skills/PartnerPassiveInfoViewController.h"
+#include "partners/skills/PartnerSkillInfoMaterialItemViewController.h"
 #include "partners/skills/PartnerSkillCells.h"
 #include "partners/skills/PartnerSkillViewController.h"
 #include "tests/app/ScenarioClient.h"
@@ -97,6 +98,14 @@ protected:
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
     static bool Shown(const engine::Ref<engine::Button>& b) { return b && b->gameObject().activeInHierarchy(); }
     static bool On(const engine::Ref<engine::Button>& b) { return Shown(b) && b->interactable(); }
+    // The material cells' count texts, in order.
+    static std::vector<std::string> Materials() {
+        std::vector<std::string> texts;
+        for (auto* go : Popup()->MaterialCells())
+            if (auto* cell = go->GetComponent<Rivercast::PartnerSkillInfoMaterialItemViewController>())
+                texts.push_back(TextOf(cell->_materialText));
+        return texts;
+    }
 
     // A finger's tap on `child` inside `parent` of the top screen, then the
     // client settles (an answer asked for is in).
@@ -252,6 +261,7 @@ TEST_F(PartnerPassivePopupTest, ALevelUpSendsTheNextRowSpendsTheShellsAndTellsNo
     ASSERT_TRUE(On(popup->_SkillupBtn));
     EXPECT_TRUE(Shown(popup->_SkillupBg));
     EXPECT_FALSE(Shown(popup->_SkillimpossibleBg));
+    EXPECT_EQ(Materials(), std::vector<std::string>{"2/2"}) << "two Polished Shells held of two";
 
     ASSERT_TRUE(TapOnTop("_SkillupBtn"));
     ASSERT_EQ(Requests("/partner/skillUpPassive"), 1);
@@ -263,6 +273,7 @@ TEST_F(PartnerPassivePopupTest, ALevelUpSendsTheNextRowSpendsTheShellsAndTellsNo
     EXPECT_EQ(TextOf(popup->_skillUpNeedCostText), "900");
     EXPECT_EQ(Rivercast::GameIoc::PartnerViewModel()->GetCurrentNumnberOfMaterials(9002, 9), 0) << "both shells spent";
     EXPECT_FALSE(On(popup->_SkillupBtn)) << "the next level needs three shells";
+    EXPECT_EQ(Materials(), std::vector<std::string>{"<color=#ff0000>0</color>/3"});
     EXPECT_TRUE(Shown(popup->_SkillimpossibleBg));
 
     ASSERT_TRUE(TapOnTop("_closeBtn"));
@@ -307,18 +318,21 @@ TEST_F(PartnerPassivePopupTest, ARefusedAnswerChangesNoScreen) {
 }
 
 TEST_F(PartnerPassivePopupTest, TheButtonsFollowTheLevelsTheMaterialsAndTheCoins) {
+    using Texts = std::vector<std::string>;
     struct Case {
         const char* what;
         Holdings holdings;
         bool locked, max, on;
+        Texts materials;
     };
     const Case cases[]{
-        {"at the highest level", {.firstPassiveLevel = 3, .shells = 9, .coins = 9000}, false, true, false},
-        {"all held", {.firstPassiveLevel = 1, .shells = 2, .coins = 600}, false, false, true},
-        {"a shell short", {.firstPassiveLevel = 1, .shells = 1, .coins = 600}, false, false, false},
-        {"a coin short", {.firstPassiveLevel = 1, .shells = 2, .coins = 599}, false, false, false},
-        {"locked, the partner a level below", {.partnerLevel = 3, .shells = 9, .coins = 9000}, true, false, false},
-        {"locked, the partner at the level", {.partnerLevel = 4, .shells = 0, .coins = 0}, true, false, true},
+        {"at the highest level", {.firstPassiveLevel = 3, .shells = 9, .coins = 9000}, false, true, false, {}},
+        {"all held", {.firstPassiveLevel = 1, .shells = 2, .coins = 600}, false, false, true, {"2/2"}},
+        {"a shell short", {.firstPassiveLevel = 1, .shells = 1, .coins = 600}, false, false, false,
+         {"<color=#ff0000>1</color>/2"}},
+        {"a coin short", {.firstPassiveLevel = 1, .shells = 2, .coins = 599}, false, false, false, {"2/2"}},
+        {"locked, the partner a level below", {.partnerLevel = 3, .shells = 9, .coins = 9000}, true, false, false, {}},
+        {"locked, the partner at the level", {.partnerLevel = 4, .shells = 0, .coins = 0}, true, false, true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -346,6 +360,7 @@ TEST_F(PartnerPassivePopupTest, TheButtonsFollowTheLevelsTheMaterialsAndTheCoins
             EXPECT_EQ(TextOf(popup->_nextLevelText), "Lv 3") << "the current level again";
             EXPECT_EQ(TextOf(popup->_currentAbillityText), "Attack +30");
         }
+        EXPECT_EQ(Materials(), c.materials) << "an unlock and the highest level list none";
         EXPECT_EQ(Requests("/partner/skillUpPassive"), 0);
         engine::PlayerPrefs::Close();
         engine::Statics::ResetAll();
