@@ -58,6 +58,7 @@
 #include "partners/fishing/PartnerFishingViewController.h"
 #include "partners/skills/PartnerSkillViewController.h"
 #include "partners/skills/PartnerSkillDetailViewController.h"
+#include "partners/skills/PartnerPassiveInfoViewController.h"
 
 namespace Rivercast {
 
@@ -313,6 +314,7 @@ void StartupScenes::Register() {
     PartnerRoomPopups::Register();
     CharacterTemplates::Register();
     PartnerRoomPageTemplates::Register();
+    Rivercast::PartnerPassiveInfoViewController::RegisterTemplate();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);
