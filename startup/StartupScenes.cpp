@@ -57,6 +57,8 @@
 #include "partners/fishing/PartnerFishingResultViewController.h"
 #include "partners/fishing/PartnerFishingViewController.h"
 #include "partners/skills/PartnerSkillViewController.h"
+#include "partners/skills/PartnerCheerInfoViewController.h"
+#include "partners/skills/PartnerCheerViewController.h"
 
 namespace Rivercast {
 
@@ -307,6 +309,8 @@ void StartupScenes::Register() {
     PartnerFishingViewController::RegisterTemplate();
     PartnerFishingResultViewController::RegisterTemplate();
     Rivercast::PartnerSkillViewController::RegisterTemplate();
+    Rivercast::PartnerCheerViewController::RegisterTemplate();
+    Rivercast::PartnerCheerInfoViewController::RegisterTemplate();
     RC_RodContainer::RegisterTemplate();
     PartnerRoomPopups::Register();
     CharacterTemplates::Register();
