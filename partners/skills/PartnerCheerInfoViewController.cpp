@@ -19,6 +19,7 @@
 #include "framework/screens/SimpleBlueprintPool.h"
 #include "framework/screens/ViewParts.h"
 #include "partners/PartnerViewModel.h"
+#include "partners/skills/PartnerSkillInfoMaterialItemViewController.h"
 #include "partners/skills/PartnerSkillTexts.h"
 #include "player/PlayerViewModel.h"
 
@@ -61,6 +62,7 @@ void BuildPopup(engine::GameObject& root) {
             ViewNode("current").Children({TextNode("_currentLevelText"), TextNode("_currentAblilityText")}),
             ViewNode("next").Children({TextNode("_nextLevelText"), TextNode("_nextAblilityText")}),
             ViewNode("_materialContent"),
+            PartnerSkillInfoMaterialItemViewController::Node("_materialItem").Inactive(),
             ViewNode("_priceObj").Children({ImageNode("_priceImg"), TextNode("_priceText")}),
             ViewNode("_unLockObj").Inactive(),
             ButtonNode("_levelpUpBtn").Children({
@@ -318,6 +320,12 @@ bool PartnerCheerInfoViewController::SetMaterialList() {
     for (const auto& material : cheer->Materials) {
         const int have = _partnerVm ? _partnerVm->GetCurrentNumnberOfMaterials(material.ItemIndex, material.ItemType) : 0;
         held = held && have >= material.NeedAmount;
+        engine::GameObject* go = _materialPool && _materialContent ? _materialPool->Spawn(_materialContent.get()) : nullptr;
+        if (!go) continue;
+        go->SetName("material_" + std::to_string(material.ItemIndex));
+        go->SetActive(true);
+        if (auto* cell = go->GetComponent<PartnerSkillInfoMaterialItemViewController>())
+            cell->Set(material.ItemType, material.PartnerItem != nullptr, material.ItemIndex, have, material.NeedAmount);
     }
     return held;
 }

@@ -89,6 +89,19 @@ protected:
         }
         return marked;
     }
+    // The texts of the material cells the info popup lists, in order.
+    static std::vector<std::string> Materials() {
+        std::vector<std::string> texts;
+        auto* content = Find(kInfo, "_materialContent");
+        if (!content) return texts;
+        for (int i = 0; i < content->transform().childCount(); ++i) {
+            engine::GameObject& cell = content->transform().GetChild(i).gameObject();
+            if (!cell.activeSelf()) continue;
+            auto* text = engine::FindWidget<engine::Text>(cell, "_materialText");
+            texts.push_back(cell.name() + " " + (text ? text->text : "<none>"));
+        }
+        return texts;
+    }
     static bool Shown(const std::string& screen, const std::string& name) {
         auto* go = Find(screen, name);
         return go && go->activeInHierarchy();
@@ -214,6 +227,7 @@ TEST_F(PartnerCheerScreensTest, TheInfoPopupRaisesTheChosenCheerUnlocksALockedOn
     EXPECT_EQ(TextOf(kInfo, "_nextLevelText"), "Lv 2");
     EXPECT_EQ(TextOf(kInfo, "_nextAblilityText"), "Attack +20\nCritical Rate +4%");
     EXPECT_EQ(TextOf(kInfo, "_priceText"), "200");
+    EXPECT_EQ(Materials(), std::vector<std::string>{"material_9001 3/1"});
     EXPECT_EQ(TextOf(kInfo, "_levelpUpText"), "Level up");
     EXPECT_TRUE(Interactable(kInfo, "_levelpUpBtn"));
     EXPECT_TRUE(Shown(kInfo, "_bgUp"));
@@ -247,6 +261,7 @@ TEST_F(PartnerCheerScreensTest, TheInfoPopupRaisesTheChosenCheerUnlocksALockedOn
     EXPECT_EQ(TextOf(kInfo, "_nextAblilityText"), "Rare Fish Rate +3%");
     EXPECT_TRUE(Shown(kInfo, "_priceObj"));
     EXPECT_EQ(TextOf(kInfo, "_priceText"), "100");
+    EXPECT_EQ(Materials(), std::vector<std::string>{"material_9001 2/1"}) << "the first level's material";
     EXPECT_EQ(TextOf(kInfo, "_levelpUpText"), "Unlocked");
     EXPECT_TRUE(Interactable(kInfo, "_levelpUpBtn"));
 
@@ -309,6 +324,40 @@ TEST_F(PartnerCheerScreensTest, WithNoCheerChosenTheInfoExplainsTheFirstAndASeco
     FlowNavigationHelper::BackKey();
     Settle(1.0, 3);
     EXPECT_EQ(TopName(), kPage);
+}
+
+// Raised to its highest level a cheer shows the max mark instead of the
+// button and the price, and no next level.
+TEST_F(PartnerCheerScreensTest, AtItsHighestLevelACheerShowsTheMaxMarkInsteadOfTheButtonAndPrice) {
+    OpenFromTheFigure();
+    ASSERT_TRUE(Tap(kPage, "_InfoBtn"));
+    ASSERT_TRUE(Tap(kInfo, "cheerInfo_4"));
+    ASSERT_TRUE(Tap(kInfo, "_levelpUpBtn"));
+    ASSERT_EQ(TextOf(kInfo, "_cheerLevelText"), "Lv 2");
+    ASSERT_TRUE(Interactable(kInfo, "_levelpUpBtn")) << "300 coins and the last two River Stones";
+    ASSERT_TRUE(Tap(kInfo, "_levelpUpBtn"));
+    EXPECT_NE(LastBody("/partner/cheerUp").find(R"("cheer_idx":403)"), std::string::npos);
+    EXPECT_EQ(Stones(), 0);
+    EXPECT_EQ(TextOf(kInfo, "_cheerLevelText"), "Lv 3");
+    EXPECT_EQ(TextOf(kInfo, "_currentLevelText"), "Lv 3");
+    EXPECT_EQ(TextOf(kInfo, "_currentAblilityText"), "Attack +30\nCritical Rate +6%");
+    EXPECT_EQ(TextOf(kInfo, "_nextAblilityText"), "Highest level reached");
+    EXPECT_EQ(TextOf(kInfo, "_nextLevelText"), "");
+    EXPECT_FALSE(Shown(kInfo, "_levelpUpBtn"));
+    EXPECT_FALSE(Shown(kInfo, "_priceObj"));
+    EXPECT_TRUE(Shown(kInfo, "_maxLevelObj"));
+    EXPECT_TRUE(Materials().empty());
+    EXPECT_EQ(Marked(kInfo), std::vector<std::string>{"cheerInfo_4"});
+    // Air Kiss's unlock now lacks its River Stone.
+    ASSERT_TRUE(Tap(kInfo, "cheerInfo_5"));
+    EXPECT_TRUE(Shown(kInfo, "_levelpUpBtn"));
+    EXPECT_FALSE(Interactable(kInfo, "_levelpUpBtn"));
+    EXPECT_TRUE(Shown(kInfo, "_bgDown"));
+    EXPECT_EQ(Materials(), std::vector<std::string>{"material_9001 <color=#ff0000>0</color>/1"});
+    EXPECT_FALSE(Shown(kInfo, "_maxLevelObj"));
+    // A material cell opens the material's item detail.
+    ASSERT_TRUE(Tap(kInfo, "_button"));
+    EXPECT_EQ(TopName(), "Popup_CommonItemInfo");
 }
 
 // The pose of a cheer is its first level's animation; only the fighting,
