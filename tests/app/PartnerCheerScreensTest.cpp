@@ -360,6 +360,35 @@ TEST_F(PartnerCheerScreensTest, AtItsHighestLevelACheerShowsTheMaxMarkInsteadOfT
     EXPECT_EQ(TopName(), "Popup_CommonItemInfo");
 }
 
+// A refused unlock or level-up changes nothing on the popup nor in the
+// model; the page's back key and the popup's blind close them as their close
+// buttons do.
+TEST_F(PartnerCheerScreensTest, ARefusedLevelUpChangesNothingAndTheBackKeyAndBlindClose) {
+    server.Route("POST", "/partner/cheerUp", testing::FakeResponse::Text(200, R"({"code":1500})"));
+    OpenFromTheFigure();
+    ASSERT_TRUE(Tap(kPage, "_InfoBtn"));
+    ASSERT_TRUE(Tap(kInfo, "cheerInfo_4"));
+    ASSERT_TRUE(Tap(kInfo, "_levelpUpBtn"));
+    EXPECT_EQ(Count("/partner/cheerUp"), 1);
+    ClosePopups({"Popup"}); // the request pipeline's error popup
+    ASSERT_EQ(TopName(), kInfo);
+    EXPECT_EQ(TextOf(kInfo, "_cheerLevelText"), "Lv 1");
+    EXPECT_EQ(TextOf(kInfo, "_priceText"), "200");
+    EXPECT_EQ(Materials(), std::vector<std::string>{"material_9001 3/1"});
+    EXPECT_EQ(Stones(), 3);
+    EXPECT_EQ(Model()->GetPartnerCheerData()[1]->CheerLv, 1);
+    EXPECT_TRUE(Interactable(kInfo, "_levelpUpBtn")) << "it can be tried again";
+
+    ASSERT_TRUE(Tap(kInfo, "_blindBtn"));
+    ASSERT_EQ(TopName(), kPage);
+    rooms.clear();
+    FlowNavigationHelper::BackKey();
+    Settle(1.0, 3);
+    EXPECT_EQ(TopName(), "Partner_Ui");
+    ASSERT_FALSE(rooms.empty());
+    EXPECT_EQ(rooms.back(), kRoomDefault);
+}
+
 // The pose of a cheer is its first level's animation; only the fighting,
 // hand heart, heart gun and dance poses have a voice; a name that is no
 // animation, or a cheer without a first level, cheers with the fighting
