@@ -59,6 +59,8 @@
 #include "partners/skills/PartnerSkillViewController.h"
 #include "partners/skills/PartnerSkillDetailViewController.h"
 #include "partners/skills/PartnerPassiveInfoViewController.h"
+#include "partners/skills/PartnerCheerInfoViewController.h"
+#include "partners/skills/PartnerCheerViewController.h"
 
 namespace Rivercast {
 
@@ -310,6 +312,8 @@ void StartupScenes::Register() {
     PartnerFishingResultViewController::RegisterTemplate();
     Rivercast::PartnerSkillViewController::RegisterTemplate();
     Rivercast::PartnerSkillDetailViewController::RegisterTemplate();
+    Rivercast::PartnerCheerViewController::RegisterTemplate();
+    Rivercast::PartnerCheerInfoViewController::RegisterTemplate();
     RC_RodContainer::RegisterTemplate();
     PartnerRoomPopups::Register();
     CharacterTemplates::Register();
