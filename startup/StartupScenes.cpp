@@ -58,6 +58,9 @@
 #include "partners/fishing/PartnerFishingViewController.h"
 #include "partners/skills/PartnerSkillViewController.h"
 #include "partners/skills/PartnerSkillDetailViewController.h"
+#include "partners/skills/PartnerPassiveInfoViewController.h"
+#include "partners/skills/PartnerCheerInfoViewController.h"
+#include "partners/skills/PartnerCheerViewController.h"
 
 namespace Rivercast {
 
@@ -309,10 +312,13 @@ void StartupScenes::Register() {
     PartnerFishingResultViewController::RegisterTemplate();
     Rivercast::PartnerSkillViewController::RegisterTemplate();
     Rivercast::PartnerSkillDetailViewController::RegisterTemplate();
+    Rivercast::PartnerCheerViewController::RegisterTemplate();
+    Rivercast::PartnerCheerInfoViewController::RegisterTemplate();
     RC_RodContainer::RegisterTemplate();
     PartnerRoomPopups::Register();
     CharacterTemplates::Register();
     PartnerRoomPageTemplates::Register();
+    Rivercast::PartnerPassiveInfoViewController::RegisterTemplate();
     engine::SceneManager::Register("Entry", 0, &BuildEntry);
     engine::SceneManager::Register("Gdpr", 1, &BuildGdpr);
     engine::SceneManager::Register("Title", 2, &BuildTitle);

@@ -34,6 +34,8 @@ using engine::TextNode;
 using engine::ViewNode;
 using SkillType = Skerry::QX_Enum::ePartnerSkillType;
 
+constexpr float kCellSpacing = 100.0f;
+
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (auto* t = label.get()) t->text = text;
 }
@@ -46,20 +48,20 @@ void BuildPopup(engine::GameObject& root) {
         .Children({
             ButtonNode("_blindBtn").Stretch(),
             TextNode("_descriptionText"),
-            ViewNode("passiveArea").Children({
+            ViewNode("passiveArea").At(0, 200).Children({
                 TextNode("passiveTitle", "Passive skills"),
-                ViewNode("_passiveScrollContent"),
+                ViewNode("_passiveScrollContent").At(-100, 0),
                 PartnerSkillPassiveItemViewController::Node("passiveCell").Inactive(),
             }),
-            ViewNode("activeArea").Children({
+            ViewNode("activeArea").At(0, 0).Children({
                 TextNode("activeTitle", "Active skill"),
                 ButtonNode("_activeBtn").Children({ImageNode("_activeImg")}),
                 TextNode("_activeNameText"),
                 TextNode("_activeSkillLvText"),
                 ImageNode("_activeNewMark", "new_mark").Inactive(),
-                ViewNode("_activeScrollContent"),
+                ViewNode("_activeScrollContent").At(100, 0),
             }),
-            ViewNode("autoArea").Children({
+            ViewNode("autoArea").At(0, -200).Children({
                 TextNode("autoTitle", "Automatic skill"),
                 ButtonNode("_autoBtn").Children({ImageNode("_autoImg")}),
                 TextNode("_autoNameText"),
@@ -67,12 +69,20 @@ void BuildPopup(engine::GameObject& root) {
                 ViewNode("_autoCondLvObj").Inactive().Children({TextNode("_autoCondLvText")}),
                 ImageNode("_autoLockObj", "lock").Inactive(),
                 ImageNode("_autoNewMark", "new_mark").Inactive(),
-                ViewNode("_autoScrollContent"),
+                ViewNode("_autoScrollContent").At(100, 0),
             }),
             PartnerSkillItemViewController::Node("buffCell").Inactive(),
             ButtonNode("_closeBtn", "Close"),
         })
         .BuildRoot(root);
+}
+
+// The cells of a list stand side by side, so that a finger reaches each.
+void PlaceInRow(engine::GameObject& cell, std::size_t position) {
+    if (auto* rect = cell.GetComponent<engine::RectTransform>()) {
+        rect->anchoredPosition = {kCellSpacing * static_cast<float>(position), 0};
+        rect->placed = true;
+    }
 }
 
 template <class Cell>
@@ -185,6 +195,7 @@ void PartnerSkillViewController::SetPassiveSkillList() {
         if (!go) return;
         go->SetName("passiveCell_" + std::to_string(i));
         go->SetActive(true);
+        PlaceInRow(*go, i);
         if (auto* cell = go->GetComponent<PartnerSkillPassiveItemViewController>()) {
             cell->Awake();
             cell->SetInfo(_skillDec->Passive[i], static_cast<int>(i), level, true);
@@ -205,6 +216,7 @@ void PartnerSkillViewController::SetActiveSkillList() {
         if (!go) return;
         go->SetName("activeBuffCell_" + std::to_string(i));
         go->SetActive(true);
+        PlaceInRow(*go, i);
         if (auto* cell = go->GetComponent<PartnerSkillItemViewController>()) {
             cell->Awake();
             cell->SetInfo(SkillType::ActiveSkill, _skillDec, static_cast<int>(i), true);
@@ -230,6 +242,7 @@ void PartnerSkillViewController::SetAutoSkillList() {
         if (!go) return;
         go->SetName("autoBuffCell_" + std::to_string(i));
         go->SetActive(true);
+        PlaceInRow(*go, i);
         if (auto* cell = go->GetComponent<PartnerSkillItemViewController>()) {
             cell->Awake();
             cell->SetInfo(SkillType::AutoSkill, _skillDec, static_cast<int>(i), true);

@@ -20,6 +20,7 @@
 #include "engine/services/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/ScreenStack.h"
 #include "engine/ui/Text.h"
@@ -565,6 +566,31 @@ TEST_F(ShopPageTest, EveryCellShowsItsPriceInItsCurrency) {
         FlowNavigationHelper::Pop(Page());
         Settle();
     }
+}
+
+// Content that names an item without a row must not take the page down:
+// the cell still offers the product under its own name and price.
+TEST_F(ShopPageTest, AProductWhoseItemHasNoRowShowsItsNameAndPriceOnly) {
+    Enter(ShopInfo({1, 2, 3, 4, 5}, kRodTabs, json::object(), json::array(), kRodProducts));
+    OpenWith(2, 2);
+    ASSERT_FALSE(Cells().empty());
+    const int productIndex = Cells()[0]->_productRecord->Index;
+    FlowNavigationHelper::Pop(Page());
+    Settle();
+
+    auto product = TableData::Instance().GetProductList(productIndex);
+    ASSERT_NE(product, nullptr);
+    const int itemIndex = product->ItemIndex;
+    product->ItemIndex = 999999; // no item has this index
+    OpenWith(2, 2);
+    ASSERT_FALSE(Cells().empty());
+    ItemShopListUnit* cell = Cells()[0];
+    EXPECT_EQ(cell->_itemRecord, nullptr);
+    EXPECT_EQ(cell->textName->text, "Coral Sack");
+    EXPECT_EQ(PriceShown(&cell->gameObject(), "_shopProductPrice"), "10 (icon)");
+    EXPECT_FALSE(cell->bonusObj && cell->bonusObj->activeInHierarchy());
+    EXPECT_FALSE(cell->iconFrame && cell->iconFrame->gameObject().activeInHierarchy());
+    product->ItemIndex = itemIndex;
 }
 
 // A cell the list takes back and binds to another product keeps what the
