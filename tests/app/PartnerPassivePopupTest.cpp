@@ -213,6 +213,11 @@ TEST_F(PartnerPassivePopupTest, TheSecondCellOfThePageScrollsTheRowToItsEnd) {
     EXPECT_EQ(TextOf(Popup()->_SkillNameText), "Lucky Water");
     EXPECT_TRUE(Shown(Popup()->PassiveCells()[1]->objectSelect));
     EXPECT_FALSE(Shown(Popup()->PassiveCells()[0]->objectSelect));
+    // The back key closes it as its close button does.
+    FlowNavigationHelper::BackKey();
+    Settle(1.0, 3);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(TopName(), "Popup_PartnerSkill");
 }
 
 TEST_F(PartnerPassivePopupTest, AnUnlockAtThePartnersLevelSendsTheNextRowAndTellsTheBuffListOnce) {
