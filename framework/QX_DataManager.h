@@ -26,11 +26,11 @@ namespace Rivercast {
 class FishData;
 class FishEventData;
 class FishStatusData;
+class Popup_FishTankChange;
 } // namespace Rivercast
 class MailData;
 class MasterCupData;
 class MissionData;
-class Popup_FishTankChange;
 
 namespace Skerry {
 
@@ -67,7 +67,7 @@ public:
     int castResult = 0;
     bool isItemInfoOpen = true;
     // The open fish-tank change popup, left for the fish tank page.
-    engine::Ref<Popup_FishTankChange> popupFishTankChange;
+    engine::Ref<Rivercast::Popup_FishTankChange> popupFishTankChange;
     int reserveOpenEquipItemInfoType = -1;
     bool isFromInGame = false;
     bool isAutoPlay = false;

@@ -57,7 +57,10 @@
 #include "partners/fishing/PartnerFishingResultViewController.h"
 #include "partners/fishing/PartnerFishingViewController.h"
 #include "partners/skills/PartnerSkillViewController.h"
+#include "partners/skills/PartnerSkillDetailViewController.h"
 #include "partners/skills/PartnerPassiveInfoViewController.h"
+#include "partners/skills/PartnerCheerInfoViewController.h"
+#include "partners/skills/PartnerCheerViewController.h"
 
 namespace Rivercast {
 
@@ -308,6 +311,9 @@ void StartupScenes::Register() {
     PartnerFishingViewController::RegisterTemplate();
     PartnerFishingResultViewController::RegisterTemplate();
     Rivercast::PartnerSkillViewController::RegisterTemplate();
+    Rivercast::PartnerSkillDetailViewController::RegisterTemplate();
+    Rivercast::PartnerCheerViewController::RegisterTemplate();
+    Rivercast::PartnerCheerInfoViewController::RegisterTemplate();
     RC_RodContainer::RegisterTemplate();
     PartnerRoomPopups::Register();
     CharacterTemplates::Register();

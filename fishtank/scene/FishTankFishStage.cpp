@@ -4,12 +4,15 @@
 
 #include "data/TableData.h"
 #include "data/tables/tb_Fish.h"
+#include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/Transform.h"
+#include "engine/motion/Camera.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/reactive/MessageBroker.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ViewNode.h"
 #include "fishing/scenery/RC_FishAni.h"
 #include "fishtank/scene/FishTankMessages.h"
@@ -116,6 +119,23 @@ void FishTank_FishScrollViewController::DestroyFish() {
         if (engine::Transform* m = model.get()) Skerry::QX_PoolManager::Instance()->DeSpawn(Category::Fish, m, 0.0f);
     _spawnedFishList.clear();
     Setup();
+}
+
+void FishTank_FishScrollViewController::FitTo(const engine::Camera& camera) {
+    const auto* rect = gameObject().GetComponent<engine::RectTransform>();
+    const float width = static_cast<float>(engine::Device::screenWidth());
+    const float height = static_cast<float>(engine::Device::screenHeight());
+    if (!rect || width <= 0.0f || height <= 0.0f) return;
+    const engine::Rect screen = rect->ScreenRect();
+    if (screen.height <= 0.0f) return;
+    const engine::Vector2 c = screen.center();
+    const engine::Vector3 centre = camera.ViewportToWorldPoint(engine::Vector3(c.x / width, c.y / height, kDepth));
+    const engine::Vector3 top =
+        camera.ViewportToWorldPoint(engine::Vector3(c.x / width, (c.y + screen.height * 0.5f) / height, kDepth));
+    const float scale = (top - centre).magnitude();
+    transform().SetPosition(centre);
+    transform().SetRotation(camera.transform().rotation());
+    if (scale > 0.0f) transform().SetLocalScale(engine::Vector3(scale, scale, scale));
 }
 
 engine::Collider* FishTank_FishScrollViewController::GetFishCollider() const {

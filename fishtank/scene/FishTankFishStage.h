@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 
 namespace engine {
+class Camera;
 class Collider;
 class Transform;
 } // namespace engine
@@ -43,6 +44,11 @@ public:
     void ExitFish();
     void DestroyFish();
     engine::Collider* GetFishCollider() const;
+    // Stands the stage where the camera sees the stage's rectangle, kDepth in
+    // front of it, so that a finger on the fish's picture is a ray through the
+    // fish; a model unit spans half the rectangle's height.
+    static constexpr float kDepth = 50.0f;
+    void FitTo(const engine::Camera& camera);
     engine::Transform* RotateTransform() const { return _currentTransGroup.Rotate.get(); }
 
 private:

@@ -22,6 +22,7 @@
 #include "fishtank/scene/FishTankViews.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_App.h"
+#include "framework/QX_DataManager.h"
 #include "framework/QX_Util.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
@@ -225,6 +226,12 @@ void Popup_FishTankChange::Awake() {
     if (auto* list = FindChild(go, "_scrollRect")) _scrollRect = list->GetComponent<engine::RecyclingScrollList>();
     Bind(go, "_blindCloseButton", this, &Popup_FishTankChange::OnBtnCancel);
     Bind(go, "_closeButton", this, &Popup_FishTankChange::OnBtnCancel);
+}
+
+void Popup_FishTankChange::Hide() {
+    auto& held = Skerry::QX_DataManager::Instance().popupFishTankChange;
+    if (held.get() == this) held.reset();
+    PopupViewController::Hide();
 }
 
 void Popup_FishTankChange::Open(const std::shared_ptr<FishTankInfo>& tank, const std::shared_ptr<HaveFishInfo>& fish,

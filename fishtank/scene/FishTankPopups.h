@@ -101,6 +101,9 @@ public:
     std::vector<std::shared_ptr<FishTankInfo>> listItem;
 
     void Awake() override;
+    // A closed popup stays in the view pool: it lets go of the data
+    // manager's handle to the open one.
+    void Hide() override;
     void Open(const std::shared_ptr<FishTankInfo>& tank, const std::shared_ptr<HaveFishInfo>& fish,
               std::function<void()> didOk);
     void SetData();

@@ -65,7 +65,12 @@ void BuildFishTank(engine::Scene) {
     GameObject* environment = Child(*root, "FishTank_Environment");
     environment->AddComponent<SchoolController>();
     Child(*environment, SchoolController::kFishParentName);
-    root->AddComponent<FishTankSceneController>();
+    GameObject* canvasCameraObject = Child(*root, "FishTankCanvasCamera");
+    canvasCameraObject->transform().SetLocalPosition(engine::Vector3(0.0f, 0.0f, -100.0f));
+    auto* canvasCamera = canvasCameraObject->AddComponent<engine::Camera>();
+    canvasCamera->orthographic = true;
+    canvasCamera->orthographicSize = FishTankSceneController::kCanvasCameraSize;
+    root->AddComponent<FishTankSceneController>()->canvasCamera = canvasCamera;
 }
 
 } // namespace

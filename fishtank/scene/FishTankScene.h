@@ -9,13 +9,27 @@
 //
 // The scene holds the tank camera with its drag (FishTankCamMove), the
 // school "FishTank_Environment" (SchoolController) with the parent of its
-// fish "SchoolFishParent", and the controller that pushes the page.
+// fish "SchoolFishParent", the interface camera the page's canvas is seen
+// through (the detail's fish stands before it), and the controller that
+// pushes the page.
+#include "engine/Ref.h"
 #include "framework/SceneController.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace Rivercast {
 
 class FishTankSceneController : public Skerry::SceneController {
 public:
+    // The page's canvas is seen through this orthographic, untagged camera
+    // behind the tank camera; the detail's fish stands before it, nearer
+    // than the tank (FishTank_FishScrollViewController::FitTo).
+    static constexpr float kCanvasCameraSize = 5.0f;
+
+    engine::Ref<engine::Camera> canvasCamera;
+
     void Initialize(const Skerry::ParametersReader& parameters) override;
 };
 

@@ -34,6 +34,7 @@
 #include "fishtank/scene/FishTankTouch.h"
 #include "engine/Physics.h"
 #include "engine/ui/Canvas.h"
+#include "engine/motion/Camera.h"
 #include "fishtank/scene/SchoolController.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_App.h"
@@ -665,8 +666,10 @@ void FishTank_FishDetailViewController::Show(const std::shared_ptr<HaveFishInfo>
         ShowFish(true);
     }
     // The stage slides the new fish's model in (found again: a first show
-    // has only now woken the detail).
+    // has only now woken the detail), before the camera the finger's touches
+    // are cast from.
     stage = Stage();
+    if (engine::Camera* camera = CanvasCamera(); stage && camera) stage->FitTo(*camera);
     _fishTrans.reset();
     if (stage && stage->EnterFish(fish->fishIndex)) {
         MakeTouchable(stage->_fishTrans.get());
@@ -694,11 +697,8 @@ void FishTank_FishDetailViewController::ShowFish(const std::shared_ptr<HaveFishI
                 sys::Format("{0}", _fishTankViewModel->GetFishMaxGrowthCurrencyPrice(fish->fishIndex, fish->maxGrowthCoin)));
     SetGrowthFishInfo(*fish);
     if (auto* watch = gameObject().GetOrAddComponent<WatchModeViewController>()) {
-        engine::Canvas* canvas = GetComponentInParent<engine::Canvas>(true);
-        if (canvas) canvas = canvas->rootCanvas();
         FishTank_FishScrollViewController* stage = Stage();
-        watch->StartMode(canvas ? canvas->worldCamera.get() : nullptr, stage ? stage->RotateTransform() : nullptr,
-                         stage ? stage->GetFishCollider() : nullptr);
+        watch->StartMode(CanvasCamera(), stage ? stage->RotateTransform() : nullptr, stage ? stage->GetFishCollider() : nullptr);
     }
 }
 
@@ -751,6 +751,12 @@ void FishTank_FishDetailViewController::SetBottomBtnStatus(bool on) {
 void FishTank_FishDetailViewController::DespawnModel() {
     if (auto* stage = Stage()) stage->DestroyFish();
     _fishTrans.reset();
+}
+
+engine::Camera* FishTank_FishDetailViewController::CanvasCamera() const {
+    engine::Canvas* canvas = GetComponentInParent<engine::Canvas>(true);
+    if (canvas) canvas = canvas->rootCanvas();
+    return canvas ? canvas->worldCamera.get() : nullptr;
 }
 
 FishTank_FishScrollViewController* FishTank_FishDetailViewController::Stage() const {

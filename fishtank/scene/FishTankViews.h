@@ -21,6 +21,7 @@ struct tb_FishTank;
 
 namespace engine {
 class Button;
+class Camera;
 class CanvasGroup;
 class GameObject;
 class Image;
@@ -223,6 +224,8 @@ public:
 
     // The 3D stage under `_fishParent`.
     FishTank_FishScrollViewController* Stage() const;
+    // The world camera of the canvas above (the interface camera), or null.
+    engine::Camera* CanvasCamera() const;
 
 private:
     void DespawnModel();

@@ -11,6 +11,7 @@
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/reactive/MessageBroker.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -21,6 +22,7 @@
 #include "fishtank/scene/FishTankFishStage.h"
 #include "fishtank/scene/FishTankMessages.h"
 #include "fishtank/scene/FishTankPopups.h"
+#include "fishtank/scene/FishTankScene.h"
 #include "fishtank/scene/FishTankViews.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
@@ -110,7 +112,7 @@ ViewNode SlotCellNode() {
 ViewNode DetailNode() {
     ViewNode detail("_fishDetailVc");
     detail.Inactive().Group().At(-300, 0).Size(400, 600).Add<FishTank_FishDetailViewController>().Children({
-        ViewNode("_fishParent").Inactive().Add<FishTank_FishScrollViewController>(),
+        ViewNode("_fishParent").Inactive().At(0, 100).Size(360, 240).Add<FishTank_FishScrollViewController>(),
         TextNode("_fishNameLabel"),
         ViewNode("_bossMark").Inactive(),
         ViewNode("_predatorMark").Inactive(),
@@ -203,9 +205,7 @@ void FishTank_Ui::Awake() {
     Listen<M::SuccessSellMessage>(this, [](FishTank_Ui& p, const M::SuccessSellMessage&) { p.SuccessSellAllFish(); });
     Listen<M::RefreshFishListMessage>(this, [](FishTank_Ui& p, const M::RefreshFishListMessage&) { p.ChangeFishList(); });
     Listen<M::SuccessMoveMessage>(this, [](FishTank_Ui& p, const M::SuccessMoveMessage&) { p.PlayBubbleEffect(); });
-    Listen<M::CloseMessage>(this, [](FishTank_Ui& p, const M::CloseMessage&) {
-        if (auto* detail = p._fishDetailVc.get(); detail && detail->IsShown()) detail->Hide();
-    });
+    Listen<M::CloseMessage>(this, [](FishTank_Ui& p, const M::CloseMessage&) { p.ClosedFishList(); });
 }
 
 void FishTank_Ui::OnDestroy() {
@@ -217,8 +217,20 @@ void FishTank_Ui::SetTitle() {
     if (auto* top = TopInfo()) top->SetTopMenuTitle(CommonText("Common_FishTank"));
 }
 
+void FishTank_Ui::TakeCanvasCamera() {
+    auto* scene = engine::FindObjectOfType<FishTankSceneController>();
+    engine::Canvas* canvas = GetComponentInParent<engine::Canvas>(true);
+    if (canvas) canvas = canvas->rootCanvas();
+    if (!scene || !scene->canvasCamera || !canvas) return;
+    // The canvas is shared by the pages; the lobby's page takes it back to
+    // its own camera, and with the scene gone the handle is empty.
+    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = scene->canvasCamera;
+}
+
 void FishTank_Ui::Show(const Skerry::ParametersReader& parameters) {
     IBaseUi::Show(parameters);
+    TakeCanvasCamera();
     SetTitle();
     auto& sound = Skerry::QX_Sound::Instance();
     sound.JustStopNowBgm();
@@ -472,6 +484,29 @@ void FishTank_Ui::SuccessSellAllFish() {
     PlayBubbleEffect();
     Skerry::QX_PopupManager::OpenPopupLobby(Skerry::ePopupType::ButtonType0, FishTankText("FishTank_Fish_Sell_Complete_Info"), "",
                                             nullptr);
+}
+
+void FishTank_Ui::ClosedFishList() {
+    if (auto* detail = _fishDetailVc.get(); detail && detail->IsShown()) detail->Hide();
+}
+
+void FishTank_Ui::ChangeFishTank(const std::shared_ptr<HaveFishInfo>& fish) {
+    auto* list = _fishTankListVc.get();
+    const auto tank = list ? list->SelectedFishTankInfo() : nullptr;
+    if (!fish || !tank) return;
+    auto* popup = FlowNavigationHelper::PushPopup<Popup_FishTankChange>(ePopupUi::Popup_FishTankChange);
+    if (!popup) return;
+    Skerry::QX_DataManager::Instance().popupFishTankChange = popup;
+    const engine::Ref<FishTank_Ui> self(this);
+    popup->Open(tank, fish, [self] {
+        auto* page = self.get();
+        if (!page) return;
+        page->ChangeFishList();
+        Skerry::QX_PopupManager::OpenPopupLobby(Skerry::ePopupType::ButtonType0, FishTankText("FishTank_Complete_Move_Fish"), "",
+                                                [self] {
+                                                    if (auto* p = self.get()) p->PlayBubbleEffect();
+                                                });
+    });
 }
 
 void FishTank_Ui::PlayBubbleEffect() {

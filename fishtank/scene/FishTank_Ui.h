@@ -80,9 +80,16 @@ public:
     void ResultShowFail();
     void SuccessSellAllFish();
     void RefreshList() { SetData(); }
+    void ClosedFishList();
+    void SuccessMoveFish() { PlayBubbleEffect(); }
+    // The move popup for the selected tank and this fish, kept in
+    // QX_DataManager::popupFishTankChange while it is open.
+    void ChangeFishTank(const std::shared_ptr<HaveFishInfo>& fish);
 
 private:
     void SetTitle();
+    // The page's canvas is seen through the scene's interface camera.
+    void TakeCanvasCamera();
     void OpenSlotPopup(const std::shared_ptr<FishTankInfo>& tank, bool selected);
     bool _wired = false;
 };

@@ -14,8 +14,9 @@
 namespace Rivercast {
 
 engine::ViewNode PartnerSkillInfoMaterialItemViewController::Node(const std::string& name) {
-    return engine::ViewNode(name).Size(90, 110).Add<PartnerSkillInfoMaterialItemViewController>().Children({
-        engine::ButtonNode("_button").Stretch(),
+    // The cell is its own button, so that a tap names the cell; cells of a
+    // list have no place of their own, so none covers another.
+    return engine::ButtonNode(name).Add<PartnerSkillInfoMaterialItemViewController>().Children({
         engine::ViewNode("_imageMaterialIcon").Add<AtlasImage>(),
         engine::TextNode("_materialText"),
     });
@@ -25,7 +26,7 @@ void PartnerSkillInfoMaterialItemViewController::Awake() {
     engine::GameObject& go = gameObject();
     if (!_imageMaterialIcon) _imageMaterialIcon = engine::Ref<AtlasImage>(engine::FindWidget<AtlasImage>(go, "_imageMaterialIcon"));
     if (!_materialText) _materialText = engine::Ref<engine::Text>(engine::FindWidget<engine::Text>(go, "_materialText"));
-    if (!_button) _button = engine::Ref<engine::Button>(engine::FindWidget<engine::Button>(go, "_button"));
+    if (!_button) _button = engine::Ref<engine::Button>(go.GetComponent<engine::Button>());
     if (_wired) return;
     _wired = true;
     Skerry::OnClick(_button.get(), this, &PartnerSkillInfoMaterialItemViewController::ButtonImage);

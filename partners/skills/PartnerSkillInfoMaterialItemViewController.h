@@ -19,7 +19,7 @@ namespace Rivercast {
 
 class PartnerSkillInfoMaterialItemViewController : public engine::Component {
 public:
-    // The cell's layout: the icon, the count text and the button over both.
+    // The cell's layout: a button holding the icon and the count text.
     static engine::ViewNode Node(const std::string& name);
 
     engine::Ref<AtlasImage> _imageMaterialIcon;

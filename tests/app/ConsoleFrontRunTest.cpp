@@ -1679,3 +1679,87 @@ TEST(ConsoleFrontRun, ALevelTenPlayerRaisesHerPartnersFirstPassiveSkillFromTheSk
     EXPECT_NE(out.find("\nPOST /partner/skillUpPassive 200\n", log), std::string::npos) << out.substr(log);
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
+
+// The partner's cheers from her figure in the room, tried as a new user
+// would: the room's content tutorial tapped through, the figure, its cheer
+// button; the page lists her three cheers (the locked one reads "Lv -"),
+// Hand Heart is chosen, the info popup takes the page's place on it and
+// raises it to level 2, its close brings the page back and the page's close
+// the room.
+TEST(ConsoleFrontRun, ANewPlayerChoosesACheerForThePartnerAndRaisesItInItsInfo) {
+    const std::string steps = kToTheLobby + "tap _partnerButton\nwait 2\ntap btnNext\nwait 1\ntap btnNext\nwait 1\n"
+                              "tap _partnerClickBtn\nwait 1\ntap _cheerBtn\nwait 1\nshow\ntap cheer_5\nwait 1\n"
+                              "tap cheer_4\nwait 2\nshow\ntap _InfoBtn\nwait 1\nshow\ntap _levelpUpBtn\nwait 2\nshow\n"
+                              "tap _closeBtn\nwait 1\nshow\ntap _closeBtn\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_partner_cheer", 8000);
+    const auto between = [&out](const std::string& from, const std::string& to, std::size_t at = 0) {
+        const std::size_t a = out.find(from, at);
+        const std::size_t b = a == std::string::npos ? a : out.find(to, a + from.size());
+        return a == std::string::npos ? std::string() : out.substr(a, b == std::string::npos ? b : b - a);
+    };
+    const std::string page = between("> tap _cheerBtn", "> tap cheer_5");
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerCheer\n", "[1] Lv 1  (cheer_1)",
+                             "[2] Lv 1  (cheer_4)", "[3] Lv -  (cheer_5)  - off", "Info  (_InfoBtn)", "Close  (_closeBtn)"})
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+    EXPECT_EQ(page.find("\"Current\""), std::string::npos) << "none chosen yet\n" << page;
+    EXPECT_NE(out.find("> tap cheer_5\n! cheer_5 takes no tap now"), std::string::npos) << out;
+    const std::string chosen = between("> tap cheer_4", "> tap _InfoBtn");
+    for (const char* line : {"[2] Lv 1  (cheer_4)\n  image Partner_Buff_4\n  \"Current\"", "Sounds: VC_Handheart_70001"})
+        EXPECT_NE(chosen.find(line), std::string::npos) << line << "\n" << chosen;
+    const std::string info = between("> tap _InfoBtn", "> tap _levelpUpBtn");
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerCheerInfo\n",
+                             "(cheerInfo_1)", "[3] Lv 1  (cheerInfo_4)\n  image Partner_Buff_4\n  \"Selected\"",
+                             "\"Hand Heart\"", "\"Attack +10\n    Critical Rate +2%\"",
+                             "\"Lv 2\"", "\"Attack +20\n    Critical Rate +4%\"", "\"200\"  (_priceText)",
+                             "Level up  (_levelpUpBtn)", "Close  (_closeBtn)"})
+        EXPECT_NE(info.find(line), std::string::npos) << line << "\n" << info;
+    const std::string raised = between("> tap _levelpUpBtn", "> tap _closeBtn");
+    for (const char* line : {"_cheerLevelText \"Lv 2\"", "_nextLevelText \"Lv 3\"", "_priceText \"300\"",
+                             "_coinLabel \"1300\"", "[3] Lv 2  (cheerInfo_4)"})
+        EXPECT_NE(raised.find(line), std::string::npos) << line << "\n" << raised;
+    const std::size_t firstClose = out.find("> tap _closeBtn");
+    const std::string back = between("> tap _closeBtn", "> tap _closeBtn", firstClose);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerCheer\n", "[2] Lv 2  (cheer_4)"})
+        EXPECT_NE(back.find(line), std::string::npos) << line << "\n" << back;
+    EXPECT_NE(out.find("> tap _closeBtn\nScene: Lobby\nScreens: TopInfo > Lobby_Ui > Partner_Ui\n", firstClose + 1),
+              std::string::npos)
+        << out.substr(firstClose);
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    for (const char* line : {"\nPOST /partner/cheerUse 200\n", "\nPOST /partner/cheerUp 200\n"})
+        EXPECT_EQ(Count(out.substr(log), line), 1u) << line << out.substr(log);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The same page from the fishing scene: at the cast the partner's close
+// view, its cheer button, a cheer chosen, the page closed (the close view's
+// buttons come back) and the way back to the cast.
+TEST(ConsoleFrontRun, ANewPlayerChoosesACheerFromThePartnersCloseViewAtTheCast) {
+    const std::string steps = kToTheLobby + "tap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\ntap btnStartGame\nwait 15\n" +
+                              std::string(kFirstCastStory) +
+                              "tap Button_ViewPartner\nwait 1\ntap Button_PartnerCheer\nwait 1\nshow\ntap cheer_4\nwait 2\n"
+                              "show\ntap _closeBtn\nwait 1\nshow\ntap Button_PartnerReturn\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_fishing_cheer", 8000);
+    const std::size_t open = out.find("> tap Button_PartnerCheer");
+    ASSERT_NE(open, std::string::npos) << out;
+    const std::size_t chosen = out.find("> tap cheer_4", open);
+    ASSERT_NE(chosen, std::string::npos) << out.substr(open);
+    const std::string page = out.substr(open, chosen - open);
+    for (const char* line : {"Screens: TopInfo > InGame_Ui > Popup_PartnerCheer\n", "[2] Lv 1  (cheer_4)",
+                             "Close  (_closeBtn)"})
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+    const std::size_t close = out.find("> tap _closeBtn", chosen);
+    ASSERT_NE(close, std::string::npos) << out.substr(chosen);
+    const std::string change = out.substr(chosen, close - chosen);
+    EXPECT_NE(change.find("[2] Lv 1  (cheer_4)\n  image Partner_Buff_4\n  \"Current\""), std::string::npos) << change;
+    EXPECT_NE(change.find("Sounds: VC_Handheart_70001"), std::string::npos) << change;
+    const std::size_t back = out.find("> tap Button_PartnerReturn", close);
+    ASSERT_NE(back, std::string::npos) << out.substr(close);
+    // The close view's buttons again, and the chosen cheer's icon in its buff list.
+    const std::string closed = out.substr(close, back - close);
+    for (const char* line : {"Screens: TopInfo > InGame_Ui\n", "Cheer  (Button_PartnerCheer)", "Back  (Button_PartnerReturn)",
+                             "image Partner_Buff_4"})
+        EXPECT_NE(closed.find(line), std::string::npos) << line << "\n" << closed;
+    EXPECT_NE(out.find("Partner  (Button_ViewPartner)", back), std::string::npos) << out.substr(back);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}

@@ -6,25 +6,38 @@
 // sale after a watched ad, the back key's order, and the way out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Device.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
 #include "engine/SceneManager.h"
+#include "engine/motion/Camera.h"
+#include "engine/services/HeadlessAttribution.h"
+#include "engine/services/HeadlessDeviceServices.h"
 #include "engine/services/HeadlessGameSignIn.h"
 #include "engine/services/HeadlessRewardedVideoAd.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/ScreenStack.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
 #include "fishtank/FishTankViewModel.h"
 #include "fishtank/scene/FishTankFishStage.h"
+#include "fishtank/scene/FishTankPopups.h"
 #include "fishtank/scene/FishTankViews.h"
 #include "fishtank/scene/FishTank_Ui.h"
 #include "fishtank/scene/SchoolController.h"
@@ -35,6 +48,8 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_Localization.h"
+#include "framework/screens/QX_UiManager.h"
+#include "framework/screens/RC_TopInfo.h"
 #include "lobby/LobbyViewController.h"
 #include "platform/JX_AdsManager.h"
 #include "testing/FakeHttpServer.h"
@@ -127,6 +142,20 @@ protected:
         auto* root = TopRoot();
         auto* go = root ? engine::FindChild(*root, name) : nullptr;
         return go && go->activeInHierarchy() && static_cast<bool>(engine::EventSystem::TryTap(*go));
+    }
+    // The bubble effects playing under the page's effect anchor.
+    static int BubblesPlaying() {
+        auto* anchor = OnPage("_effectAnchor");
+        int n = 0;
+        if (anchor)
+            for (const engine::Transform* child : anchor->transform().children()) n += child->gameObject().activeSelf();
+        return n;
+    }
+    static std::string PopupText() {
+        auto* root = TopRoot();
+        auto* info = root ? engine::FindChild(*root, "textInfo") : nullptr;
+        auto* text = info ? info->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text : "<none>";
     }
     std::size_t Sent(const std::string& path) const {
         std::size_t n = 0;
@@ -496,6 +525,295 @@ TEST_F(FishTankSceneTest, AFullTankCannotTakeTheFishAndTheBuffPanelListsEveryTan
     TapOnPage("_closeButton");
     EXPECT_FALSE(Shown("_buffDescVc"));
 }
+
+// The page's own move operation: the popup for the selected tank and the
+// fish, held by the data manager while it is open; a move rebuilds the list,
+// and the bubbles come with the tap on the message.
+TEST_F(FishTankSceneTest, ThePagesMoveOperationKeepsItsPopupWhileOpenAndBubblesAtTheMessagesTap) {
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, LobbyWithTwoTanks()));
+    server.Route("POST", "/fishTank/moveFish",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"aquariums":[],"fish":{"idx":502,"aquarium_idx":2,)"
+                                                  R"("fish_idx":10102,"fish_rarity":1,"fish_length":3600,"stage_idx":1,)"
+                                                  R"("coin":40,"max_growth_coin":120,"is_lock":false,)"
+                                                  R"("start_time":"2026-12-27 09:01:00","max_time":"2026-12-28 09:01:00",)"
+                                                  R"("created":"2026-12-27 09:01:00"}})"));
+    EnterTank();
+    OpenList();
+    auto& data = Skerry::QX_DataManager::Instance();
+    auto model = Rivercast::GameIoc::ViewModel().GetInstance<FishTankViewModel>();
+    // Opened and closed without a move: the handle goes with the popup.
+    Page()->ChangeFishTank(model->GetHaveFishInfo(501));
+    ASSERT_EQ(TopName(), "Popup_FishTankChange");
+    ASSERT_TRUE(data.popupFishTankChange);
+    EXPECT_EQ(&data.popupFishTankChange->gameObject(), TopRoot());
+    EXPECT_EQ(data.popupFishTankChange->fishInfo->id, 501);
+    EXPECT_EQ(data.popupFishTankChange->nowFishTankInfo->index, 1) << "the selected tank";
+    TapOnTop("_closeButton");
+    ASSERT_EQ(TopName(), "FishTank_Ui");
+    EXPECT_FALSE(data.popupFishTankChange);
+    // Moved: the list is rebuilt at once, the message shows, and its tap bubbles.
+    Page()->ChangeFishTank(model->GetHaveFishInfo(502));
+    ASSERT_EQ(TopName(), "Popup_FishTankChange");
+    auto* list = engine::FindChild(*TopRoot(), "_scrollRect")->GetComponent<engine::RecyclingScrollList>();
+    TapObject(engine::FindChild(*list->CellAt(1), "BtnChange"));
+    ASSERT_EQ(Sent("/fishTank/moveFish"), 1u);
+    EXPECT_EQ(model->GetHaveFishInfo(502)->fishTankIndex, 2);
+    EXPECT_FALSE(data.popupFishTankChange);
+    ASSERT_EQ(TopName(), "Popup_Lobby");
+    EXPECT_EQ(PopupText(), Text("FishTank_Complete_Move_Fish", Skerry::eTextCategory::FishTank));
+    EXPECT_EQ(SlotTypeOf("slot1"), "slotType_Fish");
+    EXPECT_EQ(SlotTypeOf("slot2"), "slotType_Empty");
+    EXPECT_EQ(engine::FindChild(*OnPage("slotFishTank0"), "textFishCount")->GetComponent<engine::Text>()->text, "2/10");
+    EXPECT_EQ(BubblesPlaying(), 0) << "not before the message's tap";
+    ASSERT_TRUE(TapOnTop("btnBlindOk", 0.1));
+    EXPECT_EQ(BubblesPlaying(), 1);
+}
+
+// The detail's move button has its own way: the list refreshes and the
+// bubbles play with the message.
+TEST_F(FishTankSceneTest, TheDetailsMoveButtonBubblesWithTheMessage) {
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, LobbyWithTwoTanks()));
+    server.Route("POST", "/fishTank/moveFish",
+                 testing::FakeResponse::Text(200, R"({"code":1000,"aquariums":[],"fish":{"idx":502,"aquarium_idx":2,)"
+                                                  R"("fish_idx":10102,"fish_rarity":1,"fish_length":3600,"stage_idx":1,)"
+                                                  R"("coin":40,"max_growth_coin":120,"is_lock":false,)"
+                                                  R"("start_time":"2026-12-27 09:01:00","max_time":"2026-12-28 09:01:00",)"
+                                                  R"("created":"2026-12-27 09:01:00"}})"));
+    EnterTank();
+    OpenList();
+    TapOnPage("slot1");
+    TapOnPage("_changeFishTankButton");
+    ASSERT_EQ(TopName(), "Popup_FishTankChange");
+    EXPECT_FALSE(Skerry::QX_DataManager::Instance().popupFishTankChange) << "only the page's own operation keeps it";
+    auto* list = engine::FindChild(*TopRoot(), "_scrollRect")->GetComponent<engine::RecyclingScrollList>();
+    engine::EventSystem::TryTap(*engine::FindChild(*list->CellAt(1), "BtnChange"));
+    ASSERT_TRUE(RunUntil([&] { return TopName() == "Popup_Lobby"; }));
+    EXPECT_EQ(PopupText(), Text("FishTank_Complete_Move_Fish", Skerry::eTextCategory::FishTank));
+    EXPECT_EQ(BubblesPlaying(), 1);
+    EXPECT_EQ(SlotTypeOf("slot2"), "slotType_Empty");
+}
+
+// The detail's fish is seen through the interface camera the scene gives the
+// page's canvas: a finger that begins on its picture turns it, one that
+// begins beside it does not.
+TEST_F(FishTankSceneTest, TheDetailsFishTurnsUnderAFingerThroughTheCanvasCamera) {
+    EnterTank();
+    engine::Canvas* canvas = Page()->GetComponentInParent<engine::Canvas>(true);
+    ASSERT_NE(canvas, nullptr);
+    canvas = canvas->rootCanvas();
+    ASSERT_TRUE(canvas->worldCamera);
+    EXPECT_EQ(canvas->worldCamera->gameObject().name(), "FishTankCanvasCamera");
+    EXPECT_EQ(canvas->renderMode, engine::RenderMode::ScreenSpaceCamera);
+    OpenList();
+    TapOnPage("slot0");
+    Settle(1.0, 3); // slid in
+    auto* stageObject = OnPage("_fishParent");
+    ASSERT_TRUE(stageObject && stageObject->activeInHierarchy());
+    auto* stage = stageObject->GetComponent<Rivercast::FishTank_FishScrollViewController>();
+    engine::Transform* turned = stage->RotateTransform();
+    ASSERT_NE(turned, nullptr);
+    // Where the player sees the fish: the stage's rectangle on the screen.
+    const engine::Vector2 fishAt = stageObject->GetComponent<engine::RectTransform>()->ScreenRect().center();
+    const engine::Vector3 seen = canvas->worldCamera->WorldToScreenPoint(stage->GetFishCollider()->transform().position());
+    EXPECT_NEAR(seen.x, fishAt.x, 2.0f);
+    EXPECT_NEAR(seen.y, fishAt.y, 2.0f);
+    const auto drag = [&](engine::Vector2 from) {
+        const auto before = turned->rotation();
+        engine::Input::QueueTouchDown(from);
+        pump->Frame();
+        for (int i = 1; i <= 5; ++i) {
+            engine::Input::QueueTouchMove(from + engine::Vector2(-30.0f * i, 10.0f * i));
+            pump->Frame();
+        }
+        engine::Input::QueueTouchUp();
+        pump->Frame();
+        return engine::Quaternion::Angle(before, turned->rotation());
+    };
+    EXPECT_GT(drag(fishAt), 1.0f) << "begun on the fish";
+    EXPECT_FLOAT_EQ(drag(fishAt + engine::Vector2(150.0f, 0.0f)), 0.0f) << "begun beside it";
+    EXPECT_GT(drag(fishAt), 1.0f) << "on it again";
+}
+
+// The share button: the tank's brand image (position 1) over the screen for
+// the capture, then the device's share sheet with the picture.
+TEST_F(FishTankSceneTest, TheShareButtonSharesTheScreenWithTheTanksBrandImage) {
+    const auto folder = std::filesystem::temp_directory_path() / ("rc-tank-share-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const auto device = std::make_shared<engine::HeadlessDeviceServices>();
+    beforeStart = [device, folder] {
+        engine::Device::SetTemporaryCachePath(folder.string());
+        engine::PlatformServices::SetDeviceServices(device);
+    };
+    EnterTank();
+    const auto& brand = Skerry::QX_UiManager::Instance()->imageBI;
+    ASSERT_GE(brand.size(), 2u);
+    ASSERT_TRUE(engine::EventSystem::TryTap(*OnPage("_shareButton")));
+    EXPECT_TRUE(brand[1]->gameObject().activeSelf()) << "the tank's brand image is over the screen for the capture";
+    EXPECT_FALSE(brand[0]->gameObject().activeSelf());
+    pump->Frames(3);
+    EXPECT_FALSE(brand[1]->gameObject().activeSelf());
+    ASSERT_EQ(device->shares().size(), 1u);
+    const auto file = folder / Skerry::QX_App::kSharedImageName;
+    EXPECT_EQ(device->shares()[0].imagePath, file.string());
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    EXPECT_EQ(TopName(), "FishTank_Ui");
+    std::filesystem::remove_all(folder);
+}
+
+// A page over the tank: closing the shop (the status bar's coral button
+// opens it) sets the title again and refreshes the tank cells (the coral
+// bought shows on the coral tank's price); the detail's fish hides under a
+// page and shows again when it closes.
+TEST_F(FishTankSceneTest, AShopPageOverTheTankRefreshesTheCellsWhenItClosesAndHidesTheDetailsFish) {
+    EnterTank();
+    auto* coralTank = engine::FindChild(*OnPage("_fishTankListVc"), "slotFishTank1");
+    ASSERT_NE(coralTank, nullptr);
+    auto* price = engine::FindChild(*coralTank, "textBuyCost")->GetComponent<engine::Text>();
+    ASSERT_EQ(price->color.g, 0.0f) << "red: the new player holds less than 300 coral";
+    TapObject(engine::GameObject::Find("_coralButtn"));
+    ASSERT_TRUE(RunUntil([] { return TopName() == "Shop_Ui"; }));
+    Settle(1.0, 3);
+    Rivercast::Service::Param::Player player;
+    player.coral = 300;
+    player.coin = 1500;
+    Rivercast::GameIoc::PlayerViewModel()->UpdatePlayer(player);
+    EXPECT_EQ(price->color.g, 0.0f) << "not refreshed while the shop is up";
+    TapObject(engine::GameObject::Find("_backButton"));
+    ASSERT_TRUE(RunUntil([] { return TopName() == "FishTank_Ui"; }));
+    EXPECT_EQ(price->color.g, 1.0f) << "white: the cells refreshed";
+    EXPECT_EQ(Skerry::QX_UiManager::Instance()->topInfo->nowTopMenuTitle, Text("Common_FishTank", Skerry::eTextCategory::Common));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "FishTank");
+
+    // With a fish's detail up the top bar's blind covers the status bar; a
+    // page pushed over the tank hides the detail's fish, and its closing
+    // shows it again.
+    OpenList();
+    TapOnPage("slot0");
+    ASSERT_TRUE(Shown("_fishParent"));
+    FlowNavigationHelper::PushPage(ePageUi::Shop_Ui, FlowNavigationHelper::SpawnParam());
+    ASSERT_TRUE(RunUntil([] { return TopName() == "Shop_Ui"; }));
+    Settle(1.0, 3);
+    EXPECT_FALSE(OnPage("_fishParent")->activeSelf()) << "the detail's fish hides under the page";
+    EXPECT_TRUE(OnPage("_fishDetailVc")->activeSelf()) << "the detail stays up";
+    auto* shop = FlowNavigationHelper::GetPageViewController<Skerry::ViewController>(ePageUi::Shop_Ui);
+    ASSERT_NE(shop, nullptr);
+    FlowNavigationHelper::Pop(shop);
+    ASSERT_TRUE(RunUntil([] { return TopName() == "FishTank_Ui"; }));
+    EXPECT_TRUE(Shown("_fishParent"));
+    EXPECT_EQ(Skerry::QX_UiManager::Instance()->topInfo->nowTopMenuTitle, Text("Common_FishTank", Skerry::eTextCategory::Common));
+}
+
+// With no tank flagged representative the strip takes the first of the
+// display order (open first, then by index), whatever the answer's order,
+// and says so in the log.
+TEST_F(FishTankSceneTest, WithNoRepresentativeTheFirstOpenTankByIndexIsShownAndLogged) {
+    std::ifstream in(testing::BundledNewPlayerScenario(app_test::SourceRoot()));
+    auto lobby = nlohmann::json::parse(in)["routes"]["/lobby"]["answer"];
+    auto first = lobby["aquariums"][0];
+    first["selected"] = false;
+    // The coral tank (2) open and listed first, the clear tank (1) after it.
+    lobby["aquariums"] = nlohmann::json::array(
+        {{{"aquarium_idx", 2}, {"slot_count", 10}, {"cur_count", 0}, {"extend", 0}, {"selected", false}}, first});
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby.dump()));
+    EnterLobby();
+    std::vector<std::string> warnings;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+        if (level == engine::LogLevel::Error) errors.emplace_back(text);
+    });
+    auto* lobbyPage = FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
+    ASSERT_NE(lobbyPage, nullptr);
+    TapObject(&lobbyPage->_fishTankButton->gameObject());
+    ASSERT_TRUE(RunUntil([] { return Page() && Page()->IsVisible; }));
+    Settle(1.0, 3);
+    for (int i = 0; i < 5 && TopName() == "Popup_ContentsTutorial"; ++i) TapOnTop("btnNext");
+    EXPECT_EQ(TextOf("_fishTankNameLabel"), "Clear Tank");
+    auto* strip = OnPage("_fishTankListVc")->GetComponent<Rivercast::FishTank_FishTankListViewController>();
+    EXPECT_EQ(strip->selectFishTankIndex, 1);
+    EXPECT_NE(engine::GameObject::Find("FishTank_1"), nullptr) << "its background is up";
+    EXPECT_TRUE(engine::FindChild(*OnPage("slotFishTank0"), "selectMark")->activeSelf());
+    int logged = 0;
+    for (const auto& w : warnings) logged += w.find("no tank is representative") != std::string::npos;
+    EXPECT_EQ(logged, 1);
+    engine::Log::SetSink(nullptr);
+}
+
+// The ad sale's attribution event goes right after the request, and goes
+// even when the server then refuses the sale (nothing is removed).
+TEST_F(FishTankSceneTest, TheAdSalesEventIsSentEvenWhenTheServerRefusesTheSale) {
+    auto ad = std::make_shared<engine::HeadlessRewardedVideoAd>();
+    auto attribution = std::make_shared<engine::HeadlessAttribution>();
+    beforeStart = [ad, attribution] {
+        engine::PlatformServices::SetRewardedVideoAd(ad);
+        engine::PlatformServices::SetAttribution(attribution);
+    };
+    server.Route("POST", "/fishTank/sells", testing::FakeResponse::Text(200, R"({"code":1006})"));
+    EnterTank();
+    Skerry::JX_AdsManager::Instance()->Init();
+    pump->Seconds(1);
+    TapOnPage("_sellMaxGrowthFishButton");
+    ASSERT_EQ(TopName(), "Popup_FishTankSellFish");
+    engine::EventSystem::TryTap(*OnTop("_adsButton"));
+    ASSERT_TRUE(RunUntil([&] { return Sent("/fishTank/sells") == 1; }));
+    const auto& events = attribution->events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "add_fish_sell"), 1);
+    Settle(1.0, 3);
+    auto model = Rivercast::GameIoc::ViewModel().GetInstance<FishTankViewModel>();
+    EXPECT_TRUE(model->GetHaveFishInfo(501)) << "the refused sale removed nothing";
+    EXPECT_EQ(BubblesPlaying(), 0);
+}
+
+// The representative button: the representative tank's only sounds; another
+// open tank's asks the server once and takes the mark.
+TEST_F(FishTankSceneTest, TheRepresentativeButtonAsksOnlyForATankThatIsNotSoYet) {
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, LobbyWithTwoTanks()));
+    EnterTank();
+    const auto mark = [](const char* cell, int k) {
+        auto* go = engine::FindChild(*OnPage(cell), "representMark_" + std::to_string(k));
+        return go && go->activeSelf();
+    };
+    EXPECT_TRUE(mark("slotFishTank0", 1));
+    EXPECT_TRUE(mark("slotFishTank1", 0));
+    TapObject(engine::FindChild(*OnPage("slotFishTank0"), "_representButton"));
+    EXPECT_EQ(Sent("/aquarium/changeaquariums"), 0u) << "already representative";
+    TapObject(engine::FindChild(*OnPage("slotFishTank1"), "_representButton"));
+    ASSERT_EQ(Sent("/aquarium/changeaquariums"), 1u);
+    EXPECT_NE(server.requests().back().body.find("\"aquarium_idx\":2"), std::string::npos) << server.requests().back().body;
+    EXPECT_TRUE(mark("slotFishTank1", 1));
+    EXPECT_FALSE(mark("slotFishTank1", 0));
+    EXPECT_TRUE(mark("slotFishTank0", 0));
+    EXPECT_FALSE(mark("slotFishTank0", 1));
+    auto model = Rivercast::GameIoc::ViewModel().GetInstance<FishTankViewModel>();
+    ASSERT_TRUE(model->GetRepresentFishTankInfo());
+    EXPECT_EQ(model->GetRepresentFishTankInfo()->index, 2);
+}
+
+// The fish list of the representative tank, extendable or at its most
+// slots: fish, empty slots, and the add-slot cell only while it can grow.
+class FishTankSlotsTest : public FishTankSceneTest {
+protected:
+    void ExpectCells(int extend, int cells, bool addSlot) {
+        std::ifstream in(testing::BundledNewPlayerScenario(app_test::SourceRoot()));
+        auto lobby = nlohmann::json::parse(in)["routes"]["/lobby"]["answer"];
+        lobby["aquariums"][0]["extend"] = extend;
+        server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby.dump()));
+        EnterTank();
+        OpenList();
+        const auto names = CellNames();
+        ASSERT_EQ(static_cast<int>(names.size()), cells);
+        for (int i = 0; i < cells; ++i) {
+            EXPECT_EQ(names[i], "slot" + std::to_string(i));
+            const bool last = i == cells - 1;
+            EXPECT_EQ(SlotTypeOf(names[i]), i < 3 ? "slotType_Fish" : last && addSlot ? "slotType_AddSlot" : "slotType_Empty")
+                << i;
+        }
+        EXPECT_EQ(engine::FindChild(*OnPage("slotFishTank0"), "_addSlotButton")->activeSelf(), addSlot);
+    }
+};
+
+TEST_F(FishTankSlotsTest, AnExtendableTankOf10SlotsEndsWithTheAddSlotCell) { ExpectCells(0, 11, true); }
+
+TEST_F(FishTankSlotsTest, ATankAtItsMost20SlotsHasNoAddSlotCell) { ExpectCells(5, 20, false); }
 
 TEST(FishTankTimeLabel, HoursOfTheDayMinutesAndSeconds) {
     const struct {

@@ -621,13 +621,17 @@ TEST_F(PartnerRoomTest, TheChangePopupShowsTheSkillCellsReadOnly) {
     EXPECT_EQ(TopName(), "Popup_PartnerChange") << "no detail opens from a read-only cell";
 }
 
-// The figure's skill and cheer screens are not there: their buttons hide
-// the room and push them; when the popup does not open, the options come
-// back rather than leaving a room with every part hidden.
+// An option's button hides the room and pushes its popup; when the popup
+// does not open, the options come back rather than leaving a room with every
+// part hidden.
 TEST_F(PartnerRoomTest, AnOptionWhosePopupDoesNotOpenGivesTheOptionsBack) {
     Enter();
     OpenRoom();
-    // The cheer page is not built (the skill page is).
+    // A cheer page whose layout carries no view cannot be made.
+    engine::Resources::RegisterTemplate(std::string(Skerry::ScreenTemplates::kPopupFolder) + "Popup_PartnerCheer",
+                                        [](engine::GameObject& root) {
+                                            engine::ViewNode("Popup_PartnerCheer").Stretch().BuildRoot(root);
+                                        });
     for (const char* option : {"_cheerBtn"}) {
         SCOPED_TRACE(option);
         ASSERT_TRUE(Tap("_partnerClickBtn"));
