@@ -1668,7 +1668,7 @@ TEST(ConsoleFrontRun, ALevelTenPlayerRaisesHerPartnersFirstPassiveSkillFromTheSk
     const std::size_t close = out.find("> tap _closeBtn", other);
     ASSERT_NE(close, std::string::npos) << out;
     const std::string locked = out.substr(other, close - other);
-    for (const char* line : {"\"Lucky Water\"", "\"Locked\"", "\"Unlocks at: Quenna Lv 4\"", "Unlock  (_unlockBtn)  - off"})
+    for (const char* line : {"\"Lucky Water\"", "\"Lv -\"", "\"Unlocks with: Quenna Lv 4\"", "Unlock  (_unlockBtn)  - off"})
         EXPECT_NE(locked.find(line), std::string::npos) << line << "\n" << locked;
     const std::string page = out.substr(close);
     EXPECT_NE(page.find("Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerSkill\n"), std::string::npos) << page;
