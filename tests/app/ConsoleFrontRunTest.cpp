@@ -1668,6 +1668,51 @@ TEST(ConsoleFrontRun, ANewPlayerGivesAGiftOpensTheBagTriesACostumeAndClaimsABowl
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 
+// The passive skill popup, tried as a new user of the level-ten scenario
+// would (her first passive skill at level 1, two Polished Shells and the
+// coins in the bag): the room (its content tutorial tapped through), the
+// figure, the skill page, its first passive cell; the skill with its
+// material held against its need and its price; the level-up, its answer
+// drawn (the shells spent, the coins the answer's); the locked second skill
+// with the partner level it needs; the close back to the page and its new
+// level.
+TEST(ConsoleFrontRun, ALevelTenPlayerRaisesHerPartnersFirstPassiveSkillFromTheSkillPage) {
+    const std::string steps = kToTheLobby + "tap _partnerButton\nwait 2\ntap btnNext\nwait 1\ntap btnNext\nwait 1\n"
+                              "tap _partnerClickBtn\nwait 1\ntap _skillBtn\nwait 1\ntap _infoBtn\nwait 1\nshow\n"
+                              "tap _SkillupBtn\nwait 2\nshow\ntap buttonSkillInfo_1\nwait 1\nshow\ntap _closeBtn\n"
+                              "wait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("level-ten-player.json", steps, "rc_run_passive_skill", 8000);
+    const std::size_t open = out.rfind("> tap _infoBtn");
+    ASSERT_NE(open, std::string::npos) << out;
+    const std::size_t up = out.find("> tap _SkillupBtn", open);
+    ASSERT_NE(up, std::string::npos) << out;
+    const std::string before = out.substr(open, up - open);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerSkill > Popup_PartnerPassiveInfo",
+                             "] buttonSkillInfo_0\n", "image Partner_Passive_301", "\"Keen Strike\"",
+                             "\"Every cast strikes harder.\"", "\"Attack +10\"", "\"Attack +20\"", "\"2/2\"  (_materialText)",
+                             "\"600\"  (_skillUpNeedCostText)", "Level up  (_SkillupBtn)\n"})
+        EXPECT_NE(before.find(line), std::string::npos) << line << "\n" << before;
+    const std::size_t other = out.find("> tap buttonSkillInfo_1", up);
+    ASSERT_NE(other, std::string::npos) << out;
+    const std::string raised = out.substr(up, other - up);
+    for (const char* line : {"\"Lv 2\"", "\"Attack +30\"", "\"0/3\"  (_materialText)", "\"900\"  (_skillUpNeedCostText)",
+                             "Level up  (_SkillupBtn)  - off", "\"900\"\n"})
+        EXPECT_NE(raised.find(line), std::string::npos) << line << "\n" << raised;
+    const std::size_t close = out.find("> tap _closeBtn", other);
+    ASSERT_NE(close, std::string::npos) << out;
+    const std::string locked = out.substr(other, close - other);
+    for (const char* line : {"\"Lucky Water\"", "\"Lv -\"", "\"Unlocks with: Quenna Lv 4\"", "Unlock  (_unlockBtn)  - off"})
+        EXPECT_NE(locked.find(line), std::string::npos) << line << "\n" << locked;
+    const std::string page = out.substr(close);
+    EXPECT_NE(page.find("Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerSkill\n"), std::string::npos) << page;
+    EXPECT_NE(page.find("image Partner_Passive_301\n  \"Lv 2\""), std::string::npos) << page;
+    EXPECT_EQ(out.substr(open).find("\n! "), std::string::npos) << "every tap was taken:\n" << out.substr(open);
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    EXPECT_NE(out.find("\nPOST /partner/skillUpPassive 200\n", log), std::string::npos) << out.substr(log);
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
 // The partner's cheers from her figure in the room, tried as a new user
 // would: the room's content tutorial tapped through, the figure, its cheer
 // button; the page lists her three cheers (the locked one reads "Lv -"),
