@@ -290,7 +290,7 @@ TEST_F(PartnerSkillDetailTest, ABuffOpenedFromItsCellIsUnlocked) {
         EXPECT_FALSE(Shown(detail->_explainBind.SkillGroup));
         EXPECT_TRUE(detail->MaterialCells().empty());
         EXPECT_EQ(TextOf(detail->_commandBind.BuffUnlock.Label), c.condition);
-        EXPECT_EQ(TextOf(detail->_commandBind.BuffUnlockText), "Unlock the buff to add its effect to the skill.");
+        EXPECT_EQ(TextOf(detail->_commandBind.BuffUnlockText), "Unlock it to add its effect.");
         EXPECT_TRUE(Pressable(detail->_commandBind.BuffUnlock.Button));
         EXPECT_TRUE(Shown(detail->_commandBind._buffPossibleBg));
 
