@@ -247,6 +247,9 @@ void PartnerSkillDetailViewController::Show(const Skerry::ParametersReader& para
                                                                           : ePartnerSkillType::AutoSkill;
     _isBuff = parameters.GetValueOrDefault<bool>("buff", false);
     _selectArrayIndex = parameters.GetValueOrDefault<int>("select_index", 0);
+    // A routine stopped by an earlier hide never cleared its flag; the model
+    // still applies that answer when it comes.
+    _requesting = false;
     Setup();
 }
 

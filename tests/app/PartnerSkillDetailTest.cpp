@@ -351,6 +351,33 @@ TEST_F(PartnerSkillDetailTest, AFailedRaiseChangesNoScreen) {
     EXPECT_TRUE(Shown(Page()->_activeNewMark));
 }
 
+// A refused buff unlock leaves the buff locked and selected, on the popup and
+// on the page.
+TEST_F(PartnerSkillDetailTest, AFailedBuffUnlockChangesNoScreen) {
+    Answer({.activeLevel = 2});
+    server.Route("POST", "/partner/skillUpActiveBuff", testing::FakeResponse::Text(200, R"({"code":1102})"));
+    auto* detail = OpenTheDetail(SkillType::ActiveSkill);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(TapOnTop("buffCell_0"));
+    ASSERT_TRUE(detail->IsBuff());
+    const auto before = ShownTexts(detail->gameObject());
+    ASSERT_TRUE(TapOnTop("buffUnlockBtn"));
+    ASSERT_TRUE(RunUntil([this] { return Bodies("/partner/skillUpActiveBuff").size() == 1; }));
+    Settle(1.0, 3);
+    EXPECT_EQ(TopName(), "Popup") << "the pipeline's error popup";
+    ClosePopups({"Popup"});
+    ASSERT_EQ(Detail(), detail);
+    EXPECT_EQ(ShownTexts(detail->gameObject()), before);
+    EXPECT_TRUE(detail->IsBuff());
+    EXPECT_TRUE(Shown(detail->BuffCells()[0]->objectSelect));
+    EXPECT_TRUE(Shown(detail->BuffCells()[0]->objectLock));
+    EXPECT_TRUE(Pressable(detail->_commandBind.BuffUnlock.Button));
+    EXPECT_FALSE(Skills()->Active.Buffs[0].Unlocked);
+    ASSERT_TRUE(TapOnTop("_closeBtn"));
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_EQ(TextOf(Page()->ActiveBuffCells()[0]->_levelText), "S. Lv 2");
+}
+
 // Two taps of the raise before its answer send one request.
 TEST_F(PartnerSkillDetailTest, ASecondTapBeforeTheAnswerSendsNothingMore) {
     auto* detail = OpenTheDetail(SkillType::ActiveSkill);
