@@ -1656,13 +1656,13 @@ TEST(ConsoleFrontRun, ALevelTenPlayerRaisesHerPartnersFirstPassiveSkillFromTheSk
     const std::string before = out.substr(open, up - open);
     for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerSkill > Popup_PartnerPassiveInfo",
                              "] buttonSkillInfo_0\n", "image Partner_Passive_301", "\"Keen Strike\"",
-                             "\"Every cast strikes harder.\"", "\"Attack +10\"", "\"Attack +20\"", "\"2/2\"  (_materialText)",
+                             "\"Every cast strikes harder.\"", "\"Attack +10\"", "\"Attack +20\"", "2/2  (materialCell_0)",
                              "\"600\"  (_skillUpNeedCostText)", "Level up  (_SkillupBtn)\n"})
         EXPECT_NE(before.find(line), std::string::npos) << line << "\n" << before;
     const std::size_t other = out.find("> tap buttonSkillInfo_1", up);
     ASSERT_NE(other, std::string::npos) << out;
     const std::string raised = out.substr(up, other - up);
-    for (const char* line : {"\"Lv 2\"", "\"Attack +30\"", "\"0/3\"  (_materialText)", "\"900\"  (_skillUpNeedCostText)",
+    for (const char* line : {"\"Lv 2\"", "\"Attack +30\"", "0/3  (materialCell_0)", "\"900\"  (_skillUpNeedCostText)",
                              "Level up  (_SkillupBtn)  - off", "\"900\"\n"})
         EXPECT_NE(raised.find(line), std::string::npos) << line << "\n" << raised;
     const std::size_t close = out.find("> tap _closeBtn", other);
