@@ -142,6 +142,7 @@ TEST_F(PartnerCheerScreensTest, TheFiguresCheerButtonListsHerCheersTheLockedOneT
     EXPECT_TRUE(Shown(kPage, "cheer_5") && engine::FindChild(*Find(kPage, "cheer_5"), "_lockObj")->activeSelf());
     EXPECT_TRUE(Marked(kPage).empty());
     EXPECT_EQ(Page()->CurrentCheerId(), 0);
+    EXPECT_TRUE(Shown(kPage, "_newMark")) << "Hand Heart's next level is paid for";
 
     const auto before = server.requests().size();
     EXPECT_EQ(engine::EventSystem::TryTap(*Find(kPage, "cheer_5")).kind, engine::EventSystem::TapResult::Kind::NotNow);
@@ -253,9 +254,9 @@ TEST_F(PartnerCheerScreensTest, TheInfoPopupRaisesTheChosenCheerUnlocksALockedOn
     EXPECT_EQ(Marked(kInfo), std::vector<std::string>{"cheerInfo_5"});
     EXPECT_EQ(CellLevel(kInfo, "cheerInfo_5"), "") << "a locked cheer's cell shows no level";
     EXPECT_EQ(TextOf(kInfo, "_cheerNameText"), "Air Kiss");
-    EXPECT_EQ(TextOf(kInfo, "_cheerLevelText"), "Locked");
+    EXPECT_EQ(TextOf(kInfo, "_cheerLevelText"), "Lv -");
     EXPECT_TRUE(Shown(kInfo, "_maxUnlockObj"));
-    EXPECT_EQ(TextOf(kInfo, "_currentLevelText"), "Locked");
+    EXPECT_EQ(TextOf(kInfo, "_currentLevelText"), "Lv -");
     EXPECT_EQ(TextOf(kInfo, "_currentAblilityText"), "");
     EXPECT_EQ(TextOf(kInfo, "_nextLevelText"), "Lv 1");
     EXPECT_EQ(TextOf(kInfo, "_nextAblilityText"), "Rare Fish Rate +3%");
@@ -341,7 +342,7 @@ TEST_F(PartnerCheerScreensTest, AtItsHighestLevelACheerShowsTheMaxMarkInsteadOfT
     EXPECT_EQ(TextOf(kInfo, "_cheerLevelText"), "Lv 3");
     EXPECT_EQ(TextOf(kInfo, "_currentLevelText"), "Lv 3");
     EXPECT_EQ(TextOf(kInfo, "_currentAblilityText"), "Attack +30\nCritical Rate +6%");
-    EXPECT_EQ(TextOf(kInfo, "_nextAblilityText"), "Highest level reached");
+    EXPECT_EQ(TextOf(kInfo, "_nextAblilityText"), "The skill is at its highest level.");
     EXPECT_EQ(TextOf(kInfo, "_nextLevelText"), "");
     EXPECT_FALSE(Shown(kInfo, "_levelpUpBtn"));
     EXPECT_FALSE(Shown(kInfo, "_priceObj"));
@@ -356,7 +357,7 @@ TEST_F(PartnerCheerScreensTest, AtItsHighestLevelACheerShowsTheMaxMarkInsteadOfT
     EXPECT_EQ(Materials(), std::vector<std::string>{"material_9001 <color=#ff0000>0</color>/1"});
     EXPECT_FALSE(Shown(kInfo, "_maxLevelObj"));
     // A material cell opens the material's item detail.
-    ASSERT_TRUE(Tap(kInfo, "_button"));
+    ASSERT_TRUE(Tap(kInfo, "material_9001"));
     EXPECT_EQ(TopName(), "Popup_CommonItemInfo");
 }
 
