@@ -489,7 +489,7 @@ TEST_F(PartnerRulesTest, SkillSetsAndCheers) {
 
     // Cheers: an empty list gives every cheer locked at level 0.
     m->UpdateCheer({});
-    ASSERT_EQ(m->Cheers().size(), 3u);
+    ASSERT_EQ(m->Cheers().size(), 5u);
     for (const auto& c : m->Cheers()) {
         EXPECT_EQ(c->CheerLv, 0);
         EXPECT_FALSE(c->Unlocked);
