@@ -301,17 +301,9 @@ void RegisterFishModels() {
     }
 }
 
-constexpr int kFishTypeCount = 3; // the Fish rows' FishType values 0 to 2
-
-// The fish models' animator controllers by fish type (the fish kinds of the
-// table: 0 common, 1 whale, 2 shark), each with the states the fight plays.
-void SetFishAnimators() {
-    if (!Skerry::QX_App::HasInstance()) return; // no application object to hold them (a bare scene)
-    auto* app = Skerry::QX_App::Instance();
-    app->fishAniList.clear();
-    for (int type = 0; type < kFishTypeCount; ++type)
-        app->fishAniList.push_back(ActorController<eFishAni>(("Fish_" + std::to_string(type)).c_str(), "FishAni"));
-}
+// The fish models' animator controllers by fish type, each with the states
+// the fight plays.
+void SetFishAnimators() { RC_FishAni::InstallControllers(); }
 
 // A banner's name, boss mark and rows of icons (five of each).
 std::vector<ViewNode> BannerChildrenList() {

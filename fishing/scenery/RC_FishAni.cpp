@@ -25,6 +25,20 @@ void RC_FishAni::PlayAni(eFishAni ani) {
     if (auto* animator = fishAni.get()) animator->Play(std::string(engine::EnumName(ani)));
 }
 
+void RC_FishAni::InstallControllers() {
+    if (!Skerry::QX_App::HasInstance()) return;
+    auto* app = Skerry::QX_App::Instance();
+    app->fishAniList.clear();
+    for (int type = 0; type < kFishTypeCount; ++type) {
+        auto controller = std::make_shared<engine::AnimatorController>();
+        controller->name = "Fish_" + std::to_string(type);
+        for (const auto& [value, member] : engine::EnumText<eFishAni>::entries)
+            controller->states.push_back({std::string(member), "", 1.0f});
+        controller->parameters.push_back({"FishAni", engine::AnimatorParameterType::Int});
+        app->fishAniList.push_back(std::move(controller));
+    }
+}
+
 engine::AnimatorStateInfo RC_FishAni::GetAnimatorStateInfo() const {
     if (const auto* animator = fishAni.get()) return animator->GetCurrentAnimatorStateInfo(0);
     return {};

@@ -36,6 +36,14 @@ public:
     // Plays the state named like the value.
     void PlayAni(eFishAni ani);
     engine::AnimatorStateInfo GetAnimatorStateInfo() const;
+
+    // The Fish rows' FishType values: 0 common, 1 whale, 2 shark.
+    static constexpr int kFishTypeCount = 3;
+    // Gives the application object its controllers by fish type ("Fish_<type>",
+    // a state per eFishAni, the int parameter "FishAni"), for every scene that
+    // shows fish: the fight, the tank and the partners' bowls. Without an
+    // application object nothing.
+    static void InstallControllers();
 };
 
 } // namespace Rivercast

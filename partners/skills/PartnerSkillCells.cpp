@@ -39,7 +39,8 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
 // ---------------------------------------------------------------- buff cell
 
 ViewNode PartnerSkillItemViewController::Node(const std::string& name) {
-    return ViewNode(name).Size(90, 90).Add<PartnerSkillItemViewController>().Children({
+    // Cells of a list have no place of their own, so that none covers another.
+    return ViewNode(name).Add<PartnerSkillItemViewController>().Children({
         ButtonNode("_infoBtn").Stretch(),
         ImageNode("_iconImg"),
         TextNode("_levelText"),
@@ -96,7 +97,8 @@ void PartnerSkillItemViewController::SetInfo(ePartnerSkillType skillType, std::s
 // ---------------------------------------------------------------- passive cell
 
 ViewNode PartnerSkillPassiveItemViewController::Node(const std::string& name) {
-    return ViewNode(name).Size(90, 90).Add<PartnerSkillPassiveItemViewController>().Children({
+    // As the buff cell, no place of its own.
+    return ViewNode(name).Add<PartnerSkillPassiveItemViewController>().Children({
         ButtonNode("_infoBtn").Stretch(),
         ImageNode("_iconImg"),
         ViewNode("_lvObj").Children({TextNode("_lvText")}),

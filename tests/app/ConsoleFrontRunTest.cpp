@@ -1452,6 +1452,39 @@ TEST(ConsoleFrontRun, ANewPlayerOpensThePartnersSkillsFromHerFigure) {
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 
+// The README's skill detail road: from the skill page the active skill's
+// detail, its raise for 500 coins and two River Stones, the next level out
+// of reach, and back to the page with the new level.
+TEST(ConsoleFrontRun, ANewPlayerRaisesHerPartnersActiveSkill) {
+    const std::string steps = kToTheLobby + "tap _partnerButton\nwait 2\ntap btnNext\nwait 1\ntap btnNext\nwait 1\n"
+                              "tap _partnerClickBtn\nwait 1\ntap _skillBtn\nwait 1\ntap _activeBtn\nwait 1\nshow\n"
+                              "tap skillEnhanceBtn\nwait 2\nshow\nback\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_skill_detail", 8000);
+    const std::size_t open = out.rfind("> tap _activeBtn");
+    ASSERT_NE(open, std::string::npos) << out;
+    const std::size_t raise = out.find("> tap skillEnhanceBtn", open);
+    ASSERT_NE(raise, std::string::npos) << out;
+    const std::size_t back = out.find("> back", raise);
+    ASSERT_NE(back, std::string::npos) << out;
+    const std::string before = out.substr(open, raise - open);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerSkill > Popup_PartnerSkillDetail",
+                             "\"Active skill\"", "\"Reed Lance\"", "\"Lv 0\"", "\"Lv 1\"",
+                             "\"Deals 400 damage and causes Bleeding. Bleeding: damage over time.\"",
+                             "\"500\"  (consumeAmountText)", "3/2  (materialCell_0)", "Lv 2  (buffCell_0)",
+                             "Enhance  (skillEnhanceBtn)\n", "\"1500\""})
+        EXPECT_NE(before.find(line), std::string::npos) << line << "\n" << before;
+    const std::string after = out.substr(raise, back - raise);
+    for (const char* line : {"\"1,000\"  (consumeAmountText)", "1/4  (materialCell_0)", "Enhance  (skillEnhanceBtn)  - off",
+                             "\"Lv 2\"", "\"Deals 500 damage and causes Bleeding. Bleeding: damage over time.\"",
+                             "\"1000\""})
+        EXPECT_NE(after.find(line), std::string::npos) << line << "\n" << after;
+    const std::string page = out.substr(back);
+    EXPECT_NE(page.find("Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerSkill\n"), std::string::npos) << page;
+    EXPECT_NE(page.find("<Partner_Active_501>  (_activeBtn)\n  \"Lv 1\""), std::string::npos) << page;
+    EXPECT_NE(out.find("/partner/skillUpActive"), std::string::npos) << "the stub answered the raise";
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
 // The level-ten player's worn Reed Rod repaired from the bag and two River
 // Stones sold, tried as a new user would: the bag's guide tapped through,
 // the rod's detail, its repair popup with the price of the 60 missing
@@ -1632,6 +1665,51 @@ TEST(ConsoleFrontRun, ANewPlayerGivesAGiftOpensTheBagTriesACostumeAndClaimsABowl
                              "\nPOST /partner/fishbowlreward 200\n"})
         EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
     EXPECT_EQ(stub.find("404"), std::string::npos) << stub;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The passive skill popup, tried as a new user of the level-ten scenario
+// would (her first passive skill at level 1, two Polished Shells and the
+// coins in the bag): the room (its content tutorial tapped through), the
+// figure, the skill page, its first passive cell; the skill with its
+// material held against its need and its price; the level-up, its answer
+// drawn (the shells spent, the coins the answer's); the locked second skill
+// with the partner level it needs; the close back to the page and its new
+// level.
+TEST(ConsoleFrontRun, ALevelTenPlayerRaisesHerPartnersFirstPassiveSkillFromTheSkillPage) {
+    const std::string steps = kToTheLobby + "tap _partnerButton\nwait 2\ntap btnNext\nwait 1\ntap btnNext\nwait 1\n"
+                              "tap _partnerClickBtn\nwait 1\ntap _skillBtn\nwait 1\ntap _infoBtn\nwait 1\nshow\n"
+                              "tap _SkillupBtn\nwait 2\nshow\ntap buttonSkillInfo_1\nwait 1\nshow\ntap _closeBtn\n"
+                              "wait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("level-ten-player.json", steps, "rc_run_passive_skill", 8000);
+    const std::size_t open = out.rfind("> tap _infoBtn");
+    ASSERT_NE(open, std::string::npos) << out;
+    const std::size_t up = out.find("> tap _SkillupBtn", open);
+    ASSERT_NE(up, std::string::npos) << out;
+    const std::string before = out.substr(open, up - open);
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerSkill > Popup_PartnerPassiveInfo",
+                             "] buttonSkillInfo_0\n", "image Partner_Passive_301", "\"Keen Strike\"",
+                             "\"Every cast strikes harder.\"", "\"Attack +10\"", "\"Attack +20\"", "] 2/2  (materialCell_0)",
+                             "\"600\"  (_skillUpNeedCostText)", "Level up  (_SkillupBtn)\n"})
+        EXPECT_NE(before.find(line), std::string::npos) << line << "\n" << before;
+    const std::size_t other = out.find("> tap buttonSkillInfo_1", up);
+    ASSERT_NE(other, std::string::npos) << out;
+    const std::string raised = out.substr(up, other - up);
+    for (const char* line : {"\"Lv 2\"", "\"Attack +30\"", "] 0/3  (materialCell_0)", "\"900\"  (_skillUpNeedCostText)",
+                             "Level up  (_SkillupBtn)  - off", "\"900\"\n"})
+        EXPECT_NE(raised.find(line), std::string::npos) << line << "\n" << raised;
+    const std::size_t close = out.find("> tap _closeBtn", other);
+    ASSERT_NE(close, std::string::npos) << out;
+    const std::string locked = out.substr(other, close - other);
+    for (const char* line : {"\"Lucky Water\"", "\"Lv -\"", "\"Unlocks with: Quenna Lv 4\"", "Unlock  (_unlockBtn)  - off"})
+        EXPECT_NE(locked.find(line), std::string::npos) << line << "\n" << locked;
+    const std::string page = out.substr(close);
+    EXPECT_NE(page.find("Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerSkill\n"), std::string::npos) << page;
+    EXPECT_NE(page.find("image Partner_Passive_301\n  \"Lv 2\""), std::string::npos) << page;
+    EXPECT_EQ(out.substr(open).find("\n! "), std::string::npos) << "every tap was taken:\n" << out.substr(open);
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    EXPECT_NE(out.find("\nPOST /partner/skillUpPassive 200\n", log), std::string::npos) << out.substr(log);
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 

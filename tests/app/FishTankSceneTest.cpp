@@ -35,12 +35,14 @@
 #include "engine/ui/ScreenStack.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
+#include "fishing/scenery/RC_FishAni.h"
 #include "fishtank/FishTankViewModel.h"
 #include "fishtank/scene/FishTankFishStage.h"
 #include "fishtank/scene/FishTankPopups.h"
 #include "fishtank/scene/FishTankViews.h"
 #include "fishtank/scene/FishTank_Ui.h"
 #include "fishtank/scene/SchoolController.h"
+#include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Util.h"
 #include "player/PlayerViewModel.h"
@@ -238,6 +240,23 @@ TEST_F(FishTankSceneTest, TheServerDecidesTheLockAndALockedFishCannotBeSoldOrMov
     EXPECT_FALSE(Enabled("_sellButton"));
 }
 
+// Without the server in the network mode (a developer's switch) the lock
+// button sends nothing and the lock stays.
+TEST_F(FishTankSceneTest, WithoutTheServerTheLockButtonSendsNothing) {
+    EnterTank();
+    OpenList();
+    TapOnPage("slot1");
+    Skerry::QX_App::Instance()->NetworkMode = Skerry::QX_Enum::eNetworkMode::Only_Platform;
+    TapOnPage("_lockButton");
+    EXPECT_EQ(Sent("/fishTank/lock"), 0u);
+    EXPECT_FALSE(Shown("_iconLockImage"));
+    EXPECT_TRUE(Enabled("_sellButton"));
+    Skerry::QX_App::Instance()->NetworkMode = Skerry::QX_Enum::eNetworkMode::All_Connect;
+    TapOnPage("_lockButton");
+    EXPECT_EQ(Sent("/fishTank/lock"), 1u);
+    EXPECT_TRUE(Shown("_iconLockImage"));
+}
+
 TEST_F(FishTankSceneTest, SellingTheGrownFishAfterAWatchedAdKeepsTheLockedOne) {
     auto ad = std::make_shared<engine::HeadlessRewardedVideoAd>();
     beforeStart = [ad] { engine::PlatformServices::SetRewardedVideoAd(ad); };
@@ -326,6 +345,43 @@ TEST_F(FishTankSceneTest, ArrivingFromTheFishingMenuLeavesBackThereAndClearsTheF
     EXPECT_TRUE(Skerry::QX_DataManager::Instance().isFromInGame);
     Settle(1.0, 3);
     for (int i = 0; i < 5 && TopName() == "Popup_ContentsTutorial"; ++i) TapOnTop("btnNext");
+    TapObject(engine::GameObject::Find("_backButton"));
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
+    EXPECT_FALSE(Skerry::QX_DataManager::Instance().isFromInGame);
+}
+
+// A cast with the tank full: the warning's OK leads to the tank, which
+// leaves back to the fishing scene.
+TEST_F(FishTankSceneTest, AFullTanksWarningAtTheCastLeadsToTheTankAndBackToFishing) {
+    std::ifstream in(testing::BundledNewPlayerScenario(app_test::SourceRoot()));
+    auto lobby = nlohmann::json::parse(in)["routes"]["/lobby"]["answer"];
+    for (int i = 0; i < 7; ++i) {
+        auto fish = lobby["fishes"][0];
+        fish["idx"] = 600 + i;
+        lobby["fishes"].push_back(fish);
+    }
+    lobby["aquariums"][0]["cur_count"] = 10;
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby.dump()));
+    EnterLobby();
+    auto* lobbyPage = FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
+    TapObject(&lobbyPage->_fishingButton->gameObject());
+    TapOnTop("slotMap_1");
+    TapOnTop("btnStartGame");
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
+    Settle();
+    for (int i = 0; i < 80 && TopName() != "Popup_2did"; ++i) {
+        if (TopName() == "Popup_MissionStageStory") TryTapOnTop("Button_Next");
+        else if (!TryTapOnTop("Button_Start")) pump->Seconds(0.5);
+        Settle(0.5, 2);
+    }
+    ASSERT_EQ(TopName(), "Popup_2did");
+    EXPECT_EQ(PopupText(), Text("InGame_Warning_FullFishTank", Skerry::eTextCategory::InGame));
+    TapOnTop("btnOk");
+    ASSERT_TRUE(RunUntil([] { return Page() && Page()->IsVisible; }));
+    EXPECT_TRUE(Skerry::QX_DataManager::Instance().isFromInGame);
+    Settle(1.0, 3);
+    for (int i = 0; i < 5 && TopName() == "Popup_ContentsTutorial"; ++i) TapOnTop("btnNext");
+    EXPECT_EQ(engine::FindChild(*OnPage("slotFishTank0"), "textFishCount")->GetComponent<engine::Text>()->text, "10/10");
     TapObject(engine::GameObject::Find("_backButton"));
     ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
     EXPECT_FALSE(Skerry::QX_DataManager::Instance().isFromInGame);
@@ -632,6 +688,47 @@ TEST_F(FishTankSceneTest, TheDetailsFishTurnsUnderAFingerThroughTheCanvasCamera)
     EXPECT_GT(drag(fishAt), 1.0f) << "begun on the fish";
     EXPECT_FLOAT_EQ(drag(fishAt + engine::Vector2(150.0f, 0.0f)), 0.0f) << "begun beside it";
     EXPECT_GT(drag(fishAt), 1.0f) << "on it again";
+}
+
+// A finger on a swimming fish of a player who has not fished yet: it plays
+// its touch reaction, and the bubble rises under the page's layer where the
+// finger is (the tank camera and the canvas camera stand at the same x and y
+// until the tank camera is dragged).
+TEST_F(FishTankSceneTest, TouchingASwimmingFishMakesItReactWithABubbleUnderTheFinger) {
+    EnterTank();
+    // In enjoy mode, so that no widget takes the finger.
+    TapOnPage("_enjoyButton");
+    ASSERT_TRUE(Page()->_isEnjoy);
+    auto* school = engine::GameObject::Find("FishTank_Environment")->GetComponent<Rivercast::SchoolController>();
+    auto* tankCamera = engine::GameObject::Find("FishTankCamera")->GetComponent<engine::Camera>();
+    ASSERT_TRUE(school && tankCamera);
+    ASSERT_EQ(school->_childAmount, 3);
+    engine::Transform* model = school->_roamers[0]->Model();
+    ASSERT_NE(model, nullptr);
+    auto* fish = model->gameObject().GetComponent<Rivercast::RC_FishAni>();
+    auto* box = model->gameObject().GetComponentInChildren<engine::BoxCollider>(true);
+    ASSERT_TRUE(fish && box);
+    const engine::Vector3 at = tankCamera->WorldToScreenPoint(box->transform().TransformPoint(box->center));
+    ASSERT_GT(at.z, 0.0f);
+    const engine::Vector2 finger(at.x, at.y);
+    EXPECT_EQ(fish->GetAnimatorStateInfo().name, "f_swim") << "the school swims from the first visit";
+    engine::Input::QueueTouchDown(finger);
+    pump->Frame();
+    engine::Input::QueueTouchUp();
+    pump->Frame();
+    EXPECT_EQ(fish->GetAnimatorStateInfo().name, "f_aqua_touch");
+    engine::Transform* layer = Page()->transform().parent();
+    ASSERT_NE(layer, nullptr);
+    const engine::Transform* bubble = nullptr;
+    for (const engine::Transform* child : layer->children())
+        if (child->gameObject().name() == "Effect_FishTouch_Bubble01" && child->gameObject().activeSelf()) bubble = child;
+    ASSERT_NE(bubble, nullptr);
+    const auto* rect = layer->gameObject().GetComponent<engine::RectTransform>();
+    const engine::Rect screen = rect->ScreenRect();
+    const float perPixel = rect->rect().width / screen.width;
+    EXPECT_NEAR(bubble->localPosition().x, (finger.x - screen.center().x) * perPixel, 0.5f);
+    EXPECT_NEAR(bubble->localPosition().y, (finger.y - screen.center().y) * perPixel, 0.5f);
+    EXPECT_EQ(TopName(), "FishTank_Ui");
 }
 
 // The share button: the tank's brand image (position 1) over the screen for

@@ -177,12 +177,12 @@ TEST_F(PartnerPassivePopupTest, TheFirstCellOfThePageOpensTheRowAndExplainsALock
     EXPECT_EQ(popup->_skillImg->sprite, "Partner_Passive_301");
     EXPECT_EQ(TextOf(popup->_SkillNameText), "Keen Strike");
     EXPECT_EQ(TextOf(popup->_SkillDescription), "Every cast strikes harder.");
-    EXPECT_EQ(TextOf(popup->_skillLevelText), "Locked");
+    EXPECT_EQ(TextOf(popup->_skillLevelText), "Lv -");
     EXPECT_TRUE(Shown(popup->_unLockViewOjb));
     EXPECT_FALSE(Shown(popup->_skillUpViewObj));
     EXPECT_FALSE(Shown(popup->_priceObj));
-    EXPECT_EQ(TextOf(popup->_UnlockConditionText), "Unlocks at: Quenna Lv 4");
-    EXPECT_EQ(TextOf(popup->_UnlockConditionGuideText), "Unlocking it adds its effect to your partner.");
+    EXPECT_EQ(TextOf(popup->_UnlockConditionText), "Unlocks with: Quenna Lv 4");
+    EXPECT_EQ(TextOf(popup->_UnlockConditionGuideText), "Unlock it to add its effect.");
     EXPECT_EQ(TextOf(popup->_unlockNextLevelText), "Lv 1");
     EXPECT_EQ(TextOf(popup->_unlockNextAbillityText), "Attack +10");
     EXPECT_FALSE(On(popup->_unlockBtn)) << "Quenna is at level 1";
@@ -213,6 +213,11 @@ TEST_F(PartnerPassivePopupTest, TheSecondCellOfThePageScrollsTheRowToItsEnd) {
     EXPECT_EQ(TextOf(Popup()->_SkillNameText), "Lucky Water");
     EXPECT_TRUE(Shown(Popup()->PassiveCells()[1]->objectSelect));
     EXPECT_FALSE(Shown(Popup()->PassiveCells()[0]->objectSelect));
+    // The back key closes it as its close button does.
+    FlowNavigationHelper::BackKey();
+    Settle(1.0, 3);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(TopName(), "Popup_PartnerSkill");
 }
 
 TEST_F(PartnerPassivePopupTest, AnUnlockAtThePartnersLevelSendsTheNextRowAndTellsTheBuffListOnce) {
@@ -307,7 +312,7 @@ TEST_F(PartnerPassivePopupTest, ARefusedAnswerChangesNoScreen) {
     ASSERT_EQ(Popup(), popup);
     EXPECT_EQ(buffChanges, 0);
     EXPECT_TRUE(Shown(popup->_unLockViewOjb));
-    EXPECT_EQ(TextOf(popup->_skillLevelText), "Locked");
+    EXPECT_EQ(TextOf(popup->_skillLevelText), "Lv -");
     EXPECT_EQ(TextOf(popup->PassiveCells()[0]->_condLvText), "Lv 4");
     EXPECT_TRUE(Shown(popup->PassiveCells()[0]->objectLock));
     EXPECT_TRUE(On(popup->_unlockBtn)) << "it can be tried again";
@@ -356,7 +361,7 @@ TEST_F(PartnerPassivePopupTest, TheButtonsFollowTheLevelsTheMaterialsAndTheCoins
             }
         }
         if (c.max) {
-            EXPECT_EQ(TextOf(popup->_nextAbillityText), "Highest level reached");
+            EXPECT_EQ(TextOf(popup->_nextAbillityText), "The skill is at its highest level.");
             EXPECT_EQ(TextOf(popup->_nextLevelText), "Lv 3") << "the current level again";
             EXPECT_EQ(TextOf(popup->_currentAbillityText), "Attack +30");
         }
