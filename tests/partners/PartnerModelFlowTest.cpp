@@ -57,7 +57,7 @@ TEST_F(PartnerFlowTest, PartnerModelFlow) {
     EXPECT_EQ(m->GetEquipCostumeIndex(PartnerItemType::Clothes), 7001);
     ASSERT_TRUE(m->GetPartnerSkill());
     EXPECT_FALSE(m->GetPartnerSkill()->Auto.Unlocked);
-    EXPECT_EQ(m->Cheers().size(), 5u);
+    EXPECT_EQ(m->Cheers().size(), 5u) << "one per cheer id of the table";
 
     // Gifts: two of the stackable gift; the partner reaches level 3 and a
     // new uid comes with the bag.
@@ -141,8 +141,8 @@ TEST_F(PartnerFlowTest, PartnerModelFlow) {
     Answer("/partner/cheerUse", {{"user_cheer", WireCheer(70001, 1, 0, true)}});
     ASSERT_TRUE(Run(m->RequestChangeCheer(1)));
     const auto cheers = m->GetPartnerCheerData();
-    ASSERT_EQ(cheers.size(), 3u) << "the selected partner's cheers";
-    EXPECT_TRUE(cheers[0]->Selected);
+    ASSERT_EQ(cheers.size(), 3u) << "Quenna's three cheers";
+    for (const auto& cheer : cheers) EXPECT_EQ(cheer->Selected, cheer->CheerId == 1) << cheer->CheerId;
 
     // The partner change: level, experience and the bowl ratio follow.
     trace.clear();
