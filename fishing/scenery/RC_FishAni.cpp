@@ -14,7 +14,18 @@ void RC_FishAni::Awake() {
 }
 
 void RC_FishAni::SetFishAni(int fishType) {
-    if (fishType < 0 || static_cast<std::size_t>(fishType) >= fishAniList.size() || !fishAniList[fishType]) {
+    const auto listed = [&] {
+        return fishType >= 0 && static_cast<std::size_t>(fishType) < fishAniList.size() && fishAniList[fishType];
+    };
+    if (!listed() && Skerry::QX_App::HasInstance()) {
+        // Woken before any scene gave the application its controllers (a
+        // pooled model, the tank or a partner's bowl before any fight): the
+        // application's list now, made when it has none.
+        auto* app = Skerry::QX_App::Instance();
+        if (app->fishAniList.empty()) InstallControllers();
+        fishAniList = app->fishAniList;
+    }
+    if (!listed()) {
         engine::Log::Warning("[RC_FishAni] no animator controller for fish type " + std::to_string(fishType));
         return;
     }

@@ -30,8 +30,9 @@ public:
     // Gets or adds the model's animator and takes the application's list.
     void Awake() override;
 
-    // The controller of that kind; a kind outside the list keeps the current
-    // one and is reported.
+    // The controller of that kind; a kind missing from the list is looked up
+    // in the application's list (made when it has none, InstallControllers),
+    // and one missing there too keeps the current one and is reported.
     void SetFishAni(int fishType);
     // Plays the state named like the value.
     void PlayAni(eFishAni ani);
@@ -41,8 +42,8 @@ public:
     static constexpr int kFishTypeCount = 3;
     // Gives the application object its controllers by fish type ("Fish_<type>",
     // a state per eFishAni, the int parameter "FishAni"), for every scene that
-    // shows fish: the fight, the tank and the partners' bowls. Without an
-    // application object nothing.
+    // shows fish: the fight's build, and SetFishAni when the application has
+    // none yet. Without an application object nothing.
     static void InstallControllers();
 };
 

@@ -13,7 +13,6 @@
 #include "engine/Transform.h"
 #include "engine/motion/Camera.h"
 #include "engine/motion/MeshRenderer.h"
-#include "fishing/scenery/RC_FishAni.h"
 #include "fishtank/scene/FishTankCamMove.h"
 #include "fishtank/scene/FishTankPopups.h"
 #include "fishtank/scene/FishTankTouch.h"
@@ -49,9 +48,6 @@ void BuildBackground(GameObject& root) {
 
 void BuildFishTank(engine::Scene) {
     FishTankScene::RegisterFishModels();
-    // The school swims and reacts to touches even before any fight has
-    // given the fish their controllers.
-    RC_FishAni::InstallControllers();
     for (const auto& row : tb_FishTank::Objects())
         if (row) {
             const std::string path = "Blueprints/0_Pool/Object/FishTank_" + std::to_string(row->Index);

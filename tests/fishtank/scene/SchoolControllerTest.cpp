@@ -114,6 +114,35 @@ TEST_F(SchoolControllerTest, ThreeFishBecomeChildrenNamedBySlotEachHoldingItsMod
     EXPECT_EQ(school->fishAni.get(), school->_roamers[2]->Model()->gameObject().GetComponent<Rivercast::RC_FishAni>());
 }
 
+// Fish shown before any fight gave the application its controllers (the
+// tank or a partner's bowls visited first) still swim: the controllers are
+// made when the first fish asks. A fish whose animation woke before the
+// controllers came takes them when its kind is set.
+TEST_F(SchoolControllerTest, FishShownBeforeAnyControllersWereInstalledStillSwim) {
+    auto& app = *Skerry::QX_App::Instance();
+    app.fishAniList.clear();
+    GameObject* early = GameObject::Create("EarlyFish");
+    auto* woken = early->AddComponent<Rivercast::RC_FishAni>();
+    ASSERT_TRUE(woken->fishAniList.empty());
+    AddThree();
+    ASSERT_EQ(app.fishAniList.size(), static_cast<std::size_t>(Rivercast::RC_FishAni::kFishTypeCount));
+    const char* controllers[] = {"Fish_0", "Fish_1", "Fish_0"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto* animation = school->_roamers[i]->Model()->gameObject().GetComponent<Rivercast::RC_FishAni>();
+        ASSERT_NE(animation, nullptr);
+        EXPECT_EQ(animation->fishAni->runtimeAnimatorController()->name, controllers[i]);
+        EXPECT_EQ(animation->GetAnimatorStateInfo().name, "f_swim");
+    }
+    woken->SetFishAni(2);
+    woken->PlayAni(Rivercast::eFishAni::f_aqua_touch);
+    EXPECT_EQ(woken->fishAni->runtimeAnimatorController()->name, "Fish_2");
+    EXPECT_EQ(woken->GetAnimatorStateInfo().name, "f_aqua_touch");
+    // A kind the application has no controller for is still refused.
+    woken->SetFishAni(7);
+    EXPECT_EQ(woken->fishAni->runtimeAnimatorController()->name, "Fish_2");
+}
+
 TEST_F(SchoolControllerTest, RemovingAllEmptiesTheSchoolAndReturnsTheModelsToThePool) {
     AddThree();
     pump.Frames(1);
