@@ -236,14 +236,7 @@ void AttendanceViewController::ReturnBasicCells() {
 }
 
 std::vector<AttendanceBaseItemViewController*> AttendanceViewController::BasicCells() const {
-    std::vector<AttendanceBaseItemViewController*> cells;
-    if (auto* content = _Content.get())
-        for (int i = 0; i < content->childCount(); ++i) {
-            engine::GameObject& go = content->GetChild(i).gameObject();
-            if (!go.activeSelf()) continue;
-            if (auto* cell = go.GetComponent<AttendanceBaseItemViewController>()) cells.push_back(cell);
-        }
-    return cells;
+    return Skerry::CellsUnder<AttendanceBaseItemViewController>(_Content.get());
 }
 
 void AttendanceViewController::SetBasicAttendance() {

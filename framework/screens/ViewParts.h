@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers of the screens' own code over their layouts' objects.
 #include <functional>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -36,6 +37,20 @@ void OnClick(engine::Button* button, T* owner, std::function<void(T&)> action) {
 template <class T>
 void OnClick(engine::Button* button, T* owner, void (T::*method)()) {
     OnClick<T>(button, owner, std::function<void(T&)>([method](T& o) { (o.*method)(); }));
+}
+
+// The components `Cell` of the active children of content, in order: a
+// list's shown cells (the hidden template and cells going back are not).
+template <class Cell>
+std::vector<Cell*> CellsUnder(const engine::Transform* content) {
+    std::vector<Cell*> cells;
+    if (content)
+        for (int i = 0; i < content->childCount(); ++i) {
+            engine::GameObject& go = content->GetChild(i).gameObject();
+            if (!go.activeSelf()) continue;
+            if (auto* cell = go.GetComponent<Cell>()) cells.push_back(cell);
+        }
+    return cells;
 }
 
 } // namespace Skerry

@@ -23,6 +23,7 @@
 #include "framework/QX_Enum.h"
 #include "framework/QX_Util.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/ViewParts.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PopupManager.h"
@@ -256,14 +257,7 @@ void PartnerFishingResultViewController::Setup(const BitingPtr& bitingInfo, cons
 }
 
 std::vector<PartnerFishingResultItem*> PartnerFishingResultViewController::RewardCells() const {
-    std::vector<PartnerFishingResultItem*> cells;
-    if (auto* grid = _rewardGrid.get())
-        for (int i = 0; i < grid->childCount(); ++i) {
-            engine::GameObject& go = grid->GetChild(i).gameObject();
-            if (!go.activeSelf()) continue;
-            if (auto* cell = go.GetComponent<PartnerFishingResultItem>()) cells.push_back(cell);
-        }
-    return cells;
+    return Skerry::CellsUnder<PartnerFishingResultItem>(_rewardGrid.get());
 }
 
 void PartnerFishingResultViewController::OnClickPut() {
