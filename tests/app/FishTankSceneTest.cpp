@@ -703,14 +703,23 @@ TEST_F(FishTankSceneTest, TouchingASwimmingFishMakesItReactWithABubbleUnderTheFi
     auto* tankCamera = engine::GameObject::Find("FishTankCamera")->GetComponent<engine::Camera>();
     ASSERT_TRUE(school && tankCamera);
     ASSERT_EQ(school->_childAmount, 3);
-    engine::Transform* model = school->_roamers[0]->Model();
-    ASSERT_NE(model, nullptr);
-    auto* fish = model->gameObject().GetComponent<Rivercast::RC_FishAni>();
-    auto* box = model->gameObject().GetComponentInChildren<engine::BoxCollider>(true);
-    ASSERT_TRUE(fish && box);
-    const engine::Vector3 at = tankCamera->WorldToScreenPoint(box->transform().TransformPoint(box->center));
-    ASSERT_GT(at.z, 0.0f);
-    const engine::Vector2 finger(at.x, at.y);
+    // Where the fish are depends on how long the tank took to open; a finger
+    // goes on the first fish that no other covers under it.
+    Rivercast::RC_FishAni* fish = nullptr;
+    engine::Vector2 finger;
+    for (const auto& roamer : school->_roamers) {
+        engine::Transform* model = roamer ? roamer->Model() : nullptr;
+        auto* box = model ? model->gameObject().GetComponentInChildren<engine::BoxCollider>(true) : nullptr;
+        if (!box) continue;
+        const engine::Vector3 at = tankCamera->WorldToScreenPoint(box->transform().TransformPoint(box->center));
+        if (at.z <= 0.0f) continue;
+        const auto hit = engine::Physics::Raycast(tankCamera->ScreenPointToRay(at));
+        if (!hit || hit->collider.get() != box) continue;
+        fish = model->gameObject().GetComponent<Rivercast::RC_FishAni>();
+        finger = engine::Vector2(at.x, at.y);
+        break;
+    }
+    ASSERT_NE(fish, nullptr) << "every fish is covered or out of sight";
     EXPECT_EQ(fish->GetAnimatorStateInfo().name, "f_swim") << "the school swims from the first visit";
     engine::Input::QueueTouchDown(finger);
     pump->Frame();
