@@ -139,16 +139,6 @@ engine::Ref<engine::Text> LabelOf(const engine::Ref<engine::Button>& button) {
     return engine::Ref<engine::Text>(button ? engine::FindWidget<engine::Text>(button->gameObject(), "Text") : nullptr);
 }
 
-std::vector<engine::GameObject*> ShownChildren(const engine::Ref<engine::Transform>& content) {
-    std::vector<engine::GameObject*> children;
-    if (auto* t = content.get())
-        for (int i = 0; i < t->childCount(); ++i) {
-            engine::GameObject& go = t->GetChild(i).gameObject();
-            if (go.activeSelf()) children.push_back(&go);
-        }
-    return children;
-}
-
 // Every child of the list, collected first, then each back to the pool.
 void DeSpawnAll(SimpleBlueprintPool* pool, const engine::Ref<engine::Transform>& content) {
     if (!pool) return;
@@ -584,14 +574,11 @@ engine::Routine PartnerSkillDetailViewController::BuffEnhance(int skillId, int b
 void PartnerSkillDetailViewController::ButtonClose() { FlowNavigationHelper::Pop(this); }
 
 std::vector<PartnerSkillInfoItemViewController*> PartnerSkillDetailViewController::BuffCells() const {
-    std::vector<PartnerSkillInfoItemViewController*> cells;
-    for (auto* go : ShownChildren(_skillBind.BuffScrollContent))
-        if (auto* cell = go->GetComponent<PartnerSkillInfoItemViewController>()) cells.push_back(cell);
-    return cells;
+    return Skerry::CellsUnder<PartnerSkillInfoItemViewController>(_skillBind.BuffScrollContent.get());
 }
 
-std::vector<engine::GameObject*> PartnerSkillDetailViewController::MaterialCells() const {
-    return ShownChildren(_explainBind.MaterialScrollContent);
+std::vector<PartnerSkillInfoMaterialItemViewController*> PartnerSkillDetailViewController::MaterialCells() const {
+    return Skerry::CellsUnder<PartnerSkillInfoMaterialItemViewController>(_explainBind.MaterialScrollContent.get());
 }
 
 } // namespace Rivercast

@@ -29,6 +29,7 @@ class PartnerViewModel;
 namespace Rivercast {
 
 class PartnerSkillInfoItemViewController;
+class PartnerSkillInfoMaterialItemViewController;
 
 class PartnerSkillDetailViewController : public PopupViewController {
 public:
@@ -126,7 +127,7 @@ public:
     int SelectArrayIndex() const { return _selectArrayIndex; }
     // The buff cells and the material cells shown, in order.
     std::vector<PartnerSkillInfoItemViewController*> BuffCells() const;
-    std::vector<engine::GameObject*> MaterialCells() const;
+    std::vector<PartnerSkillInfoMaterialItemViewController*> MaterialCells() const;
 
 private:
     bool IsActive() const { return _skillType == ePartnerSkillType::ActiveSkill; }

@@ -28,6 +28,7 @@
 #include "partners/skills/PartnerSkillCells.h"
 #include "partners/skills/PartnerSkillDetailViewController.h"
 #include "partners/skills/PartnerSkillInfoItemViewController.h"
+#include "partners/skills/PartnerSkillInfoMaterialItemViewController.h"
 #include "partners/skills/PartnerSkillViewController.h"
 #include "player/PlayerViewModel.h"
 #include "tests/app/ScenarioClient.h"
@@ -137,8 +138,7 @@ protected:
 
     static std::vector<std::string> MaterialTexts(const PartnerSkillDetailViewController& detail) {
         std::vector<std::string> texts;
-        for (auto* cell : detail.MaterialCells())
-            texts.push_back(TextOf(engine::Ref<engine::Text>(engine::FindWidget<engine::Text>(*cell, "_materialText"))));
+        for (auto* cell : detail.MaterialCells()) texts.push_back(TextOf(cell->_materialText));
         return texts;
     }
     std::vector<json> Bodies(const std::string& path) const {
