@@ -188,8 +188,10 @@ void Partner_PopupChange::Init() {
             if (auto* view = cell->GetComponent<PartnerSkillPassiveItemViewController>())
                 view->SetInfo(_skillDesc->Passive[i], static_cast<int>(i), level, false);
     const auto& active = _skillDesc->Active;
-    if (_activeImg) _activeImg->sprite = sys::Format("Partner_Active_{0}", active.Item.SkillId);
-    if (_activeName) _activeName->text = PartnerText(sys::Format("PartnerSkillName_{0}", active.Item.SkillId));
+    // The skill's own id: before its first raise it has no current row to
+    // name it by.
+    if (_activeImg) _activeImg->sprite = sys::Format("Partner_Active_{0}", active.SkillId);
+    if (_activeName) _activeName->text = PartnerText(sys::Format("PartnerSkillName_{0}", active.SkillId));
     if (_activeLevel) _activeLevel->text = "Lv " + std::to_string(active.Level);
     using T = Skerry::QX_Enum::ePartnerSkillType;
     for (std::size_t i = 0; i < active.Buffs.size(); ++i)

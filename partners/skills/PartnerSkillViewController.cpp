@@ -207,7 +207,9 @@ void PartnerSkillViewController::SetActiveSkillList() {
     DeSpawn(_activeScrollContent.get());
     if (!_skillDec) return;
     const auto& active = _skillDec->Active;
-    if (auto* icon = _activeImg.get()) icon->sprite = sys::Format("Partner_Active_{0}", active.Item.SkillId);
+    // The skill's own id: before its first raise it has no current row to
+    // name it by.
+    if (auto* icon = _activeImg.get()) icon->sprite = sys::Format("Partner_Active_{0}", active.SkillId);
     SetText(_activeSkillLvText, "Lv " + std::to_string(active.Level));
     Skerry::SetShown(_activeNewMark, _partnerVm && _partnerVm->IsActiveSkillNotifications());
     if (!_buffPool) return;

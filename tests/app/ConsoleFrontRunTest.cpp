@@ -1445,7 +1445,7 @@ TEST(ConsoleFrontRun, ANewPlayerOpensThePartnersSkillsFromHerFigure) {
     ASSERT_NE(close, std::string::npos) << out;
     const std::string page = out.substr(open, close - open);
     for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerSkill", "\"Passive skills\"",
-                             "image Partner_Passive_301", "(_activeBtn)", "image Partner_ActiveBuff_701", "\"S. Lv 2\"",
+                             "image Partner_Passive_301", "<Partner_Active_501>  (_activeBtn)", "image Partner_ActiveBuff_701", "\"S. Lv 2\"",
                              "(_autoBtn)", "image Partner_AutoBuff_801", "Close  (_closeBtn)"})
         EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
     EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui > Partner_Ui\n", close), std::string::npos) << out.substr(close);

@@ -246,6 +246,9 @@ TEST_F(PartnerRoomTest, AChangeFromTheRoomSwitchesTheFigureTheNameAndTheMusic) {
     EXPECT_EQ(TextOf(popup, "_infoNameText"), "Quenna");
     auto* change = popup->GetComponent<Rivercast::Partner_PopupChange>();
     ASSERT_TRUE(change);
+    // Her active skill, never raised, is named by its own id.
+    EXPECT_EQ(change->_activeName->text, "Reed Lance");
+    EXPECT_EQ(change->_activeImg->sprite, "Partner_Active_501");
     EXPECT_FALSE(change->_selectBtn->interactable()) << "the selected partner cannot be chosen again";
     EXPECT_FALSE(change->_previousBtn->interactable());
     ASSERT_TRUE(Tap("_nextBtn"));
