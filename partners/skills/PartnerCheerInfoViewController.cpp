@@ -364,14 +364,7 @@ PartnerCheerInfoItemViewController* PartnerCheerInfoViewController::CellAt(int p
 }
 
 std::vector<PartnerCheerInfoItemViewController*> PartnerCheerInfoViewController::Cells() const {
-    std::vector<PartnerCheerInfoItemViewController*> cells;
-    if (auto* content = _cheerContent.get())
-        for (int i = 0; i < content->childCount(); ++i) {
-            engine::GameObject& go = content->GetChild(i).gameObject();
-            if (!go.activeSelf()) continue;
-            if (auto* cell = go.GetComponent<PartnerCheerInfoItemViewController>()) cells.push_back(cell);
-        }
-    return cells;
+    return Skerry::CellsUnder<PartnerCheerInfoItemViewController>(_cheerContent.get());
 }
 
 } // namespace Rivercast

@@ -254,14 +254,7 @@ void PartnerCheerViewController::ButtonClose() {
 }
 
 std::vector<PartnerCheerItemViewController*> PartnerCheerViewController::Cells() const {
-    std::vector<PartnerCheerItemViewController*> cells;
-    if (auto* content = _cheerContent.get())
-        for (int i = 0; i < content->childCount(); ++i) {
-            engine::GameObject& go = content->GetChild(i).gameObject();
-            if (!go.activeSelf()) continue;
-            if (auto* cell = go.GetComponent<PartnerCheerItemViewController>()) cells.push_back(cell);
-        }
-    return cells;
+    return Skerry::CellsUnder<PartnerCheerItemViewController>(_cheerContent.get());
 }
 
 } // namespace Rivercast

@@ -108,18 +108,6 @@ void BuildPopup(engine::GameObject& root) {
         .BuildRoot(root);
 }
 
-template <class Cell>
-std::vector<Cell*> CellsUnder(const engine::Ref<engine::Transform>& content) {
-    std::vector<Cell*> cells;
-    if (auto* t = content.get())
-        for (int i = 0; i < t->childCount(); ++i) {
-            engine::GameObject& go = t->GetChild(i).gameObject();
-            if (!go.activeSelf()) continue;
-            if (auto* cell = go.GetComponent<Cell>()) cells.push_back(cell);
-        }
-    return cells;
-}
-
 std::vector<engine::GameObject*> ChildrenOf(engine::Transform* content) {
     std::vector<engine::GameObject*> children;
     if (content)
@@ -491,7 +479,7 @@ engine::Routine PartnerPassiveInfoViewController::RequestEnhance(bool unlock) {
 }
 
 std::vector<PartnerPassiveInfoItemViewController*> PartnerPassiveInfoViewController::PassiveCells() const {
-    return CellsUnder<PartnerPassiveInfoItemViewController>(_passiveScrollContent);
+    return Skerry::CellsUnder<PartnerPassiveInfoItemViewController>(_passiveScrollContent.get());
 }
 
 std::vector<engine::GameObject*> PartnerPassiveInfoViewController::MaterialCells() const {

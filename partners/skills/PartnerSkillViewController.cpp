@@ -85,18 +85,6 @@ void PlaceInRow(engine::GameObject& cell, std::size_t position) {
     }
 }
 
-template <class Cell>
-std::vector<Cell*> CellsUnder(const engine::Ref<engine::Transform>& content) {
-    std::vector<Cell*> cells;
-    if (auto* t = content.get())
-        for (int i = 0; i < t->childCount(); ++i) {
-            engine::GameObject& go = t->GetChild(i).gameObject();
-            if (!go.activeSelf()) continue;
-            if (auto* cell = go.GetComponent<Cell>()) cells.push_back(cell);
-        }
-    return cells;
-}
-
 } // namespace
 
 void PartnerSkillViewController::RegisterTemplate() {
@@ -273,13 +261,13 @@ void PartnerSkillViewController::ButtonClose() {
 }
 
 std::vector<PartnerSkillPassiveItemViewController*> PartnerSkillViewController::PassiveCells() const {
-    return CellsUnder<PartnerSkillPassiveItemViewController>(_passiveScrollContent);
+    return Skerry::CellsUnder<PartnerSkillPassiveItemViewController>(_passiveScrollContent.get());
 }
 std::vector<PartnerSkillItemViewController*> PartnerSkillViewController::ActiveBuffCells() const {
-    return CellsUnder<PartnerSkillItemViewController>(_activeScrollContent);
+    return Skerry::CellsUnder<PartnerSkillItemViewController>(_activeScrollContent.get());
 }
 std::vector<PartnerSkillItemViewController*> PartnerSkillViewController::AutoBuffCells() const {
-    return CellsUnder<PartnerSkillItemViewController>(_autoScrollContent);
+    return Skerry::CellsUnder<PartnerSkillItemViewController>(_autoScrollContent.get());
 }
 
 } // namespace Rivercast
