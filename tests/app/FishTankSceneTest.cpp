@@ -113,6 +113,24 @@ protected:
         for (int i = 0; i < 5 && TopName() == "Popup_ContentsTutorial"; ++i) TapOnTop("btnNext");
         ASSERT_EQ(TopName(), "FishTank_Ui");
     }
+    // From the lobby to the first river's fishing scene, then the stories
+    // read and `press` tapped until `top` is the top screen.
+    void FishUntil(const char* press, const std::string& top) {
+        EnterLobby();
+        auto* lobby = FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
+        ASSERT_NE(lobby, nullptr);
+        TapObject(&lobby->_fishingButton->gameObject());
+        TapOnTop("slotMap_1");
+        TapOnTop("btnStartGame");
+        ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
+        Settle();
+        for (int i = 0; i < 80 && TopName() != top; ++i) {
+            if (TopName() == "Popup_MissionStageStory") TryTapOnTop("Button_Next");
+            else if (!TryTapOnTop(press)) pump->Seconds(0.5);
+            Settle(0.5, 2);
+        }
+        ASSERT_EQ(TopName(), top);
+    }
     void OpenList() {
         auto* list = OnPage("_fishListVc");
         ASSERT_NE(list, nullptr);
@@ -327,19 +345,8 @@ TEST_F(FishTankSceneTest, TheBackKeyClosesWhatIsUpFirstThenLeavesToTheLobby) {
 }
 
 TEST_F(FishTankSceneTest, ArrivingFromTheFishingMenuLeavesBackThereAndClearsTheFlag) {
-    EnterLobby();
-    auto* lobby = FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
-    TapObject(&lobby->_fishingButton->gameObject());
-    TapOnTop("slotMap_1");
-    TapOnTop("btnStartGame");
-    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
-    Settle();
-    for (int i = 0; i < 80 && TopName() != "InGame_PopupMenu"; ++i) {
-        if (TopName() == "Popup_MissionStageStory") TryTapOnTop("Button_Next");
-        else if (!TryTapOnTop("Button_Menu")) pump->Seconds(0.5);
-        Settle(0.5, 2);
-    }
-    ASSERT_EQ(TopName(), "InGame_PopupMenu");
+    FishUntil("Button_Menu", "InGame_PopupMenu");
+    if (HasFatalFailure()) return;
     TapOnTop("Button_FishTank");
     ASSERT_TRUE(RunUntil([] { return Page() && Page()->IsVisible; }));
     EXPECT_TRUE(Skerry::QX_DataManager::Instance().isFromInGame);
@@ -362,19 +369,8 @@ TEST_F(FishTankSceneTest, AFullTanksWarningAtTheCastLeadsToTheTankAndBackToFishi
     }
     lobby["aquariums"][0]["cur_count"] = 10;
     server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby.dump()));
-    EnterLobby();
-    auto* lobbyPage = FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
-    TapObject(&lobbyPage->_fishingButton->gameObject());
-    TapOnTop("slotMap_1");
-    TapOnTop("btnStartGame");
-    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
-    Settle();
-    for (int i = 0; i < 80 && TopName() != "Popup_2did"; ++i) {
-        if (TopName() == "Popup_MissionStageStory") TryTapOnTop("Button_Next");
-        else if (!TryTapOnTop("Button_Start")) pump->Seconds(0.5);
-        Settle(0.5, 2);
-    }
-    ASSERT_EQ(TopName(), "Popup_2did");
+    FishUntil("Button_Start", "Popup_2did");
+    if (HasFatalFailure()) return;
     EXPECT_EQ(PopupText(), Text("InGame_Warning_FullFishTank", Skerry::eTextCategory::InGame));
     TapOnTop("btnOk");
     ASSERT_TRUE(RunUntil([] { return Page() && Page()->IsVisible; }));
