@@ -437,14 +437,17 @@ std::string LobbyWithTwoTanks() {
     return lobby.dump();
 }
 
+// The move's answer: the Silver Dace (502) now in the second tank.
+constexpr const char* kSilverDaceMovedToTank2 =
+    R"({"code":1000,"aquariums":[],"fish":{"idx":502,"aquarium_idx":2,)"
+    R"("fish_idx":10102,"fish_rarity":1,"fish_length":3600,"stage_idx":1,)"
+    R"("coin":40,"max_growth_coin":120,"is_lock":false,)"
+    R"("start_time":"2026-12-27 09:01:00","max_time":"2026-12-28 09:01:00",)"
+    R"("created":"2026-12-27 09:01:00"}})";
+
 TEST_F(FishTankSceneTest, TheMovePopupOffersTheOtherTanksAndMovesTheFishThere) {
     server.Route("POST", "/lobby", testing::FakeResponse::Text(200, LobbyWithTwoTanks()));
-    server.Route("POST", "/fishTank/moveFish",
-                 testing::FakeResponse::Text(200, R"({"code":1000,"aquariums":[],"fish":{"idx":502,"aquarium_idx":2,)"
-                                                  R"("fish_idx":10102,"fish_rarity":1,"fish_length":3600,"stage_idx":1,)"
-                                                  R"("coin":40,"max_growth_coin":120,"is_lock":false,)"
-                                                  R"("start_time":"2026-12-27 09:01:00","max_time":"2026-12-28 09:01:00",)"
-                                                  R"("created":"2026-12-27 09:01:00"}})"));
+    server.Route("POST", "/fishTank/moveFish", testing::FakeResponse::Text(200, kSilverDaceMovedToTank2));
     EnterTank();
     OpenList();
     TapOnPage("slot1");
@@ -583,12 +586,7 @@ TEST_F(FishTankSceneTest, AFullTankCannotTakeTheFishAndTheBuffPanelListsEveryTan
 // and the bubbles come with the tap on the message.
 TEST_F(FishTankSceneTest, ThePagesMoveOperationKeepsItsPopupWhileOpenAndBubblesAtTheMessagesTap) {
     server.Route("POST", "/lobby", testing::FakeResponse::Text(200, LobbyWithTwoTanks()));
-    server.Route("POST", "/fishTank/moveFish",
-                 testing::FakeResponse::Text(200, R"({"code":1000,"aquariums":[],"fish":{"idx":502,"aquarium_idx":2,)"
-                                                  R"("fish_idx":10102,"fish_rarity":1,"fish_length":3600,"stage_idx":1,)"
-                                                  R"("coin":40,"max_growth_coin":120,"is_lock":false,)"
-                                                  R"("start_time":"2026-12-27 09:01:00","max_time":"2026-12-28 09:01:00",)"
-                                                  R"("created":"2026-12-27 09:01:00"}})"));
+    server.Route("POST", "/fishTank/moveFish", testing::FakeResponse::Text(200, kSilverDaceMovedToTank2));
     EnterTank();
     OpenList();
     auto& data = Skerry::QX_DataManager::Instance();
@@ -625,12 +623,7 @@ TEST_F(FishTankSceneTest, ThePagesMoveOperationKeepsItsPopupWhileOpenAndBubblesA
 // bubbles play with the message.
 TEST_F(FishTankSceneTest, TheDetailsMoveButtonBubblesWithTheMessage) {
     server.Route("POST", "/lobby", testing::FakeResponse::Text(200, LobbyWithTwoTanks()));
-    server.Route("POST", "/fishTank/moveFish",
-                 testing::FakeResponse::Text(200, R"({"code":1000,"aquariums":[],"fish":{"idx":502,"aquarium_idx":2,)"
-                                                  R"("fish_idx":10102,"fish_rarity":1,"fish_length":3600,"stage_idx":1,)"
-                                                  R"("coin":40,"max_growth_coin":120,"is_lock":false,)"
-                                                  R"("start_time":"2026-12-27 09:01:00","max_time":"2026-12-28 09:01:00",)"
-                                                  R"("created":"2026-12-27 09:01:00"}})"));
+    server.Route("POST", "/fishTank/moveFish", testing::FakeResponse::Text(200, kSilverDaceMovedToTank2));
     EnterTank();
     OpenList();
     TapOnPage("slot1");
