@@ -51,6 +51,14 @@ void SimpleBlueprintPool::Despawn(engine::GameObject* copy) {
     if (std::find(_stack.begin(), _stack.end(), ref) == _stack.end()) _stack.push_back(ref);
 }
 
+void SimpleBlueprintPool::DespawnChildren(engine::Transform* parent) {
+    if (!parent) return;
+    // Collected first: each despawn takes its copy out of parent.
+    std::vector<engine::GameObject*> children;
+    for (int i = 0; i < parent->childCount(); ++i) children.push_back(&parent->GetChild(i).gameObject());
+    for (auto* child : children) Despawn(child);
+}
+
 void SimpleBlueprintPool::ForceDespawnAll() {
     _stack.clear();
     const auto copies = _instances;

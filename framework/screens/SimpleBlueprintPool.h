@@ -20,6 +20,9 @@ public:
     engine::GameObject* Spawn(engine::Transform* parent);
     // A copy this pool did not make is ignored.
     void Despawn(engine::GameObject* copy);
+    // Every copy of this pool under parent back to the pool (a list cleared
+    // for a new build); other children stay.
+    void DespawnChildren(engine::Transform* parent);
     // Every copy ever made free again.
     void ForceDespawnAll();
 

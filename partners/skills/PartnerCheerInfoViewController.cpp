@@ -76,14 +76,6 @@ void BuildPopup(engine::GameObject& root) {
         .BuildRoot(root);
 }
 
-void DespawnAll(const engine::Ref<engine::Transform>& content, SimpleBlueprintPool* pool) {
-    auto* parent = content.get();
-    if (!parent || !pool) return;
-    std::vector<engine::GameObject*> children;
-    for (int i = 0; i < parent->childCount(); ++i) children.push_back(&parent->GetChild(i).gameObject());
-    for (auto* child : children) pool->Despawn(child);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- list cell
@@ -197,8 +189,12 @@ void PartnerCheerInfoViewController::Init() {
     SetCheerInfoItems(true);
 }
 
-void PartnerCheerInfoViewController::CheerOjectDeSpawnPool() { DespawnAll(_cheerContent, _cheerPool.get()); }
-void PartnerCheerInfoViewController::MaterialDeSpawnPool() { DespawnAll(_materialContent, _materialPool.get()); }
+void PartnerCheerInfoViewController::CheerOjectDeSpawnPool() {
+    if (_cheerPool) _cheerPool->DespawnChildren(_cheerContent.get());
+}
+void PartnerCheerInfoViewController::MaterialDeSpawnPool() {
+    if (_materialPool) _materialPool->DespawnChildren(_materialContent.get());
+}
 
 void PartnerCheerInfoViewController::SetCheerInfoItems(bool isFistOpen) {
     CheerOjectDeSpawnPool();

@@ -147,11 +147,7 @@ void PartnerCheerViewController::Init() {
 }
 
 void PartnerCheerViewController::CheerItemDeSpawnPool() {
-    auto* content = _cheerContent.get();
-    if (!content || !_cheerPool) return;
-    std::vector<engine::GameObject*> children;
-    for (int i = 0; i < content->childCount(); ++i) children.push_back(&content->GetChild(i).gameObject());
-    for (auto* child : children) _cheerPool->Despawn(child);
+    if (_cheerPool) _cheerPool->DespawnChildren(_cheerContent.get());
 }
 
 void PartnerCheerViewController::SetCheerIconList() {

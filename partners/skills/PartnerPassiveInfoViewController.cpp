@@ -265,8 +265,7 @@ const PartnerPassiveSkillDesc* PartnerPassiveInfoViewController::Selected() cons
 }
 
 void PartnerPassiveInfoViewController::PassiveSkillDeSpawnPool() {
-    if (!_pool) return;
-    for (auto* child : ChildrenOf(_passiveScrollContent.get())) _pool->Despawn(child);
+    if (_pool) _pool->DespawnChildren(_passiveScrollContent.get());
 }
 
 void PartnerPassiveInfoViewController::MaterialDeSpawnPool() {

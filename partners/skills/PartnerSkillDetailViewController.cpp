@@ -139,15 +139,6 @@ engine::Ref<engine::Text> LabelOf(const engine::Ref<engine::Button>& button) {
     return engine::Ref<engine::Text>(button ? engine::FindWidget<engine::Text>(button->gameObject(), "Text") : nullptr);
 }
 
-// Every child of the list, collected first, then each back to the pool.
-void DeSpawnAll(SimpleBlueprintPool* pool, const engine::Ref<engine::Transform>& content) {
-    if (!pool) return;
-    std::vector<engine::GameObject*> children;
-    if (auto* t = content.get())
-        for (int i = 0; i < t->childCount(); ++i) children.push_back(&t->GetChild(i).gameObject());
-    for (auto* child : children) pool->Despawn(child);
-}
-
 } // namespace
 
 void PartnerSkillDetailViewController::RegisterTemplate() {
@@ -499,10 +490,10 @@ std::string PartnerSkillDetailViewController::BuffAbilitiesToString(const Partne
     return PartnerSkillTexts::BuffAbilitiesToString(partnerBuffDesc, IsActive());
 }
 
-void PartnerSkillDetailViewController::BuffSkillDeSpawnPool() { DeSpawnAll(_buffPool.get(), _skillBind.BuffScrollContent); }
+void PartnerSkillDetailViewController::BuffSkillDeSpawnPool() { if (_buffPool) _buffPool->DespawnChildren(_skillBind.BuffScrollContent.get()); }
 
 void PartnerSkillDetailViewController::MaterialDeSpawnPool() {
-    DeSpawnAll(_materialPool.get(), _explainBind.MaterialScrollContent);
+    if (_materialPool) _materialPool->DespawnChildren(_explainBind.MaterialScrollContent.get());
 }
 
 void PartnerSkillDetailViewController::ButtonSkillEnhance() {
