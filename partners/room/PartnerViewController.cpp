@@ -1,5 +1,8 @@
 #include "partners/room/PartnerViewController.h"
 
+#include <algorithm>
+
+
 #include "data/tables/tb_PartnerInfo.h"
 #include "engine/EnumText.h"
 #include "engine/GameObject.h"
@@ -364,6 +367,10 @@ void PartnerInfoViewController::SetPartnerInfo() {
     const engine::Ref<PartnerInfoViewController> self(this);
     _subscriptions.Add(_partnerVm->SelectedPartnerExp().Subscribe([self](float exp) {
         if (!self) return;
+        // The model's share may leave the level's span (a record whose
+        // experience lies below the level's start, or past its end before the
+        // top level): the gauge and its percentage stay within the level.
+        exp = std::clamp(exp, 0.0f, 100.0f);
         if (self->_partnerExpText) self->_partnerExpText->text = sys::Format("{0:f1}%", exp);
         if (self->_partnerExpGauge) self->_partnerExpGauge->SetFillAmount(exp * 0.01f);
     }));

@@ -1198,7 +1198,7 @@ TEST(ConsoleFrontRun, ANewPlayerTapsThroughTheNextMissionsStoryAndAcceptsIt) {
     ASSERT_NE(accept, std::string::npos) << out.substr(start);
     const std::string story = out.substr(start, accept - start);
     EXPECT_NE(story.find("Screens: TopInfo > InGame_Ui > Popup_MissionStageStory"), std::string::npos) << story;
-    EXPECT_NE(story.find("Welcome to the river, tempName1!"), std::string::npos) << story;
+    EXPECT_NE(story.find("Welcome to the river, Rowan!"), std::string::npos) << story;
     // The story's end opens the waiting mission's detail.
     const std::size_t detail = story.rfind("Screens: TopInfo > InGame_Ui > Popup_MissionStageInfo");
     ASSERT_NE(detail, std::string::npos) << story;
