@@ -685,7 +685,7 @@ TEST(ConsoleFrontRun, AReturningPlayerOpensTheMasterCupAndEntersTheRunningContes
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 
-// The README's inventory road, as a new player taps it against the stub
+// The console guide's inventory road, as a new player taps it against the stub
 // server: the bag from the lobby (its guide tapped through), the Reed Rod
 // equipped from its detail popup and seen in its slot, ten bag slots bought
 // for pearls, then the River Stone's shortcut to the stage list.
@@ -1052,7 +1052,7 @@ TEST(ConsoleFrontRun, ANewPlayerNamesThePartnerInTheRoomAndPicksTheOtherInTheLob
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 
-// The README's partner fishing road, as a player at level ten would tap it
+// The console guide's partner fishing road, as a player at level ten would tap it
 // against the level-ten scenario: the lobby's partner fishing button, its
 // content tutorial tapped through, the waiting catch beside a new cast at
 // two multiples, the cast's countdown waited out, the first result collected
@@ -1096,7 +1096,7 @@ TEST(ConsoleFrontRun, ATenthLevelPlayerSendsAPartnerFishingAndSellsTheCatch) {
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 
-// The README's reinforcement road, tried as a player would with the
+// The console guide's reinforcement road, tried as a player would with the
 // level-ten scenario: the bag from the lobby (its guide tapped through), the
 // equipped Reed Rod's detail, Reinforce, an attempt that fails (the River
 // Stone spent all the same), one that succeeds (+1), and back to the rod's
@@ -1432,7 +1432,7 @@ TEST(ConsoleFrontRun, ANewPlayerVisitsTheFishTankLocksAFishSellsTheGrownOnesAfte
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 
-// The README's skill page road: the room's figure, its skill button, the
+// The console guide's skill page road: the room's figure, its skill button, the
 // page with the passive row, the active and automatic skills and their buffs
 // with the levels that open them, and the close back to the room.
 TEST(ConsoleFrontRun, ANewPlayerOpensThePartnersSkillsFromHerFigure) {
@@ -1452,7 +1452,7 @@ TEST(ConsoleFrontRun, ANewPlayerOpensThePartnersSkillsFromHerFigure) {
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 
-// The README's skill detail road: from the skill page the active skill's
+// The console guide's skill detail road: from the skill page the active skill's
 // detail, its raise for 500 coins and two River Stones, the next level out
 // of reach, and back to the page with the new level.
 TEST(ConsoleFrontRun, ANewPlayerRaisesHerPartnersActiveSkill) {

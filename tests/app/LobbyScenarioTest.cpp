@@ -1037,7 +1037,7 @@ TEST_F(LobbyScenarioTest, TheConsoleShowsTheTensionAndHpDuringAHold) {
     run("tap Button_Reel");
     ASSERT_TRUE(RunUntil([&] { return page->IsGameStatus(Rivercast::eInGameStatus::Biting) ||
                                       page->IsGameStatus(Rivercast::eInGameStatus::Fighting); }));
-    // A pull of 4 s, as the README plays it: the tension's changes print
+    // A pull of 4 s, as the console guide plays it: the tension's changes print
     // while the touch is held, beside the fish's HP gauge.
     // The first pull strikes the biting fish; the next one is in the fight.
     std::string held;
