@@ -1,5 +1,6 @@
 #include "engine/ui/ConsoleFront.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cctype>
@@ -246,7 +247,8 @@ private:
     }
 
     void Add(const std::string& name, const std::string& kind, const std::string& value, const std::string& line) {
-        out_.push_back({name, kind + " " + name, value, "  " + line + "\n"});
+        const bool passive = kind == "text" || kind.rfind("image ", 0) == 0 || kind.rfind("picture ", 0) == 0;
+        out_.push_back({name, kind + " " + name, value, "  " + line + "\n", passive});
         ++lines_;
     }
 
@@ -360,17 +362,55 @@ std::string ConsoleFront::Render() {
     return text;
 }
 
-void ConsoleFront::Show(bool force) { Report(force, false); }
+void ConsoleFront::Show(bool force) { Report(force, false, false); }
 
-void ConsoleFront::Watch() { Report(false, true); }
+void ConsoleFront::Watch() { Report(false, true, true); }
 
-void ConsoleFront::Report(bool force, bool calm) {
+std::vector<ConsoleFront::Shown> ConsoleFront::ShownOf(const std::vector<Entry>& entries) {
+    // An entry's key is its structure and how often that structure came
+    // before it: the same widget keeps its key while others come and go.
+    std::vector<Shown> shown;
+    shown.reserve(entries.size());
+    std::vector<std::pair<std::string, int>> seen;
+    for (const Entry& e : entries) {
+        auto it = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == e.structure; });
+        if (it == seen.end()) it = seen.insert(seen.end(), {e.structure, 0});
+        std::string printed = e.line;
+        while (!printed.empty() && (printed.back() == '\n' || printed.back() == ' ')) printed.pop_back();
+        printed.erase(0, printed.find_first_not_of(' '));
+        shown.push_back({e.structure + "#" + std::to_string(it->second++), e.name, e.value, std::move(printed), e.passive});
+    }
+    return shown;
+}
+
+void ConsoleFront::Report(bool force, bool calm, bool fleeting) {
     std::string text = Render();
-    std::vector<std::pair<std::string, std::string>> values;
-    values.reserve(entries_.size());
-    for (const Entry& e : entries_) values.emplace_back(e.name, e.value);
+    std::vector<Shown> values = ShownOf(entries_);
     const double now = Engine::Instance().unscaledTime();
-    if (force || structure_ != lastStructure_) {
+    const auto has = [](const std::vector<Shown>& list, const Shown& s) {
+        return std::any_of(list.begin(), list.end(), [&](const Shown& o) { return o.key == s.key; });
+    };
+    // What shows or hides beside the plain texts and pictures, and how many
+    // of those come or go.
+    bool firm = false;
+    std::size_t comings = 0;
+    for (const auto* list : {&values, &lastValues_})
+        for (const Shown& s : *list)
+            if (!has(list == &values ? lastValues_ : values, s)) {
+                if (s.passive) ++comings;
+                else firm = true;
+            }
+    // The order of what stays shown is part of the structure too.
+    if (!firm) {
+        std::vector<std::string> kept, keptBefore;
+        for (const Shown& s : values)
+            if (!s.passive || has(lastValues_, s)) kept.push_back(s.key);
+        for (const Shown& s : lastValues_)
+            if (!s.passive || has(values, s)) keptBefore.push_back(s.key);
+        firm = kept != keptBefore;
+    }
+    const bool reprint = force || firm || (comings > 0 && (!fleeting || comings > kFleetingMost));
+    if (reprint) {
         lastShown_ = std::move(text);
         lastStructure_ = structure_;
         lastValues_ = std::move(values);
@@ -381,13 +421,19 @@ void ConsoleFront::Report(bool force, bool calm) {
     if (values == lastValues_) return;
     if (calm && now - lastValuesAt_ < 1.0) return;
     std::string line;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] == lastValues_[i]) continue;
-        if (!line.empty()) line += ", ";
-        line += values[i].first + " " + values[i].second;
+    const auto add = [&line](const std::string& part) { line += (line.empty() ? "" : ", ") + part; };
+    for (const Shown& s : values) {
+        const auto before = std::find_if(lastValues_.begin(), lastValues_.end(), [&](const Shown& o) { return o.key == s.key; });
+        if (before != lastValues_.end() && before->value == s.value) continue;
+        // A picture that shows has no value: its structure names it.
+        add(s.value.empty() ? s.printed : s.name + " " + s.value);
     }
+    for (const Shown& s : lastValues_)
+        if (!has(values, s)) add((s.value.empty() ? s.printed : s.name) + " (hidden)");
     lastShown_ = std::move(text);
+    lastStructure_ = structure_;
     lastValues_ = std::move(values);
+    if (line.empty()) return; // only a line's wording moved (a number's name beside it)
     lastValuesAt_ = now;
     out_ << "  ~ " << line << "\n" << std::flush;
 }
@@ -541,7 +587,7 @@ bool ConsoleFront::Command(const std::vector<std::string>& w) {
         auto s = Seconds(w);
         if (!s) return true;
         if (auto line = Pass(*s, false)) {
-            Show(false);
+            Report(false, false, true);
             Say("  (the wait is cut short)");
             return Execute(*line);
         }
@@ -624,7 +670,7 @@ bool ConsoleFront::Command(const std::vector<std::string>& w) {
             return true;
         }
         if (auto line = Pass(*s, true)) {
-            Show(false);
+            Report(false, false, true);
             Say("  (the hold ends early)");
             return Execute(*line);
         }
@@ -659,7 +705,10 @@ bool ConsoleFront::Command(const std::vector<std::string>& w) {
         Say("! unknown command " + verb + " (help lists the commands)");
         return true;
     }
-    Show(false);
+    // Time passing and the touch's own commands leave what came and went by
+    // itself to a line of changes; a tap, back or typed text shows its result.
+    const bool fleeting = verb == "wait" || verb == "hold" || verb == "down" || verb == "up";
+    Report(false, false, fleeting);
     return !Engine::Instance().quitRequested();
 }
 

@@ -33,6 +33,12 @@
 // labels alone prints one short line, "  ~ NAME VALUE, ...", with what
 // changed: at once after a command, and while time passes (during `wait` and
 // `hold`, or between commands at a terminal) at most once a second.
+// While time passes (also the touch's own `down` and `up`), a plain text or
+// picture that comes and goes by itself (a damage number, a judgement, a
+// notice that fades) is such a change too: "~ NAME "TEXT"" when it shows,
+// "~ NAME (hidden)" when it goes; only more than kFleetingMost of them at once,
+// or a change of buttons, gauges or screens, prints the screen again. After a
+// tap, back or typed text every widget shown or hidden reprints it.
 // With an input source (SetInput), `up` typed during a hold ends it early and
 // any command typed during a wait cuts it short; other lines typed during a
 // hold run after it.
@@ -61,6 +67,9 @@ public:
     static constexpr double kFrameSeconds = 1.0 / 45.0;
     // The longest time one wait, hold or Advance lets pass (an hour).
     static constexpr double kMaxSeconds = 3600.0;
+    // The most plain texts and pictures shown or hidden at once that, while
+    // time passes, make a line of changes rather than a new screen.
+    static constexpr std::size_t kFleetingMost = 4;
 
     explicit ConsoleFront(std::ostream& out);
 
@@ -116,6 +125,7 @@ public:
         std::string structure; // kind, name, index and state: a change reprints the screen
         std::string value;     // what it shows: a change prints one line
         std::string line;      // as printed
+        bool passive = false;  // a plain text or picture: it may come and go by itself
     };
 
 private:
@@ -130,14 +140,25 @@ private:
     // typed line does (`up` for a hold, anything for a wait). The line that
     // ended it, if any.
     std::optional<std::string> Pass(double seconds, bool holding);
-    // Prints the screen or its changed values; with `calm`, value lines at most once a second.
-    void Report(bool force, bool calm);
+    // Prints the screen or its changed values; with `calm`, value lines at
+    // most once a second; with `fleeting`, plain texts and pictures that show
+    // or hide are changed values (time passing), else a change of structure.
+    void Report(bool force, bool calm, bool fleeting);
 
     std::ostream& out_;
     std::vector<Ref<GameObject>> tappables_;
     std::string lastShown_;
     std::string lastStructure_;
-    std::vector<std::pair<std::string, std::string>> lastValues_; // (name, value) per entry, as last printed
+    // Per entry as last printed: its key (structure and occurrence), name,
+    // value and whether it is a plain text or picture.
+    struct Shown {
+        std::string key, name, value;
+        std::string printed; // the line as printed, trimmed (a picture's only name)
+        bool passive = false;
+        bool operator==(const Shown&) const = default;
+    };
+    static std::vector<Shown> ShownOf(const std::vector<Entry>& entries);
+    std::vector<Shown> lastValues_;
     double lastValuesAt_ = -1e9;
     std::vector<Entry> entries_; // as of the last Render
     std::string structure_;      // as of the last Render

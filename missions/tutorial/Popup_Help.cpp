@@ -137,6 +137,10 @@ void HelpDetailTabListUnit::Init(const std::shared_ptr<tb_Help>& row, int page, 
     const std::string name = row ? TableExtension::GetText(PageKey("Help_Detail_name_", row->Index, page), kCategory) : "";
     for (auto& text : txtName)
         if (auto* t = text.get()) t->text = name;
+    // Each page's tab answers to its own name (both its looks, one shown at
+    // a time), so that it can be reached by name and not only by position.
+    for (auto& button : buttons)
+        if (auto* b = button.get()) b->gameObject().SetName("tab_" + std::to_string(page));
     Refresh();
 }
 

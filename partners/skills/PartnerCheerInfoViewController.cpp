@@ -82,6 +82,7 @@ void BuildPopup(engine::GameObject& root) {
 
 ViewNode PartnerCheerInfoItemViewController::Node(const std::string& name) {
     return ButtonNode(name).Add<PartnerCheerInfoItemViewController>().Children({
+        TextNode("_nameText"),
         ImageNode("_iconImg"),
         ViewNode("_levelBg").Inactive().Children({TextNode("_levelText")}),
         ViewNode("_selectObj").Inactive().Children({TextNode("selectText", "Selected")}),
@@ -95,6 +96,7 @@ void PartnerCheerInfoItemViewController::Awake() {
     if (!_selectBtn) _selectBtn = go.GetComponent<engine::Button>();
     if (!_iconImg) _iconImg = engine::FindWidget<engine::Image>(go, "_iconImg");
     if (!_levelText) _levelText = engine::FindWidget<engine::Text>(go, "_levelText");
+    if (!_nameText) _nameText = engine::FindWidget<engine::Text>(go, "_nameText");
     if (!_selectObj) _selectObj = engine::FindChild(go, "_selectObj");
     if (!_levelBg) _levelBg = engine::FindChild(go, "_levelBg");
     if (!_lockObj) _lockObj = engine::FindChild(go, "_lockObj");
@@ -116,6 +118,7 @@ void PartnerCheerInfoItemViewController::SetInfo(const PartnerCheerDesc& cheerDe
     Skerry::SetShown(_lockObj, !_isUnlocked);
     if (auto* icon = _iconImg.get()) icon->sprite = sys::Format("Partner_Buff_{0}", _index);
     SetText(_levelText, _level > 0 ? LevelText(_level) : std::string());
+    SetText(_nameText, Text(sys::Format("PartnerCheerName_{0}", _index)));
     Skerry::SetShown(_levelBg, _level > 0);
     const auto partners = GameIoc::PartnerViewModel();
     Skerry::SetShown(_newMark, partners && partners->CheckCheerNotifications(cheerDesc));
@@ -260,7 +263,9 @@ void PartnerCheerInfoViewController::SetCheerInfo() {
         SetText(_currentLevelText, Text("Partner_Skill_Lv_Locked"));
         SetText(_nextAblilityText, next ? CheerAbilitiesToString(*next) : std::string());
         SetText(_nextLevelText, next ? LevelText(next->CheerLv) : std::string());
-        SetText(_levelpUpText, Text("PartnerSkill_Unlock"));
+        // The button's own word: the shared "unlocked" state text would
+        // name a locked cheer's unlock button "Unlocked".
+        SetText(_levelpUpText, Text("PartnerCheer_Unlock"));
     }
 
     if (auto* button = _levelpUpBtn.get()) button->gameObject().SetActive(next != nullptr);

@@ -43,6 +43,7 @@ public:
     engine::Ref<engine::Button> _selectBtn;
     engine::Ref<engine::GameObject> _selectObj; // the selection frame
     engine::Ref<engine::Text> _levelText;
+    engine::Ref<engine::Text> _nameText; // the cheer's name, beside its icon
     engine::Ref<engine::GameObject> _lockObj, _newMark, _levelBg;
 
     int _index = 0;       // the cheer id

@@ -14,6 +14,7 @@
 #include "framework/NetFormat.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
+#include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/ScreenTemplates.h"
 #include "framework/screens/Shown.h"
@@ -63,6 +64,7 @@ void BuildPage(engine::GameObject& root) {
 
 ViewNode PartnerCheerItemViewController::Node(const std::string& name) {
     return ButtonNode(name).Add<PartnerCheerItemViewController>().Children({
+        TextNode("_nameText"),
         ImageNode("_iconImg"),
         TextNode("_levelText"),
         ViewNode("_activationObj").Inactive().Children({TextNode("currentText", "Current")}),
@@ -75,6 +77,7 @@ void PartnerCheerItemViewController::Awake() {
     if (!_activationBtn) _activationBtn = go.GetComponent<engine::Button>();
     if (!_iconImg) _iconImg = engine::FindWidget<engine::Image>(go, "_iconImg");
     if (!_levelText) _levelText = engine::FindWidget<engine::Text>(go, "_levelText");
+    if (!_nameText) _nameText = engine::FindWidget<engine::Text>(go, "_nameText");
     if (!_activationObj) _activationObj = engine::FindChild(go, "_activationObj");
     if (!_lockObj) _lockObj = engine::FindChild(go, "_lockObj");
 }
@@ -94,6 +97,9 @@ void PartnerCheerItemViewController::SetInfo(int index, int level, bool isSelect
     Skerry::SetShown(_lockObj, !isUnLocked);
     if (auto* icon = _iconImg.get()) icon->sprite = sys::Format("Partner_Buff_{0}", index);
     if (auto* text = _levelText.get()) text->text = level > 0 ? "Lv " + std::to_string(level) : "Lv -";
+    if (auto* text = _nameText.get())
+        text->text = Skerry::QX_Localization::Instance().GetText(sys::Format("PartnerCheerName_{0}", index),
+                                                                 Skerry::eTextCategory::Partner);
 }
 
 void PartnerCheerItemViewController::ActiveCheerAction() {

@@ -45,6 +45,7 @@ public:
     engine::Ref<engine::GameObject> _activationObj; // the current cheer's mark
     engine::Ref<engine::Button> _activationBtn;
     engine::Ref<engine::Text> _levelText;
+    engine::Ref<engine::Text> _nameText; // the cheer's name, beside its icon
     engine::Ref<engine::GameObject> _lockObj;
 
     int _index = 0; // the cheer id

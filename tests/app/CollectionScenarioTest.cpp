@@ -220,7 +220,7 @@ TEST_F(CollectionScenarioTest, TheBookOpensOnTheRewardSheetSortedAndAClaimMovesT
     server.Route("POST", "/clctn/reward", testing::FakeResponse::Text(200, R"({"code":9001})"));
     ASSERT_TRUE(Tap("_receiveButton"));
     EXPECT_EQ(Requests("/clctn/reward"), 1);
-    EXPECT_EQ(app_test::OpenMessagePopup("Check Mail Box"), nullptr);
+    EXPECT_EQ(app_test::OpenMessagePopup("Your reward is in your mailbox."), nullptr);
     EXPECT_EQ(Titles(), (Names{"First Catches", "Whole River", "Gorge Runners", "Delta Dwellers"}));
     EXPECT_TRUE(BadgeShown());
     EXPECT_TRUE(engine::FindWidget<engine::Button>(*Cells("CollectionRewardSheet")[0], "_receiveButton")->interactable());
@@ -239,7 +239,7 @@ TEST_F(CollectionScenarioTest, TheBookOpensOnTheRewardSheetSortedAndAClaimMovesT
     EXPECT_FALSE(ShownIn(claimed, "_receiveButton"));
     EXPECT_TRUE(ShownIn(claimed, "_rewardedButton"));
     EXPECT_EQ(TextOf(claimed, "_rewardDateText"), "2026-12-27");
-    auto* notice = app_test::OpenMessagePopup("Check Mail Box");
+    auto* notice = app_test::OpenMessagePopup("Your reward is in your mailbox.");
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(BadgeShown());
     FlowNavigationHelper::Pop(notice);

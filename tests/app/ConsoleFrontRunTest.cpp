@@ -204,9 +204,13 @@ TEST(ConsoleFrontRun, ANewAccountTapsThroughTheIntroAndReachesTheStageListByTheH
     const std::size_t relaunched = out.find("(the game starts anew)");
     std::size_t at = out.find("Screens: Lobby_Ui > Popup_TutorialIntro", relaunched);
     ASSERT_NE(at, std::string::npos) << "the intro over the lobby:\n" << out;
-    for (int page = 1; page <= 4; ++page) {
-        at = out.find("\"The river has been quiet for a long time (" + std::to_string(page) + ").\"", at);
-        ASSERT_NE(at, std::string::npos) << "page " << page << " typed whole:\n" << out;
+    const char* const pages[] = {"The river has been quiet for a long time.",
+                                 "The fish grew shy, and the anglers went away one by one.",
+                                 "Now the water is stirring again, and the old dock needs an angler.",
+                                 "Quenna has been waiting for you. Take your rod!"};
+    for (const char* page : pages) {
+        at = out.find("\"" + std::string(page) + "\"", at);
+        ASSERT_NE(at, std::string::npos) << "page \"" << page << "\" typed whole:\n" << out;
     }
     const std::size_t chapter = out.find("Popup_TutorialChapter", at);
     ASSERT_NE(chapter, std::string::npos) << "chapter 1 after the intro:\n" << out;
@@ -311,7 +315,13 @@ TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
     EXPECT_NE(page.find("\"River Carp\"\n  \"41.00\"\n  \"cm\""), std::string::npos) << page;
     const std::size_t notice = out.find("Popup_LandingFishHandleResult", sell);
     ASSERT_NE(notice, std::string::npos) << out.substr(sell);
-    EXPECT_NE(out.find("\"Sold! The coins are yours.\"", notice), std::string::npos) << out.substr(notice);
+    EXPECT_NE(out.find("\"Sold! The coins are yours.\"\n  \"120\"", notice), std::string::npos) << out.substr(notice);
+    // The page's sell price, the notice and the bar agree: 120 coins on the
+    // 1500 held; the catch costs no pearls.
+    EXPECT_NE(page.find("\"120\"  (Text_ResultValueSellPrice)"), std::string::npos) << page;
+    const std::string afterSale = out.substr(notice);
+    EXPECT_NE(afterSale.find("\"Coin\"\n  \"1620\"\n"), std::string::npos) << afterSale;
+    EXPECT_EQ(out.substr(started).find("\"Pearl\"\n  \"30\""), std::string::npos) << out.substr(started);
     EXPECT_EQ(out.find("Protocol Result", sell), std::string::npos) << out.substr(sell);
     const std::size_t ok = out.find("> tap btnOk", notice);
     ASSERT_NE(ok, std::string::npos) << out.substr(notice);
@@ -452,6 +462,48 @@ std::string LastScreens(const std::string& text) {
     return text.substr(at, text.find('\n', at) - at);
 }
 
+// The fight as a new player meets it, one command at a time: the bite's
+// "???" comes first and the reel takes no press yet; once the screen is
+// printed again with the fight's gauges, a press held raises the tension.
+// The fight does not flood the screen: the damage numbers and judgements
+// that come and go print as lines of changes, and a pull prints at most a
+// few whole screens.
+TEST(ConsoleFrontRun, ANewPlayersReelTakesThePressOnceTheFightsGaugesShowAndTheFightPrintsCalmly) {
+    ConsolePlay play("new-player.json", "rc_play_reel");
+    for (const char* line : {"wait 15", "tap btnBlindOk", "wait 12", "tap closeBtn", "wait 1", "tap CloseBtn", "wait 1",
+                             "tap _fishingButton", "wait 3", "tap slotMap_1", "wait 1", "tap btnStartGame", "wait 15",
+                             "tap Button_Next", "wait 1", "tap Button_Next", "wait 1", "tap Button_Start", "wait 0.5",
+                             "tap Button_Reel"})
+        play.Do(line);
+    const std::size_t cast = play.all().size();
+    ASSERT_NE(play.all().rfind("Scene: InGame"), std::string::npos) << play.all();
+    for (int half = 0; half < 60 && LastPercent(play.all().substr(cast), "tensionBar") < 0 && !play.ended(); ++half)
+        play.Do("wait 0.5");
+    const std::string toTheFight = play.all().substr(cast);
+    const std::size_t gauges = toTheFight.find("image tensionBar ");
+    ASSERT_NE(gauges, std::string::npos) << "the fight's gauges:\n" << toTheFight;
+    const std::size_t strike = toTheFight.find("\"???\"");
+    ASSERT_NE(strike, std::string::npos) << "the bite's notice:\n" << toTheFight;
+    EXPECT_LT(strike, gauges) << "the bite shows before the fight's gauges:\n" << toTheFight;
+    // The gauges come with the whole screen: it is where the guide says to press.
+    EXPECT_NE(toTheFight.rfind("Scene: InGame", gauges), std::string::npos) << toTheFight;
+    const int before = LastPercent(toTheFight, "tensionBar");
+
+    play.Do("down Button_Reel");
+    const std::string held = play.Do("hold 2");
+    EXPECT_GT(LastPercent(held, "tensionBar"), before) << "the press raises the tension from " << before << ":\n" << held;
+    play.Do("up Button_Reel");
+    const std::size_t pulls = play.all().size();
+    for (int pull = 0; pull < 3 && !play.ended(); ++pull) {
+        play.Do("down Button_Reel");
+        play.Do("hold 4");
+        play.Do("up Button_Reel");
+    }
+    const std::string fight = play.all().substr(pulls);
+    EXPECT_GE(Count(fight, "  ~ "), 3u) << "the fight is read in lines of changes:\n" << fight;
+    EXPECT_LE(Count(fight, "Scene: InGame"), 12u) << "three pulls print a few screens, not one per number:\n" << fight;
+}
+
 // A new account plays chapter 1 to its end in the console, reading the
 // screen as a new user would: the intro, the lobby's lines, the highlighted
 // fishing and chapter buttons, the cast and the bite, pulls across the damage
@@ -563,7 +615,7 @@ TEST(ConsoleFrontRun, ANewAccountPlaysChapterOneToItsEndReadingTheTension) {
     const std::size_t reward = play.all().rfind("== Popup_TutorialReward (popup) ==");
     ASSERT_NE(reward, std::string::npos) << "the chapter's reward:\n" << play.all().substr(fall);
     const std::string shown = play.all().substr(reward);
-    EXPECT_NE(shown.find("\"Chapter 1 Cleared! Here are your rewards.\""), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\"Chapter 1 Here are your rewards.\""), std::string::npos) << shown;
     EXPECT_NE(shown.find("OK  (btnOk)"), std::string::npos) << shown;
 
     // The reward taken: back in the lobby, where the prologue's lines begin.
@@ -589,7 +641,7 @@ TEST(ConsoleFrontRun, ANewPlayerReadsTheMissionsClaimsADailyAndOpensTheHelp) {
     const std::string steps =
         kToTheLobby + "tap _missionButton\nwait 2\ntap Button_Tab_off_1\nwait 1\ntap btnClaim\nwait 2\n"
         "tap _okButton\nwait 1\ntap Button_Tab_off_2\nwait 1\ntap Button_Close\nwait 1\n"
-        "tap _menuButton\nwait 1\ntap _helpButton\nwait 2\ntap slot_0\nwait 2\ntap button_0\nwait 1\ntap _backButton\nwait 2\n"
+        "tap _menuButton\nwait 1\ntap _helpButton\nwait 2\ntap slot_0\nwait 2\ntap tab_2\nwait 1\ntap _backButton\nwait 2\n"
         "tap _closeButton\nwait 1\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\ntap btnStartGame\nwait 15\n" +
         std::string(kFirstCastStory) +
         "tap Button_stageMissionInfo\nwait 2\ntap Button_Close\nwait 1\ntap Button_mission\nwait 2\nshow\nquit\n";
@@ -613,7 +665,7 @@ TEST(ConsoleFrontRun, ANewPlayerReadsTheMissionsClaimsADailyAndOpensTheHelp) {
     ASSERT_NE(ok, std::string::npos) << out.substr(claim);
     const std::string notice = out.substr(claim, ok - claim);
     EXPECT_NE(notice.find("Popup_MissionRewardReceiveNotify"), std::string::npos) << notice;
-    EXPECT_NE(notice.find("10 Pearl"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("100 Coin"), std::string::npos) << notice;
     EXPECT_EQ(notice.find("! "), std::string::npos) << notice;
     const std::size_t achievements = out.find("> tap Button_Tab_off_2", ok);
     ASSERT_NE(achievements, std::string::npos) << out.substr(ok);
@@ -625,16 +677,25 @@ TEST(ConsoleFrontRun, ANewPlayerReadsTheMissionsClaimsADailyAndOpensTheHelp) {
     ASSERT_NE(topic, std::string::npos) << out.substr(help);
     EXPECT_NE(out.substr(help, topic - help).find("Screens: TopInfo > Lobby_Ui > Popup_Help\n"), std::string::npos)
         << out.substr(help, topic - help);
-    const std::size_t tab = out.find("> tap button_0", topic);
+    const std::size_t tab = out.find("> tap tab_2", topic);
     ASSERT_NE(tab, std::string::npos) << out.substr(topic);
     const std::string page = out.substr(topic, tab - topic);
     EXPECT_NE(page.find("Popup_HelpDetail"), std::string::npos) << page;
     // The first topic and its pages are about the same thing.
     EXPECT_NE(out.substr(help, topic - help).find("Fighting  (slot_0)"), std::string::npos) << out.substr(help, topic - help);
     EXPECT_NE(page.find("\"Fighting\"\n"), std::string::npos) << page;
-    EXPECT_NE(page.find("\"About fighting, page 1.\""), std::string::npos) << page;
+    EXPECT_NE(page.find("\"Tap Start to cast, then tap the reel button to stop the pin: the nearer the mark, the farther "
+                        "the cast.\""),
+              std::string::npos)
+        << page;
+    // Each page's tab is named after its page and reads its title.
+    for (const char* line : {"Casting  (tab_1)", "Reeling  (tab_2)", "Final Pin  (tab_3)"})
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
     const std::size_t back = out.find("> tap _backButton", tab);
     ASSERT_NE(back, std::string::npos) << out.substr(tab);
+    const std::string second = out.substr(tab, back - tab);
+    EXPECT_EQ(second.find("! "), std::string::npos) << second;
+    EXPECT_NE(second.find("Once a fish bites, hold the reel button to raise the tension"), std::string::npos) << second;
     EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui > Popup_Help\n", back), std::string::npos) << out.substr(back);
     // Past the first cast's story: the page's stage mission detail and the mission popup.
     const std::size_t detail = out.find("> tap Button_stageMissionInfo", back);
@@ -955,7 +1016,7 @@ TEST(ConsoleFrontRun, ANewPlayerOpensTheShopAndSwitchesCategoriesAndTabs) {
     ASSERT_NE(tab, std::string::npos) << after;
     const std::string currency = after.substr(category, tab - category);
     for (const char* line : {"\"Currency\"", "[x] Currency  (shopCategory_2)", "[x] Coral  (tabCategory_2)",
-                             "\"Coral Sack\"", "\"Ends in ", "image Texture/shop/img_banner_2"})
+                             "\"Coral Sack\"", "\"Ends in 6d ", "image Texture/shop/img_banner_2"})
         EXPECT_NE(currency.find(line), std::string::npos) << line << "\n" << currency;
     const std::string hooks = after.substr(tab);
     for (const char* line : {"[x] Hooks  (tabCategory_5)", "\"Hook Pack\"", "\"Limited 0 / 3\"", "\"500\"  (Amount_0)"})
@@ -1115,7 +1176,7 @@ TEST(ConsoleFrontRun, APlayerReinforcesTheRodThroughAFailAndASuccess) {
     for (const char* line : {"Screens: TopInfo > Lobby_Ui > Inventory_Ui > Popup_ItemReinforce", "\"Reed Rod\"",
                              "Materials  (Button_Tab_on_0)", "Coral  (Button_Tab_off_1)", "Coupon  (Button_Tab_off_2)",
                              "\"1\"  (textPricePearl)", "\"300\"  (textPriceCoin)", "\"10/1\"  (textItemCount)",
-                             "\"Reinforce Probability 88%\"", "Reinforce  (btnReinforce)\n"})
+                             "\"Success rate 88%\"", "Reinforce  (btnReinforce)\n"})
         EXPECT_NE(popup.find(line), std::string::npos) << line << "\n" << popup;
     const std::size_t again = out.find("> tap btnOk", fail);
     ASSERT_NE(again, std::string::npos) << out;
@@ -1245,6 +1306,62 @@ TEST(ConsoleFrontRun, ANewPlayerBuysTheFirstDailyPackage) {
               std::string::npos)
         << stub;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+}
+
+// The questions a new player meets read as sentences: the back key in the
+// lobby asks to leave the game, the account link asks before linking, and
+// the free radar's ad gives its rewards without a word about a clear.
+TEST(ConsoleFrontRun, ANewPlayerReadsPlainQuestionsAtTheBackKeyTheAccountLinkAndTheFreeRadar) {
+    const std::string steps = kToTheLobby + "back\nwait 1\nshow\nback\nwait 1\ntap _googleButton\nwait 1\nshow\n"
+                              "back\nwait 1\ntap _fishingButton\nwait 3\ntap slotMap_1\nwait 1\ntap btnStartGame\nwait 15\n" +
+                              std::string(kFirstCastStory) + "tap Button_radarAds\nwait 5\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_questions", 8000);
+    ASSERT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+    const std::size_t back = out.rfind("> back\nScene: Lobby");
+    ASSERT_NE(back, std::string::npos) << out;
+    const std::size_t google = out.find("> tap _googleButton", back);
+    ASSERT_NE(google, std::string::npos) << out.substr(back);
+    EXPECT_NE(out.find("Screens: TopInfo > Lobby_Ui > Popup_Lobby\n\n== Popup_Lobby (popup) ==\n  [1] btnBlindCancel\n"
+                       "  \"Notice\"\n  \"Leave the game?\"\n  [2] Cancel  (btnCancel)\n  [3] OK  (btnOk)\n"),
+              std::string::npos)
+        << out;
+    const std::size_t fishing = out.find("> tap _fishingButton", google);
+    ASSERT_NE(fishing, std::string::npos) << out.substr(google);
+    const std::string link = out.substr(google, fishing - google);
+    EXPECT_NE(link.find("\"Link this game to your Google account? Your progress will be kept with it.\""),
+              std::string::npos)
+        << link;
+    const std::size_t radar = out.find("> tap Button_radarAds", fishing);
+    ASSERT_NE(radar, std::string::npos) << out.substr(fishing);
+    const std::string reward = out.substr(radar);
+    EXPECT_NE(reward.find("\"Here are your rewards.\""), std::string::npos) << reward;
+    for (const char* old : {"Exit Info", "Login Warning", "Cleared!"})
+        EXPECT_EQ(out.find(old), std::string::npos) << old << "\n" << out;
+}
+
+// Both daily packages bought one after the other: each is its own payment,
+// so the second is validated and delivered as the first was (not answered as
+// a receipt already known and delivered before), its thanks show and both
+// count their days.
+TEST(ConsoleFrontRun, ANewPlayerBuysBothDailyPackagesEachWithItsThanks) {
+    const std::string steps = kToTheLobby + "tap _dailyPackageButton\nwait 3\ntap purchaseBtn1\nwait 5\n"
+                              "tap btnBlindOk\nwait 1\ntap purchaseBtn2\nwait 5\nshow\ntap btnBlindOk\nwait 1\nshow\nquit\n";
+    const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_buy_both_daily", 6000);
+    ASSERT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
+    const std::size_t second = out.rfind("> tap purchaseBtn2");
+    ASSERT_NE(second, std::string::npos) << out;
+    const std::size_t close = out.find("> tap btnBlindOk", second);
+    ASSERT_NE(close, std::string::npos) << out.substr(second);
+    const std::string bought = out.substr(second, close - second);
+    EXPECT_NE(bought.find("\"Thank you for your purchase.\""), std::string::npos) << bought;
+    const std::size_t log = out.rfind("== stub.log ==");
+    ASSERT_NE(log, std::string::npos) << out;
+    const std::string after = out.substr(close, log - close);
+    for (const char* line : {"Buy  (purchaseBtn1)  - off\n  \"30 days left\"", "Buy  (purchaseBtn2)  - off\n  \"30 days left\""})
+        EXPECT_NE(after.find(line), std::string::npos) << line << "\n" << after;
+    const std::string stub = out.substr(log);
+    EXPECT_EQ(Count(stub, "POST /payment/paid 200"), 2u) << stub;
+    EXPECT_EQ(Count(stub, "POST /shop/v2/dsp 200"), 3u) << "the lobby's reading and one after each purchase\n" << stub;
 }
 
 // A buy in the shop as a new player would: the hook pack's detail shows its
@@ -1639,6 +1756,9 @@ TEST(ConsoleFrontRun, ANewPlayerGivesAGiftOpensTheBagTriesACostumeAndClaimsABowl
     for (const char* line : {"Popup_PartnerLevelUp", "\"2\"", "Popup_PartnerLevelUpNoti", "\"Quenna\"",
                              "I feel stronger already. Shall we fish a little longer?"})
         EXPECT_NE(levelUp.find(line), std::string::npos) << line << "\n" << levelUp;
+    // The room's gauge after the level-up: 40 of level 2's 100 past its start.
+    EXPECT_NE(levelUp.find("40.0%"), std::string::npos) << levelUp;
+    EXPECT_EQ(after.find("-10.0%"), std::string::npos) << after;
     // The bag on its costume tab, the hat given.
     const std::size_t cloth = after.find("> tap _clothBtn");
     ASSERT_NE(cloth, std::string::npos) << after;
@@ -1651,7 +1771,7 @@ TEST(ConsoleFrontRun, ANewPlayerGivesAGiftOpensTheBagTriesACostumeAndClaimsABowl
     const std::size_t bowls = after.find("> tap _fishBowlOpenBtn");
     ASSERT_NE(bowls, std::string::npos) << after;
     const std::string costumes = after.substr(cloth, bowls - cloth);
-    for (const char* line : {"Popup_PartnerCloth", "\"Cloth Wearing\"", "Sounds: VC_Accessory_70001"})
+    for (const char* line : {"Popup_PartnerCloth", "\"Wearing\"", "Sounds: VC_Accessory_70001"})
         EXPECT_NE(costumes.find(line), std::string::npos) << line << "\n" << costumes;
     // The bowls, the full one claimed into the reward popup.
     const std::string bowlRoad = after.substr(bowls);
@@ -1731,28 +1851,38 @@ TEST(ConsoleFrontRun, ANewPlayerChoosesACheerForThePartnerAndRaisesItInItsInfo) 
         return a == std::string::npos ? std::string() : out.substr(a, b == std::string::npos ? b : b - a);
     };
     const std::string page = between("> tap _cheerBtn", "> tap cheer_5");
-    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerCheer\n", "[1] Lv 1  (cheer_1)",
-                             "[2] Lv 1  (cheer_4)", "[3] Lv -  (cheer_5)  - off", "Info  (_InfoBtn)", "Close  (_closeBtn)"})
+    // Each cell reads its cheer's name, then its icon and level.
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerCheer\n",
+                             "[1] Fighting Cheer  (cheer_1)\n  image Partner_Buff_1\n  \"Lv 1\"\n",
+                             "[2] Hand Heart  (cheer_4)\n  image Partner_Buff_4\n  \"Lv 1\"\n",
+                             "[3] Air Kiss  (cheer_5)  - off\n  image Partner_Buff_5\n  \"Lv -\"\n", "Info  (_InfoBtn)",
+                             "Close  (_closeBtn)"})
         EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
     EXPECT_EQ(page.find("\"Current\""), std::string::npos) << "none chosen yet\n" << page;
     EXPECT_NE(out.find("> tap cheer_5\n! cheer_5 takes no tap now"), std::string::npos) << out;
     const std::string chosen = between("> tap cheer_4", "> tap _InfoBtn");
-    for (const char* line : {"[2] Lv 1  (cheer_4)\n  image Partner_Buff_4\n  \"Current\"", "Sounds: VC_Handheart_70001"})
+    for (const char* line : {"[2] Hand Heart  (cheer_4)\n  image Partner_Buff_4\n  \"Lv 1\"\n  \"Current\"",
+                             "Sounds: VC_Handheart_70001"})
         EXPECT_NE(chosen.find(line), std::string::npos) << line << "\n" << chosen;
     const std::string info = between("> tap _InfoBtn", "> tap _levelpUpBtn");
     for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerCheerInfo\n",
-                             "(cheerInfo_1)", "[3] Lv 1  (cheerInfo_4)\n  image Partner_Buff_4\n  \"Selected\"",
+                             "[1] Fighting Cheer  (cheerInfo_1)",
+                             "[3] Hand Heart  (cheerInfo_4)\n  image Partner_Buff_4\n  \"Lv 1\"\n  \"Selected\"",
                              "\"Hand Heart\"", "\"Attack +10\n    Critical Rate +2%\"",
                              "\"Lv 2\"", "\"Attack +20\n    Critical Rate +4%\"", "\"200\"  (_priceText)",
                              "Level up  (_levelpUpBtn)", "Close  (_closeBtn)"})
         EXPECT_NE(info.find(line), std::string::npos) << line << "\n" << info;
     const std::string raised = between("> tap _levelpUpBtn", "> tap _closeBtn");
     for (const char* line : {"_cheerLevelText \"Lv 2\"", "_nextLevelText \"Lv 3\"", "_priceText \"300\"",
-                             "_coinLabel \"1300\"", "[3] Lv 2  (cheerInfo_4)"})
+                             "_coinLabel \"1300\""})
         EXPECT_NE(raised.find(line), std::string::npos) << line << "\n" << raised;
+    EXPECT_TRUE(raised.find("[3] Hand Heart  (cheerInfo_4)\n  image Partner_Buff_4\n  \"Lv 2\"") != std::string::npos ||
+                raised.find("_levelText \"Lv 2\"") != std::string::npos)
+        << "the cell's new level\n" << raised;
     const std::size_t firstClose = out.find("> tap _closeBtn");
     const std::string back = between("> tap _closeBtn", "> tap _closeBtn", firstClose);
-    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerCheer\n", "[2] Lv 2  (cheer_4)"})
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerCheer\n",
+                             "[2] Hand Heart  (cheer_4)\n  image Partner_Buff_4\n  \"Lv 2\""})
         EXPECT_NE(back.find(line), std::string::npos) << line << "\n" << back;
     EXPECT_NE(out.find("> tap _closeBtn\nScene: Lobby\nScreens: TopInfo > Lobby_Ui > Partner_Ui\n", firstClose + 1),
               std::string::npos)
@@ -1778,13 +1908,15 @@ TEST(ConsoleFrontRun, ANewPlayerChoosesACheerFromThePartnersCloseViewAtTheCast) 
     const std::size_t chosen = out.find("> tap cheer_4", open);
     ASSERT_NE(chosen, std::string::npos) << out.substr(open);
     const std::string page = out.substr(open, chosen - open);
-    for (const char* line : {"Screens: TopInfo > InGame_Ui > Popup_PartnerCheer\n", "[2] Lv 1  (cheer_4)",
+    for (const char* line : {"Screens: TopInfo > InGame_Ui > Popup_PartnerCheer\n", "[2] Hand Heart  (cheer_4)",
                              "Close  (_closeBtn)"})
         EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
     const std::size_t close = out.find("> tap _closeBtn", chosen);
     ASSERT_NE(close, std::string::npos) << out.substr(chosen);
     const std::string change = out.substr(chosen, close - chosen);
-    EXPECT_NE(change.find("[2] Lv 1  (cheer_4)\n  image Partner_Buff_4\n  \"Current\""), std::string::npos) << change;
+    EXPECT_NE(change.find("[2] Hand Heart  (cheer_4)\n  image Partner_Buff_4\n  \"Lv 1\"\n  \"Current\""),
+              std::string::npos)
+        << change;
     EXPECT_NE(change.find("Sounds: VC_Handheart_70001"), std::string::npos) << change;
     const std::size_t back = out.find("> tap Button_PartnerReturn", close);
     ASSERT_NE(back, std::string::npos) << out.substr(close);

@@ -231,7 +231,7 @@ TEST_F(ItemReinforceTest, AFailThenSuccessesOnEachWayOfPayingTakeTheRodToItsLast
     EXPECT_TRUE(Shown(kReinforce, "needItem_Stack"));
     EXPECT_FALSE(Shown(kReinforce, "needItem_Item"));
     EXPECT_EQ(TextOf(kReinforce, "needItem_Stack/textItemCount"), "<color=#F0C129>10</color>/2");
-    EXPECT_EQ(TextOf(kReinforce, "Text_SuccessRateInfo"), "Reinforce Probability 88%");
+    EXPECT_EQ(TextOf(kReinforce, "Text_SuccessRateInfo"), "Success rate 88%");
     EXPECT_EQ(TextOf(kReinforce, "slot0/textAbilityName"), "Attack") << "the rod's main ability first";
     EXPECT_TRUE(Enabled(kReinforce, "btnReinforce"));
 
@@ -287,7 +287,7 @@ TEST_F(ItemReinforceTest, AFailThenSuccessesOnEachWayOfPayingTakeTheRodToItsLast
     EXPECT_TRUE(Shown(kReinforce, "needItem_Item/blindObj"));
     EXPECT_FALSE(Shown(kReinforce, "needItem_Item/textItemCount"));
     EXPECT_FALSE(Enabled(kReinforce, "btnReinforce")) << "no piece chosen yet";
-    EXPECT_EQ(TextOf(kReinforce, "Text_SuccessRateInfo"), "Reinforce Probability 76%");
+    EXPECT_EQ(TextOf(kReinforce, "Text_SuccessRateInfo"), "Success rate 76%");
     Tap(kReinforce, "btnSelectItem");
     ASSERT_EQ(Top(), "Popup_HaveItemSelectList");
     EXPECT_EQ(TextOf("Popup_HaveItemSelectList", "itemList_0/textName"), "Storm Rod");
@@ -330,11 +330,11 @@ TEST_F(ItemReinforceTest, AFailThenSuccessesOnEachWayOfPayingTakeTheRodToItsLast
     EXPECT_FALSE(Shown(kReinforce, "couponSlot_1")) << "one coupon in the row: the other cells hide";
     EXPECT_EQ(TextOf(kReinforce, "couponSlot_0/txtCount"), "<color=#F0C129>2</color>/1");
     EXPECT_FALSE(Enabled(kReinforce, "btnReinforce")) << "no coupon chosen";
-    EXPECT_EQ(TextOf(kReinforce, "Text_SuccessRateInfo"), "Reinforce Probability 52%");
+    EXPECT_EQ(TextOf(kReinforce, "Text_SuccessRateInfo"), "Success rate 52%");
     Tap(kReinforce, "btnSelect_0");
     EXPECT_TRUE(Shown(kReinforce, "couponSlot_0/selectedMark"));
     EXPECT_FALSE(Enabled(kReinforce, "btnSelect_0")) << "a chosen coupon cannot be chosen again";
-    EXPECT_EQ(TextOf(kReinforce, "Text_SuccessRateInfo"), "Reinforce Probability 100%");
+    EXPECT_EQ(TextOf(kReinforce, "Text_SuccessRateInfo"), "Success rate 100%");
     EXPECT_TRUE(Enabled(kReinforce, "btnReinforce"));
     ReinforceAndWaitForTheResult();
     Settle();
@@ -452,11 +452,11 @@ TEST_F(ItemReinforceTest, TheCostPanelsEnableReinforceOnlyWhenEverythingIsHeld) 
         {"coral equal to the cost", 1, {{"CostCoral", "40"}}, true, {{"textPriceCoral", "40"}}, {}, {}},
         {"coral one short", 1, {{"CostCoral", "41"}}, false, {}, {"textPriceCoral"}, {}},
         {"a coupon row starts with none chosen", 2, {{"CouponIndex", "9002|5001"}, {"CouponEffect", "1|1"}}, false,
-         {{"Text_SuccessRateInfo", "Reinforce Probability 50%"}}, {}, {"couponSlot_2", "couponSlot_0/selectedMark"}},
+         {{"Text_SuccessRateInfo", "Success rate 50%"}}, {}, {"couponSlot_2", "couponSlot_0/selectedMark"}},
         {"a rate of a fraction", 0, with({{"ReinforceRateTextkey", "12500"}}), true,
-         {{"Text_SuccessRateInfo", "Reinforce Probability 12.5%"}}, {}, {}},
+         {{"Text_SuccessRateInfo", "Success rate 12.5%"}}, {}, {}},
         {"no rate row for the next level", 0, with({{"ReinforceLv", "7"}}), true,
-         {{"Text_SuccessRateInfo", "Reinforce Probability 0%"}}, {}, {}},
+         {{"Text_SuccessRateInfo", "Success rate 0%"}}, {}, {}},
     };
     Enter();
     OpenReinforceFromTheBag();
@@ -488,7 +488,7 @@ TEST_F(ItemReinforceTest, ACouponNotHeldCannotBeChosenAndEachEffectDrivesTheRate
            Row(2, 2, {})});
     Skerry::QX_DataManager::Instance().nowItemReinforceCostType = 2;
     OpenReinforceFromTheBag();
-    EXPECT_EQ(TextOf(kReinforce, "Text_SuccessRateInfo"), "Reinforce Probability 88%");
+    EXPECT_EQ(TextOf(kReinforce, "Text_SuccessRateInfo"), "Success rate 88%");
     auto count = [](int cell) {
         auto* slot = Find(kReinforce, "couponSlot_" + std::to_string(cell));
         auto* t = slot ? engine::FindWidget<engine::Text>(*slot, "txtCount") : nullptr;
@@ -497,9 +497,9 @@ TEST_F(ItemReinforceTest, ACouponNotHeldCannotBeChosenAndEachEffectDrivesTheRate
     EXPECT_EQ(count(2), "<color=#FF0000>0</color>/1");
     EXPECT_FALSE(Enabled(kReinforce, "btnSelect_2")) << "a coupon not held";
     Tap(kReinforce, "btnSelect_0");
-    EXPECT_EQ(TextOf(kReinforce, "Text_SuccessRateInfo"), "Reinforce Probability 100%") << "effect 1";
+    EXPECT_EQ(TextOf(kReinforce, "Text_SuccessRateInfo"), "Success rate 100%") << "effect 1";
     Tap(kReinforce, "btnSelect_1");
-    EXPECT_EQ(TextOf(kReinforce, "Text_SuccessRateInfo"), "Reinforce Probability 88%") << "effect 0: the table's rate";
+    EXPECT_EQ(TextOf(kReinforce, "Text_SuccessRateInfo"), "Success rate 88%") << "effect 0: the table's rate";
     EXPECT_TRUE(Enabled(kReinforce, "btnSelect_0")) << "the earlier choice is released";
 
     // An effect the client does not know leaves the line as it stands.
@@ -509,7 +509,7 @@ TEST_F(ItemReinforceTest, ACouponNotHeldCannotBeChosenAndEachEffectDrivesTheRate
     Tap(kDetail, "btnReinforce");
     Tap(kReinforce, "btnSelect_0");
     Tap(kReinforce, "btnSelect_1");
-    EXPECT_EQ(TextOf(kReinforce, "Text_SuccessRateInfo"), "Reinforce Probability 100%");
+    EXPECT_EQ(TextOf(kReinforce, "Text_SuccessRateInfo"), "Success rate 100%");
     EXPECT_TRUE(Enabled(kReinforce, "btnReinforce"));
 }
 

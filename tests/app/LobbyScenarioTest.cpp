@@ -328,7 +328,7 @@ TEST_F(LobbyScenarioTest, AStarRewardClaimShowsTheNoticeAndTheFinishedMissionsTo
         Rivercast::ePopupUi::Popup_MissionRewardReceiveNotify);
     ASSERT_NE(notice, nullptr);
     EXPECT_NE(notice->_messageText->text.find("10 "), std::string::npos) << notice->_messageText->text;
-    EXPECT_EQ(Rivercast::GameIoc::PlayerViewModel()->GetPearl(), 40) << "the answer's player record applied";
+    EXPECT_EQ(Rivercast::GameIoc::PlayerViewModel()->GetPearl(), 70) << "the answer's player record applied: 60 and the 10 rewarded";
     auto& texts = Skerry::QX_Localization::Instance();
     EXPECT_EQ(toast->textTitle->text, "[" + texts.GetText("Mission_Tab_Stage", "Mission") + " " +
                                           texts.GetText("Common_Mission", "Common") + "]");

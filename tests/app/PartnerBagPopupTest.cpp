@@ -71,7 +71,7 @@ TEST_F(PartnerBagPopupTest, ACostumeGiftASaleACancelAndAPartnerUnlock) {
     ASSERT_NE(Open("Popup_PartnerResultView"), nullptr);
     EXPECT_EQ(TextOf("Popup_PartnerResultView", "_InfoText"), "Straw Hat of Quenna is now hers to wear.");
     EXPECT_TRUE(CellNames().empty()); // registered: the piece left the bag
-    EXPECT_EQ(TextOf("Popup_PartnerInventory", "_emptyText"), "Empty Item");
+    EXPECT_EQ(TextOf("Popup_PartnerInventory", "_emptyText"), "Nothing here yet.");
     // The level rose with the piece, but the level-up waits for the result's OK.
     EXPECT_EQ(Open("Popup_PartnerLevelUp"), nullptr);
     ASSERT_TRUE(Tap("Popup_PartnerResultView", "_okBtn"));
@@ -143,7 +143,7 @@ TEST_F(PartnerBagPopupTest, ASaleFailedThenSoldAndTheGiftButtonLeadsToTheGiftPop
     auto* bag = OpenAs<Partner_PopupInventory>("Popup_PartnerInventory");
     ASSERT_NE(bag, nullptr);
     EXPECT_TRUE(bag->_clothBtn->isOn());
-    EXPECT_EQ(TextOf("Popup_PartnerInventory", "_emptyText"), "Empty Item");
+    EXPECT_EQ(TextOf("Popup_PartnerInventory", "_emptyText"), "Nothing here yet.");
 
     ASSERT_TRUE(Tap("Popup_PartnerInventory", "_giftBtn"));
     rooms.clear();

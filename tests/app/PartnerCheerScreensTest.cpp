@@ -263,7 +263,7 @@ TEST_F(PartnerCheerScreensTest, TheInfoPopupRaisesTheChosenCheerUnlocksALockedOn
     EXPECT_TRUE(Shown(kInfo, "_priceObj"));
     EXPECT_EQ(TextOf(kInfo, "_priceText"), "100");
     EXPECT_EQ(Materials(), std::vector<std::string>{"material_9001 2/1"}) << "the first level's material";
-    EXPECT_EQ(TextOf(kInfo, "_levelpUpText"), "Unlocked");
+    EXPECT_EQ(TextOf(kInfo, "_levelpUpText"), "Unlock");
     EXPECT_TRUE(Interactable(kInfo, "_levelpUpBtn"));
 
     ASSERT_TRUE(Tap(kInfo, "_levelpUpBtn"));

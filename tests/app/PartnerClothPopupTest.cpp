@@ -56,7 +56,7 @@ TEST_F(PartnerClothPopupTest, PreviewRevertWearAndCloseSendTheFigureExactlyItsPa
     ASSERT_NE(Open("Popup_PartnerCloth"), nullptr);
     // Style room, all tab: the owned clothes and hair, both worn.
     EXPECT_EQ(CellNames(), (std::vector<std::string>{"cloth_7001", "cloth_7002"}));
-    EXPECT_EQ(CellText("cloth_7001", "_conditionText"), "Cloth Wearing");
+    EXPECT_EQ(CellText("cloth_7001", "_conditionText"), "Wearing");
     EXPECT_FALSE(Find("Popup_PartnerCloth", "_preViewObj")->activeSelf());
 
     // A worn part previewed: on the figure, its animation and the revert
@@ -76,7 +76,7 @@ TEST_F(PartnerClothPopupTest, PreviewRevertWearAndCloseSendTheFigureExactlyItsPa
     ASSERT_EQ(CellNames(), std::vector<std::string>{"cloth_7003"});
     EXPECT_TRUE(CellShows("cloth_7003", "_lockObj"));
     ASSERT_TRUE(TapIn(Cell("cloth_7003")));
-    EXPECT_EQ(CellText("cloth_7003", "_conditionText"), "Cloth Try It On");
+    EXPECT_EQ(CellText("cloth_7003", "_conditionText"), "Trying on");
     EXPECT_FALSE(CellShows("cloth_7003", "_changeCostumeBtn"));
     EXPECT_EQ(animations.back(), static_cast<int>(Ani::accessory_change));
     // Revert: every slot back to what she wears (0 where nothing is).
@@ -113,7 +113,7 @@ TEST_F(PartnerClothPopupTest, PreviewRevertWearAndCloseSendTheFigureExactlyItsPa
     EXPECT_NE(LastBody("/partner/dresschange").find(R"("item_type":32)"), std::string::npos);
     EXPECT_NE(LastBody("/partner/dresschange").find(R"("item_idx":7003)"), std::string::npos);
     EXPECT_EQ(costumes, (std::vector<std::string>{"32:7003", "32:7003"})); // the preview, then the worn part
-    EXPECT_EQ(CellText("cloth_7003", "_conditionText"), "Cloth Wearing");
+    EXPECT_EQ(CellText("cloth_7003", "_conditionText"), "Wearing");
     EXPECT_TRUE(Find("Popup_PartnerCloth", "_preViewObj")->activeSelf()); // the preview map keeps its entry
     costumes.clear();
     Rivercast::FlowNavigationHelper::BackKey();

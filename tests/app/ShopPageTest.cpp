@@ -745,7 +745,7 @@ TEST_F(ShopBuyTest, AGuestIsWarnedBeforeACashBuyAndBuysOnlyOnceTheyAgree) {
 
     // Cancel on the warning: nothing is asked of the server or the store.
     ASSERT_TRUE(Tap("Popup_CommonItemInfo", "Button_Buy"));
-    auto* warning = app_test::OpenMessagePopup("Guest Buy");
+    auto* warning = app_test::OpenMessagePopup("link your account before you buy");
     ASSERT_NE(warning, nullptr) << TopName();
     EXPECT_EQ(Count("/shop/v2/buy"), 0u);
     TapButton(warning->btnCancel);
@@ -755,7 +755,7 @@ TEST_F(ShopBuyTest, AGuestIsWarnedBeforeACashBuyAndBuysOnlyOnceTheyAgree) {
 
     // OK: the purchase runs to its payment.
     ASSERT_TRUE(Tap("Popup_CommonItemInfo", "Button_Buy"));
-    warning = app_test::OpenMessagePopup("Guest Buy");
+    warning = app_test::OpenMessagePopup("link your account before you buy");
     ASSERT_NE(warning, nullptr) << TopName();
     TapButton(warning->btnOk);
     ASSERT_TRUE(RunUntil([&] { return ledger.TotalDeliveries() == 1; }));

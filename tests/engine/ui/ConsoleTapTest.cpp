@@ -236,6 +236,82 @@ TEST_F(ConsoleFrontTest, ValuesPrintAsShortLinesAndStructureAsTheWholeScreen) {
     EXPECT_NE(out.str().find("[1] Go  (btnGo)"), std::string::npos) << out.str();
 }
 
+// A plain text that comes and goes by itself while time passes (a damage
+// number, a judgement) is a line of changes, not a new screen; a gauge or a
+// button that shows, more such texts at once than a fleeting few, or a text
+// a tap shows print the screen again.
+TEST_F(ConsoleFrontTest, ATextThatComesAndGoesWhileTimePassesIsALineOfChanges) {
+    GameObject* page = GameObject::Create("Fight_Ui");
+    ViewNode fight("Fight_Ui");
+    fight.Canvas(10).Children({TextNode("title", "Fight"), TextNode("normal", "-8").Inactive(),
+                               ImageNode("bar").Inactive(), ButtonNode("btnShow", "Show")});
+    for (std::size_t i = 0; i <= ConsoleFront::kFleetingMost; ++i)
+        fight.Child(TextNode("burst_" + std::to_string(i), "-" + std::to_string(i + 1)).Inactive());
+    fight.BuildRoot(*page);
+    FindWidget<Image>(*page, "bar")->type = Image::Type::Filled;
+    std::ostringstream out;
+    ConsoleFront front(out);
+    front.Show(true);
+    const auto watch = [&](double seconds) {
+        out.str("");
+        for (double t = 0; t < seconds; t += ConsoleFront::kFrameSeconds) {
+            ConsoleFront::Advance(ConsoleFront::kFrameSeconds);
+            front.Watch();
+        }
+        return out.str();
+    };
+    GameObject* normal = FindChild(*page, "normal");
+    normal->SetActive(true);
+    std::string shown = watch(1.1);
+    EXPECT_EQ(shown.find("Scene:"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("  ~ normal \"-8\"\n"), std::string::npos) << shown;
+    normal->SetActive(false);
+    shown = watch(1.1);
+    EXPECT_EQ(shown.find("Scene:"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("  ~ normal (hidden)\n"), std::string::npos) << shown;
+    // Shown and hidden within a second: nothing to tell.
+    normal->SetActive(true);
+    ConsoleFront::Advance(ConsoleFront::kFrameSeconds);
+    normal->SetActive(false);
+    EXPECT_EQ(watch(1.1), "");
+    // The same through a wait: its last report tells the text too.
+    normal->SetActive(true);
+    out.str("");
+    ASSERT_TRUE(front.Execute("wait 0.1"));
+    EXPECT_EQ(out.str().find("Scene:"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("  ~ normal \"-8\""), std::string::npos) << out.str();
+
+    const struct {
+        const char* name;
+        void (*change)(GameObject& page);
+    } reprints[] = {
+        {"a gauge shows", [](GameObject& p) { FindChild(p, "bar")->SetActive(true); }},
+        {"more texts at once than a fleeting few",
+         [](GameObject& p) {
+             for (std::size_t i = 0; i <= ConsoleFront::kFleetingMost; ++i)
+                 FindChild(p, "burst_" + std::to_string(i))->SetActive(true);
+         }},
+        {"the button goes", [](GameObject& p) { FindChild(p, "btnShow")->SetActive(false); }},
+    };
+    for (const auto& c : reprints) {
+        front.Show(true);
+        c.change(*page);
+        shown = watch(0.1);
+        EXPECT_NE(shown.find("Scene:"), std::string::npos) << c.name << ":\n" << shown;
+    }
+    // A text a tap shows is the tap's result: the screen again.
+    FindChild(*page, "btnShow")->SetActive(true);
+    FindChild(*page, "bar")->SetActive(false);
+    for (std::size_t i = 0; i <= ConsoleFront::kFleetingMost; ++i) FindChild(*page, "burst_" + std::to_string(i))->SetActive(false);
+    normal->SetActive(false);
+    FindWidget<Button>(*page, "btnShow")->onClick.AddListener([normal] { normal->SetActive(true); });
+    front.Show(true);
+    out.str("");
+    ASSERT_TRUE(front.Execute("tap btnShow"));
+    EXPECT_NE(out.str().find("Scene:"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("  \"Fight\"\n  \"-8\"\n  [1] Show  (btnShow)\n"), std::string::npos) << out.str();
+}
+
 TEST_F(ConsoleFrontTest, RichTextReadsAsPlainTextOrTerminalColours) {
     struct Case {
         const char* text;

@@ -44,7 +44,7 @@ TEST_F(LocalizationTest, TextsComeFromTheBundledContentOfTheCurrentLanguage) {
     EXPECT_EQ(L().GetText("Update_Go_Market", eTextCategory::Update),
               "A new version of the game is out. Update it from the store.");
     EXPECT_EQ(L().GetText("Update_Go_Market", "Update"), "A new version of the game is out. Update it from the store.");
-    EXPECT_EQ(L().GetProtocolResult(401), "Unauthorized.");
+    EXPECT_EQ(L().GetProtocolResult(401), "Please sign in again.");
     EXPECT_EQ(L().GetPartnerFishingEffectName(1), "Fishing effect: catch +{0}%");
     EXPECT_EQ(L().GetFishbowlName(1), "Fish bowl 1");
     EXPECT_EQ(L().GetAbilityName(Skerry::QX_Enum::eAbilityType::Atk), "Attack");
@@ -62,7 +62,7 @@ TEST_F(LocalizationTest, AnotherLanguageFallsBackToEnglishThenToTheKey) {
     L().SetCurrentLanguage(Skerry::QX_Define::aLanguage[3]);
     EXPECT_EQ(L().GetCurrentLanguage(), "Japanese");
     EXPECT_EQ(L().GetTextCommon("Common_Ok"), "はい");
-    EXPECT_EQ(L().GetProtocolResult(401), "Unauthorized."); // Japanese lacks it
+    EXPECT_EQ(L().GetProtocolResult(401), "Please sign in again."); // Japanese lacks it
     EXPECT_EQ(L().GetProtocolResult(123456), "ProtocolResult_123456");
 }
 

@@ -74,7 +74,7 @@ TEST_F(ContentsTest, ASeenContentTutorialNeverReturnsAlsoAfterANewLogin) {
     ASSERT_TRUE(TutorialShown());
     auto* popup = FlowNavigationHelper::GetPopupViewController<Popup_ContentsTutorial>(ePopupUi::Popup_ContentsTutorial);
     pump.Frames(120);
-    EXPECT_EQ(popup->textStory->text, "About this place (1).") << "no nickname token in content tutorials";
+    EXPECT_EQ(popup->textStory->text, "This is your bag: rods, reels, lures and lines wait here.") << "no nickname token in content tutorials";
     PageThrough();
     ASSERT_TRUE(pump.UntilAnswered([this] { return !TutorialShown(); }));
     ASSERT_EQ(server.requests().size(), 1u);
