@@ -315,7 +315,12 @@ TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
     EXPECT_NE(page.find("\"River Carp\"\n  \"41.00\"\n  \"cm\""), std::string::npos) << page;
     const std::size_t notice = out.find("Popup_LandingFishHandleResult", sell);
     ASSERT_NE(notice, std::string::npos) << out.substr(sell);
-    EXPECT_NE(out.find("\"Sold! The coins are yours.\"\n  \"120\"", notice), std::string::npos) << out.substr(notice);
+    const std::size_t sold = out.find("\"Sold! The coins are yours.\"", notice);
+    ASSERT_NE(sold, std::string::npos) << out.substr(notice);
+    // The next text the notice shows (past its coin picture) is the price the page read.
+    const std::size_t price = out.find("\n  \"", sold + 1);
+    ASSERT_NE(price, std::string::npos) << out.substr(sold);
+    EXPECT_EQ(out.substr(price, 8), "\n  \"120\"\n") << out.substr(sold);
     // The page's sell price, the notice and the bar agree: 120 coins on the
     // 1500 held; the catch costs no pearls.
     EXPECT_NE(page.find("\"120\"  (Text_ResultValueSellPrice)"), std::string::npos) << page;
@@ -855,7 +860,7 @@ TEST(ConsoleFrontRun, AReturningPlayerClaimsAFishBookSetAndTakesAFishsShortcut) 
         EXPECT_NE(sheet.find(line), std::string::npos) << line << "\n" << sheet;
     EXPECT_LT(sheet.find("\"First Catches\""), sheet.find("\"Whole River\"")) << sheet;
     // The claim: the mailbox notice, then the set among the rewarded ones and no badge.
-    EXPECT_NE(after.find("\"Check Mail Box\"", claim), std::string::npos) << after.substr(claim);
+    EXPECT_NE(after.find("\"Your reward is in your mailbox.\"", claim), std::string::npos) << after.substr(claim);
     const std::size_t closed = after.find("> tap btnBlindOk", claim);
     const std::size_t rarity = after.find("> tap Tab_Rarity", claim);
     ASSERT_NE(closed, std::string::npos) << after;
@@ -1401,7 +1406,7 @@ TEST(ConsoleFrontRun, ANewPlayerBuysTheHookPackInTheShop) {
 // kind again; after the last one the button is off and OK goes back to the
 // list, which has the other kind left.
 TEST(ConsoleFrontRun, ALevelTenPlayerOpensASupplyBoxRevealsItAndOpensTheNext) {
-    const std::string steps = kToTheLobby + "tap _supplyBoxButton\nwait 2\ntap btnNext\ntap btnNext\nwait 2\nshow\n"
+    const std::string steps = kToTheLobby + "tap _supplyBoxButton\nwait 2\ntap btnNext\nwait 2\ntap btnNext\nwait 2\nshow\n"
                               "tap _openBtn\nwait 2\nshow\ntap _allViewBtn\nwait 2\nshow\n"
                               "tap _allViewBtn\nwait 2\ntap _allViewBtn\nwait 2\nshow\ntap _okBtn\nwait 1\nshow\nquit\n";
     const std::string out = RunAgainstStub("level-ten-player.json", steps, "rc_run_boxes", 8000);
@@ -1450,7 +1455,7 @@ TEST(ConsoleFrontRun, ALevelTenPlayerOpensASupplyBoxRevealsItAndOpensTheNext) {
 // list comes again with one redraw less; an entry's detail buys it, the
 // thanks are closed and the entry shows sold out.
 TEST(ConsoleFrontRun, ALevelTenPlayerRedrawsTheGradeShopAfterAVideoAndBuysAnEntry) {
-    const std::string steps = kToTheLobby + "tap _gradeShopButton\nwait 2\ntap btnNext\ntap btnNext\nwait 1\nshow\n"
+    const std::string steps = kToTheLobby + "tap _gradeShopButton\nwait 2\ntap btnNext\nwait 2\ntap btnNext\nwait 1\nshow\n"
                               "tap _refreshButton\nwait 1\ntap _okButton\nwait 3\nshow\n"
                               "tap _infoButton_0\nwait 1\ntap Button_Buy\nwait 2\ntap btnBlindOk\nwait 1\nshow\nquit\n";
     const std::string out = RunAgainstStub("level-ten-player.json", steps, "rc_run_grade", 8000);
@@ -1866,7 +1871,7 @@ TEST(ConsoleFrontRun, ANewPlayerChoosesACheerForThePartnerAndRaisesItInItsInfo) 
         EXPECT_NE(chosen.find(line), std::string::npos) << line << "\n" << chosen;
     const std::string info = between("> tap _InfoBtn", "> tap _levelpUpBtn");
     for (const char* line : {"Screens: TopInfo > Lobby_Ui > Partner_Ui > Popup_PartnerCheerInfo\n",
-                             "[1] Fighting Cheer  (cheerInfo_1)",
+                             "[2] Fighting Cheer  (cheerInfo_1)",
                              "[3] Hand Heart  (cheerInfo_4)\n  image Partner_Buff_4\n  \"Lv 1\"\n  \"Selected\"",
                              "\"Hand Heart\"", "\"Attack +10\n    Critical Rate +2%\"",
                              "\"Lv 2\"", "\"Attack +20\n    Critical Rate +4%\"", "\"200\"  (_priceText)",
