@@ -320,7 +320,7 @@ TEST(ConsoleFrontRun, ANewPlayerCastsFightsLandsSellsAndCastsAgain) {
     // The next text the notice shows (past its coin picture) is the price the page read.
     const std::size_t price = out.find("\n  \"", sold + 1);
     ASSERT_NE(price, std::string::npos) << out.substr(sold);
-    EXPECT_EQ(out.substr(price, 8), "\n  \"120\"\n") << out.substr(sold);
+    EXPECT_EQ(out.substr(price, 9), "\n  \"120\"\n") << out.substr(sold);
     // The page's sell price, the notice and the bar agree: 120 coins on the
     // 1500 held; the catch costs no pearls.
     EXPECT_NE(page.find("\"120\"  (Text_ResultValueSellPrice)"), std::string::npos) << page;
@@ -600,7 +600,11 @@ TEST(ConsoleFrontRun, ANewAccountPlaysChapterOneToItsEndReadingTheTension) {
             tension = LastPercent(play.all().substr(fight), "tensionBar");
         }
         const std::string released = play.Do("up");
-        if (released.find("FX_UI_Pin_Perfect") != std::string::npos) ++perfect;
+        // A perfect release: its sound with a new screen, or its judgement
+        // shown in a line of changes (a text that comes and goes by itself).
+        if (released.find("FX_UI_Pin_Perfect") != std::string::npos ||
+            released.find("result_Perfect \"Perfect\"") != std::string::npos)
+            ++perfect;
         for (int half = 0; half < 8 && !chapterOpen() && LastPercent(play.all().substr(fight), "finalPinBar") != 100;
              ++half)
             play.Do("wait 0.5");
@@ -1322,7 +1326,7 @@ TEST(ConsoleFrontRun, ANewPlayerReadsPlainQuestionsAtTheBackKeyTheAccountLinkAnd
                               std::string(kFirstCastStory) + "tap Button_radarAds\nwait 5\nshow\nquit\n";
     const std::string out = RunAgainstStub("new-player.json", steps, "rc_run_questions", 8000);
     ASSERT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
-    const std::size_t back = out.rfind("> back\nScene: Lobby");
+    const std::size_t back = out.find("> back\nScene: Lobby");
     ASSERT_NE(back, std::string::npos) << out;
     const std::size_t google = out.find("> tap _googleButton", back);
     ASSERT_NE(google, std::string::npos) << out.substr(back);
