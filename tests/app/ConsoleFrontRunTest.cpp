@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -114,10 +114,33 @@ void ExpectAnsweredAndWritten(const std::string& out) {
         EXPECT_EQ(unanswered, "") << "requests the scenario has no answer for";
     }
     const std::string client = out.substr(0, log);
-    static const std::regex key("\"([A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+)\"");
+    // A key is a word of letters and digits in parts joined by "_", quoted
+    // whole as a text: "Popup_Free_Error", never a sentence.
+    const auto isKey = [](const std::string& text) {
+        if (text.empty() || !std::isalpha(static_cast<unsigned char>(text.front())) || text.back() == '_') return false;
+        bool joined = false;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '_') {
+                if (text[i - 1] == '_') return false;
+                joined = true;
+            } else if (!std::isalnum(static_cast<unsigned char>(text[i]))) {
+                return false;
+            }
+        }
+        return joined;
+    };
     std::string keys;
-    for (auto it = std::sregex_iterator(client.begin(), client.end(), key); it != std::sregex_iterator(); ++it)
-        if (keys.find((*it)[1].str() + "\n") == std::string::npos) keys += (*it)[1].str() + "\n";
+    for (std::size_t line = 0; line < client.size();) {
+        const std::size_t end = std::min(client.find('\n', line), client.size());
+        for (std::size_t open = client.find('"', line); open < end;) {
+            const std::size_t close = client.find('"', open + 1);
+            if (close >= end) break;
+            const std::string text = client.substr(open + 1, close - open - 1);
+            if (isKey(text) && keys.find(text + "\n") == std::string::npos) keys += text + "\n";
+            open = client.find('"', close + 1);
+        }
+        line = end + 1;
+    }
     EXPECT_EQ(keys, "") << "text keys shown instead of their texts";
     // Nobody is at level 0: a panel with no one to show is hidden, not zeroed.
     EXPECT_EQ(client.find("\"Lv. 0\""), std::string::npos) << "a level of nobody is shown";
@@ -1855,7 +1878,7 @@ const std::string kFishingPageButtons = Steps(
      "tap Button_radarAds", "wait 3", "tap btnBlindOk", "wait 1", "tap Button_stageMissionInfo", "wait 1", "back", "wait 1",
      "tap Button_mission", "wait 2", "back", "wait 1", "tap Button_equipItemMenu", "wait 1", "tap Button_RepairAll",
      "wait 1", "tap btnOk", "wait 1", "tap btnCancel", "wait 1", "tap Button_ViewPartner", "wait 1", "tap Button_PartnerReturn", "wait 1",
-     "tap Button_Menu", "wait 1", "tap Button_FishBook", "wait 2", "back",
+     "tap Button_Menu", "wait 1", "tap Button_FishBook", "wait 2", "tap btnNext", "wait 1", "tap btnNext", "wait 1", "back",
      "wait 1", "tap Button_Menu", "wait 1", "tap Button_Lobby", "wait 5", "tap CloseBtn", "wait 1"});
 
 // The lobby's buttons of the table every player past the tutorial reaches,
