@@ -1886,8 +1886,10 @@ const std::string kFishingPageButtons = Steps(
 // menu's options, help, fish book and friends; the missions' tabs; the mail
 // received (the item sheet whole, the first hook gift); the attendance's
 // boards; the four free rewards, each claimed; the season ranking, the ended
-// season and the reward tiers; the shop's supplies, the Wooden Supply Box bought for pearls; the supply boxes; the
-// bag's ten more slots; the partner room and its fish bowls; the fish tank.
+// season and the reward tiers; the bag's ten more slots (the returning
+// player, with no gear, is offered the quick equipment instead); the shop's
+// supplies, the Wooden Supply Box bought for pearls; the supply boxes; the
+// partner room and its fish bowls; the fish tank.
 const std::string kLobbyButtons = Steps(
     {"tap _menuButton", "wait 1", "tap _optionButton", "wait 1", "back", "wait 1", "tap _helpButton", "wait 2",
      "tap slot_0", "wait 1", "back", "wait 1", "back", "wait 1", "tap _fishBookButton", "wait 3", "tap btnNext", "wait 1",
@@ -1900,11 +1902,12 @@ const std::string kLobbyButtons = Steps(
      "tap _okButton", "wait 1", "tap Daily1ADBtn", "wait 3", "tap btnOk", "wait 1", "tap Daily2ADBtn", "wait 3",
      "tap btnOk", "wait 1", "tap CloseBtn", "wait 1", "tap _rankButton", "wait 2", "tap btnNext", "wait 1",
      "tap btnNext", "wait 1", "tap PrevSeasonBtn", "wait 2", "tap RewardInfoBtn", "wait 2", "back", "wait 1", "back",
-     "wait 1", "tap _shopButton", "wait 3", "tap shopCategory_3", "wait 1", "tap 10", "wait 1", "show",
+     "wait 1", "tap _tackleButton", "wait 2", "tap btnNext", "wait 1", "tap btnNext", "wait 1", "tap Button_AddSlot",
+     "wait 1", "tap Button_Ok", "wait 2", "tap btnBlindOk", "wait 1", "back", "wait 1", "tap _backButton", "wait 2",
+     "tap _shopButton", "wait 3", "tap shopCategory_3", "wait 1", "tap 10", "wait 1", "show",
      "tap _purchaseButton", "wait 2", "show", "tap btnBlindOk", "wait 1", "tap _backButton", "wait 2",
      "tap _supplyBoxButton", "wait 2", "tap btnNext", "wait 1", "tap btnNext", "wait 1", "back", "wait 1",
-     "tap _tackleButton", "wait 2", "tap btnNext", "wait 1", "tap btnNext", "wait 1", "tap Button_AddSlot", "wait 1",
-     "tap Button_Ok", "wait 2", "tap btnBlindOk", "wait 1", "tap _backButton", "wait 2", "tap _partnerButton", "wait 3",
+     "tap _partnerButton", "wait 3",
      "tap btnNext", "wait 1", "tap btnNext", "wait 1", "tap btnNext", "wait 1", "tap _fishBowlOpenBtn", "wait 2", "back",
      "wait 1", "back", "wait 2", "tap _fishTankButton", "wait 4", "tap btnNext", "wait 1", "tap btnNext", "wait 1",
      "tap btnNext", "wait 1", "tap _backButton", "wait 4"});
@@ -1956,9 +1959,9 @@ std::vector<std::string> LobbySeen(const char* pearlsAfterTheBox) {
     return {"Screens: TopInfo > Lobby_Ui > Collection_Ui", "Screens: TopInfo > Lobby_Ui > Popup_Mission",
             "Screens: TopInfo > Lobby_Ui > Mail_Ui", "> tap CPBtn", "\"River Stone x2\n    300 Coin", "> tap Daily1ADBtn",
             "Popup_PartnerlReward", "> tap Daily2ADBtn", "Popup_PartnerlReward", "Screens: TopInfo > Lobby_Ui > Ranking_Ui",
-            "> tap _purchaseButton",
+            "Screens: TopInfo > Lobby_Ui > Inventory_Ui", "> tap _purchaseButton",
             "\"The supply box is in your box list.\"", std::string("\"Pearl\"\n  \"") + pearlsAfterTheBox + "\"",
-            "Screens: TopInfo > Lobby_Ui > Popup_SupplyBox", "Screens: TopInfo > Lobby_Ui > Inventory_Ui",
+            "Screens: TopInfo > Lobby_Ui > Popup_SupplyBox",
             "Screens: TopInfo > Lobby_Ui > Partner_Ui", "Screens: TopInfo > FishTank_Ui"};
 }
 
