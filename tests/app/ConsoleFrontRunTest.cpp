@@ -1927,6 +1927,7 @@ struct ButtonWalk {
     const char* scenario;
     std::string steps;
     std::vector<std::string> seen; // what the player reads on the way, in order
+    std::vector<std::string> answered; // requests the stub's log shows answered
 };
 
 void PrintTo(const ButtonWalk& walk, std::ostream* os) { *os << walk.scenario; }
@@ -1945,6 +1946,9 @@ TEST_P(ConsoleFrontButtonWalk, EveryButtonOfTheGuidesTableIsAnswered) {
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos);
     EXPECT_EQ(out.find("The server did not answer"), std::string::npos) << out;
     EXPECT_EQ(out.find("Protocol Result"), std::string::npos) << out;
+    const std::string stub = out.substr(out.rfind("== stub.log =="));
+    for (const std::string& path : walk.answered)
+        EXPECT_NE(stub.find("\nPOST " + path + " 200\n"), std::string::npos) << path << "\n" << stub;
     std::size_t at = 0;
     for (const std::string& line : walk.seen) {
         const std::size_t found = out.find(line, at);
@@ -1998,10 +2002,20 @@ std::vector<ButtonWalk> Walks() {
         tutorial += std::string("tap ") + button + "\nwait 1\n";
         tutorialSeen.push_back(std::string("! ") + button + " takes no tap now");
     }
-    return {{"new-player.json", kToTheLobby + kDailyPackage + kFishingPageButtons + kLobbyButtons, newSeen},
-            {"level-ten-player.json", kToTheLobby + kDailyPackage + kFishingPageButtons + kLobbyButtons + kLevelButtons, levelFishing},
-            {"returning-player.json", kToTheLobby + kDailyPackage + kFishingPageButtons + kLobbyButtons + kLevelButtons, returningFishing},
-            {"new-account.json", tutorial, tutorialSeen}};
+    const std::vector<std::string> lobbyAnswered{"/clctn", "/gift", "/gift/recvAllItems", "/gift/recvGift", "/mission",
+                                                 "/user/advetise/reward", "/user/advetise/reward/cp",
+                                                 "/user/advetise/reward/daily", "/ranking/season/reward/info",
+                                                 "/shop/v2/buy", "/payment/paid", "/bag/extend", "/shop/buyRead"};
+    std::vector<std::string> levelAnswered = lobbyAnswered;
+    levelAnswered.emplace_back("/partner/bowlinput");
+    std::vector<std::string> returningAnswered = lobbyAnswered;
+    std::erase(returningAnswered, "/bag/extend"); // no gear: the quick equipment instead
+    return {{"new-player.json", kToTheLobby + kDailyPackage + kFishingPageButtons + kLobbyButtons, newSeen, lobbyAnswered},
+            {"level-ten-player.json", kToTheLobby + kDailyPackage + kFishingPageButtons + kLobbyButtons + kLevelButtons,
+             levelFishing, levelAnswered},
+            {"returning-player.json", kToTheLobby + kDailyPackage + kFishingPageButtons + kLobbyButtons + kLevelButtons,
+             returningFishing, returningAnswered},
+            {"new-account.json", tutorial, tutorialSeen, {}}};
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScenario, ConsoleFrontButtonWalk, ::testing::ValuesIn(Walks()),
