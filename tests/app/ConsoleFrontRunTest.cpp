@@ -631,6 +631,8 @@ TEST(ConsoleFrontRun, ANewAccountPlaysChapterOneToItsEndReadingTheTension) {
     std::ifstream log(play.dir() + "/stub.log");
     const std::string stub((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_GE(Count(stub, "POST /tutorialstepup 200"), 2u) << stub;
+    // The tutorial's fishing page has no partner to show: no key, no level 0.
+    ExpectAnsweredAndWritten(play.all() + "\n== stub.log ==\n" + stub);
 }
 
 // The missions and the help as a new player reaches them: from the lobby the
