@@ -173,11 +173,17 @@ void RC_InGame_Ui::SetPlaceAndPartnerLabels() {
     }
     if (auto* partner = uiPartnerInfo.get()) {
         partner->SetActive(false);
+        // An account without a partner yet (the tutorial's) has no name or
+        // level to show: the labels stay empty and the panel hidden.
+        const bool known = HasSelectedPartner();
         const auto partners = GameIoc::PartnerViewModel();
         if (auto* level = engine::FindWidget<engine::Text>(*partner, "level_label"))
-            level->text = sys::Format(Skerry::QX_Localization::Instance().GetText("OnlyEn_Lv_X", Skerry::eTextCategory::OnlyEn),
-                                      partners ? partners->GetPartnerLevel() : 1);
-        if (auto* name = engine::FindWidget<engine::Text>(*partner, "name_label")) name->text = PartnerNoticeName();
+            level->text = known ? sys::Format(Skerry::QX_Localization::Instance().GetText("OnlyEn_Lv_X",
+                                                                                          Skerry::eTextCategory::OnlyEn),
+                                              partners->GetPartnerLevel())
+                                : std::string();
+        if (auto* name = engine::FindWidget<engine::Text>(*partner, "name_label"))
+            name->text = known ? PartnerNoticeName() : std::string();
     }
 }
 

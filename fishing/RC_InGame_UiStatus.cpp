@@ -90,7 +90,7 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         SetStepTask(eStepTaskType::InvokeFishing_Sunglasses, 1.0f);
         break;
     case eInGameStatus::Fishing_Sunglasses_Info:
-        SetShown(uiPartnerInfo, true);
+        SetShown(uiPartnerInfo, HasSelectedPartner());
         SetShown(uiStartInfo, true);
         SetStepTask(eStepTaskType::InvokeFishing_Sunglasses_Info, 1.3f);
         break;

@@ -35,10 +35,16 @@ int PartnerNoticeIndex() {
     return selected ? selected->PartnerIndex : 0;
 }
 
+bool HasSelectedPartner() {
+    const auto partners = GameIoc::PartnerViewModel();
+    return partners && partners->GetSelectedPartner();
+}
+
 std::string PartnerNoticeName() {
     const auto partners = GameIoc::PartnerViewModel();
     const auto selected = partners ? partners->GetSelectedPartner() : nullptr;
-    if (selected && !selected->NickName.empty()) return selected->NickName;
+    if (!selected) return {}; // no partner, no name (never the bare text key)
+    if (!selected->NickName.empty()) return selected->NickName;
     return Skerry::QX_Localization::Instance().GetText("PartnerName_" + std::to_string(PartnerNoticeIndex()),
                                                        Skerry::eTextCategory::Partner);
 }

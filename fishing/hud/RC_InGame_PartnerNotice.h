@@ -20,6 +20,8 @@ namespace Rivercast {
 // The selected partner's name as the notices show it: the nickname, else
 // the text "PartnerName_<index>".
 std::string PartnerNoticeName();
+// Whether the player has a selected partner (an account in its tutorial has none).
+bool HasSelectedPartner();
 int PartnerNoticeIndex();
 
 class RC_InGame_PartnerNotice : public engine::Component {

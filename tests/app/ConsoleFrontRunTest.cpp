@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +97,55 @@ TEST(ConsoleFrontRun, ABadSettingsFileIsNamedAtStart) {
 // nothing to tap there, as the second run has no relaunch notice.
 const std::string kToTheLobby = "wait 15\ntap btnBlindOk\nwait 12\ntap closeBtn\nwait 1\ntap CloseBtn\nwait 1\n";
 
+// What every run against the stub must hold, whatever its road: each request
+// found the scenario's answer (the stub logs a path it has none for as
+// "404 (no route: ...)", and the player sees the no-answer popup), and no text
+// the player reads is a bare text key ("PartnerName_0", "tb_Item_desc_1001"):
+// a text built at run time from a key the texts lack shows the key itself.
+void ExpectAnsweredAndWritten(const std::string& out) {
+    const std::size_t log = out.rfind("== stub.log ==");
+    if (log != std::string::npos) {
+        const std::string stub = out.substr(log);
+        std::string unanswered;
+        for (std::size_t at = stub.find(" 404"); at != std::string::npos; at = stub.find(" 404", at + 1)) {
+            const std::size_t begin = stub.rfind('\n', at) + 1;
+            unanswered += stub.substr(begin, stub.find('\n', at) - begin) + "\n";
+        }
+        EXPECT_EQ(unanswered, "") << "requests the scenario has no answer for";
+    }
+    const std::string client = out.substr(0, log);
+    // A key is a word of letters and digits in parts joined by "_", quoted
+    // whole as a text: "Popup_Free_Error", never a sentence.
+    const auto isKey = [](const std::string& text) {
+        if (text.empty() || !std::isalpha(static_cast<unsigned char>(text.front())) || text.back() == '_') return false;
+        bool joined = false;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '_') {
+                if (text[i - 1] == '_') return false;
+                joined = true;
+            } else if (!std::isalnum(static_cast<unsigned char>(text[i]))) {
+                return false;
+            }
+        }
+        return joined;
+    };
+    std::string keys;
+    for (std::size_t line = 0; line < client.size();) {
+        const std::size_t end = std::min(client.find('\n', line), client.size());
+        for (std::size_t open = client.find('"', line); open < end;) {
+            const std::size_t close = client.find('"', open + 1);
+            if (close >= end) break;
+            const std::string text = client.substr(open + 1, close - open - 1);
+            if (isKey(text) && keys.find(text + "\n") == std::string::npos) keys += text + "\n";
+            open = client.find('"', close + 1);
+        }
+        line = end + 1;
+    }
+    EXPECT_EQ(keys, "") << "text keys shown instead of their texts";
+    // Nobody is at level 0: a panel with no one to show is hidden, not zeroed.
+    EXPECT_EQ(client.find("\"Lv. 0\""), std::string::npos) << "a level of nobody is shown";
+}
+
 // What scripts/run.sh does, without building: the stub server with a
 // scenario and the published content, the client against it running the
 // script (a first run relaunches the client, which runs it again from the
@@ -117,7 +169,9 @@ std::string RunAgainstStub(const std::string& scenario, const std::string& steps
                                 "XDG_DATA_HOME=$d/data XDG_CACHE_HOME=$d/cache " +
                                 std::string(RIVERCAST_EXE) + " --settings $d/settings.json --script " + script +
                                 "; echo '== stub.log =='; cat $d/stub.log";
-    return Capture(command, maxLines);
+    std::string out = Capture(command, maxLines);
+    ExpectAnsweredAndWritten(out);
+    return out;
 }
 
 TEST(ConsoleFrontRun, ANewPlayerReachesTheLobbyAgainstTheStubServer) {
@@ -638,6 +692,8 @@ TEST(ConsoleFrontRun, ANewAccountPlaysChapterOneToItsEndReadingTheTension) {
     std::ifstream log(play.dir() + "/stub.log");
     const std::string stub((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_GE(Count(stub, "POST /tutorialstepup 200"), 2u) << stub;
+    // The tutorial's fishing page has no partner to show: no key, no level 0.
+    ExpectAnsweredAndWritten(play.all() + "\n== stub.log ==\n" + stub);
 }
 
 // The missions and the help as a new player reaches them: from the lobby the
@@ -1937,3 +1993,180 @@ TEST(ConsoleFrontRun, ANewPlayerChoosesACheerFromThePartnersCloseViewAtTheCast) 
     EXPECT_NE(out.find("Partner  (Button_ViewPartner)", back), std::string::npos) << out.substr(back);
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
+
+namespace {
+
+// A script from its commands, one a line.
+std::string Steps(std::initializer_list<const char*> commands) {
+    std::string text;
+    for (const char* command : commands) (text += command) += '\n';
+    return text;
+}
+
+// The first daily package bought through the store, before anything reads
+// the packages again (the new player's scenario then answers it as bought).
+const std::string kDailyPackage = Steps({"tap _dailyPackageButton", "wait 2", "tap purchaseBtn1", "wait 4",
+                                         "tap btnBlindOk", "wait 1", "tap closeBtn", "wait 1"});
+
+// The fishing page's buttons of the console guide's table, from the lobby:
+// the first river started, the stage mission's story tapped through (its
+// middle story, or the next mission's story and its accept), the radar, the
+// stage mission, the missions, the equipment and repair all, the partner's
+// close view, the in-game menu's fish book, and back to the lobby (the pause
+// popup, once cast, asks the server nothing: the fishing scene's run walks it).
+const std::string kFishingPageButtons = Steps(
+    {"tap _fishingButton", "wait 3", "tap slotMap_1", "wait 1", "tap btnStartGame", "wait 15", "tap Button_Next",
+     "wait 1", "tap Button_Next", "wait 1", "tap Button_Next", "wait 1", "tap Button_Next", "wait 1", "tap Button_Next",
+     "wait 1", "tap Button_Accept", "wait 1", "tap Button_radarSetting", "wait 1", "tap Button_Cancel", "wait 1",
+     "tap Button_radarAds", "wait 3", "tap btnBlindOk", "wait 1", "tap Button_stageMissionInfo", "wait 1", "back", "wait 1",
+     "tap Button_mission", "wait 2", "back", "wait 1", "tap Button_equipItemMenu", "wait 1", "tap Button_RepairAll",
+     "wait 1", "tap btnOk", "wait 1", "tap btnCancel", "wait 1", "tap Button_ViewPartner", "wait 1", "tap Button_PartnerReturn", "wait 1",
+     "tap Button_Menu", "wait 1", "tap Button_FishBook", "wait 2", "tap btnNext", "wait 1", "tap btnNext", "wait 1", "back",
+     "wait 1", "tap Button_Menu", "wait 1", "tap Button_Lobby", "wait 5", "tap CloseBtn", "wait 1"});
+
+// The lobby's buttons of the table every player past the tutorial reaches,
+// each with the buttons of its screen that ask the server something: the
+// menu's options, help, fish book and friends; the missions' tabs; the mail
+// received (the item sheet whole, the first hook gift); the attendance's
+// boards; the four free rewards, each claimed; the season ranking, the ended
+// season and the reward tiers; the bag's ten more slots (the returning
+// player, with no gear, is offered the quick equipment instead); the shop's
+// supplies, the Wooden Supply Box bought for pearls; the supply boxes; the
+// partner room and its fish bowls; the fish tank.
+const std::string kLobbyButtons = Steps(
+    {"tap _menuButton", "wait 1", "tap _optionButton", "wait 1", "back", "wait 1", "tap _helpButton", "wait 2",
+     "tap slot_0", "wait 1", "back", "wait 1", "back", "wait 1", "tap _fishBookButton", "wait 3", "tap btnNext", "wait 1",
+     "tap btnNext", "wait 1", "tap Tab_Rarity", "wait 1", "tap Tab_Region", "wait 1", "back", "wait 1",
+     "tap _friendsButton", "wait 1", "tap _menuButton", "wait 1", "tap _missionButton", "wait 2",
+     "tap Button_Tab_off_1", "wait 1", "tap Button_Tab_off_2", "wait 1", "back", "wait 1", "tap _mailButton", "wait 2",
+     "tap btnReceiveAll", "wait 2", "tap tabHook", "wait 1", "tap btnReceiveHook_0", "wait 2", "back", "wait 2",
+     "tap _attendanceButton", "wait 2", "tap _pageNextBtn", "wait 1", "tap _pageCloseBtn", "wait 1",
+     "tap _adRewardButton", "wait 1", "tap CoralBtn", "wait 3", "tap btnOk", "wait 1", "tap CPBtn", "wait 3",
+     "tap _okButton", "wait 1", "tap Daily1ADBtn", "wait 3", "tap btnOk", "wait 1", "tap Daily2ADBtn", "wait 3",
+     "tap btnOk", "wait 1", "tap CloseBtn", "wait 1", "tap _rankButton", "wait 2", "tap btnNext", "wait 1",
+     "tap btnNext", "wait 1", "tap PrevSeasonBtn", "wait 2", "tap RewardInfoBtn", "wait 2", "back", "wait 1", "back",
+     "wait 1", "tap _tackleButton", "wait 2", "tap btnNext", "wait 1", "tap btnNext", "wait 1", "tap Button_AddSlot",
+     "wait 1", "tap Button_Ok", "wait 2", "tap btnBlindOk", "wait 1", "back", "wait 1", "tap _backButton", "wait 2",
+     "tap _shopButton", "wait 3", "tap shopCategory_3", "wait 1", "tap 10", "wait 1", "show",
+     "tap _purchaseButton", "wait 2", "show", "tap btnBlindOk", "wait 1", "tap _backButton", "wait 2",
+     "tap _supplyBoxButton", "wait 2", "tap btnNext", "wait 1", "tap btnNext", "wait 1", "back", "wait 1",
+     "tap _partnerButton", "wait 3",
+     "tap btnNext", "wait 1", "tap btnNext", "wait 1", "tap btnNext", "wait 1", "tap _fishBowlOpenBtn", "wait 2", "back",
+     "wait 1", "back", "wait 2", "tap _fishTankButton", "wait 4", "tap btnNext", "wait 1", "tap btnNext", "wait 1",
+     "tap btnNext", "wait 1", "tap _backButton", "wait 4"});
+
+// The lobby's buttons that open from a level (8 and 10): partner fishing
+// with the waiting catch given to the partner's fish bowl, the grade shop,
+// the item trade and the master cup with its ranking and reward tiers.
+const std::string kLevelButtons = Steps(
+    {"tap _partnerFishingButton", "wait 3", "tap btnNext", "wait 1", "tap btnNext", "wait 2", "tap _resultButton",
+     "wait 2", "tap _giftButton", "wait 2", "show", "tap btnOk", "wait 2", "back", "wait 1", "tap _gradeShopButton",
+     "wait 2", "tap btnNext", "wait 1", "tap btnNext", "wait 1", "back", "wait 1", "tap _itemTradeButton", "wait 2",
+     "tap btnNext", "wait 1", "tap btnNext", "wait 1", "back", "wait 1", "tap _masterButton", "wait 2", "tap btnNext",
+     "wait 1", "tap btnNext", "wait 1", "tap btnNext", "wait 1", "tap RankingViewBtn", "wait 2", "back", "wait 1",
+     "tap RewardBtn", "wait 2", "back", "wait 1", "back", "wait 1"});
+
+struct ButtonWalk {
+    const char* scenario;
+    std::string steps;
+    std::vector<std::string> seen; // what the player reads on the way, in order
+    std::vector<std::string> answered; // requests the stub's log shows answered
+};
+
+void PrintTo(const ButtonWalk& walk, std::ostream* os) { *os << walk.scenario; }
+
+class ConsoleFrontButtonWalk : public ::testing::TestWithParam<ButtonWalk> {};
+
+// Every button of the console guide's table, walked in one run per bundled
+// scenario as a player would tap it: each request finds the answer a server
+// would give (no 404 in the stub's log, never the no-answer popup), what was
+// paid and received shows on the bar, and no text is a bare key.
+TEST_P(ConsoleFrontButtonWalk, EveryButtonOfTheGuidesTableIsAnswered) {
+    const ButtonWalk& walk = GetParam();
+    const std::string out = RunAgainstStub(walk.scenario, walk.steps + "show\nquit\n",
+                                           std::string("rc_walk_") + walk.scenario, 40000);
+    ASSERT_NE(out.rfind("== stub.log =="), std::string::npos) << out;
+    EXPECT_EQ(out.find("(line cap reached)"), std::string::npos);
+    EXPECT_EQ(out.find("The server did not answer"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Protocol Result"), std::string::npos) << out;
+    const std::string stub = out.substr(out.rfind("== stub.log =="));
+    for (const std::string& path : walk.answered)
+        EXPECT_NE(stub.find("\nPOST " + path + " 200\n"), std::string::npos) << path << "\n" << stub;
+    std::size_t at = 0;
+    for (const std::string& line : walk.seen) {
+        const std::size_t found = out.find(line, at);
+        EXPECT_NE(found, std::string::npos) << line << "\n" << out.substr(at);
+        if (found != std::string::npos) at = found;
+    }
+}
+
+// The free rewards and the shop as a player at level 1, 10 or 12 sees them
+// (the bar's figures are the scenario's, after each answer).
+std::vector<std::string> LobbySeen(const char* pearlsAfterTheBox) {
+    return {"Screens: TopInfo > Lobby_Ui > Collection_Ui", "Screens: TopInfo > Lobby_Ui > Popup_Mission",
+            "Screens: TopInfo > Lobby_Ui > Mail_Ui", "> tap CPBtn", "\"River Stone x2\n    300 Coin", "> tap Daily1ADBtn",
+            "Popup_PartnerlReward", "> tap Daily2ADBtn", "Popup_PartnerlReward", "Screens: TopInfo > Lobby_Ui > Ranking_Ui",
+            "Screens: TopInfo > Lobby_Ui > Inventory_Ui", "> tap _purchaseButton",
+            "\"The supply box is in your box list.\"", std::string("\"Pearl\"\n  \"") + pearlsAfterTheBox + "\"",
+            "Screens: TopInfo > Lobby_Ui > Popup_SupplyBox",
+            "Screens: TopInfo > Lobby_Ui > Partner_Ui", "Screens: TopInfo > FishTank_Ui"};
+}
+
+std::vector<ButtonWalk> Walks() {
+    std::vector<std::string> levelSeen = LobbySeen("30");
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Popup_PartnerFishing", "> tap _giftButton", "Quenna",
+                             "Screens: TopInfo > Lobby_Ui > Popup_GradeShop", "Screens: TopInfo > Lobby_Ui > Popup_ItemTrade",
+                             "Screens: TopInfo > Lobby_Ui > MasterCup_Ui"})
+        levelSeen.emplace_back(line);
+    std::vector<std::string> returningSeen = LobbySeen("0");
+    for (const char* line : {"Screens: TopInfo > Lobby_Ui > Popup_PartnerFishing", "Screens: TopInfo > Lobby_Ui > Popup_GradeShop",
+                             "Screens: TopInfo > Lobby_Ui > Popup_ItemTrade", "Screens: TopInfo > Lobby_Ui > MasterCup_Ui"})
+        returningSeen.emplace_back(line);
+    // The package's thanks come first, then the fishing page.
+    std::vector<std::string> newSeen{"> tap purchaseBtn1", "\"Thank you for your purchase.\"", "Scene: InGame",
+                                     "Screens: TopInfo > InGame_Ui > InGame_PopupRadar", "\"Nothing needs repairing.\"",
+                                     "Button_PartnerCheer"};
+    for (auto& line : LobbySeen("30")) newSeen.push_back(line);
+    std::vector<std::string> levelFishing{"> tap purchaseBtn1", "\"Thank you for your purchase.\"", "Scene: InGame",
+                                     "Screens: TopInfo > InGame_Ui > InGame_PopupRadar", "Popup_ItemRepairAll\n",
+                                     "Button_PartnerCheer"};
+    levelFishing.insert(levelFishing.end(), levelSeen.begin(), levelSeen.end());
+    std::vector<std::string> returningFishing{"> tap purchaseBtn1", "\"Thank you for your purchase.\"", "Scene: InGame",
+                                     "Screens: TopInfo > InGame_Ui > InGame_PopupRadar", "\"Nothing needs repairing.\"",
+                                     "Button_PartnerCheer"};
+    returningFishing.insert(returningFishing.end(), returningSeen.begin(), returningSeen.end());
+    // The new account's lobby lies under its tutorial: every button there
+    // takes no tap until the chapter that opens it.
+    std::string tutorial = "wait 15\ntap btnBlindOk\nwait 3\ntap btnNext\nwait 3\ntap btnNext\nwait 3\ntap btnNext\nwait 3\n";
+    std::vector<std::string> tutorialSeen;
+    for (const char* button : {"_menuButton", "_missionButton", "_mailButton", "_attendanceButton", "_adRewardButton",
+                               "_rankButton", "_shopButton", "_supplyBoxButton", "_tackleButton", "_partnerButton",
+                               "_fishTankButton"}) {
+        tutorial += std::string("tap ") + button + "\nwait 1\n";
+        tutorialSeen.push_back(std::string("! ") + button + " takes no tap now");
+    }
+    const std::vector<std::string> lobbyAnswered{"/clctn", "/gift", "/gift/recvAllItems", "/gift/recvGift", "/mission",
+                                                 "/user/advetise/reward", "/user/advetise/reward/cp",
+                                                 "/user/advetise/reward/daily", "/ranking/season/reward/info",
+                                                 "/shop/v2/buy", "/payment/paid", "/bag/extend", "/shop/buyRead"};
+    std::vector<std::string> levelAnswered = lobbyAnswered;
+    levelAnswered.emplace_back("/partner/bowlinput");
+    std::vector<std::string> returningAnswered = lobbyAnswered;
+    std::erase(returningAnswered, "/bag/extend"); // no gear: the quick equipment instead
+    return {{"new-player.json", kToTheLobby + kDailyPackage + kFishingPageButtons + kLobbyButtons, newSeen, lobbyAnswered},
+            {"level-ten-player.json", kToTheLobby + kDailyPackage + kFishingPageButtons + kLobbyButtons + kLevelButtons,
+             levelFishing, levelAnswered},
+            {"returning-player.json", kToTheLobby + kDailyPackage + kFishingPageButtons + kLobbyButtons + kLevelButtons,
+             returningFishing, returningAnswered},
+            {"new-account.json", tutorial, tutorialSeen, {}}};
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScenario, ConsoleFrontButtonWalk, ::testing::ValuesIn(Walks()),
+                         [](const ::testing::TestParamInfo<ButtonWalk>& info) {
+                             std::string name;
+                             for (const char* c = info.param.scenario; *c && *c != '.'; ++c)
+                                 if (*c != '-') name += *c;
+                             return name;
+                         });
+
+} // namespace
