@@ -669,7 +669,7 @@ TEST_F(MasterCupScenarioTest, ARestartDropsTheFirstLoginsBanners) {
     Enter();
     OpenPage();
     // The end banner is planned 35 minutes on.
-    const double t0 = Plan(Schedule(json::array({Entry(701, 1, 1, "08:30:00", "09:45:00")})), 701);
+    Plan(Schedule(json::array({Entry(701, 1, 1, "08:30:00", "09:45:00")})), 701);
     FlowNavigationHelper::BackKey();
     Settle();
     ASSERT_EQ(TopName(), "Lobby_Ui");
@@ -682,7 +682,7 @@ TEST_F(MasterCupScenarioTest, ARestartDropsTheFirstLoginsBanners) {
     pump->Frame(31 * 60.0);
     engine::Engine::Instance().SetApplicationPaused(false);
     pump->Frames(2);
-    ASSERT_LT(pump->clock().Now(), t0 + 2100 - 60) << "the banner is still ahead";
+    ASSERT_NE(Banner(), Message(2)) << "the banner is still ahead";
     ASSERT_EQ(TopName(), "Popup");
     engine::ScreenStack::OpenScreens().back().root->GetComponent<Skerry::MessagePopupBase>()->BtnOk();
     ASSERT_TRUE(RunUntil([] {
@@ -691,8 +691,10 @@ TEST_F(MasterCupScenarioTest, ARestartDropsTheFirstLoginsBanners) {
     }));
     Settle();
     ClosePopups({"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance"});
+    // The timed calls do not run while the client is away: the first plan
+    // would have fired by the full delay of its banner from now at the latest.
     seen.clear();
-    AdvanceTo(t0 + 2100 + 5);
+    AdvanceTo(pump->clock().Now() + 2100 + 5);
     EXPECT_TRUE(seen.empty()) << seen.front();
     EXPECT_NE(Banner(), Message(2));
 }
