@@ -49,11 +49,16 @@ std::string NotifyMessage::MessageText(Kind kind) {
                                                        Skerry::eTextCategory::SystemMessage);
 }
 
-void NotifyMessage::CheckMasterCupNotify() {
+void NotifyMessage::CancelMasterCupNotify() {
     for (int kind = 0; kind <= 3; ++kind) CancelInvoke(masterCupInvokePreName + std::to_string(kind));
     dicMasterCup.clear();
+    invokeType = Kind::None;
+    if (auto* push = Skerry::PlatformService::Adbrix()) push->UnregisterLocalPush(kMasterCupPushId);
+}
+
+void NotifyMessage::CheckMasterCupNotify() {
+    CancelMasterCupNotify();
     auto* push = Skerry::PlatformService::Adbrix();
-    if (push) push->UnregisterLocalPush(kMasterCupPushId);
 
     const auto cup = Rivercast::GameIoc::MasterCupViewModel();
     if (!cup) return;

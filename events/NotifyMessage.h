@@ -60,6 +60,9 @@ public:
     // Replaces every earlier plan with the banners and the local notice of
     // the master cup model's schedule.
     void CheckMasterCupNotify();
+    // Drops every planned banner and the local notice: a new login (a
+    // restart, another account) plans its own from its own schedule.
+    void CancelMasterCupNotify();
     // Schedules the timed call of the kind and delay being planned.
     void CheckInvoke();
     void InvokeMasterCup0() { OpenMasterCupMsg(eNotifyMessageInvokeType::MasterCup_StartBefore); }

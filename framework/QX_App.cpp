@@ -203,6 +203,9 @@ void QX_App::Parsing_server_time(const std::string& text) {
 
 void QX_App::RestartApp() {
     isAppRestart = false;
+    // A lock held by a screen the restart closes (a mission story) would
+    // outlive it: the new game flow starts with the back key free.
+    isLockBackKey = false;
     engine::Time::SetTimeScale(1.0f);
     if (const auto& flow = AppHooks().restartFlow) flow();
     else engine::SceneManager::LoadScene("Title");

@@ -142,7 +142,8 @@ std::optional<QX_AppSettings> QX_AppSettings::Parse(std::string_view text, std::
                                      {"privacyUrl", &settings.privacyUrl},
                                      {"fanPageUrl", &settings.fanPageUrl},
                                      {"supportUrlKr", &settings.supportUrlKr},
-                                     {"supportUrlGl", &settings.supportUrlGl}}) {
+                                     {"supportUrlGl", &settings.supportUrlGl},
+                                     {"purchaseCautionUrl", &settings.purchaseCautionUrl}}) {
         if (!ReadText(root, key, false, *field, error)) return std::nullopt;
         if (!field->empty() && field->rfind("https://", 0) != 0 && field->rfind("http://", 0) != 0) {
             error = std::string("settings entry \"") + key + "\" must begin with https:// or http://";

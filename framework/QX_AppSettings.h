@@ -39,6 +39,7 @@ struct QX_AppSettings {
     std::string fanPageUrl;                 // "fanPageUrl": the publisher's fan page [""]
     std::string supportUrlKr;               // "supportUrlKr": the support site for Korean players [""]
     std::string supportUrlGl;               // "supportUrlGl": the support site for the others [""]
+    std::string purchaseCautionUrl;         // "purchaseCautionUrl": the purchase caution page of the shop [""]
     // "maxAnswerBytes": the largest game-server answer body taken in; a
     // larger one is refused as it arrives [8 MiB].
     std::size_t maxAnswerBytes = kDefaultMaxAnswerBytes;

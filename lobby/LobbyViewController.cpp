@@ -518,7 +518,7 @@ void LobbyViewController::OnBtnMenuType(eLobbyMenuType type) {
         FlowNavigationHelper::PushPage(ePageUi::Collection_Ui, bagWithDidOk());
         break;
     case M::Ranking:
-        FlowNavigationHelper::PushPage(ePageUi::Ranking_Ui);
+        OpenRankingPage();
         break;
     case M::Google:
     case M::Apple:
@@ -771,6 +771,12 @@ void LobbyViewController::SetRankingView() {
 
 void LobbyViewController::ButtonRankUiShow() {
     Skerry::QX_Sound::Instance().PlayUiButtonSound();
+    OpenRankingPage();
+}
+
+void LobbyViewController::OpenRankingPage() {
+    // The page shows the season the model holds, which is the last one the
+    // player stepped to: each opening loads the running season first.
     const auto ranking = GameIoc::RankingViewModel();
     if (!ranking) return;
     ranking->RequestSeasonRankingChart(0)->OnSuccessContinueWith([] { FlowNavigationHelper::PushPage(ePageUi::Ranking_Ui); });

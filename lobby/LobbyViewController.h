@@ -174,6 +174,8 @@ public:
     void CheckNewMark();
     void SetRankingView();
     void ButtonRankUiShow();
+    // Loads the running season, then opens the ranking page on it.
+    void OpenRankingPage();
 
     // The entry decision, the menus' visibility and the popup chain.
     void CheckLobbyPopupContents() override;

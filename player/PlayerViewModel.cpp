@@ -1,6 +1,7 @@
 #include "player/PlayerViewModel.h"
 
 #include "data/TableData.h"
+#include "engine/Log.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
 #include "framework/QX_Util.h"
@@ -14,6 +15,23 @@
 namespace {
 
 constexpr int kHookFullNotification = 3;
+
+// The bag size as the screens can hold it: each free slot becomes a list
+// record and a cell, so a size beyond the largest bag the slot table allows
+// (or below zero) is cut to that range and logged.
+int BoundedBagSize(int bagSize) {
+    const int most = Skerry::QX_Define::MAX_INVENTORY_SLOT_COUNT;
+    if (bagSize < 0) {
+        engine::Log::Warning("The server's bag size " + std::to_string(bagSize) + " is below zero: the bag has 0 slots");
+        return 0;
+    }
+    if (most > 0 && bagSize > most) {
+        engine::Log::Warning("The server's bag size " + std::to_string(bagSize) + " is beyond the largest bag of " +
+                             std::to_string(most) + " slots: the bag has " + std::to_string(most));
+        return most;
+    }
+    return bagSize;
+}
 
 } // namespace
 
@@ -34,7 +52,7 @@ void PlayerViewModel::UpdatePlayer(const Rivercast::Service::Param::Player& play
         data->tier = player.tier;
         data->nickName = player.nickname.value_or("");
         data->nameCheck = player.name_check;
-        data->inventorySlotCount = player.bag_size;
+        data->inventorySlotCount = BoundedBagSize(player.bag_size);
         data->inventorySlotAddTimes = player.bag_count;
     }
     if (Rivercast::GameIoc::ViewModel().IsRegistered<MyProfileViewModel>()) {

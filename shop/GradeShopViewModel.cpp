@@ -1,6 +1,10 @@
 #include "shop/GradeShopViewModel.h"
 
+#include <algorithm>
+#include <string>
+
 #include "data/tables/tb_Definedvalue.h"
+#include "engine/Log.h"
 #include "framework/QX_Define.h"
 #include "framework/QX_Util.h"
 #include "framework/screens/GameIoc.h"
@@ -81,7 +85,13 @@ void GradeShopViewModel::ApplyList(const List<Ptr<Param::UserGradeItem>>& list, 
         for (const auto& item : *list)
             if (item) _gradeItems.push_back(item);
     _lastSyncTime = QX_Util::GetDateTimeCheck(time.value_or(""));
-    _refreshRemainingCount.SetValue(Skerry::QX_Define::GRADE_SHOP_REFRESH_MAX - resetCount);
+    // A count of redraws used beyond the limit (or below zero) from the
+    // server leaves none (or all) of them, never a negative count to show.
+    const int most = Skerry::QX_Define::GRADE_SHOP_REFRESH_MAX;
+    if (resetCount < 0 || resetCount > most)
+        engine::Log::Warning("The grade shop's redraws used (" + std::to_string(resetCount) + ") are outside 0 to " +
+                             std::to_string(most));
+    _refreshRemainingCount.SetValue(most - std::clamp(resetCount, 0, most));
 }
 
 void GradeShopViewModel::ApplyBuy(const Ptr<Param::Player>& player, int itemKey) {

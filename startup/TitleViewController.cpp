@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
 #include "engine/ui/RectTransform.h"
+#include "events/NotifyMessage.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_App.h"
 #include "framework/QX_Define.h"
@@ -139,6 +140,9 @@ void TitleViewController::Initialize() {
     gameObject().SetActive(true);
     Show();
     auto* ui = Skerry::QX_UiManager::Instance();
+    // The master cup banners of an earlier login (a restart) belong to that
+    // login's schedule.
+    if (auto* banner = NotifyMessage::Of(*ui)) banner->CancelMasterCupNotify();
     if (ui->topInfo) ui->topInfo->SetActive(false);
     if (popupUpdateData) popupUpdateData->SetActive(false);
     if (popupUpdateDataLoadingBar) popupUpdateDataLoadingBar->SetActive(false);

@@ -1,5 +1,7 @@
 #include "events/ranking/RankingViewController.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -166,7 +168,9 @@ void RankingViewController::SetSeasonHeader() {
         const sys::DateTime now = QX_Time::GetNowDateTime();
         // An end date that does not parse reads as now.
         const sys::DateTime end = sys::DateTime::TryParse(season->SeasonEndDate).value_or(now);
-        const sys::TimeSpan span = end - now;
+        // A running season whose end has passed (the server has not settled
+        // it yet) has no time left, not a negative one.
+        const sys::TimeSpan span = std::max(end - now, sys::TimeSpan());
         if (span.Days() != 0)
             SetText(baseGroup.EndDateText, sys::Format(RankingText("Ranking_End_DayTime"), span.Days(), span.Hours()));
         else

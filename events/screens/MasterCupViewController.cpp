@@ -1,5 +1,7 @@
 #include "events/screens/MasterCupViewController.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "data/AtlasImage.h"
@@ -305,8 +307,10 @@ engine::Routine MasterCupViewController::RemainTimeCountdown(MasterCupStatus sta
     sys::TimeSpan remain = end - QX_Util::GetNowDateTime(true);
     while (remain.Ticks() > 0) {
         remain = end - QX_Util::GetNowDateTime(true);
-        // Hours and minutes of the span; whole days are not shown.
-        SetText(masterCupInfo.RemainTime, sys::Format(CupText("MasterCup_LimitTime"), remain.Hours(), remain.Minutes()));
+        // The whole hours left (a contest may run for days) and the minutes.
+        const std::int64_t hours = std::max<std::int64_t>(remain.Ticks(), 0) / sys::TimeSpan::TicksPerHour;
+        SetText(masterCupInfo.RemainTime,
+                sys::Format(CupText("MasterCup_LimitTime"), hours, std::max(remain.Minutes(), 0)));
         co_await engine::WaitForSeconds(1.0f);
     }
     SetText(masterCupInfo.RemainTime, sys::Format(CupText("MasterCup_LimitTime"), "00", "00"));

@@ -703,8 +703,9 @@ void FishTank_FishDetailViewController::ShowFish(const std::shared_ptr<HaveFishI
 }
 
 std::string FishTank_FishDetailViewController::RemainTimeText(double seconds) {
-    const sys::TimeSpan t = sys::TimeSpan::FromSeconds(seconds);
-    return sys::Format("{0}:{1:00}:{2:00}", t.Hours(), t.Minutes(), t.Seconds());
+    // The whole hours left, however many days they make, and never below zero.
+    const sys::TimeSpan t = sys::TimeSpan::FromSeconds(seconds > 0 ? seconds : 0.0);
+    return sys::Format("{0}:{1:00}:{2:00}", t.Ticks() / sys::TimeSpan::TicksPerHour, t.Minutes(), t.Seconds());
 }
 
 void FishTank_FishDetailViewController::SetGrowthFishInfo(const HaveFishInfo& fish) {

@@ -352,9 +352,13 @@ void FishTank_Ui::SetEnjoy(bool on) {
     SetShown(_enjoyOffImage, on);
     if (auto* group = _allInfoCanvasGroup.get()) {
         if (on) group->blocksRaycasts = false;
+        // A switch within the fade replaces the fade before it: the widgets
+        // take touches again only when the mode is still off at the end.
+        engine::DOKill(*group);
         const engine::Ref<engine::CanvasGroup> g(group);
-        engine::DOFade(*group, on ? 0.0f : 1.0f, _allInfoFadeDuration)->OnComplete([g, on] {
-            if (auto* gg = g.get(); gg && !on) gg->blocksRaycasts = true;
+        const engine::Ref<FishTank_Ui> self(this);
+        engine::DOFade(*group, on ? 0.0f : 1.0f, _allInfoFadeDuration)->OnComplete([g, self] {
+            if (auto* gg = g.get(); gg && self && !self->_isEnjoy) gg->blocksRaycasts = true;
         });
     }
     if (auto* top = TopInfo()) top->SetActive(!on);

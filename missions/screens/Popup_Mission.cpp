@@ -450,7 +450,8 @@ void MissionDailyObj::SetProgressInfo() {
     if (button) button->SetInteractable(!claimed);
     std::string label;
     eMissionStatus derived;
-    if (completeCount < listed) {
+    // No daily mission listed is not every one done: nothing is claimable.
+    if (completeCount < listed || listed == 0) {
         label = "Mission_Button_4";
         derived = eMissionStatus::Progress;
     } else if (!claimed) {
@@ -483,7 +484,7 @@ bool MissionDailyObj::ExistRewardMission() const { return AnyInReward(dailyMissi
 void MissionDailyObj::OnBtnAllCompleteReward() {
     QX_Sound::Instance().PlayUiButtonSound();
     if (!allRewardMissionData) return;
-    if (completeCount < static_cast<int>(dailyMissionList.size())) {
+    if (completeCount < static_cast<int>(dailyMissionList.size()) || dailyMissionList.empty()) {
         if (auto* preview = FlowNavigationHelper::PushPopup<Popup_DailyCompleteReward>(ePopupUi::Popup_DailyCompleteReward))
             preview->Open(allRewardMissionData->missionIndex, nullptr);
         return;

@@ -222,10 +222,12 @@ void PartnerSkillDetailViewController::Awake() {
 void PartnerSkillDetailViewController::Show(const Skerry::ParametersReader& parameters) {
     PopupViewController::Show(parameters);
     const int type = parameters.GetValueOrDefault<int>("skill_type", static_cast<int>(ePartnerSkillType::None));
-    // Every kind but the active skill explains the automatic skill; it is
-    // then also drawn and raised as the automatic skill.
+    // Every kind but the active skill explains the automatic skill; only the
+    // two skills asked for by name are raised.
     _skillType = type == static_cast<int>(ePartnerSkillType::ActiveSkill) ? ePartnerSkillType::ActiveSkill
                                                                           : ePartnerSkillType::AutoSkill;
+    _raisable = type == static_cast<int>(ePartnerSkillType::ActiveSkill) ||
+                type == static_cast<int>(ePartnerSkillType::AutoSkill);
     _isBuff = parameters.GetValueOrDefault<bool>("buff", false);
     _selectArrayIndex = parameters.GetValueOrDefault<int>("select_index", 0);
     // A routine stopped by an earlier hide never cleared its flag; the model
@@ -280,7 +282,10 @@ void PartnerSkillDetailViewController::SetupSkill() {
     Skerry::SetShown(_skillBind.Skill.LevelObj, levelled);
     Skerry::SetShown(_skillBind.Skill.CondLevelObj, !levelled);
     if (levelled) SetText(_skillBind.Skill.LevelText, "Lv " + std::to_string(skill.Level));
-    else SetText(_skillBind.Skill.CondLevelText, "Lv " + std::to_string(skill.Item.PartnerLevel));
+    // A locked skill's current row is its level-0 row; the partner level that
+    // unlocks it is the next row's.
+    else SetText(_skillBind.Skill.CondLevelText,
+                 "Lv " + std::to_string(skill.NextItem ? skill.NextItem->PartnerLevel : skill.Item.PartnerLevel));
     SetupBuffList(skill.Buffs);
 }
 
@@ -499,6 +504,7 @@ void PartnerSkillDetailViewController::MaterialDeSpawnPool() {
 void PartnerSkillDetailViewController::ButtonSkillEnhance() {
     Skerry::QX_Sound::Instance().PlayUiButtonSound();
     if (!_skillDesc || !_partnerVm || !_selectedSkillDesc) return;
+    if (!_raisable) return;
     if (_requesting) return; // one request at a time: a second tap before the answer raises nothing twice
     const auto& next = _selectedSkillDesc->NextItem;
     if (!next) {
@@ -528,7 +534,7 @@ engine::Routine PartnerSkillDetailViewController::SkillEnhance(int skillIndex) {
 
 void PartnerSkillDetailViewController::ButtonBuffEnhance() {
     Skerry::QX_Sound::Instance().PlayUiButtonSound();
-    if (!_skillDesc || !_partnerVm || !_selectedSkillDesc || _requesting) return;
+    if (!_skillDesc || !_partnerVm || !_selectedSkillDesc || !_raisable || _requesting) return;
     const auto& buffs = _selectedSkillDesc->Buffs;
     if (_selectArrayIndex < 0 || _selectArrayIndex >= static_cast<int>(buffs.size())) return;
     const PartnerSkillBuffDesc& buff = buffs[static_cast<std::size_t>(_selectArrayIndex)];

@@ -141,6 +141,9 @@ private:
     int _selectArrayIndex = 0;
     engine::Ref<PartnerSkillInfoItemViewController> _preSelectVc;
     ePartnerSkillType _skillType = ePartnerSkillType::None;
+    // The popup was asked for the active or the automatic skill by name; any
+    // other kind only explains the automatic skill and raises nothing.
+    bool _raisable = false;
     bool _isBuff = false;
     PartnerCommonSkillDesc* _selectedSkillDesc = nullptr; // inside _skillDesc
     bool _requesting = false; // a raise or unlock is out, waiting for its answer

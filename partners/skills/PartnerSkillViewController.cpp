@@ -223,7 +223,10 @@ void PartnerSkillViewController::SetAutoSkillList() {
     Skerry::SetShown(_autoLvObj, leveled);
     Skerry::SetShown(_autoCondLvObj, !leveled);
     if (leveled) SetText(_autoLvText, "Lv " + std::to_string(automatic.Level));
-    else SetText(_autoCondLvText, "Lv " + std::to_string(automatic.Item.PartnerLevel));
+    // A locked skill's current row is its level-0 row; the partner level that
+    // unlocks it is the next row's.
+    else SetText(_autoCondLvText, "Lv " + std::to_string(automatic.NextItem ? automatic.NextItem->PartnerLevel
+                                                                              : automatic.Item.PartnerLevel));
     Skerry::SetShown(_autoLockObj, !automatic.Unlocked);
     Skerry::SetShown(_autoNewMark, _partnerVm && _partnerVm->IsAutoSkillNotifications());
     if (!_buffPool) return;

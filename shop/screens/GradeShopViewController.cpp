@@ -289,7 +289,7 @@ void GradeShopViewController::OnInitializeCell(engine::GameObject& cell, int pos
 // ---------------------------------------------------------------- redraw
 
 void GradeShopViewController::OnClickReset() {
-    if (!_gradeShopVm || _gradeShopVm->RefreshRemainingCount().Value() == 0) return;
+    if (!_gradeShopVm || _gradeShopVm->RefreshRemainingCount().Value() <= 0) return;
     const engine::Ref<GradeShopViewController> self(this);
     auto parameters = FlowNavigationHelper::SpawnParam();
     parameters->Set("desc", PopupText("Popup_GradeShop_Reset"));

@@ -24,14 +24,13 @@
 #include "framework/screens/ViewParts.h"
 #include "platform/PlatformService.h"
 #include "shop/ShopViewModel.h"
+#include "shop/screens/ShopViewController.h"
 
 using Rivercast::FlowNavigationHelper;
 using Skerry::SetShown;
 
 namespace {
 
-// The purchase caution page; a setting of the application.
-constexpr const char* kCautionUrl = "https://rivercast.example/purchase-caution";
 
 std::string Text(const std::string& key, Skerry::eTextCategory category) {
     return Skerry::QX_Localization::Instance().GetText(key, category);
@@ -163,7 +162,7 @@ void ShopPackageViewController::SetLocalTextAndCation() {
     for (const auto& go : cationObj) SetShown(go, korean);
 }
 
-void ShopPackageViewController::Button_OpendetailCaution() { QX_Util::OpenUrl(kCautionUrl); }
+void ShopPackageViewController::Button_OpendetailCaution() { ShopViewController::OpenPurchaseCaution(); }
 
 void ShopPackageViewController::ButtonClose() { FlowNavigationHelper::Pop(this); }
 

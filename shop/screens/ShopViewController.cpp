@@ -22,6 +22,7 @@
 #include "engine/ui/ViewNode.h"
 #include "framework/DateTime.h"
 #include "framework/NetFormat.h"
+#include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Time.h"
 #include "framework/QX_Util.h"
@@ -51,8 +52,6 @@ constexpr int kCashCurrency = 6501;
 constexpr float kCellSize = 260.0f;
 constexpr float kCellSpacing = 12.0f;
 
-// The purchase caution page; a setting of the application.
-constexpr const char* kCautionUrl = "https://rivercast.example/purchase-caution";
 
 std::string ShopText(const std::string& key) {
     return Skerry::QX_Localization::Instance().GetText(key, Skerry::eTextCategory::Shop);
@@ -138,8 +137,9 @@ void BuildPage(engine::GameObject& root) {
             ImageNode("_shopCateImg"),
             TextNode("_limitTime"),
             ViewNode("_cancelPaymentObj").Inactive().Children({TextNode("textCancelPayment", "결제 취소 안내")}),
-            ButtonNode("_cautionBtn", "Caution"),
-            ButtonNode("_inventoryBtn", "Inventory"),
+            // Below the product list, which would cover them in the middle.
+            ButtonNode("_cautionBtn", "Caution").At(-250, -340).Size(200, 60),
+            ButtonNode("_inventoryBtn", "Inventory").At(250, -340).Size(200, 60),
             ViewNode("_shopCateContent").At(0, 480).Size(720, 80).Add<engine::ToggleGroup>(),
             ToggleNode("_shopCateUnit", "Category").Inactive().Add<ShopCategoryToggleVc>(),
             engine::ScrollNode("_tabScroll", true, false).At(0, 380).Size(720, 80),
@@ -536,7 +536,16 @@ void ShopViewController::OnBtnInventory() {
     FlowNavigationHelper::PushPage(ePageUi::Inventory_Ui);
 }
 
-void ShopViewController::Button_OpendetailCaution() { QX_Util::OpenUrl(kCautionUrl); }
+void ShopViewController::Button_OpendetailCaution() { OpenPurchaseCaution(); }
+
+void ShopViewController::OpenPurchaseCaution() {
+    const std::string& url = Skerry::QX_App::Instance()->Settings().purchaseCautionUrl;
+    if (url.empty()) {
+        engine::Log::Warning("No address is configured for the purchase caution page");
+        return;
+    }
+    QX_Util::OpenUrl(url);
+}
 
 std::vector<ShopCategoryToggleVc*> ShopViewController::CategoryUnits() const {
     return UnitsUnder<ShopCategoryToggleVc>(_shopCateContent, _shopCateUnit.get());

@@ -128,6 +128,9 @@ public:
     void OnInitializeItemCell(engine::GameObject& go, int idx);
     void OnBtnInventory();
     void Button_OpendetailCaution();
+    // Opens the purchase caution page of the settings in the browser; the
+    // package offers' caution buttons open it too.
+    static void OpenPurchaseCaution();
 
     // The units of each row now shown, in order.
     std::vector<ShopCategoryToggleVc*> CategoryUnits() const;

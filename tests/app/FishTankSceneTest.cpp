@@ -238,6 +238,23 @@ TEST_F(FishTankSceneTest, AGrowingFishTurnsFullyGrownWithinASecondThenStopsRefre
     EXPECT_EQ(cell->flowTime, flow) << "no refresh after the one that found the fish grown";
 }
 
+// The detail's time to full growth counts whole hours past a day: the Silver
+// Dace grown a day and an hour after the login reads 25 hours, not one.
+TEST_F(FishTankSceneTest, AFishMoreThanADayFromGrownShowsTheWholeHoursLeft) {
+    std::ifstream in(testing::BundledNewPlayerScenario(app_test::SourceRoot()));
+    auto lobby = nlohmann::json::parse(in)["routes"]["/lobby"]["answer"];
+    for (auto& fish : lobby["fishes"])
+        if (fish["idx"] == 502) fish["max_time"] = "2026-12-29 10:00:30";
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby.dump()));
+    EnterTank();
+    OpenList();
+    TapOnPage("slot1");
+    ASSERT_EQ(TextOf("_fishNameLabel"), "Silver Dace");
+    const std::string shown = TextOf("_remainTimeLabel");
+    EXPECT_EQ(shown.substr(0, 6), "25:00:") << shown;
+    EXPECT_EQ(shown.size(), 8u) << shown;
+}
+
 TEST_F(FishTankSceneTest, TheServerDecidesTheLockAndALockedFishCannotBeSoldOrMoved) {
     EnterTank();
     OpenList();
@@ -683,6 +700,31 @@ TEST_F(FishTankSceneTest, TheDetailsFishTurnsUnderAFingerThroughTheCanvasCamera)
 // its touch reaction, and the bubble rises under the page's layer where the
 // finger is (the tank camera and the canvas camera stand at the same x and y
 // until the tank camera is dragged).
+// Enjoy mode on, off and on again within the half second of its fade: the
+// hidden widgets take no tap once the fades are over; off again, they do.
+TEST_F(FishTankSceneTest, EnjoyModeSwitchedQuicklyLeavesTheHiddenWidgetsUntouchable) {
+    EnterTank();
+    auto* page = Page();
+    auto* enjoy = OnPage("_enjoyButton");
+    ASSERT_NE(enjoy, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(engine::EventSystem::TryTap(*enjoy)) << "switch " << i;
+        pump->Seconds(0.1, 0.05);
+    }
+    ASSERT_TRUE(page->_isEnjoy);
+    pump->Seconds(2.0);
+    auto* sellAll = OnPage("_sellAllFishButton");
+    ASSERT_NE(sellAll, nullptr);
+    EXPECT_FALSE(engine::EventSystem::TryTap(*sellAll)) << "the hidden sell-all button took the tap";
+    Settle(1.0, 3);
+    EXPECT_EQ(TopName(), "FishTank_Ui") << "no sale opened under enjoy mode";
+    // Off: once its fade is over, the widgets take taps again.
+    TapOnPage("_enjoyButton");
+    ASSERT_FALSE(page->_isEnjoy);
+    TapOnPage("_sellAllFishButton");
+    EXPECT_EQ(TopName(), "Popup_FishTankSellFish");
+}
+
 TEST_F(FishTankSceneTest, TouchingASwimmingFishMakesItReactWithABubbleUnderTheFinger) {
     EnterTank();
     // In enjoy mode, so that no widget takes the finger.
@@ -910,11 +952,13 @@ TEST_F(FishTankSlotsTest, AnExtendableTankOf10SlotsEndsWithTheAddSlotCell) { Exp
 
 TEST_F(FishTankSlotsTest, ATankAtItsMost20SlotsHasNoAddSlotCell) { ExpectCells(5, 20, false); }
 
-TEST(FishTankTimeLabel, HoursOfTheDayMinutesAndSeconds) {
+TEST(FishTankTimeLabel, TheWholeHoursMinutesAndSeconds) {
     const struct {
         double seconds;
         const char* text;
-    } cases[] = {{25 * 3600.0, "1:00:00"}, {26 * 3600.0 + 3 * 60, "2:03:00"}, {59.0, "0:00:59"}, {23 * 3600.0 + 61, "23:01:01"}};
+    } cases[] = {{25 * 3600.0, "25:00:00"},       {25 * 3600.0 - 9, "24:59:51"}, {26 * 3600.0 + 3 * 60, "26:03:00"},
+                 {59.0, "0:00:59"},             {23 * 3600.0 + 61, "23:01:01"}, {0.0, "0:00:00"},
+                 {-90.0, "0:00:00"}};
     for (const auto& c : cases)
         EXPECT_EQ(Rivercast::FishTank_FishDetailViewController::RemainTimeText(c.seconds), c.text) << c.seconds;
 }

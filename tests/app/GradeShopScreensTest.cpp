@@ -152,6 +152,28 @@ TEST_F(GradeShopScreensTest, WithNoRedrawLeftTheButtonAsksNothing) {
     EXPECT_EQ(TopName(), "Popup_GradeShop") << "no confirmation";
 }
 
+// The redraws used as the server counts them, outside 0 to 5: the count
+// shown stays within the limit, and with none left the button asks nothing.
+TEST_F(GradeShopScreensTest, ARedrawCountOutsideTheLimitIsShownWithinIt) {
+    struct Case {
+        int used;
+        const char* shown;
+        bool asks; // the redraw button opens its confirmation
+    } cases[] = {{6, "(0/5)", false}, {2147483647, "(0/5)", false}, {-3, "(5/5)", true}, {4, "(1/5)", true}};
+    Enter(ListAnswer(FiveEntries()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.used);
+        server.Route("POST", "/shop/readGradeItem", testing::FakeResponse::Text(200, ListAnswer(FiveEntries(), c.used)));
+        OpenPopup();
+        EXPECT_EQ(Label("_refreshCountLabel"), c.shown);
+        ASSERT_TRUE(TapOnTop("_refreshButton"));
+        EXPECT_EQ(TopName() != "Popup_GradeShop", c.asks) << TopName();
+        ClosePopups({"Popup_ConfirmConsumption"});
+        ASSERT_EQ(TopName(), "Popup_GradeShop");
+        ASSERT_TRUE(TapOnTop("_closeButton"));
+    }
+}
+
 TEST_F(GradeShopScreensTest, TheTimeLeftShowsHoursOfTheDayAndMinutesAndTicks) {
     // The login's server time is 09:00:00 of 2026-12-28.
     struct Case {

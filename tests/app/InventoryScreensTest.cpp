@@ -235,6 +235,41 @@ TEST_F(InventoryScreensTest, TheMenuOpensThePageWithTheSlotsTheRodTabAndTheBagCo
     EXPECT_EQ(Skerry::QX_DataManager::Instance().selectInventoryListType, 5);
 }
 
+// A bag size the server sends beyond the largest bag of the slot table (100)
+// is cut to it, and logged: the page shows 100 slots, the free ones as empty
+// cells, and offers no extension.
+TEST_F(InventoryScreensTest, TheServersBagSizeIsBoundToTheLargestBagTheSlotTableAllows) {
+    std::string lobby = LobbyAnswer();
+    lobby.replace(lobby.find("\"bag_size\":30"), 13, "\"bag_size\":2000000000");
+    std::vector<std::string> warnings;
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby));
+    signIn = std::make_shared<engine::HeadlessGameSignIn>();
+    StartClient(signIn, app_test::kEntryStandInPopups, true);
+    engine::Log::SetSink([&warnings](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Warning && text.find("bag size") != std::string_view::npos)
+            warnings.emplace_back(text);
+    });
+    ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
+    Settle();
+    ClosePopups({"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance", "Popup_ContentsTutorial"}, 5.0, 10);
+    OpenInventory();
+    EXPECT_EQ(TextOf("Inventory_Ui", "Text_TotalItemCount"), "6/100");
+    int empty = 0;
+    auto* content = Find("Inventory_Ui", "content");
+    ASSERT_NE(content, nullptr);
+    for (int i = 0; i < content->transform().childCount(); ++i) {
+        auto& cell = content->transform().GetChild(i).gameObject();
+        auto* group = engine::FindChild(cell, "slotType_Empty");
+        if (cell.activeSelf() && group && group->activeSelf()) ++empty;
+    }
+    EXPECT_EQ(empty, 94) << "the free slots of a bag of 100";
+    EXPECT_EQ(AddSlotCell(), "") << "the bag is at its largest";
+    EXPECT_FALSE(Shown("Inventory_Ui", "Button_AddSlot"));
+    ASSERT_FALSE(warnings.empty()) << "the cut is logged";
+    EXPECT_NE(warnings[0].find("2000000000"), std::string::npos) << warnings[0];
+    engine::Log::SetSink(nullptr);
+}
+
 TEST_F(InventoryScreensTest, ANewCellShowsItsMarkOnItsFirstDrawingOnlyAndTheTabUntilTheListIsDrawnAgain) {
     Enter();
     // A lure gained after the login list enters with a new mark.

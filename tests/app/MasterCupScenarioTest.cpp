@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 
 #include "data/AtlasImage.h"
 #include "data/tables/tb_Stage.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/HttpClient.h"
 #include "engine/SceneManager.h"
@@ -30,6 +32,7 @@
 #include "events/screens/MasterCupViewController.h"
 #include "fishing/hud/RC_InGame_MasterCupRankingInfo.h"
 #include "framework/QX_DataManager.h"
+#include "framework/screens/BasePopup.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_UiManager.h"
@@ -357,6 +360,29 @@ TEST_F(MasterCupScenarioTest, AJoinedPlayerWithoutARankSeesTheRefreshLine) {
     EXPECT_EQ(Read().mention, "Your best: 1m 23.45s, rank 2");
 }
 
+// A running contest's time left shows its whole hours, however many days
+// they make (server time 09:00 and a few seconds).
+TEST_F(MasterCupScenarioTest, TheTimeLeftShowsTheWholeHours) {
+    struct Case {
+        std::string end;
+        const char* shown;
+    } cases[] = {
+        {"2026-12-29 11:30:00", "26h 29m left"},
+        {"2026-12-31 09:30:00", "72h 29m left"},
+        {"2026-12-28 10:30:00", "1h 29m left"},
+        {"2026-12-28 09:20:00", "0h 19m left"},
+    };
+    Enter();
+    OpenPage();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end);
+        json entry = Entry(9, 1, 1, "08:30:00", "09:03:00");
+        entry["end_date"] = c.end;
+        ShowAgain(Schedule(json::array({entry})));
+        EXPECT_EQ(Read().remain, c.shown);
+    }
+}
+
 // The countdown runs each second to zero, then shows "00" "00" and stops;
 // enter stays usable and a join after the end goes to the server.
 TEST_F(MasterCupScenarioTest, TheCountdownStopsAtZeroAndEnterStaysUsable) {
@@ -634,6 +660,43 @@ TEST_F(MasterCupScenarioTest, ABannerPlannedInTheLobbyFiresAfterASceneChange) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "InGame");
     EXPECT_EQ(Banner(), Message(2));
     EXPECT_EQ(seen, (std::vector<std::string>{Message(2)}));
+}
+
+// A restart from the background logs in again, here on an account below the
+// cup's level, which plans no banner: the first login's end banner never
+// comes.
+TEST_F(MasterCupScenarioTest, ARestartDropsTheFirstLoginsBanners) {
+    Enter();
+    OpenPage();
+    // The end banner is planned 35 minutes on.
+    Plan(Schedule(json::array({Entry(701, 1, 1, "08:30:00", "09:45:00")})), 701);
+    FlowNavigationHelper::BackKey();
+    Settle();
+    ASSERT_EQ(TopName(), "Lobby_Ui");
+    auto answers = json::parse(std::ifstream(ReturningPlayer()));
+    auto lobby = answers["routes"]["/lobby"]["answer"];
+    lobby["player"]["level"] = 1;
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby.dump()));
+    // Half an hour and a minute away: the client asks to restart.
+    engine::Engine::Instance().SetApplicationPaused(true);
+    pump->Frame(31 * 60.0);
+    engine::Engine::Instance().SetApplicationPaused(false);
+    pump->Frames(2);
+    ASSERT_NE(Banner(), Message(2)) << "the banner is still ahead";
+    ASSERT_EQ(TopName(), "Popup");
+    engine::ScreenStack::OpenScreens().back().root->GetComponent<Skerry::MessagePopupBase>()->BtnOk();
+    ASSERT_TRUE(RunUntil([] {
+        const auto& player = Skerry::QX_DataManager::Instance().playerData;
+        return Lobby() && Lobby()->IsVisible && player && player->PlayerLevel().Value() == 1;
+    }));
+    Settle();
+    ClosePopups({"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance"});
+    // The timed calls do not run while the client is away: the first plan
+    // would have fired by the full delay of its banner from now at the latest.
+    seen.clear();
+    AdvanceTo(pump->clock().Now() + 2100 + 5);
+    EXPECT_TRUE(seen.empty()) << seen.front();
+    EXPECT_NE(Banner(), Message(2));
 }
 
 } // namespace

@@ -296,6 +296,8 @@ TEST_F(MissionScreensTest, AllDailiesDoneClaimsTheAllCompleteRewardOnce) {
     EXPECT_EQ(Record(30011)->missionStatus, eMissionStatus::Complete);
 }
 
+// No daily listed is not every daily done: the all-complete reward reads as
+// in progress and its button previews the rewards, claiming nothing.
 TEST_F(MissionScreensTest, NoDailyListedReadsZeroOfZeroAndNoAllCompleteRecordLeavesTheButtonOff) {
     struct Case {
         const char* missions;
@@ -304,7 +306,7 @@ TEST_F(MissionScreensTest, NoDailyListedReadsZeroOfZeroAndNoAllCompleteRecordLea
     } cases[] = {
         {R"([{"type":1,"group_idx":6,"mission_idx":30010,"state":1,"count":0},)"
          R"({"type":1,"group_idx":3,"mission_idx":30011,"state":1,"count":0}])",
-         "Mission_Button_2", true},
+         "Mission_Button_4", true},
         {R"([{"type":1,"group_idx":1,"mission_idx":30001,"state":3,"count":3}])", "", false},
     };
     Enter();
@@ -319,7 +321,14 @@ TEST_F(MissionScreensTest, NoDailyListedReadsZeroOfZeroAndNoAllCompleteRecordLea
             EXPECT_EQ(daily->textProgress->text, "0 / 0");
             EXPECT_FLOAT_EQ(daily->bar->fillAmount(), 0.0f);
             EXPECT_EQ(daily->TextAllCompleteReward->text, T(c.label, "Mission"));
-            EXPECT_EQ(Record(30011)->missionStatus, eMissionStatus::Reward);
+            EXPECT_EQ(Record(30011)->missionStatus, eMissionStatus::Progress) << "nothing to claim";
+            EXPECT_FALSE(popup->rewardMark[1]->activeSelf());
+            const std::size_t mark = server.requests().size();
+            Tap(daily->buttonAllCompleteReward.get());
+            EXPECT_TRUE(PathsSince(mark).empty()) << "no claim is sent";
+            EXPECT_EQ(Top(), "Popup_DailyCompleteReward") << "the rewards are previewed";
+            FlowNavigationHelper::Pop(Open("Popup_DailyCompleteReward"));
+            Settle();
         } else {
             EXPECT_EQ(daily->textProgress->text, "1 / 1");
             EXPECT_EQ(daily->allRewardMissionData, nullptr);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/HttpClient.h"
 #include "engine/SceneManager.h"
@@ -29,6 +30,7 @@
 #include "fishing/scenery/story/StoryCharacter.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
+#include "framework/screens/BasePopup.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Localization.h"
@@ -655,6 +657,43 @@ TEST_F(MissionStoryTest, AStoryClosedEarlyUnlocksTheBackKeyAndOpensNothing) {
     EXPECT_EQ(Story(), nullptr);
     EXPECT_FALSE(Locked()) << "the fishing page takes the back key again";
     EXPECT_EQ(Open("Popup_MissionStageInfo"), nullptr);
+}
+
+// A restart from the background while a story plays: the story goes with
+// the old game flow, and so does its lock; back on the river after the new
+// login, the fishing page's back key opens its menu.
+TEST_F(MissionStoryTest, ARestartDuringAStoryFreesTheBackKey) {
+    FishTheFirstRiver(R"([{"type":0,"group_idx":2,"mission_idx":1002,"state":0,"count":0}])");
+    ASSERT_NE(Story(), nullptr);
+    ASSERT_TRUE(Locked());
+    // The next login has no mission whose story would lock the key again.
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, LobbyAnswer("[]")));
+    engine::Engine::Instance().SetApplicationPaused(true);
+    pump->Frame(31 * 60.0);
+    engine::Engine::Instance().SetApplicationPaused(false);
+    pump->Frames(2);
+    Skerry::MessagePopupBase* restart = nullptr;
+    for (const auto& entry : engine::ScreenStack::OpenScreens())
+        if (entry.name == "Popup" && entry.root) restart = entry.root->GetComponent<Skerry::MessagePopupBase>();
+    ASSERT_NE(restart, nullptr) << "the restart popup";
+    restart->BtnOk();
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Lobby" && Lobby() && Lobby()->IsVisible; }));
+    Settle();
+    ClosePopups({"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance"}, 5.0, 10);
+    engine::EventSystem::Tap(Lobby()->_fishingButton->gameObject());
+    Settle();
+    auto* page = FlowNavigationHelper::GetPageViewController<SelectMap_Ui>(Rivercast::ePageUi::SelectMap_Ui);
+    ASSERT_NE(page, nullptr);
+    engine::EventSystem::Tap(page->listSelectMapListUnit[1]->_selectButton->gameObject());
+    Settle();
+    engine::EventSystem::Tap(page->_fishInfo->_startButton->gameObject());
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "InGame"; }));
+    Settle();
+    ASSERT_EQ(Story(), nullptr);
+    ASSERT_EQ(TopName(), "InGame_Ui");
+    FlowNavigationHelper::BackKey();
+    Settle(1.0, 3);
+    EXPECT_EQ(TopName(), "InGame_PopupMenu") << "the back key reaches the fishing page";
 }
 
 } // namespace

@@ -427,8 +427,29 @@ TEST_F(PartnerSkillDetailTest, TheLockedAutomaticSkillIsUnlockedAtThePartnersLev
     EXPECT_EQ(TextOf(Page()->_autoLvText), "Lv 1");
 }
 
-// Any kind but the active skill explains the automatic skill, and raises it
-// as such.
+// A locked automatic skill reads, under its lock, the partner level that
+// unlocks it (3 in the bundled table), on the page and on the detail's icon.
+TEST_F(PartnerSkillDetailTest, ALockedAutomaticSkillReadsThePartnerLevelThatUnlocksIt) {
+    Answer({.activeLevel = 1, .autoLevel = 0, .partnerLevel = 2});
+    OpenThePage();
+    auto* page = Page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(Shown(page->_autoLockObj));
+    EXPECT_TRUE(Shown(page->_autoCondLvObj));
+    EXPECT_FALSE(Shown(page->_autoLvObj));
+    EXPECT_EQ(TextOf(page->_autoCondLvText), "Lv 3");
+    ASSERT_TRUE(TapOnTop("_autoBtn"));
+    auto* detail = Detail();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(Shown(detail->_skillBind.Skill.LockObject));
+    EXPECT_TRUE(Shown(detail->_skillBind.Skill.CondLevelObj));
+    EXPECT_FALSE(Shown(detail->_skillBind.Skill.LevelObj));
+    EXPECT_EQ(TextOf(detail->_skillBind.Skill.CondLevelText), "Lv 3");
+    EXPECT_EQ(TextOf(detail->_explainBind.LockExplain), "Unlocks with: Quenna Lv 3");
+}
+
+// Any kind but the active skill explains the automatic skill; only a popup
+// asked for the automatic skill by name raises it.
 TEST_F(PartnerSkillDetailTest, AnyOtherKindExplainsTheAutomaticSkill) {
     OpenThePage();
     for (const int kind : {static_cast<int>(SkillType::None), static_cast<int>(SkillType::Passive), 7}) {
@@ -445,6 +466,36 @@ TEST_F(PartnerSkillDetailTest, AnyOtherKindExplainsTheAutomaticSkill) {
         EXPECT_EQ(TextOf(detail->_skillBind.Skill.LevelText), "Lv 1");
         ASSERT_TRUE(TapOnTop("_closeBtn"));
     }
+}
+
+// The unlock of the locked automatic skill, pressable at the partner's
+// level, sends nothing from a popup asked for another kind of skill.
+TEST_F(PartnerSkillDetailTest, AnyOtherKindRaisesNothing) {
+    Answer({.activeLevel = 1, .autoLevel = 0, .partnerLevel = 3});
+    OpenThePage();
+    for (const int kind : {static_cast<int>(SkillType::None), static_cast<int>(SkillType::Passive), 7}) {
+        SCOPED_TRACE(kind);
+        auto parameters = FlowNavigationHelper::SpawnParam();
+        parameters->Set("skill_type", kind);
+        FlowNavigationHelper::PushPopup(ePopupUi::Popup_PartnerSkillDetail, parameters);
+        Settle(1.0, 3);
+        auto* detail = Detail();
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(TextOf(detail->_explainBind.Name), "Steady Hands");
+        ASSERT_TRUE(Pressable(detail->_commandBind.SkillUnlock.Button));
+        const auto before = ShownTexts(detail->gameObject());
+        ASSERT_TRUE(TapOnTop("skillUnlockBtn"));
+        EXPECT_TRUE(Bodies("/partner/skillUpAuto").empty());
+        EXPECT_TRUE(Bodies("/partner/skillUpActive").empty());
+        EXPECT_EQ(Detail(), detail);
+        EXPECT_TRUE(Shown(detail->_skillBind.Skill.LockObject)) << "still locked";
+        EXPECT_EQ(ShownTexts(detail->gameObject()), before);
+        ASSERT_TRUE(TapOnTop("_closeBtn"));
+    }
+    // Asked for by name, the same button unlocks it.
+    ASSERT_TRUE(TapOnTop("_autoBtn"));
+    ASSERT_TRUE(TapOnTop("skillUnlockBtn"));
+    EXPECT_EQ(Bodies("/partner/skillUpAuto").size(), 1u);
 }
 
 // When the raise and the unlock can be pressed, and what the explanation
@@ -485,8 +536,7 @@ TEST_P(PartnerSkillDetailPressTest, TheButtonCanBePressedOnlyWhenEverythingNeede
         EXPECT_TRUE(Shown(detail->_explainBind.LockExplainObject));
         EXPECT_EQ(TextOf(detail->_explainBind.LockExplain), "Unlocks with: Quenna Lv 3");
         EXPECT_TRUE(Shown(detail->_skillBind.Skill.LockObject));
-        EXPECT_EQ(TextOf(detail->_skillBind.Skill.CondLevelText),
-                  "Lv " + std::to_string(Skills()->Auto.Item.PartnerLevel));
+        EXPECT_EQ(TextOf(detail->_skillBind.Skill.CondLevelText), "Lv 3") << "the level that unlocks it";
     }
     EXPECT_EQ(Shown(detail->_explainBind.MaxLevelTextObj), c.highest);
     EXPECT_EQ(MaterialTexts(*detail), c.materials);

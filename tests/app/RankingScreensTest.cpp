@@ -324,6 +324,37 @@ TEST_F(RankingScreensTest, TheUpdateCountdownRunsToZeroWithoutReloading) {
     EXPECT_EQ(RankingPopup()->renewTimeText->text, Cup("MasterCup_Renewal_Time_End"));
 }
 
+// The next update's time shows the whole time left: minutes and seconds,
+// led by the whole hours from an hour on; an update time already passed
+// reads zero.
+TEST_F(RankingScreensTest, TheNextUpdateShowsTheWholeTimeLeft) {
+    Enter();
+    OpenMasterCupPage();
+    struct Case {
+        const char* what;
+        int seconds;        // from now on the server clock
+        std::string shown;  // the text's start (the seconds run on)
+    } cases[] = {
+        {"65 minutes", 65 * 60 + 30, "01:05:"},
+        {"59 minutes", 59 * 60 + 30, "59:"},
+        {"26 hours", 26 * 3600 + 30, "26:00:"},
+        {"passed 5 minutes ago", -5 * 60, "00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const sys::DateTime next = QX_Util::GetNowDateTime(true) + sys::TimeSpan::FromSeconds(c.seconds);
+        OpenRanking(Answer({{"mts_status", 1},
+                            {"rankings", Rows(3)},
+                            {"player_rank", Row(3, "Fisher")},
+                            {"next_renew_time", next.TryToString("yyyy-MM-dd HH:mm:ss").value_or("")}}));
+        const std::string shown = RankingPopup()->renewTimeText->text;
+        EXPECT_EQ(shown.rfind(c.shown, 0), 0u) << shown;
+        EXPECT_EQ(shown.size(), c.shown.size() + (c.shown.size() == 5 ? 0u : 2u)) << shown;
+        Back();
+        ASSERT_EQ(TopName(), "MasterCup_Ui");
+    }
+}
+
 TEST_F(RankingScreensTest, TheGradeOfARowFollowsTheGradeTables) {
     Enter();
     // The grade pictures, so that the one shown can be told apart.
@@ -597,6 +628,44 @@ TEST_F(RankingScreensTest, TheSeasonPageStepsBySeasonPosition) {
     EXPECT_FALSE(Usable(Page()->baseGroup.SeasonGroup.NextBtn));
 }
 
+// The menu's ranking button after a step back to an ended season: the page
+// opens on the running season again, with the previous step usable and the
+// next one not, as the banner's button opens it.
+TEST_F(RankingScreensTest, EachOpeningOfThePageShowsTheRunningSeason) {
+    Enter();
+    const json seasons = json::array({Season(10, 3, "2026-10-31 23:59:59", 2), Season(11, 3, "2026-11-30 23:59:59", 3),
+                                      Season(12, 1, "2026-12-31 23:59:59", 4)});
+    server.Route("POST", "/ranking/season", [seasons](const testing::RecordedRequest& r) {
+        int idx = json::parse(r.body).value("season_idx", 0);
+        if (idx == 0) idx = 12;
+        return testing::FakeResponse::Text(200, Answer({{"seasons", seasons}, {"season_idx", idx}, {"rankings", Rows(2)},
+                                                        {"player_rank", Row(idx)}, {"player_rank_index", 0}}));
+    });
+    OpenSeasonPage();
+    Tap("PrevSeasonBtn");
+    ASSERT_EQ(Page()->baseGroup.SeasonGroup.SeasonNumberText->text, "3");
+    LeavePage();
+    for (const char* button : {"_rankButton", "RankUiShowBtn"}) {
+        SCOPED_TRACE(button);
+        const std::size_t before = CountOf("/ranking/season");
+        ASSERT_TRUE(Tap(button));
+        PassContentTutorial();
+        auto* page = Page();
+        ASSERT_NE(page, nullptr) << TopName();
+        EXPECT_EQ(CountOf("/ranking/season"), before + 1);
+        EXPECT_EQ(BodiesOf("/ranking/season").back()["season_idx"], 0) << "the running season";
+        auto& group = page->baseGroup.SeasonGroup;
+        EXPECT_EQ(group.SeasonNumberText->text, "4");
+        EXPECT_TRUE(Usable(group.PrevBtn));
+        EXPECT_FALSE(Usable(group.NextBtn));
+        EXPECT_EQ(Read(page->MyRankingGroup).rank, "12");
+        Tap("PrevSeasonBtn");
+        EXPECT_EQ(BodiesOf("/ranking/season").back()["season_idx"], 11);
+        EXPECT_EQ(group.SeasonNumberText->text, "3");
+        LeavePage();
+    }
+}
+
 TEST_F(RankingScreensTest, TheSeasonHeaderEndTextAndClaimFollowTheSeasonState) {
     Enter();
     struct Case {
@@ -621,6 +690,11 @@ TEST_F(RankingScreensTest, TheSeasonHeaderEndTextAndClaimFollowTheSeasonState) {
         {"ended and claimed", 3, "2026-12-01 00:00:00", 0, 5, true, Rank("Ranking_End"), false},
         {"ended without a tier", 3, "2026-12-01 00:00:00", 0, 0, false, Rank("Ranking_End"), false},
         {"a state the server has not defined", 7, "2026-12-01 00:00:00", 0, 5, false, "", false},
+        {"running, its end passed 2 days 3 hours ago", 1, "", -(2 * 24 + 3) * 60, 0, false,
+         sys::Format(Rank("Ranking_End_Time"), 0, 0), false},
+        {"running, its end passed a minute ago", 1, "", -1, 0, false, sys::Format(Rank("Ranking_End_Time"), 0, 0), false},
+        {"running, 40 days left", 1, "", 40 * 24 * 60 + 1, 0, false, sys::Format(Rank("Ranking_End_DayTime"), 40, 0),
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

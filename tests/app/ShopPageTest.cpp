@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/services/DeviceClock.h"
 #include "engine/services/HeadlessGameSignIn.h"
@@ -469,6 +470,29 @@ TEST_F(ShopPackageTest, TheDailyPopupOffersEachPackageUntilTheListHoldsItsRecord
     EXPECT_FALSE(Usable("Popup_Shop_Daily", "purchaseBtn2"));
     auto* caution = engine::FindChild(*Screen("Popup_Shop_Daily"), "cationObj_0");
     EXPECT_FALSE(caution->activeInHierarchy()) << "English: no caution block";
+}
+
+// The caution buttons of the shop page and of a package offer (a Korean
+// player's) open the purchase caution page that the settings name.
+TEST_F(ShopPackageTest, TheCautionButtonsOpenThePurchaseCautionPageOfTheSettings) {
+    settings.purchaseCautionUrl = "https://caution.rivercast.test/purchase";
+    EnterWithStore(json::array());
+    engine::Device::SetPlatform(engine::RuntimePlatform::Android);
+    const std::size_t opened = engine::Device::openedUrls().size();
+    Open("_shopButton", "Shop_Ui");
+    ASSERT_TRUE(Tap("Shop_Ui", "_cautionBtn"));
+    ASSERT_EQ(engine::Device::openedUrls().size(), opened + 1);
+    EXPECT_EQ(engine::Device::openedUrls().back(), settings.purchaseCautionUrl);
+    FlowNavigationHelper::Pop(Page());
+    Settle();
+
+    Skerry::QX_Localization::Instance().SetCurrentLanguage("Korean");
+    Open("_dailyPackageButton", "Popup_Shop_Daily");
+    ASSERT_TRUE(engine::FindChild(*Screen("Popup_Shop_Daily"), "cationObj_0")->activeInHierarchy());
+    ASSERT_TRUE(Tap("Popup_Shop_Daily", "cationViewBtn_0"));
+    Skerry::QX_Localization::Instance().SetCurrentLanguage("English");
+    ASSERT_EQ(engine::Device::openedUrls().size(), opened + 2);
+    EXPECT_EQ(engine::Device::openedUrls().back(), settings.purchaseCautionUrl);
 }
 
 TEST_F(ShopPackageTest, TheCoinPackageIsActiveOnlyForItsOwnRecord) {

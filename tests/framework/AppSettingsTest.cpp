@@ -95,12 +95,14 @@ TEST(AppSettings, OptionalEntriesHaveDefaultsAndAreRead) {
     EXPECT_EQ(defaults->fileAccessMode, 1);
     EXPECT_FALSE(defaults->isObt);
     EXPECT_EQ(defaults->storeUrl, "");
+    EXPECT_EQ(defaults->purchaseCautionUrl, "");
     EXPECT_EQ(defaults->maxAnswerBytes, 8u << 20);
     const auto set = QX_AppSettings::Parse(
         R"({"serverKind":"Develop","serverUrls":{"Develop":"http://127.0.0.1:1"},"networkMode":"Only_Server","isEncrypt":false,
             "fileAccessMode":3,"maxAnswerBytes":65536,"contentServerUrl":"https://cdn.example","storeUrl":"https://store.example/app",
             "termsUrl":"https://example/terms","privacyUrl":"https://example/privacy","fanPageUrl":"https://fans.example",
-            "supportUrlKr":"https://help.example/kr","supportUrlGl":"http://help.example/gl","developer":{"isObt":true,"isServiceVersionDisplay":true,"StartMissionStoryMissionIndex":12}})",
+            "supportUrlKr":"https://help.example/kr","supportUrlGl":"http://help.example/gl",
+            "purchaseCautionUrl":"https://shop.example/caution","developer":{"isObt":true,"isServiceVersionDisplay":true,"StartMissionStoryMissionIndex":12}})",
         error);
     ASSERT_TRUE(set) << error;
     EXPECT_EQ(set->fileAccessMode, 3);
@@ -112,6 +114,7 @@ TEST(AppSettings, OptionalEntriesHaveDefaultsAndAreRead) {
     EXPECT_EQ(set->fanPageUrl, "https://fans.example");
     EXPECT_EQ(set->supportUrlKr, "https://help.example/kr");
     EXPECT_EQ(set->supportUrlGl, "http://help.example/gl");
+    EXPECT_EQ(set->purchaseCautionUrl, "https://shop.example/caution");
     const auto refused = QX_AppSettings::Parse(
         R"({"serverKind":"Develop","serverUrls":{"Develop":"http://127.0.0.1:1"},"networkMode":"Only_Server","isEncrypt":false,
             "supportUrlGl":"ftp://help.example"})",

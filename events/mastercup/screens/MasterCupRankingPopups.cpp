@@ -1,5 +1,9 @@
 #include "events/mastercup/screens/MasterCupRankingPopups.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -23,6 +27,15 @@ using engine::ViewNode;
 using Cup = Skerry::QX_Enum::eMasterCupType;
 
 namespace {
+
+// The time to the next ranking update: minutes and seconds, led by the whole
+// hours once it is an hour or more away; never below zero.
+std::string RenewTimeText(sys::TimeSpan remain) {
+    const sys::TimeSpan left(std::max<std::int64_t>(remain.Ticks(), 0));
+    const std::int64_t hours = left.Ticks() / sys::TimeSpan::TicksPerHour;
+    if (hours > 0) return sys::Format("{0:00}:{1:00}:{2:00}", hours, left.Minutes(), left.Seconds());
+    return sys::Format("{0:00}:{1:00}", left.Minutes(), left.Seconds());
+}
 
 constexpr const char* kRowTemplate = "MasterCupListUnit";
 constexpr const char* kRewardRowTemplate = "MasterCupRankingRewardInfo";
@@ -160,7 +173,7 @@ engine::Routine MasterCup_PopupRankingInfo::UpdateCountdown(std::string nextRene
     sys::TimeSpan remain = next - QX_Util::GetNowDateTime(true);
     while (remain.TotalSeconds() > 0) {
         remain = next - QX_Util::GetNowDateTime(true);
-        SetText(renewTimeText, sys::Format("{0:00}:{1:00}", remain.Minutes(), remain.Seconds()));
+        SetText(renewTimeText, RenewTimeText(remain));
         co_await engine::WaitForSeconds(1.0f);
     }
     SetText(renewTimeText, "00:00");
