@@ -24,7 +24,14 @@ endfunction()
 # optimiser takes most of a file's compile, so the header saves little, and
 # GCC 12 reports false array-bound overruns in std::string's inlined copies
 # in a few files compiled with it at -O2 (not without it).
-option(RC_PCH "Precompile the JSON library's and GoogleTest's headers" ON)
+#
+# Off by default: GCC writes a different precompiled header at each build
+# (the same sources and flags give other bytes), and ccache takes the header's
+# bytes into the key of every file that uses it, so a fresh clone's build
+# would miss the cache for all of them however warm it is. In a build folder
+# of one's own, where the header is built once, it saves 3 s or so of each
+# test file's compile and 6 s under the sanitizers.
+option(RC_PCH "Precompile the JSON library's and GoogleTest's headers" OFF)
 if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
   set(rc_pch_libraries_default OFF)
 else()
