@@ -4,14 +4,14 @@
 //   rivercast                  at a terminal: frames run on the real clock at
 //                              the target frame rate while commands are typed
 //   rivercast < commands       from a pipe: commands run in order on a
-//                              virtual clock (time passes only by commands)
+//                              virtual clock (time passes only by commands,
+//                              as fast as frames run; while an answer of the
+//                              server is awaited, at the real clock's pace, so
+//                              that it arrives in the game time it takes)
 //   rivercast --script FILE    the same from a file, each command echoed
 //                              after a prompt, as a transcript
 //   rivercast --settings FILE  the application's settings file (docs/settings.md);
-//                              without it the client starts offline. When the
-//                              settings talk to a server, commands from a pipe
-//                              or a script run on the real clock, so that
-//                              `wait` leaves the answers time to arrive
+//                              without it the client starts offline
 //   rivercast --frames N       no front: N frames on a virtual clock, printing
 //                              each frame's number and time
 //
@@ -35,9 +35,12 @@
 #include "data/TableData.h"
 #include "data/tables/tb_ProductList.h"
 #include "engine/Engine.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/services/HeadlessDeviceServices.h"
+#include "engine/services/DeviceClock.h"
 #include "engine/services/HeadlessStore.h"
+#include "engine/services/SteadyDateTimeClock.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/ui/ConsoleFront.h"
 #include "framework/QX_AppSettings.h"
@@ -124,10 +127,36 @@ int RunFrames(int frames) {
     return 0;
 }
 
-// Commands in order on a virtual clock.
+// The pace of a scripted run: real time while a request is on the wire,
+// virtual time otherwise. The game's date clocks (the device's and the
+// steady one the game counts down on: a partner's fishing, a timed offer)
+// run with the virtual time, so that a countdown ends with the script's
+// waits; they are set to the machine's time at the start and again each
+// time the answers are in, since the answers hold times of the server's
+// clock, which kept real time meanwhile.
+class ScriptPace {
+public:
+    bool operator()() {
+        const bool awaiting = engine::HttpClient::Instance().inFlight() > 0;
+        if (awaiting_ && !awaiting) SetDeviceClock();
+        awaiting_ = awaiting;
+        return awaiting;
+    }
+    static void SetDeviceClock() {
+        engine::DeviceClock::Set(std::chrono::system_clock::now());
+        engine::SteadyDateTimeClock::Resync();
+    }
+
+private:
+    bool awaiting_ = false;
+};
+
+// Commands in order on a virtual clock (ScriptPace).
 int RunCommands(std::istream& in, bool echo) {
-    if (g_settings.networkMode == Skerry::QX_Enum::eNetworkMode::Off_Line) Start(std::make_unique<engine::VirtualClock>());
-    else Start(std::make_unique<engine::SteadyClock>());
+    auto clock = std::make_unique<engine::VirtualClock>();
+    clock->PaceWhile(ScriptPace());
+    Start(std::move(clock));
+    ScriptPace::SetDeviceClock();
     engine::ConsoleFront front(std::cout);
     engine::ConsoleFront::Advance(engine::ConsoleFront::kFrameSeconds);
     front.Show(true);

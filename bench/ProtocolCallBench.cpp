@@ -2,9 +2,12 @@
 // body to the same loopback HTTPS server, in the same run. The call is the
 // whole pipeline: request record to JSON, the body cipher, the POST through
 // the engine's HTTP client driven by frames, the answer read into its record
-// and the callbacks. Both sides verify the server's certificate and open a
-// new connection per request (the fake server closes each one), and both are
-// measured in real time, since the round trip is what a player waits for.
+// and the callbacks. Both sides verify the server's certificate and, as a
+// player's phone does after its first call, send each request on the
+// connection kept from the one before (the pipeline through the engine's
+// connection cache, the bare POST on its one easy handle): the handshake is
+// paid once, before the measured calls. Both are measured in real time,
+// since the round trip is what a player waits for.
 #include <benchmark/benchmark.h>
 
 #include <curl/curl.h>
@@ -91,24 +94,47 @@ size_t Collect(char* data, size_t size, size_t count, void* out) {
     return size * count;
 }
 
-// One bare libcurl POST of the same body with the same headers.
-bool BarePost(const World& world, const std::string& url, const std::string& ca, const std::string& body) {
-    CURL* easy = curl_easy_init();
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-    headers = curl_slist_append(headers, "rct: token");
-    std::string received;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-    curl_easy_setopt(easy, CURLOPT_CAINFO, ca.c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
-    const bool ok = curl_easy_perform(easy) == CURLE_OK && received == world.answer;
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(easy);
-    return ok;
-}
+// A bare libcurl POST of the same body with the same headers, on one easy
+// handle that keeps its connection from one POST to the next.
+class BarePost {
+public:
+    BarePost(const std::string& url, const std::string& ca, const std::string& body) : body_(body) {
+        headers_ = curl_slist_append(nullptr, "Content-Type: application/json");
+        headers_ = curl_slist_append(headers_, "rct: token");
+        curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body_.data());
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(body_.size()));
+        curl_easy_setopt(easy_, CURLOPT_CAINFO, ca.c_str());
+        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, Collect);
+        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &received_);
+    }
+    ~BarePost() {
+        curl_easy_cleanup(easy_);
+        curl_slist_free_all(headers_);
+    }
+    BarePost(const BarePost&) = delete;
+    BarePost& operator=(const BarePost&) = delete;
+
+    bool Post(const World& world) {
+        received_.clear();
+        return curl_easy_perform(easy_) == CURLE_OK && received_ == world.answer;
+    }
+    // Connections opened so far for this handle's POSTs (1 once one is kept).
+    long connects() const { return connects_; }
+    void Count() {
+        long n = 0;
+        curl_easy_getinfo(easy_, CURLINFO_NUM_CONNECTS, &n);
+        connects_ += n;
+    }
+
+private:
+    CURL* easy_ = curl_easy_init();
+    curl_slist* headers_ = nullptr;
+    std::string body_;
+    std::string received_;
+    long connects_ = 0;
+};
 
 // The two alternate within each iteration, so drift of the shared machine
 // falls on both; the counters give each side's mean and their ratio.
@@ -124,19 +150,28 @@ void CallAgainstBarePost(benchmark::State& state) {
     std::string body = engine::json::ToJson(record);
     if (encrypt) body = Rivercast::AES::Encode(body, kIv, kKey);
 
+    BarePost barePost(url, ca, body);
+    // The first call of each side opens its connection.
+    bool ok = PipelineCall(world) && barePost.Post(world);
+    barePost.Count();
+    const std::size_t connections = world.server.connectionCount();
+
     using Clock = std::chrono::steady_clock;
     Clock::duration pipeline{}, bare{};
-    bool ok = true;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         ok = PipelineCall(world) && ok;
         const auto t1 = Clock::now();
-        ok = BarePost(world, url, ca, body) && ok;
+        ok = barePost.Post(world) && ok;
         const auto t2 = Clock::now();
+        barePost.Count();
         pipeline += t1 - t0;
         bare += t2 - t1;
     }
     if (!ok) state.SkipWithError("a call did not succeed");
+    // Both sides on the connections of their first calls, as measured.
+    if (world.server.connectionCount() != connections || barePost.connects() != 1)
+        state.SkipWithError("a call opened a new connection");
     const double n = static_cast<double>(state.iterations());
     const double pipelineUs = std::chrono::duration<double, std::micro>(pipeline).count() / n;
     const double bareUs = std::chrono::duration<double, std::micro>(bare).count() / n;

@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -101,6 +102,18 @@ public:
     }
     bool dropped() const { return dropped_; }
     const std::string& head() const { return head_; }
+    // The next request on the same connection: its head is taken anew.
+    void NextRequest() {
+        head_.clear();
+        headDone_ = false;
+    }
+    // Whether the client sends another request within `idle`.
+    bool AwaitsMore(std::chrono::milliseconds idle) const {
+        if (dropped_) return false;
+        if (ssl_ != nullptr && SSL_pending(ssl_) > 0) return true;
+        pollfd p{fd_, POLLIN, 0};
+        return ::poll(&p, 1, static_cast<int>(idle.count())) > 0 && !dropped_;
+    }
 
 private:
     void Address(bool remote, std::string& ip, int& port) const {
@@ -155,7 +168,12 @@ public:
                 SSL_CTX_use_PrivateKey_file(ctx_, cert.keyFile().c_str(), SSL_FILETYPE_PEM) != 1)
                 throw std::runtime_error("fake server: TLS set-up failed");
         }
-        set_keep_alive_max_count(1);
+        // Idle kept connections hold a worker each; enough workers that a
+        // client's parallel requests never wait for one.
+        new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        // What the answers announce ("Keep-Alive: timeout=5, max=100000").
+        set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(kIdleTimeout).count());
+        set_keep_alive_max_count(kMaxRequests);
         const auto dispatch = [this](const httplib::Request& req, httplib::Response& res) { Dispatch(req, res); };
         Get(".*", dispatch);
         Post(".*", dispatch);
@@ -199,6 +217,16 @@ public:
         return recorded_;
     }
 
+    std::size_t Connections() const {
+        std::lock_guard lock(mutex_);
+        return connections_;
+    }
+
+    void SetKeepAlive(bool on) {
+        std::lock_guard lock(mutex_);
+        keepAlive_ = on;
+    }
+
     void ReleaseSilent() {
         {
             std::lock_guard lock(mutex_);
@@ -224,6 +252,11 @@ private:
         timeval timeout{5, 0};
         ::setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
         ::setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+        // An answer goes out as soon as it is written, as from a real
+        // server: on a kept connection its body would otherwise wait for the
+        // client's (delayed) acknowledgement of its head, 40 ms.
+        const int noDelay = 1;
+        ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
         {
             std::lock_guard lock(mutex_);
             if (stopping_) {
@@ -231,6 +264,7 @@ private:
                 return false;
             }
             open_.insert(sock);
+            ++connections_;
         }
         SSL* ssl = nullptr;
         bool ok = true;
@@ -241,8 +275,20 @@ private:
         if (ok) {
             Connection connection(sock, ssl);
             tConnection = &connection;
-            bool closed = false;
-            process_request(connection, true, closed, {});
+            // Requests one after another on the connection, as long as the
+            // client sends them (until it closes it, it idles too long, an
+            // answer ends it or the server stops).
+            for (std::size_t served = 1;; ++served) {
+                bool keep = false;
+                {
+                    std::lock_guard lock(mutex_);
+                    keep = keepAlive_ && !stopping_ && served < kMaxRequests;
+                }
+                bool closed = false;
+                connection.NextRequest();
+                if (!process_request(connection, !keep, closed, {}) || closed || !keep) break;
+                if (!connection.AwaitsMore(kIdleTimeout)) break;
+            }
             tConnection = nullptr;
             if (ssl != nullptr && !connection.dropped()) SSL_shutdown(ssl);
         }
@@ -333,8 +379,14 @@ private:
         return best ? *best : FakeHttpServer::Handler{};
     }
 
+    static constexpr int kWorkers = 64;
+    static constexpr std::size_t kMaxRequests = 100000; // on one connection
+    static constexpr std::chrono::milliseconds kIdleTimeout{5000};
+
     SSL_CTX* ctx_ = nullptr;
     int port_ = 0;
+    std::size_t connections_ = 0;
+    bool keepAlive_ = true;
     std::thread listener_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -422,6 +474,8 @@ std::vector<RecordedRequest> FakeHttpServer::requests() const { return impl_->Re
 
 void FakeHttpServer::SetObserver(Observer observer) { impl_->SetObserver(std::move(observer)); }
 std::size_t FakeHttpServer::requestCount() const { return impl_->Requests().size(); }
+std::size_t FakeHttpServer::connectionCount() const { return impl_->Connections(); }
+void FakeHttpServer::SetKeepAlive(bool on) { impl_->SetKeepAlive(on); }
 void FakeHttpServer::ReleaseSilent() { impl_->ReleaseSilent(); }
 void FakeHttpServer::Stop() { impl_->StopAll(); }
 

@@ -6,8 +6,10 @@
 // The HTTPS form serves the process's TestCertificate, so clients verify it
 // by trusting caFile().
 //
-// Every connection carries one request (the server answers with
-// "Connection: close"). Handlers run on the server's worker threads.
+// Connections are kept alive, as a real server keeps them: a client sends
+// its next requests on the connection it opened, until it closes it, leaves
+// it idle for 5 s or an answer ends it (Drop, NeverAnswer, CutBody,
+// Trickle). Handlers run on the server's worker threads.
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -96,6 +98,14 @@ public:
 
     std::vector<RecordedRequest> requests() const;
     std::size_t requestCount() const;
+    // The connections accepted so far.
+    std::size_t connectionCount() const;
+    // Off: every connection carries one request (the answer says
+    // "Connection: close"). For tests of a connection that ends under a
+    // request (Drop, NeverAnswer): libcurl sends a request again, once and
+    // unasked, on a new connection when a kept one ends under it without a
+    // word, which a test counting the requests of a drop would see.
+    void SetKeepAlive(bool on);
     // Drops every connection held by NeverAnswer (later ones are held again).
     void ReleaseSilent();
     // Stops accepting and ends every open connection; the destructor calls it.

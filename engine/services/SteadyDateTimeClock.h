@@ -11,6 +11,9 @@ namespace engine {
 class SteadyDateTimeClock {
 public:
     static DeviceClock::TimePoint Now();
+    // Takes a new reading of the device clock now. A scripted run does when
+    // its virtual time has run ahead of the server's clock (app/main.cpp).
+    static void Resync();
 };
 
 } // namespace engine

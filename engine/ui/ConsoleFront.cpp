@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cctype>
 #include <cstring>
 #include <cmath>
@@ -10,7 +9,6 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
-#include <thread>
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -495,15 +493,8 @@ void ConsoleFront::Advance(double seconds) {
     if (seconds <= 0) return;
     seconds = std::min(seconds, kMaxSeconds);
     const int frames = std::max(1, static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-6)));
-    auto* virtualClock = dynamic_cast<VirtualClock*>(&engine.clock());
     for (int i = 0; i < frames && !engine.quitRequested(); ++i) {
-        if (virtualClock) {
-            virtualClock->Advance(kFrameSeconds);
-        } else {
-            const double due = engine.clock().Now() + kFrameSeconds;
-            while (engine.clock().Now() < due)
-                std::this_thread::sleep_for(std::chrono::duration<double>(due - engine.clock().Now()));
-        }
+        engine.clock().Pass(kFrameSeconds);
         engine.Frame();
     }
 }

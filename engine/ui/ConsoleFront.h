@@ -24,8 +24,9 @@
 // A tap by name is a touch at the object (EventSystem::TryTap): one that
 // lands on something else is refused with what covers it. After tap, back
 // and up the front lets kSettleSeconds pass, so that the screens' show and
-// hide effects have run. Time passes by whole frames (1/45 s): on a virtual
-// clock at once, on the real clock as it runs.
+// hide effects have run. Time passes by whole frames (1/45 s), each let
+// pass by the engine's clock (Clock::Pass): a virtual clock moves at once
+// (at the real pace while an answer is awaited), the real clock as it runs.
 //
 // A calm screen: the whole screen is printed again only when its structure
 // changes (the scene, the open screens, the widgets shown, their indexes and

@@ -190,6 +190,38 @@ TEST_F(HttpClientTest, ARouteSequenceAnswersRequestByRequest) {
     EXPECT_EQ(server.requestCount(), 4u);
 }
 
+// One handshake per server: the calls after the first travel on the
+// connection it opened (the client keeps it in its connection cache), until
+// an answer ends it; another server gets a connection of its own.
+TEST_F(HttpClientTest, CallsToTheSameServerTravelOnTheConnectionTheFirstOpened) {
+    server.Route("POST", "/lobby", FakeResponse::Text(200, "lobby"));
+    auto cut = FakeResponse::Text(200, "cut short");
+    cut.action = FakeResponse::Action::CutBody;
+    server.Route("POST", "/cut", cut);
+    const auto post = [&](const FakeHttpServer& to, const std::string& path) {
+        return Wait(client.Post(to.url(path), {}, "{}"));
+    };
+    EXPECT_EQ(post(server, "/lobby").body, "lobby");
+    EXPECT_EQ(post(server, "/lobby").body, "lobby");
+    EXPECT_EQ(Wait(client.Get(server.url("/status"))).status, 404);
+    EXPECT_EQ(server.requestCount(), 3u);
+    EXPECT_EQ(server.connectionCount(), 1u);
+
+    FakeHttpServer other{FakeHttpServer::Scheme::Https};
+    other.Route("POST", "/lobby", FakeResponse::Text(200, "other"));
+    EXPECT_EQ(post(other, "/lobby").body, "other");
+    EXPECT_EQ(post(server, "/lobby").body, "lobby");
+    EXPECT_EQ(other.connectionCount(), 1u);
+    EXPECT_EQ(server.connectionCount(), 1u);
+
+    // An answer that ends its connection: the next call opens a new one.
+    EXPECT_EQ(post(server, "/cut").outcome, HttpOutcome::Failed);
+    EXPECT_EQ(post(server, "/lobby").body, "lobby");
+    EXPECT_EQ(post(server, "/lobby").body, "lobby");
+    EXPECT_EQ(server.connectionCount(), 2u);
+    EXPECT_EQ(server.requestCount(), 7u);
+}
+
 TEST_F(HttpClientTest, RefusedConnectionHasNoResponse) {
     std::string url;
     {

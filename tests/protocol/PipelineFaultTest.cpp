@@ -90,6 +90,9 @@ class PipelineFault : public PipelineTest, public ::testing::WithParamInterface<
 
 TEST_P(PipelineFault, EndsOnceAndReturnsToThePoolOnce) {
     const Fault& fault = GetParam();
+    // The rows count the sendings of a call whose connection is lost under
+    // it: on a kept connection libcurl would add a resend of its own.
+    server.SetKeepAlive(false);
     server.RouteSequence("POST", "/fishing/succ", fault.answers);
     screens.answers.assign(fault.popupAnswers.begin(), fault.popupAnswers.end());
     if (fault.encrypt) {

@@ -171,6 +171,9 @@ class PipelineTable : public PipelineTest, public ::testing::WithParamInterface<
 
 TEST_P(PipelineTable, CallEndsAsTheTableSays) {
     const Row& row = GetParam();
+    // The rows count the sendings of a call whose connection is lost under
+    // it: on a kept connection libcurl would add a resend of its own.
+    server.SetKeepAlive(false);
     server.RouteSequence("POST", "/fishing/succ", row.answers);
     Skerry::QX_PoolManager::Instance()->bLoaded = row.preload;
     settings.maxAnswerBytes = row.maxAnswerBytes;
