@@ -3,13 +3,14 @@
 //
 // The indicator is a full-screen layer of the overlay drawn above the pages
 // and the popups and below the system popups (where the request pipeline's
-// own notices must stay answerable): while it shows it takes every touch
-// that would reach a page or a popup, and the navigator drops the back key
-// unless a system popup lies on top. It shows while its switch is on
-// (QX_UiManager::SetLoading, the scene loading) or while any hold taken here
-// lives: each server call keeps one from its send to its answer, so two
-// overlapping calls never uncover each other's screen, and the switch does
-// not undo them.
+// own notices must stay answerable). It shows while its switch is on
+// (QX_UiManager::SetLoading: the title, the scene loading, the purchase
+// sequence) or while any hold taken here lives: each server call keeps one
+// from its send to its answer, so two overlapping calls never uncover each
+// other's screen, and the switch does not undo them. While a hold lives it
+// takes every touch that would reach a page or a popup, and the navigator
+// drops the back key unless a system popup lies on top; shown by its switch
+// alone it lets the screen below be used, as it always did.
 #include <memory>
 
 namespace Skerry {

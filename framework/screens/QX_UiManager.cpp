@@ -165,6 +165,7 @@ void QX_UiManager::MakeMissingParts() {
                                  .Add<engine::Image>([](engine::Image& backdrop) { backdrop.color = engine::Color(0, 0, 0, 0); })
                                  .Children({engine::ImageNode("imgLoading", "loading").Size(120, 120)}));
         if (auto* canvas = innerLoading->GetComponent<engine::Canvas>()) canvas->overrideSorting = true;
+        if (auto* spinner = engine::FindWidget<engine::Image>(*innerLoading, "imgLoading")) spinner->raycastTarget = false;
         innerLoading->SetActive(false);
     }
     // The toast and the banner wait hidden until their features show them.
@@ -276,9 +277,16 @@ LoadingState& Loading() {
 
 // Made when missing only on the way up: a release (also one during a reset
 // of the world) never makes an overlay.
+// Only the requests' holds take the touches: the switch alone (the title,
+// a scene load behind its blind, the purchase sequence between its calls)
+// shows the indicator over a screen that stays usable.
 void ShowLoading(bool makeOverlay = false) {
     if (!makeOverlay && !QX_UiManager::HasInstance()) return;
-    if (auto& go = QX_UiManager::Instance()->innerLoading) go->SetActive(Loading().switchOn || Loading().holds > 0);
+    auto& go = QX_UiManager::Instance()->innerLoading;
+    if (!go) return;
+    const bool holding = Loading().holds > 0;
+    go->SetActive(Loading().switchOn || holding);
+    if (auto* backdrop = go->GetComponent<engine::Image>()) backdrop->raycastTarget = holding;
 }
 
 // One hold; dropping it releases it. A hold made before a reset of the
