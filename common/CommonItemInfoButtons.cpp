@@ -16,6 +16,7 @@
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/GameMessenger.h"
 #include "framework/screens/QX_Localization.h"
@@ -258,7 +259,9 @@ void CommonItemInfo_Buttons_Shop::OnBtnBuy() {
         return;
     }
     const auto self = RefOf(this);
-    const auto success = [self] {
+    // The button stays held while the purchase is out: the hold goes with
+    // the last copy of this callback, which the purchase keeps until it ends.
+    const auto success = [self, hold = Skerry::RequestGuard::Take(ButtonOf("Button_Buy"))] {
         if (auto* set = self.get()) set->CallBackSuccessResult();
     };
     if (isPartnerItem) {
@@ -279,7 +282,7 @@ void CommonItemInfo_Buttons_Shop::GoPurchaseCurrencyShop() {
     if (!shop || !_shopRecord) return;
     Skerry::QX_UiManager::Instance()->SetLoading(true); // the purchase sequence turns it off
     const auto self = RefOf(this);
-    shop->PurchaseCurrencyShop(*_shopRecord, [self] {
+    shop->PurchaseCurrencyShop(*_shopRecord, [self, hold = Skerry::RequestGuard::Take(ButtonOf("Button_Buy"))] {
         if (auto* set = self.get()) set->CallBackSuccessResult();
     });
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenStack.h"
+#include "framework/screens/LoadingIndicator.h"
 
 namespace Skerry {
 
@@ -328,6 +329,10 @@ void FlowNavigation::ProcessBackKey() {
     if (IsWorking() || _history.empty()) return;
     const PathPtr top = _history.back();
     if (top->type == PathType::Scene) return;
+    // While a request holds the loading indicator the key must not close
+    // the screen its answer is for. Only a system popup, drawn above the
+    // indicator, still hears it.
+    if (top->layer != UiLayer::System && LoadingIndicator::Holds() > 0) return;
     ViewController* view = top->uiEntity.get();
     if (!view) {
         // Its view was destroyed from outside: the entry goes, so the key

@@ -23,6 +23,8 @@
 #include "framework/PlaykitExtension.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/RequestGuard.h"
+#include "protocol/HoldUntilAnswered.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/GameMessenger.h"
 #include "framework/screens/QX_Localization.h"
@@ -453,7 +455,9 @@ engine::Routine Inventory_Ui::RequestShopInfo() {
         engine::Log::Error("no shop view model is installed: the shop cannot open");
         co_return;
     }
-    const auto handle = shop->RequestShopInfo();
+    // One shop page per answer: the button is held until it comes.
+    const auto handle = Rivercast::HoldUntilAnswered(
+        shop->RequestShopInfo(), Skerry::RequestGuard::Take(engine::FindWidget<engine::Button>(gameObject(), "Button_Shop")));
     co_await handle;
     if (!handle->IsSuccess()) co_return; // the page stays as it was
     FlowNavigationHelper::PushPage(ePageUi::Shop_Ui, parameters);

@@ -15,12 +15,14 @@
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/ScreenTemplates.h"
 #include "framework/screens/ViewParts.h"
 #include "player/PlayerData.h"
 #include "player/PlayerViewModel.h"
+#include "protocol/HoldUntilAnswered.h"
 #include "protocol/services/ItemServices.h"
 
 namespace {
@@ -107,11 +109,13 @@ void Popup_InventorySlotBuy::OnBtnOk() {
     }
     const engine::Ref<Popup_InventorySlotBuy> self(this);
     using Rivercast::Service::ExtendBagService;
-    ExtendBagService::Spawn()->Request(true)->OnSuccess([self](const ExtendBagService::ResponseContext& answer) {
-        if (answer.player)
-            if (const auto players = Rivercast::GameIoc::PlayerViewModel()) players->UpdatePlayer(answer.player);
-        if (auto* popup = self.get()) popup->SuccessSlotBuy();
-    });
+    Rivercast::HoldUntilAnswered(ExtendBagService::Spawn()->Request(true),
+                                 Skerry::RequestGuard::Take(engine::FindWidget<engine::Button>(gameObject(), "Button_Ok")))
+        ->OnSuccess([self](const ExtendBagService::ResponseContext& answer) {
+            if (answer.player)
+                if (const auto players = Rivercast::GameIoc::PlayerViewModel()) players->UpdatePlayer(answer.player);
+            if (auto* popup = self.get(); popup && popup->IsVisible) popup->SuccessSlotBuy();
+        });
 }
 
 void Popup_InventorySlotBuy::OnBtnCancel() { Rivercast::FlowNavigationHelper::Pop(this); }

@@ -26,6 +26,7 @@
 #include "framework/screens/GameMessenger.h"
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_Sound.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/ScreenTemplates.h"
 #include "framework/screens/Shown.h"
 #include "framework/screens/ViewParts.h"
@@ -35,6 +36,7 @@
 #include "items/ItemInfo.h"
 #include "items/screens/ItemReinforceCostPanels.h"
 #include "player/PlayerViewModel.h"
+#include "protocol/HoldUntilAnswered.h"
 #include "protocol/services/ItemServices.h"
 
 using Rivercast::FlowNavigationHelper;
@@ -219,7 +221,6 @@ void Popup_ItemReinforce::Show(const Skerry::ParametersReader& parameters) {
     Awake();
     isReinforceAni = false;
     _resultOpened = false;
-    _attemptOut = nullptr;
     selectNeedItemUid = 0;
     if (auto* animator = GetComponent<engine::Animator>()) animator->Play(kIdleState);
     itemInfo = parameters.GetValueOrDefault<std::shared_ptr<ItemInfo>>("item_info", nullptr);
@@ -293,8 +294,40 @@ void Popup_ItemReinforce::SetReinforceSuccesRateInfo(int reinforceType, int rein
             sys::Format("{0} {1}%", Text("Item_Reinforce_Probability", Skerry::eTextCategory::Item), rate));
 }
 
+namespace {
+
+// What one attempt paid with. Its answer takes this from the bag, whatever
+// tab or coupon the popup shows when it comes, and also when the popup has
+// closed meanwhile.
+struct SentReinforce {
+    std::shared_ptr<ItemInfo> item;
+    std::shared_ptr<tb_ItemReinforceEx> step;
+    eItemReinforceCostType costType = eItemReinforceCostType::Item;
+    int couponIndex = 0;
+    NeedType needType = NeedType::None;
+    int needUid = 0;
+};
+
+void ApplyReinforce(const SentReinforce& sent, bool success) {
+    const auto inventory = Rivercast::GameIoc::InventoryViewModel();
+    if (!inventory || !sent.step) return;
+    switch (sent.costType) {
+    case eItemReinforceCostType::Coupon: inventory->RemoveStackItemCount(sent.couponIndex, 1); break;
+    case eItemReinforceCostType::Item:
+        if (sent.needType == NeedType::StackItem)
+            inventory->RemoveStackItemCount(sent.step->CostItemIndex, sent.step->CostItemCount);
+        else if (sent.needType == NeedType::Item && sent.needUid != 0)
+            inventory->RemoveHaveItem(sent.step->CostItemType, sent.needUid, 1);
+        break;
+    default: break; // coral: the currencies came with the player record
+    }
+    if (success && sent.item) inventory->SetReinforceItem(*sent.item);
+}
+
+} // namespace
+
 void Popup_ItemReinforce::OnBtnOk() {
-    if (!itemInfo || isReinforceAni || (_attemptOut && _attemptOut())) return;
+    if (!itemInfo || isReinforceAni) return;
     Skerry::QX_Sound::Instance().PlayUiButtonSound();
     using Rivercast::Service::ReinforceService;
     auto service = ReinforceService::Spawn();
@@ -302,8 +335,13 @@ void Popup_ItemReinforce::OnBtnOk() {
     service->Context->cost_Type = nowCostType;
     service->Context->cost_Item_Idx = 0;
     service->Context->coupon_Index = 0;
+    SentReinforce sent;
+    sent.item = itemInfo;
+    sent.step = tbItemReinforce;
+    sent.costType = static_cast<eItemReinforceCostType>(nowCostType);
     if (nowCostType == static_cast<int>(eItemReinforceCostType::Coupon)) {
         if (auto* p = itemReinforceCostType_Coupon.get()) service->Context->coupon_Index = p->selectCouponIndex;
+        sent.couponIndex = service->Context->coupon_Index;
     } else if (nowCostType == static_cast<int>(eItemReinforceCostType::Item)) {
         selectNeedItemUid = 0;
         auto* p = itemReinforceCostType_Item.get();
@@ -312,35 +350,28 @@ void Popup_ItemReinforce::OnBtnOk() {
         // Only a chosen piece travels as the material; a stack is counted
         // by the server from the step's row.
         if (p && p->eNeedItemType == NeedType::Item) service->Context->cost_Item_Idx = selectNeedItemUid;
+        sent.needType = p ? p->eNeedItemType : NeedType::None;
+        sent.needUid = selectNeedItemUid;
     }
     const engine::Ref<Popup_ItemReinforce> self(this);
-    const auto attempt = service->Request(true)->OnSuccess([self](const ReinforceService::ResponseContext& answer) {
-        if (const auto player = Rivercast::GameIoc::PlayerViewModel()) player->UpdatePlayer(answer.player);
-        if (auto* popup = self.get()) popup->ResultReinforce(answer.success);
-    });
-    _attemptOut = [attempt] { return attempt && attempt->keepWaiting(); };
+    Rivercast::HoldUntilAnswered(service->Request(true),
+                                 Skerry::RequestGuard::Take(btnReinforce.get()))
+        ->OnSuccess([self, sent](const ReinforceService::ResponseContext& answer) {
+            if (const auto player = Rivercast::GameIoc::PlayerViewModel()) player->UpdatePlayer(answer.player);
+            ApplyReinforce(sent, answer.success);
+            auto* popup = self.get();
+            if (popup && popup->IsVisible && popup->itemInfo == sent.item) {
+                popup->ResultReinforce(answer.success);
+                return;
+            }
+            // The popup was closed meanwhile: the page shows the bag as it
+            // is now, and no result opens over whatever is on screen.
+            Rivercast::GameMessenger::Instance().Send(InventoryUiMessages::RefreshAllMessage{});
+        });
 }
 
 void Popup_ItemReinforce::ResultReinforce(bool success) {
     isSuccessReinforce = success;
-    const auto inventory = Rivercast::GameIoc::InventoryViewModel();
-    if (inventory && tbItemReinforce) {
-        switch (static_cast<eItemReinforceCostType>(nowCostType)) {
-        case eItemReinforceCostType::Coupon:
-            if (auto* p = itemReinforceCostType_Coupon.get()) inventory->RemoveStackItemCount(p->selectCouponIndex, 1);
-            break;
-        case eItemReinforceCostType::Item:
-            if (auto* p = itemReinforceCostType_Item.get()) {
-                if (p->eNeedItemType == NeedType::StackItem)
-                    inventory->RemoveStackItemCount(tbItemReinforce->CostItemIndex, tbItemReinforce->CostItemCount);
-                else if (p->eNeedItemType == NeedType::Item && selectNeedItemUid != 0)
-                    inventory->RemoveHaveItem(tbItemReinforce->CostItemType, selectNeedItemUid, 1);
-            }
-            break;
-        default: break; // coral: the currencies came with the player record
-        }
-        if (success && itemInfo) inventory->SetReinforceItem(*itemInfo);
-    }
     isReinforceAni = true;
     SetBtnReinforceInteractable(false);
     if (auto* animator = GetComponent<engine::Animator>()) animator->Play(kReinforceState, -1, 0.0f);

@@ -123,7 +123,4 @@ private:
     engine::Ref<ItemReinforceCostType_Coupon> itemReinforceCostType_Coupon;
     bool _wired = false;
     bool _resultOpened = false;
-    // Whether the attempt sent last is still out: a second tap meanwhile
-    // would send (and spend for) a second attempt.
-    std::function<bool()> _attemptOut;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/Popup_CommonItemInfo.h"
 #include "data/AtlasImage.h"
 #include "data/TableData.h"
 #include "engine/GameObject.h"
@@ -20,6 +21,7 @@
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Sound.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/ScreenTemplates.h"
 #include "framework/screens/ViewParts.h"
 #include "items/InventoryUiMessages.h"
@@ -28,6 +30,7 @@
 #include "items/ItemInfo.h"
 #include "items/screens/ItemPopupParts.h"
 #include "player/PlayerViewModel.h"
+#include "protocol/HoldUntilAnswered.h"
 #include "protocol/services/ItemServices.h"
 
 namespace {
@@ -101,17 +104,18 @@ void Popup_ItemSell::Awake() {
     Skerry::OnClick(engine::FindWidget<engine::Button>(go, "Button_Cancel"), this, &P::OnBtnCancel);
 }
 
-bool Popup_ItemSell::IsStack() const {
-    if (!itemInfo || ItemData::IsCapsuleItem(itemInfo->itemType)) return false;
+bool Popup_ItemSell::IsStackItem(const ItemInfo& item) {
+    if (ItemData::IsCapsuleItem(item.itemType)) return false;
     const auto& items = Skerry::QX_DataManager::Instance().itemData;
-    return items && items->IsStackItem(itemInfo->itemType);
+    return items && items->IsStackItem(item.itemType);
 }
+
+bool Popup_ItemSell::IsStack() const { return itemInfo && IsStackItem(*itemInfo); }
 
 void Popup_ItemSell::Show(const Skerry::ParametersReader& parameters) {
     PopupViewController::Show(parameters);
     itemInfo = parameters.GetValueOrDefault<std::shared_ptr<ItemInfo>>("item_info", nullptr);
     sellItemCount = 1;
-    _requestOut = false;
     price = 0;
     engine::GameObject& go = gameObject();
     if (!itemInfo) {
@@ -153,31 +157,43 @@ void Popup_ItemSell::ButtonMaxStack() {
 
 void Popup_ItemSell::OnBtnOk() {
     if (!itemInfo || !Skerry::QX_App::Instance()->IsConnectServer()) return; // a sale needs the server
-    if (_requestOut) return;
-    _requestOut = true;
     using Rivercast::Service::SellItemService;
     auto service = SellItemService::Spawn();
-    service->Context->user_item_idx = itemInfo->itemUId;
-    service->Context->item_type = itemInfo->itemType;
-    service->Context->item_count = sellItemCount;
+    // The answer removes what was sent, whatever the popup shows by then.
+    const std::shared_ptr<ItemInfo> item = itemInfo;
+    const int count = sellItemCount;
+    service->Context->user_item_idx = item->itemUId;
+    service->Context->item_type = item->itemType;
+    service->Context->item_count = count;
     const engine::Ref<Popup_ItemSell> self(this);
-    service->Request(true)->OnSuccess([self](const SellItemService::ResponseContext& answer) {
-        if (answer.player)
-            if (const auto players = Rivercast::GameIoc::PlayerViewModel()) players->UpdatePlayer(answer.player);
-        if (auto* popup = self.get()) popup->SuccessSellItem();
-        Skerry::QX_App::AnalyseTracklet("item_sell");
-    })->OnSuccessContinueWith([self] {
-        if (auto* popup = self.get()) popup->_requestOut = false;
-    })->OnErrorContinueWith([self] {
-        if (auto* popup = self.get()) popup->_requestOut = false;
-    });
+    Rivercast::HoldUntilAnswered(service->Request(true),
+                                 Skerry::RequestGuard::Take(engine::FindWidget<engine::Button>(gameObject(), "Button_Ok")))
+        ->OnSuccess([self, item, count](const SellItemService::ResponseContext& answer) {
+            if (answer.player)
+                if (const auto players = Rivercast::GameIoc::PlayerViewModel()) players->UpdatePlayer(answer.player);
+            SuccessSellItem(self, item, count);
+            Skerry::QX_App::AnalyseTracklet("item_sell");
+        });
 }
 
-void Popup_ItemSell::SuccessSellItem() {
-    const auto item = itemInfo;
-    const int count = sellItemCount;
-    Rivercast::FlowNavigationHelper::Pop(this);
-    if (const auto inventory = Rivercast::GameIoc::InventoryViewModel(); inventory && item) inventory->RemoveHaveItem(*item, count);
+void Popup_ItemSell::SuccessSellItem(engine::Ref<Popup_ItemSell> self, const std::shared_ptr<ItemInfo>& item, int count) {
+    // The popup closes only while it still shows this sale.
+    if (auto* popup = self.get(); popup && popup->IsVisible && popup->itemInfo == item)
+        Rivercast::FlowNavigationHelper::Pop(popup);
+    const auto inventory = Rivercast::GameIoc::InventoryViewModel();
+    if (inventory && item) inventory->RemoveHaveItem(*item, count);
+    // A detail of the item opened again meanwhile offers it no longer once
+    // none of it is left.
+    const bool noneLeft = item && (!IsStackItem(*item) || !inventory || inventory->GetStackItemCount(item->itemIndex) <= 0);
+    if (noneLeft)
+        if (auto* detail = Rivercast::FlowNavigationHelper::GetPopupViewController<Popup_CommonItemInfo>(
+                Rivercast::ePopupUi::Popup_CommonItemInfo))
+            for (auto* buttons : detail->gameObject().GetComponentsInChildren<CommonItemInfo_Buttons_Inventory>(true))
+                if (buttons->itemInfo && buttons->itemInfo->itemUId == item->itemUId &&
+                    buttons->itemInfo->itemType == item->itemType) {
+                    Rivercast::FlowNavigationHelper::Pop(detail);
+                    break;
+                }
     Rivercast::GameMessenger::Instance().Send(InventoryUiMessages::RefreshAllMessage{});
     Skerry::QX_PopupManager::OpenPopupLobby(
         Skerry::ePopupType::ButtonType0,

@@ -5,6 +5,7 @@
 // sells for its repair cost less, never below nothing.
 #include <memory>
 
+#include "engine/Ref.h"
 #include "framework/screens/PopupViewController.h"
 
 class ItemInfo;
@@ -35,10 +36,11 @@ public:
 
 private:
     void SetCount(int count);
-    void SuccessSellItem();
+    // The sale's answer: the sent item and count leave the bag, also when the
+    // popup has closed meanwhile.
+    static void SuccessSellItem(engine::Ref<Popup_ItemSell> self, const std::shared_ptr<ItemInfo>& item, int count);
+    static bool IsStackItem(const ItemInfo& item);
     bool IsStack() const;
     std::shared_ptr<tb_ItemEx> _row;
-    // A sale is out: a second tap before its answer would sell again.
-    bool _requestOut = false;
     bool _wired = false;
 };

@@ -27,6 +27,7 @@
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Sound.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/ScreenTemplates.h"
 #include "framework/screens/Shown.h"
 #include "framework/screens/ViewParts.h"
@@ -38,6 +39,7 @@
 #include "partners/PartnerViewModel.h"
 #include "partners/model/PartnerItemPair.h"
 #include "player/PlayerViewModel.h"
+#include "protocol/HoldUntilAnswered.h"
 #include "protocol/services/ItemServices.h"
 
 using Rivercast::FlowNavigationHelper;
@@ -454,16 +456,53 @@ void Popup_ItemTrade::OnBtnTrade() {
 
 namespace {
 
-// The pair's piece for a chosen need slot, when the pair answers it: an
-// item of the slot's kind and index, or a partner entry of its index.
-std::shared_ptr<ItemInfo> ChosenItemFor(const ItemTrade_NeedItemInfo& need, int kind, int index) {
-    const auto& item = need.choiceItemInfo;
+// What one trade sent. Its answer takes the needs of this, whatever the popup
+// shows when it comes (another count, tab or target), and takes them also
+// when the popup has closed meanwhile.
+struct SentTrade {
+    std::shared_ptr<tb_ItemTradeEx> row;
+    int count = 1;
+    std::shared_ptr<ItemInfo> chosenItem;
+    std::shared_ptr<PartnerItemPair> chosenPartner;
+};
+
+// The piece chosen for a need slot, when it answers the slot: an item of the
+// slot's kind and index, or a partner entry of its index.
+std::shared_ptr<ItemInfo> ChosenItemFor(const SentTrade& sent, int kind, int index) {
+    const auto& item = sent.chosenItem;
     return item && item->itemType == kind && item->itemIndex == index ? item : nullptr;
 }
 
-std::shared_ptr<PartnerItemPair> ChosenPartnerFor(const ItemTrade_NeedItemInfo& need, int index) {
-    const auto& pair = need.choicePartnerItemInfo;
+std::shared_ptr<PartnerItemPair> ChosenPartnerFor(const SentTrade& sent, int index) {
+    const auto& pair = sent.chosenPartner;
     return pair && pair->Item && pair->Item->item_idx == index ? pair : nullptr;
+}
+
+// Takes the needs of the trade that was sent out of the bag.
+void RemoveTradeNeeds(const SentTrade& sent) {
+    if (!sent.row) return;
+    const long long t = sent.count;
+    const auto inventory = Rivercast::GameIoc::InventoryViewModel();
+    const auto partners = Rivercast::GameIoc::PartnerViewModel();
+    const auto& kinds = sent.row->NeedItemType_Normalized;
+    const auto& indexes = sent.row->NeedItemIndex_Normalized;
+    const auto& counts = sent.row->NeedItemCount_Normalized;
+    for (std::size_t i = 0; i < counts.size() && i < kinds.size() && i < indexes.size(); ++i) {
+        const int n = counts[i];
+        if (n <= 0) continue;
+        const int kind = kinds[i];
+        const int index = indexes[i];
+        const int amount = ItemPopupParts::ClampToInt(t * n);
+        if (kind >= 1 && kind <= 4) {
+            if (const auto item = ChosenItemFor(sent, kind, index); item && inventory) inventory->RemoveHaveItem(*item, 1);
+        } else if (kind == 9) {
+            if (inventory) inventory->RemoveStackItemCount(index, amount);
+        } else if (IsPartnerKind(kind) && partners && !partners->GetPartnerItems(index).empty()) {
+            const auto partnerRow = TableData::Instance().GetPartnerItem(index);
+            if (partnerRow && partnerRow->ItemStack > 1) partners->RemoveStackItem(index, amount);
+            else if (const auto pair = ChosenPartnerFor(sent, index)) partners->RemoveItem(pair->Item->idx);
+        }
+    }
 }
 
 } // namespace
@@ -472,6 +511,7 @@ void Popup_ItemTrade::GoItemTrade() {
     const auto row = SelectedRow();
     const auto* need = needItemInfo.get();
     if (!row || !need) return;
+    SentTrade sent{row, need->tradeCount, need->choiceItemInfo, need->choicePartnerItemInfo};
     int uid = 0;
     const auto& kinds = row->NeedItemType_Normalized;
     const auto& indexes = row->NeedItemIndex_Normalized;
@@ -480,10 +520,10 @@ void Popup_ItemTrade::GoItemTrade() {
         if (counts[i] <= 0) continue;
         const int kind = kinds[i];
         if (kind >= 1 && kind <= 4) {
-            if (const auto item = ChosenItemFor(*need, kind, indexes[i])) uid = item->itemUId;
+            if (const auto item = ChosenItemFor(sent, kind, indexes[i])) uid = item->itemUId;
             else engine::Log::Warning(sys::Format("Trade {0}: need slot {1} has no chosen item", row->Index, i));
         } else if (IsPartnerKind(kind) && kind != 38) {
-            if (const auto pair = ChosenPartnerFor(*need, indexes[i])) uid = pair->Item->idx;
+            if (const auto pair = ChosenPartnerFor(sent, indexes[i])) uid = pair->Item->idx;
             else engine::Log::Warning(sys::Format("Trade {0}: need slot {1} has no chosen partner item", row->Index, i));
         }
     }
@@ -492,57 +532,36 @@ void Popup_ItemTrade::GoItemTrade() {
     using Rivercast::Service::ExchangeItemService;
     auto service = ExchangeItemService::Spawn();
     service->Context->item_trade_idx = row->Index;
-    service->Context->item_trade_count = need->tradeCount;
+    service->Context->item_trade_count = sent.count;
     service->Context->user_item_idx = uid;
     const engine::Ref<Popup_ItemTrade> self(this);
-    service->Request(true)->OnSuccess([self](const ExchangeItemService::ResponseContext& answer) {
-        if (answer.player)
-            if (const auto players = Rivercast::GameIoc::PlayerViewModel()) players->UpdatePlayer(answer.player);
-        auto* popup = self.get();
-        if (popup) popup->itemTradeSuccessType = static_cast<eItemTradeSuccessType>(answer.succes_type);
-        if (answer.exchange_partner_item) {
-            if (popup) popup->exchangedPartnerItem = answer.exchange_partner_item;
-            Skerry::QX_App::AnalyseTracklet("item_trade");
-            if (const auto partners = Rivercast::GameIoc::PartnerViewModel())
-                partners->AddItem(*answer.exchange_partner_item, true);
-        } else if (answer.exchange_item) {
-            if (popup) popup->exchangedItem = answer.exchange_item;
-            Skerry::QX_App::AnalyseTracklet("item_trade");
-            if (const auto inventory = Rivercast::GameIoc::InventoryViewModel()) inventory->AddItem(*answer.exchange_item, 1);
-        } else {
-            engine::Log::Warning("The trade's answer carries no received item");
-        }
-        if (popup) popup->SuccessItemTrade();
-    });
+    Rivercast::HoldUntilAnswered(service->Request(true),
+                                 Skerry::RequestGuard::Take(ButtonOf(gameObject(), "Button_Trade")))
+        ->OnSuccess([self, sent](const ExchangeItemService::ResponseContext& answer) {
+            if (answer.player)
+                if (const auto players = Rivercast::GameIoc::PlayerViewModel()) players->UpdatePlayer(answer.player);
+            auto* popup = self.get();
+            if (popup) popup->itemTradeSuccessType = static_cast<eItemTradeSuccessType>(answer.succes_type);
+            if (answer.exchange_partner_item) {
+                if (popup) popup->exchangedPartnerItem = answer.exchange_partner_item;
+                Skerry::QX_App::AnalyseTracklet("item_trade");
+                if (const auto partners = Rivercast::GameIoc::PartnerViewModel())
+                    partners->AddItem(*answer.exchange_partner_item, true);
+            } else if (answer.exchange_item) {
+                if (popup) popup->exchangedItem = answer.exchange_item;
+                Skerry::QX_App::AnalyseTracklet("item_trade");
+                if (const auto inventory = Rivercast::GameIoc::InventoryViewModel())
+                    inventory->AddItem(*answer.exchange_item, 1);
+            } else {
+                engine::Log::Warning("The trade's answer carries no received item");
+            }
+            RemoveTradeNeeds(sent);
+            // The result opens over the popup only while it is still shown.
+            if (popup && popup->IsVisible) popup->SuccessItemTrade();
+        });
 }
 
 void Popup_ItemTrade::SuccessItemTrade() {
-    const auto row = SelectedRow();
-    const auto* need = needItemInfo.get();
-    if (row && need) {
-        const long long t = need->tradeCount;
-        const auto inventory = Rivercast::GameIoc::InventoryViewModel();
-        const auto partners = Rivercast::GameIoc::PartnerViewModel();
-        const auto& kinds = row->NeedItemType_Normalized;
-        const auto& indexes = row->NeedItemIndex_Normalized;
-        const auto& counts = row->NeedItemCount_Normalized;
-        for (std::size_t i = 0; i < counts.size() && i < kinds.size() && i < indexes.size(); ++i) {
-            const int n = counts[i];
-            if (n <= 0) continue;
-            const int kind = kinds[i];
-            const int index = indexes[i];
-            const int amount = ItemPopupParts::ClampToInt(t * n);
-            if (kind >= 1 && kind <= 4) {
-                if (const auto item = ChosenItemFor(*need, kind, index); item && inventory) inventory->RemoveHaveItem(*item, 1);
-            } else if (kind == 9) {
-                if (inventory) inventory->RemoveStackItemCount(index, amount);
-            } else if (IsPartnerKind(kind) && partners && !partners->GetPartnerItems(index).empty()) {
-                const auto partnerRow = TableData::Instance().GetPartnerItem(index);
-                if (partnerRow && partnerRow->ItemStack > 1) partners->RemoveStackItem(index, amount);
-                else if (const auto pair = ChosenPartnerFor(*need, index)) partners->RemoveItem(pair->Item->idx);
-            }
-        }
-    }
     if (auto* target = targetItemInfo.get()) target->SetHaveCount();
     SetData();
     auto* result = FlowNavigationHelper::PushPopup<Popup_ItemTradeResult>(Rivercast::ePopupUi::Popup_ItemTradeResult);

@@ -20,6 +20,7 @@
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Util.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/GameMessenger.h"
 #include "framework/screens/QX_Localization.h"
@@ -31,6 +32,7 @@
 #include "items/InventoryViewModel.h"
 #include "items/ItemData.h"
 #include "items/ItemInfo.h"
+#include "protocol/HoldUntilAnswered.h"
 #include "protocol/services/ItemServices.h"
 
 using Skerry::SetShown;
@@ -162,9 +164,11 @@ void Popup_QuickEquipment::OnBtnQuickEquipment() {
     service->Context->user_item_idx_3 = itemsUid[2];
     service->Context->user_item_idx_4 = itemsUid[3];
     const engine::Ref<Popup_QuickEquipment> self(this);
-    service->Request(true)->OnSuccess([self](const ChangeItemService::ResponseContext&) {
-        if (auto* popup = self.get()) popup->SetSuccess();
-    });
+    Rivercast::HoldUntilAnswered(service->Request(true),
+                                 Skerry::RequestGuard::Take(engine::FindWidget<engine::Button>(gameObject(), "Button_QuickEquipment")))
+        ->OnSuccess([self](const ChangeItemService::ResponseContext&) {
+            if (auto* popup = self.get()) popup->SetSuccess();
+        });
 }
 
 void Popup_QuickEquipment::SetSuccess() {

@@ -25,6 +25,8 @@
 #include "framework/NetFormat.h"
 #include "framework/QX_App.h"
 #include "framework/QX_Define.h"
+#include "protocol/HoldUntilAnswered.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/GameMessenger.h"
@@ -226,15 +228,19 @@ void Popup_SupplyBoxInfo::OnClickPurchase() {
         return;
     }
     const engine::Ref<Popup_SupplyBoxInfo> self(this);
-    const auto done = [self] {
-        if (auto* popup = self.get()) popup->PurchaseDone();
-    };
+    // The buy button is held while the purchase is out: with the request's
+    // handle, or with the last copy of the sequence's completion.
+    auto hold = Skerry::RequestGuard::Take(_purchaseButton.get());
     if (_shopRecord->CostIndex == ShopProductPrice::kCashCostIndex) {
         // The purchase sequence takes the indicator down.
         Skerry::QX_UiManager::Instance()->SetLoading(true);
-        shop->PurchaseCurrencyShop(*_shopRecord, done);
+        shop->PurchaseCurrencyShop(*_shopRecord, [self, hold] {
+            if (auto* popup = self.get()) popup->PurchaseDone();
+        });
     } else {
-        shop->PurchaseSupplyBox(*_shopRecord)->OnSuccessContinueWith(done);
+        Rivercast::HoldUntilAnswered(shop->PurchaseSupplyBox(*_shopRecord), hold)->OnSuccessContinueWith([self] {
+            if (auto* popup = self.get()) popup->PurchaseDone();
+        });
     }
 }
 

@@ -15,6 +15,7 @@
 #include "framework/NetFormat.h"
 #include "framework/QX_Util.h"
 #include "framework/screens/BasePopup.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_Localization.h"
@@ -195,7 +196,10 @@ void ShopPackageViewController::Purchase(int productIndex, bool growth) {
     }
     const engine::Ref<ShopPackageViewController> self(this);
     // Paid: the package state again, then the confirmation and the new state.
-    shop->PurchaseCurrencyShop(*row, [self, shop, growth] {
+    // The buy buttons are held while the purchase is out.
+    auto hold = Skerry::RequestGuard::Take({engine::FindWidget<engine::Button>(gameObject(), "purchaseBtn1"),
+                                            engine::FindWidget<engine::Button>(gameObject(), "purchaseBtn2")});
+    shop->PurchaseCurrencyShop(*row, [self, shop, growth, hold] {
         auto confirmed = [self] {
             Skerry::QX_PopupManager::OpenPopupLobby(Skerry::ePopupType::ButtonType0,
                                                     Skerry::QX_Localization::Instance().GetTextCommon("Common_Success_Buy"),

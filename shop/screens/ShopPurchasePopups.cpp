@@ -14,6 +14,7 @@
 #include "engine/ui/ViewNode.h"
 #include "framework/NetFormat.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/GameMessenger.h"
 #include "framework/screens/QX_Localization.h"
@@ -115,7 +116,11 @@ void Popup_CoinShopBuy::OnBtnOk() {
     const auto shop = Shop();
     if (!shop || !_productRecord) return;
     const engine::Ref<Popup_CoinShopBuy> self(this);
-    shop->PurchaseCurrencyShop(*_productRecord, [self] {
+    // OK stays held while the purchase is out (the hold goes with the last
+    // copy of this callback, which the purchase keeps until it ends).
+    const auto ok = Buttons->find("Button_Ok");
+    auto hold = Skerry::RequestGuard::Take(ok != Buttons->end() ? ok->second.get() : nullptr);
+    shop->PurchaseCurrencyShop(*_productRecord, [self, hold] {
         auto* popup = self.get();
         if (!popup) return;
         if (auto didOk = popup->m_didOk) didOk();
@@ -193,7 +198,7 @@ void Popup_PartnerItemShopInfo::OnClickAccept() {
     const auto shop = Shop();
     if (!shop || !_productRecord) return;
     const engine::Ref<Popup_PartnerItemShopInfo> self(this);
-    shop->PurchasePartnerItemShop(*_productRecord, [self] {
+    shop->PurchasePartnerItemShop(*_productRecord, [self, hold = Skerry::RequestGuard::Take(_baseBind.Accept.get())] {
         Rivercast::GameMessenger::Instance().Send(RefreshShopMessage{});
         ThankForThePurchase();
         if (auto* popup = self.get()) FlowNavigationHelper::Pop(popup);

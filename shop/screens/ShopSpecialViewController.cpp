@@ -14,6 +14,7 @@
 #include "engine/ui/ViewNode.h"
 #include "framework/NetFormat.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/ViewParts.h"
@@ -130,7 +131,8 @@ void ShopSpecialViewController::PucharseDailyPackage1() {
         return;
     }
     const engine::Ref<ShopSpecialViewController> self(this);
-    shop->PurchaseCurrencyShop(*row, [self] {
+    // The buy button is held while its purchase is out.
+    shop->PurchaseCurrencyShop(*row, [self, hold = Skerry::RequestGuard::Take(purchaseBtn1.get())] {
         if (auto* popup = self.get(); popup && popup->IsVisible) popup->StartCoroutine(popup->RequestDailyPackageShopInfo());
     });
 }

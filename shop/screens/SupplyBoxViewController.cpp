@@ -23,6 +23,8 @@
 #include "engine/ui/ViewTemplates.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_App.h"
+#include "protocol/HoldUntilAnswered.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/GameMessenger.h"
@@ -302,7 +304,9 @@ void SupplyBoxViewController::OpenNextOfOpened() {
 
 engine::Routine SupplyBoxViewController::Open(int idx) {
     const auto boxes = _supplyBoxVm;
-    const auto handle = boxes->RequestSupplyBoxOpen(idx);
+    // One box per tap: the open button is held until this box's answer.
+    const auto handle = Rivercast::HoldUntilAnswered(boxes->RequestSupplyBoxOpen(idx),
+                                                     Skerry::RequestGuard::Take(_openBtn.get()));
     co_await handle;
     if (!handle->IsSuccess()) co_return;
     boxes->CurrentSupplyBoxIdx = idx;

@@ -548,3 +548,60 @@ TEST(ItemReinforceAbilityOrder, MainAndSubFirstThenEveryOtherTypeOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- a slow answer
+
+// The tab and the coupon change while the attempt is out (past the overlay,
+// which refuses the finger's taps): the answer takes the stones that were
+// paid, not the coupon shown when it comes.
+TEST_F(ItemReinforceTest, ATabAndACouponChosenWhileTheAttemptIsOutLeaveWhatWasPaidTaken) {
+    auto slow = Answer(true, 900, 58, 40);
+    slow.delay = std::chrono::milliseconds(700);
+    server.Route("POST", "/item/reinforce", slow);
+    Enter();
+    OpenReinforceFromTheBag();
+    ASSERT_EQ(Held(9001), 10);
+    ASSERT_EQ(Held(9002), 2);
+    ASSERT_EQ(engine::EventSystem::TryTap(*Find(kReinforce, "btnReinforce")).kind,
+              engine::EventSystem::TapResult::Kind::Tapped);
+    EXPECT_NE(engine::EventSystem::TryTap(*Find(kReinforce, "Button_Tab_off_2")).kind,
+              engine::EventSystem::TapResult::Kind::Tapped)
+        << "the tab switched while the attempt was out";
+    Find(kReinforce, "Button_Tab_off_2")->GetComponent<engine::Button>()->onClick.Invoke();
+    Find(kReinforce, "btnSelect_0")->GetComponent<engine::Button>()->onClick.Invoke();
+    ASSERT_TRUE(Shown(kReinforce, "couponSlot_0/selectedMark"));
+    ASSERT_TRUE(RunUntil([] { return Top() == kResult; }));
+    Settle();
+    EXPECT_EQ(Attempts().size(), 1u);
+    EXPECT_TRUE(Has(Attempts().front(), "\"cost_Type\":0")) << Attempts().front();
+    EXPECT_EQ(Held(9001), 8) << "the two stones paid";
+    EXPECT_EQ(Held(9002), 2) << "the coupon chosen after the send is kept";
+    EXPECT_EQ(ReedRod()->reinforceCount, 1);
+}
+
+// The back key before the answer is dropped: the popup stays for its answer,
+// which spends, raises the level and shows its result once.
+TEST_F(ItemReinforceTest, TheBackKeyBeforeTheAnswerLeavesThePopupToItsResult) {
+    auto slow = Answer(true, 900, 58, 40);
+    slow.delay = std::chrono::milliseconds(700);
+    server.Route("POST", "/item/reinforce", slow);
+    Enter();
+    OpenReinforceFromTheBag();
+    ASSERT_EQ(engine::EventSystem::TryTap(*Find(kReinforce, "btnReinforce")).kind,
+              engine::EventSystem::TapResult::Kind::Tapped);
+    FlowNavigationHelper::BackKey();
+    pump->Frames(5);
+    EXPECT_NE(Reinforce(), nullptr) << "the back key closed the popup under its answer";
+    ASSERT_TRUE(RunUntil([] { return Top() == kResult; }));
+    Settle();
+    EXPECT_EQ(Attempts().size(), 1u);
+    EXPECT_EQ(Held(9001), 8);
+    EXPECT_EQ(ReedRod()->reinforceCount, 1);
+    int results = 0;
+    for (const auto& e : engine::ScreenStack::OpenScreens()) results += e.name == kResult ? 1 : 0;
+    EXPECT_EQ(results, 1);
+}
+
+} // namespace

@@ -45,6 +45,7 @@
 #include "framework/QX_PlayerPrefs.h"
 #include "framework/screens/BasePopup.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/LoadingIndicator.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/Popup_Lobby.h"
 #include "framework/screens/PopupViewController.h"
@@ -607,6 +608,9 @@ TEST_F(LobbyScenarioTest, TheConsentScreensFromTheFirstStartToTheWithdrawal) {
         }
         ASSERT_NE(options(), nullptr);
         ASSERT_TRUE(options()->_EU_GdprObj->gameObject().activeInHierarchy()) << "shown in the consent list";
+        // A finger waits for the lobby's answers (the overlay takes the
+        // touches meanwhile).
+        ASSERT_TRUE(RunUntil([] { return Skerry::LoadingIndicator::Holds() == 0; }));
         engine::EventSystem::Tap(options()->_EU_GdprObj->gameObject());
         ASSERT_TRUE(RunUntil([&] { return shown(&GDPRManager::_PreferencesPrivacyPolicy); }));
     };

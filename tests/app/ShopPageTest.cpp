@@ -54,6 +54,7 @@
 #include "shop/screens/ShopViewController.h"
 #include "tests/app/OpenPopups.h"
 #include "tests/app/ScenarioClient.h"
+#include "partners/PartnerViewModel.h"
 #include "testing/PaymentLedger.h"
 
 namespace {
@@ -1028,5 +1029,114 @@ TEST_F(ShopOtherCellsTest, ThePartnerItemOfferBuysAndClosesAndStaysOpenWhenRefus
     EXPECT_NE(LastBody(server, "/shop/v2/buy").find("\"shop_product_idx\":15202"), std::string::npos);
     ASSERT_NE(Page(), nullptr) << "the page below rebuilt";
 }
+
+} // namespace
+
+namespace {
+
+// Two taps on Buy of a product's detail while the purchase is out (in one
+// frame and in two): one "/shop/v2/buy", one rod in the bag, one notice.
+class ShopBuyTwoTapsTest : public ShopBuyTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ShopBuyTwoTapsTest, TwoTapsOnBuyBuyOnce) {
+    EnterShop();
+    const json item = {{"idx", 77}, {"item_type", 1}, {"item_idx", 1002}, {"is_equip", false}, {"reinforce", 0},
+                       {"durability", 150}, {"count", 1}, {"tier", 1}};
+    auto slow = testing::FakeResponse::Text(200, json{{"code", 1000}, {"payment_flag", 0}, {"buy_count", 1},
+                                                      {"player", PlayerWithCoins(1001)}, {"item", item}}
+                                                     .dump());
+    slow.delay = std::chrono::milliseconds(700);
+    server.Route("POST", "/shop/v2/buy", slow);
+    OpenWith(5, 52);
+    OpenDetailOfFirstCell();
+    auto* root = Screen("Popup_CommonItemInfo");
+    auto* buy = root ? engine::FindWidget<engine::Button>(*root, "Button_Buy") : nullptr;
+    ASSERT_NE(buy, nullptr);
+    ASSERT_EQ(engine::EventSystem::TryTap(buy->gameObject()).kind, engine::EventSystem::TapResult::Kind::Tapped);
+    if (GetParam()) pump->Frame();
+    EXPECT_NE(engine::EventSystem::TryTap(buy->gameObject()).kind, engine::EventSystem::TapResult::Kind::Tapped)
+        << "the second tap was taken while the purchase was out";
+    ASSERT_TRUE(RunUntil([&] { return LobbyMessage() == "The item is in your bag."; })) << TopName();
+    Settle();
+    EXPECT_EQ(Count("/shop/v2/buy"), 1u);
+    EXPECT_EQ(Rivercast::GameIoc::InventoryViewModel()->GetItemCount(1002, 1), 1) << "one rod in the bag";
+    EXPECT_EQ(Rivercast::GameIoc::PlayerViewModel()->GetConsumeItemCount(6101), 1001);
+    int notices = 0;
+    for (const auto& e : engine::ScreenStack::OpenScreens()) notices += e.name == "Popup_Lobby" ? 1 : 0;
+    EXPECT_EQ(notices, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ShopBuyTwoTapsTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTwoFrames" : "InOneFrame"; });
+
+} // namespace
+
+namespace {
+
+// The partner item offer's Accept and the currency purchase popup's OK,
+// tapped twice while the purchase is out (in one frame and in two).
+class ShopOfferTwoTapsTest : public ShopOtherCellsTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void TapTwiceNow(const char* screen, const char* name) {
+        auto* root = Screen(screen);
+        auto* button = root ? engine::FindWidget<engine::Button>(*root, name) : nullptr;
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_EQ(engine::EventSystem::TryTap(button->gameObject()).kind, engine::EventSystem::TapResult::Kind::Tapped);
+        if (GetParam()) pump->Frame();
+        EXPECT_NE(engine::EventSystem::TryTap(button->gameObject()).kind, engine::EventSystem::TapResult::Kind::Tapped)
+            << "the second tap was taken while the purchase was out";
+    }
+    static int Notices() {
+        int n = 0;
+        for (const auto& e : engine::ScreenStack::OpenScreens()) n += e.name == "Popup_Lobby" ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_P(ShopOfferTwoTapsTest, ThePartnerItemOfferBuysOnce) {
+    EnterShop();
+    OpenWith(4, 41);
+    const json cake = {{"idx", 501}, {"item_idx", 7101}, {"count", 1}};
+    auto slow = testing::FakeResponse::Text(200, json{{"code", 1000}, {"payment_flag", 0}, {"buy_count", 1},
+                                                      {"player", PlayerWithCoins(1500)}, {"partner_inven", cake}}
+                                                     .dump());
+    slow.delay = std::chrono::milliseconds(700);
+    server.Route("POST", "/shop/v2/buy", slow);
+    auto parameters = FlowNavigationHelper::SpawnParam();
+    parameters->Set("product", Product(15202));
+    parameters->Set("item_record", TableData::Instance().GetPartnerItem(7101));
+    Push(Rivercast::ePopupUi::Popup_PartnerItemShopInfo, parameters);
+    ASSERT_EQ(TopName(), "Popup_PartnerItemShopInfo");
+    TapTwiceNow("Popup_PartnerItemShopInfo", "Accept");
+    ASSERT_TRUE(RunUntil([&] { return LobbyMessage() == "Thank you for your purchase."; })) << TopName();
+    Settle();
+    EXPECT_EQ(Count("/shop/v2/buy"), 1u);
+    EXPECT_EQ(Rivercast::GameIoc::PartnerViewModel()->GetPartnerItems(7101).size(), 1u) << "one cake";
+    EXPECT_EQ(Notices(), 1);
+    EXPECT_EQ(Screen("Popup_PartnerItemShopInfo"), nullptr);
+}
+
+TEST_P(ShopOfferTwoTapsTest, TheCurrencyPurchasePopupPaysOnce) {
+    EnterShop();
+    testing::PaymentLedger ledger;
+    ledger.Install(server);
+    auto slow = testing::FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":61})");
+    slow.delay = std::chrono::milliseconds(700);
+    server.Route("POST", "/shop/v2/buy", slow);
+    int told = 0;
+    auto parameters = FlowNavigationHelper::SpawnParam();
+    parameters->Set("product", Product(15403));
+    parameters->Set("did_ok", std::function<void()>([&told] { ++told; }));
+    Push(Rivercast::ePopupUi::Popup_CoinShopBuy, parameters);
+    TapTwiceNow("Popup_CoinShopBuy", "Button_Ok");
+    ASSERT_TRUE(RunUntil([&] { return told >= 1; }));
+    Settle();
+    EXPECT_EQ(Count("/shop/v2/buy"), 1u);
+    EXPECT_EQ(ledger.TotalDeliveries(), 1);
+    EXPECT_EQ(told, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ShopOfferTwoTapsTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTwoFrames" : "InOneFrame"; });
 
 } // namespace

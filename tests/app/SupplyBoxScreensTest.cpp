@@ -382,3 +382,37 @@ TEST_F(SupplyBoxContentsTest, AShopBoxIsBoughtForItsCurrencyOrForCash) {
 }
 
 } // namespace
+
+namespace {
+
+// Two taps on Open while the opening is out (in one frame and in two): one
+// box is opened and its own rewards are shown.
+class SupplyBoxTwoTapsTest : public SupplyBoxScreensTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SupplyBoxTwoTapsTest, TwoTapsOnOpenOpenOneBoxAndShowItsRewards) {
+    Serve({json::array({Box(501, 21001, 2)}), json::array({Box(501, 21001, 1)})},
+          json::array({Reward(5, 5001, 1, false), Reward(0, 6101, 400, false)}));
+    auto slow = testing::FakeResponse::Text(
+        200, json{{"code", 1000}, {"reward_view_items", json::array({Reward(5, 5001, 1, false), Reward(0, 6101, 400, false)})}}
+                 .dump());
+    slow.delay = std::chrono::milliseconds(700);
+    server.Route("POST", "/shop/buyRealease", slow);
+    OpenPopup();
+    auto* open = Find("_openBtn");
+    ASSERT_NE(open, nullptr);
+    ASSERT_EQ(engine::EventSystem::TryTap(*open).kind, engine::EventSystem::TapResult::Kind::Tapped);
+    if (GetParam()) pump->Frame();
+    EXPECT_NE(engine::EventSystem::TryTap(*open).kind, engine::EventSystem::TapResult::Kind::Tapped)
+        << "the second tap was taken while the opening was out";
+    Settle();
+    EXPECT_EQ(Opened(), std::vector<int>{501}) << Paths();
+    EXPECT_TRUE(Shown("SupplyBoxRewardUnit_0") && Shown("SupplyBoxRewardUnit_1"));
+    ASSERT_TRUE(TapOnTop("_allViewBtn"));
+    EXPECT_EQ(CardCount(1), "400");
+    EXPECT_EQ(Opened(), std::vector<int>{501});
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, SupplyBoxTwoTapsTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTwoFrames" : "InOneFrame"; });
+
+} // namespace

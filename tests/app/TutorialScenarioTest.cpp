@@ -46,6 +46,7 @@
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/LoadingIndicator.h"
 #include "framework/screens/PopupViewController.h"
 #include "framework/screens/ScreenTemplates.h"
 #include "fishing/RC_Fish.h"
@@ -337,6 +338,9 @@ protected:
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->interactable()) << "chapter " << chapter << " is reached\n" << Dump();
         Note("tap chapter " + std::to_string(chapter));
+        // A finger waits for the answers the page is loading (the overlay
+        // takes the touches meanwhile).
+        ASSERT_TRUE(RunUntil([] { return Skerry::LoadingIndicator::Holds() == 0; }));
         ASSERT_TRUE(engine::EventSystem::Tap(button->gameObject()));
         Frames(1);
     }
