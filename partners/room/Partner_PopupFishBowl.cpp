@@ -103,6 +103,8 @@ void PartnerFishBowlListUnit::InitBtnCondition() {
 void PartnerFishBowlListUnit::ScrollCellIndex(int index) {
     Awake();
     InitBtnCondition();
+    // A reused cell starts clean: a choice its last bowl sent is not this one's.
+    selecting_ = false;
     const auto partners = GameIoc::PartnerViewModel();
     const auto bowls = partners ? partners->GetFishBowls() : std::vector<std::shared_ptr<PartnerFishBowlDesc>>{};
     // A recycled cell renews its subscriptions for the bowl it shows now.
