@@ -123,8 +123,10 @@ bool Popup_FishTankPurchase::Open(const std::shared_ptr<FishTankInfo>& tank, std
 void Popup_FishTankPurchase::OnBtnOk() {
     const engine::Ref<Popup_FishTankPurchase> self(this);
     SendRequest([self] {
+        // Closed before the answer: the model holds the purchase; what the
+        // popup would open next is not for the screen shown now.
         auto* popup = self.get();
-        if (!popup) return;
+        if (!popup || !popup->IsVisible) return;
         auto done = std::move(popup->m_didOk);
         popup->m_didOk = nullptr;
         if (done) done();
@@ -275,7 +277,7 @@ void Popup_FishTankChange::ChangeFishTank(int index) {
     model->RequestMoveFish(fish->id, fish->fishTankIndex, target->index)->OnSuccessContinueWith([self, fish] {
         fish->isSelectedFishTankSlot = false;
         auto* popup = self.get();
-        if (!popup) return;
+        if (!popup || !popup->IsVisible) return;
         auto done = std::move(popup->m_didOk);
         popup->m_didOk = nullptr;
         if (done) done();

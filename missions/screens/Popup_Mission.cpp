@@ -87,8 +87,14 @@ bool AnyInReward(const MissionData::InfoList& list) {
 
 // The claimed rewards are listed; when the notice closes the unlock guide
 // follows when a content was unlocked (and the rule lets it).
+void ApplyRewardsUnseen(const RewardAnswer& answer);
+bool MissionPopupShown();
+
 void OpenRewardNotice(const RewardAnswer& answer, std::function<bool(int)> guideFor) {
-    using Rivercast::Service::Param::SupplyBox;
+    if (!MissionPopupShown()) {
+        ApplyRewardsUnseen(answer);
+        return;
+    }
     auto done = [guideFor] {
         const int unlocked = Skerry::QX_DataManager::Instance().unlockContentsType;
         if (!guideFor(unlocked)) return;
@@ -101,6 +107,21 @@ void OpenRewardNotice(const RewardAnswer& answer, std::function<bool(int)> guide
         answer.reward_partner_invens.value_or(decltype(answer.reward_partner_invens)::value_type{}),
         answer.reward_gifts.value_or(decltype(answer.reward_gifts)::value_type{}), answer.reward_exp,
         answer.reward_supply_boxes.value_or(decltype(answer.reward_supply_boxes)::value_type{}), std::move(done));
+}
+
+// Whether the mission popup still shows: a claim answered after it closed
+// brings its rewards into the models without a notice over the screen the
+// player is on now.
+bool MissionPopupShown() {
+    auto* popup = FlowNavigationHelper::GetPopupViewController<Skerry::ViewController>(ePopupUi::Popup_Mission);
+    return popup && popup->IsVisible;
+}
+
+void ApplyRewardsUnseen(const RewardAnswer& answer) {
+    ::Popup_MissionRewardReceiveNotify::ApplyRewards(
+        {answer.player, answer.reward_items.value_or(decltype(answer.reward_items)::value_type{}),
+         answer.reward_partner_invens.value_or(decltype(answer.reward_partner_invens)::value_type{}),
+         answer.reward_supply_boxes.value_or(decltype(answer.reward_supply_boxes)::value_type{})});
 }
 
 void MergeAnswerMission(const RewardAnswer& answer) {

@@ -230,8 +230,9 @@ void Popup_MissionStageInfo::Claim() {
     // The done action is taken here, so that it runs once: by the next step
     // or, for a sudden mission, at whichever of the next step and the hide
     // comes first.
+    // Taken once per showing: a later answer finds it taken and keeps it.
     auto keep = [self] {
-        if (auto* popup = self.get()) {
+        if (auto* popup = self.get(); popup && !popup->_claimDone) {
             popup->_claimDone = std::make_shared<std::function<void()>>(std::move(popup->m_didOk));
             popup->m_didOk = nullptr;
         }
@@ -239,15 +240,23 @@ void Popup_MissionStageInfo::Claim() {
     if (Connected()) {
         MissionData::RequestMissionReward(nowMissionDataInfo->missionIndex)
             ->OnSuccess([self, keep](const Rivercast::Service::MissionRewardService::ResponseContext& answer) {
-                auto* popup = self.get();
-                if (!popup) return;
-                SetShown(popup->missionInfoObj, false);
-                popup->isSuddenMissionRewardComplete =
-                    answer.mission && answer.mission->type == static_cast<int>(eMissionType::Sudden);
+                const bool sudden = answer.mission && answer.mission->type == static_cast<int>(eMissionType::Sudden);
                 if (auto model = Model(); model && answer.mission) {
-                    if (popup->isSuddenMissionRewardComplete) model->RemoveMissionDataInfo(answer.mission->mission_idx);
+                    if (sudden) model->RemoveMissionDataInfo(answer.mission->mission_idx);
                     else model->SetMissionDataInfo(*answer.mission, 0);
                 }
+                auto* popup = self.get();
+                if (!popup || !popup->IsVisible) {
+                    // Closed before the answer: the rewards reach the models
+                    // without a notice over the screen shown now.
+                    ::Popup_MissionRewardReceiveNotify::ApplyRewards(
+                        {answer.player, answer.reward_items.value_or(decltype(answer.reward_items)::value_type{}),
+                         answer.reward_partner_invens.value_or(decltype(answer.reward_partner_invens)::value_type{}),
+                         answer.reward_supply_boxes.value_or(decltype(answer.reward_supply_boxes)::value_type{})});
+                    return;
+                }
+                SetShown(popup->missionInfoObj, false);
+                popup->isSuddenMissionRewardComplete = sudden;
                 keep();
                 Skerry::QX_PopupManager::PopupMissionRewardReceiveNotify(
                     answer.player, answer.reward_currencies,
