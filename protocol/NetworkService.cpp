@@ -5,6 +5,7 @@
 #include "framework/QX_App.h"
 #include "framework/QX_Util.h"
 #include "framework/screens/BasePopup.h"
+#include "framework/screens/LoadingIndicator.h"
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "framework/screens/QX_PopupManager.h"
@@ -38,9 +39,18 @@ NetworkService::Screens OverlayScreens() {
     return screens;
 }
 
+// Holds counted over an installed switch of the indicator: on at the first,
+// off when the last is dropped.
+struct CountedIndicator {
+    std::function<void(bool)> set;
+    int holds = 0;
+};
+
 struct Installed {
     NetworkService::Screens screens = OverlayScreens();
     NetworkService::BadgeReceiver badges;
+    // Set when the screens replaced the overlay's indicator.
+    std::shared_ptr<CountedIndicator> counted;
 };
 
 // Never destroyed: a call ended during the process's exit may still look.
@@ -49,6 +59,18 @@ Installed& Hooks() {
     static const bool registered = (engine::Statics::Register([] { *hooks = Installed{}; }), true);
     (void)registered;
     return *hooks;
+}
+
+// A call's hold on the loading indicator, from its send to its answer. The
+// holds count, so one call's answer never hides the indicator of another
+// call still out.
+std::shared_ptr<void> HoldIndicator() {
+    const std::shared_ptr<CountedIndicator> counted = Hooks().counted;
+    if (!counted) return Skerry::LoadingIndicator::Hold();
+    if (counted->holds++ == 0 && counted->set) counted->set(true);
+    return std::shared_ptr<void>(nullptr, [counted](void*) {
+        if (--counted->holds == 0 && counted->set) counted->set(false);
+    });
 }
 
 std::shared_ptr<Skerry::WaitForTask<int>> FinishedTask(int result) {
@@ -97,6 +119,8 @@ std::string_view SchemeOf(std::string_view url) {
 
 void NetworkService::SetScreens(Screens screens) {
     Screens overlay = OverlayScreens();
+    Hooks().counted = screens.setLoading ? std::make_shared<CountedIndicator>(CountedIndicator{screens.setLoading, 0})
+                                         : nullptr;
     if (!screens.setLoading) screens.setLoading = std::move(overlay.setLoading);
     if (!screens.resultPopup) screens.resultPopup = std::move(overlay.resultPopup);
     Hooks().screens = std::move(screens);
@@ -239,6 +263,9 @@ engine::Routine NetworkService::CoFailLocally(std::shared_ptr<Call> call) {
 }
 
 engine::Routine NetworkService::CoRequest(std::shared_ptr<Call> call) {
+    // Kept while the request is on the wire; a routine stopped meanwhile
+    // drops it with its frame.
+    std::shared_ptr<void> indicator;
     bool forceSend = false;
     bool warnedOffline = false;
     for (;;) {
@@ -261,10 +288,10 @@ engine::Routine NetworkService::CoRequest(std::shared_ptr<Call> call) {
             if (popup->ReturnValue == 1) forceSend = true; // the back key sends at once
         }
         forceSend = false;
-        SetIndicator(call->visibleIndicator);
+        if (call->visibleIndicator) indicator = HoldIndicator();
         call->http = engine::HttpClient::Instance().Send(call->request);
         co_await call->http; // state 2
-        SetIndicator(false);
+        indicator.reset();
 
         const engine::HttpResult& result = call->http->result();
         if (!result.responded) {

@@ -94,11 +94,32 @@ bool FiltersAccept(const GameObject& go, Vector2 point) {
     return true;
 }
 
-// Graphics of a canvas in drawing order: parents before children, siblings in order.
-void CollectGraphics(const GameObject& go, std::vector<Graphic*>& out) {
+// A nested canvas that overrides the sorting is drawn as a layer of its own.
+bool IsOwnLayer(const GameObject& go) {
+    for (Canvas* c : go.GetComponents<Canvas>())
+        if (c->enabled() && c->overrideSorting && !c->isRootCanvas()) return true;
+    return false;
+}
+
+// Graphics of a canvas in drawing order: parents before children, siblings
+// in order; a nested canvas of its own layer is left to that layer.
+void CollectGraphics(const GameObject& go, std::vector<Graphic*>& out, bool top = true) {
     if (!go.activeInHierarchy()) return;
+    if (!top && IsOwnLayer(go)) return;
     for (Graphic* g : go.GetComponents<Graphic>()) out.push_back(g);
-    for (const Transform* child : go.transform().children()) CollectGraphics(child->gameObject(), out);
+    for (const Transform* child : go.transform().children()) CollectGraphics(child->gameObject(), out, false);
+}
+
+// The root canvases and the nested ones that override the sorting, in
+// drawing order.
+std::vector<Canvas*> LayersInDrawOrder() {
+    std::vector<Canvas*> layers;
+    for (Canvas* c : FindObjectsOfType<Canvas>())
+        if (c->enabled() && (c->isRootCanvas() || (c->overrideSorting && c->gameObject().activeInHierarchy())))
+            layers.push_back(c);
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return layers;
 }
 
 } // namespace
@@ -167,7 +188,7 @@ std::string ScreenOf(const GameObject& go) {
 } // namespace
 
 GameObject* EventSystem::Raycast(Vector2 point, const GameObject* aim) {
-    auto roots = RootCanvasesInDrawOrder();
+    auto roots = LayersInDrawOrder();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
         std::vector<Graphic*> graphics;
         CollectGraphics((*it)->gameObject(), graphics);

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenStack.h"
+#include "framework/screens/QX_UiManager.h"
 
 namespace Skerry {
 
@@ -328,6 +329,11 @@ void FlowNavigation::ProcessBackKey() {
     if (IsWorking() || _history.empty()) return;
     const PathPtr top = _history.back();
     if (top->type == PathType::Scene) return;
+    // While the loading indicator shows, a request is out (or a load runs):
+    // the key must not close the screen its answer is for. Only a system
+    // popup, drawn above the indicator, still hears it.
+    if (top->layer != UiLayer::System && QX_UiManager::HasInstance() && QX_UiManager::Instance()->IsLoadingShown())
+        return;
     ViewController* view = top->uiEntity.get();
     if (!view) {
         // Its view was destroyed from outside: the entry goes, so the key

@@ -13,6 +13,8 @@
 #include "engine/ui/ScreenStack.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
+#include "engine/Statics.h"
+#include "framework/screens/LoadingIndicator.h"
 #include "framework/screens/ScreenHooks.h"
 #include "framework/screens/ScreenTemplates.h"
 
@@ -155,7 +157,14 @@ void QX_UiManager::MakeMissingParts() {
             imageBI.emplace_back(go->GetComponent<engine::Image>());
         }
     if (!innerLoading) {
-        innerLoading = child(ViewNode("InnerLoading").Stretch().Children({engine::ImageNode("imgLoading", "loading")}));
+        // A layer of its own above the popups (the overlay's canvas lies
+        // below them); its full-screen backdrop takes the touches.
+        innerLoading = child(ViewNode("InnerLoading")
+                                 .Stretch()
+                                 .Canvas(LoadingIndicator::kSortingOrder)
+                                 .Add<engine::Image>([](engine::Image& backdrop) { backdrop.color = engine::Color(0, 0, 0, 0); })
+                                 .Children({engine::ImageNode("imgLoading", "loading").Size(120, 120)}));
+        if (auto* canvas = innerLoading->GetComponent<engine::Canvas>()) canvas->overrideSorting = true;
         innerLoading->SetActive(false);
     }
     // The toast and the banner wait hidden until their features show them.
@@ -250,8 +259,73 @@ void QX_UiManager::PostChangeUI(Rivercast::ePageUi _eUI, GameObject* activeObjec
     }
 }
 
+namespace {
+
+// The indicator's switch and the holds on it, for the one overlay.
+struct LoadingState {
+    bool switchOn = false;
+    int holds = 0;
+};
+
+LoadingState& Loading() {
+    static LoadingState state;
+    static const bool registered = (engine::Statics::Register([] { state = LoadingState{}; }), true);
+    (void)registered;
+    return state;
+}
+
+// Made when missing only on the way up: a release (also one during a reset
+// of the world) never makes an overlay.
+void ShowLoading(bool makeOverlay = false) {
+    if (!makeOverlay && !QX_UiManager::HasInstance()) return;
+    if (auto& go = QX_UiManager::Instance()->innerLoading) go->SetActive(Loading().switchOn || Loading().holds > 0);
+}
+
+// One hold; dropping it releases it. A hold made before a reset of the
+// statics releases nothing of the state after it.
+class LoadingHold {
+public:
+    explicit LoadingHold(std::shared_ptr<bool> current) : current_(std::move(current)) {}
+    LoadingHold(const LoadingHold&) = delete;
+    LoadingHold& operator=(const LoadingHold&) = delete;
+    ~LoadingHold() {
+        if (!*current_) return;
+        if (Loading().holds > 0) --Loading().holds;
+        ShowLoading();
+    }
+
+private:
+    std::shared_ptr<bool> current_;
+};
+
+// True until the statics are reset: then every older hold is void.
+std::shared_ptr<bool>& Generation() {
+    static auto generation = std::make_shared<bool>(true);
+    static const bool registered = (engine::Statics::Register([] {
+                                        *generation = false;
+                                        generation = std::make_shared<bool>(true);
+                                    }),
+                                    true);
+    (void)registered;
+    return generation;
+}
+
+} // namespace
+
+std::shared_ptr<void> LoadingIndicator::Hold() {
+    auto hold = std::make_shared<LoadingHold>(Generation());
+    ++Loading().holds;
+    ShowLoading(true);
+    return hold;
+}
+
+int LoadingIndicator::Holds() { return Loading().holds; }
+
+bool LoadingIndicator::IsShown() { return QX_UiManager::HasInstance() && QX_UiManager::Instance()->IsLoadingShown(); }
+
 void QX_UiManager::SetInnerLoading(bool _isActive, bool) {
-    if (innerLoading) innerLoading->SetActive(_isActive);
+    Loading().switchOn = _isActive;
+    ShowLoading();
 }
 
 bool QX_UiManager::IsLoadingShown() const { return innerLoading && innerLoading->activeSelf(); }

@@ -290,7 +290,7 @@ TEST_F(PipelineTest, PooledRequestRecordIsSentWithWhatItsLastUseLeft) {
     EXPECT_EQ(requests[1].body, R"({"fish_deal":5,"nickname":"tempName1"})");
 }
 
-TEST_F(PipelineTest, OverlappingCallsUseTwoObjectsAndTheFirstAnswerHidesTheSharedIndicator) {
+TEST_F(PipelineTest, OverlappingCallsUseTwoObjectsAndTheIndicatorStaysUntilTheLastAnswer) {
     server.Route("POST", "/fishing/succ", [](const testing::RecordedRequest& r) {
         FakeResponse answer = Answer(200, 1000);
         if (r.body.find("\"fish_deal\":2") != std::string::npos) answer.delay = std::chrono::milliseconds(300);
@@ -302,12 +302,13 @@ TEST_F(PipelineTest, OverlappingCallsUseTwoObjectsAndTheFirstAnswerHidesTheShare
     a->Context.fish_deal = 1;
     b->Context.fish_deal = 2;
     auto slow = b->Request(true);
-    auto fast = a->Request(false); // its send hides the indicator of the other call
-    EXPECT_EQ(screens.indicator, (std::vector<bool>{true, false}));
+    auto fast = a->Request(false); // a call without the indicator leaves it alone
+    EXPECT_EQ(screens.indicator, (std::vector<bool>{true}));
     ASSERT_TRUE(Finish(fast));
     EXPECT_TRUE(slow->keepWaiting());
-    EXPECT_FALSE(screens.indicator.back());
+    EXPECT_EQ(screens.indicator, (std::vector<bool>{true})) << "the other call is still out";
     ASSERT_TRUE(Finish(slow));
+    EXPECT_EQ(screens.indicator, (std::vector<bool>{true, false}));
     EXPECT_EQ(ProtocolServicePool::IdleCount<EchoService>(), 2u);
     // Last returned, first handed out.
     EXPECT_EQ(EchoService::Spawn(), b);
