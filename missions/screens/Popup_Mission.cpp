@@ -21,6 +21,7 @@
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/ViewParts.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameMessenger.h"
@@ -32,6 +33,7 @@
 #include "missions/screens/RewardSlots.h"
 #include "missions/screens/Popup_DailyCompleteReward.h"
 #include "missions/tutorial/Popup_Help.h"
+#include "protocol/HoldUntilAnswered.h"
 
 using Rivercast::FlowNavigationHelper;
 using Rivercast::ePopupUi;
@@ -251,7 +253,9 @@ void DailyMissionListUnit::OnBtnReward() {
         }
         return;
     }
-    MissionData::RequestMissionReward(missionDataInfo->missionIndex)->OnSuccess([tab](const RewardAnswer& answer) {
+    Rivercast::HoldUntilAnswered(MissionData::RequestMissionReward(missionDataInfo->missionIndex),
+                                 Skerry::RequestGuard::Take(btnClaim.get()))
+        ->OnSuccess([tab](const RewardAnswer& answer) {
         MergeAnswerMission(answer);
         if (auto* t = tab.get()) {
             if (auto* popup = t->ui.get()) popup->Refresh();
@@ -263,7 +267,9 @@ void DailyMissionListUnit::OnBtnReward() {
 
 void AchieveMissionListUnit::OnBtnReward() {
     if (!missionDataInfo || !Connected()) return;
-    MissionData::RequestMissionReward(missionDataInfo->missionIndex)->OnSuccess([](const RewardAnswer& answer) {
+    Rivercast::HoldUntilAnswered(MissionData::RequestMissionReward(missionDataInfo->missionIndex),
+                                 Skerry::RequestGuard::Take(btnClaim.get()))
+        ->OnSuccess([](const RewardAnswer& answer) {
         auto model = Model();
         // An empty record counts as no successor.
         const bool hasNext = answer.next_mission && answer.next_mission->mission_idx != 0;
@@ -511,7 +517,9 @@ void MissionDailyObj::OnBtnAllCompleteReward() {
     }
     if (Connected()) {
         const engine::Ref<MissionDailyObj> self(this);
-        MissionData::RequestMissionReward(allRewardMissionData->missionIndex)->OnSuccess([self](const RewardAnswer& answer) {
+        Rivercast::HoldUntilAnswered(MissionData::RequestMissionReward(allRewardMissionData->missionIndex),
+                                     Skerry::RequestGuard::Take(buttonAllCompleteReward.get()))
+            ->OnSuccess([self](const RewardAnswer& answer) {
             if (auto* tab = self.get()) tab->OnCompleteServerMissionReward(answer);
         });
         return;

@@ -16,6 +16,7 @@
 #include "framework/NetFormat.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/ViewParts.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/QX_PopupManager.h"
@@ -27,6 +28,7 @@
 #include "missions/screens/MissionStageStoryManager.h"
 #include "missions/screens/RewardSlots.h"
 #include "missions/tutorial/TutorialManager.h"
+#include "protocol/HoldUntilAnswered.h"
 
 using Rivercast::FlowNavigationHelper;
 using Skerry::SetShown;
@@ -211,7 +213,8 @@ void Popup_MissionStageInfo::Accept() {
     const int index = nowMissionDataInfo->missionIndex;
     const engine::Ref<Popup_MissionStageInfo> self(this);
     if (Connected()) {
-        MissionData::RequestMissionAccept(index)->OnSuccess(
+        Rivercast::HoldUntilAnswered(MissionData::RequestMissionAccept(index), Skerry::RequestGuard::Take(btnAccept.get()))
+            ->OnSuccess(
             [self, index](const Rivercast::Service::MissionAcceptService::ResponseContext& answer) {
                 if (auto model = Model(); model && answer.mission) model->SetMissionDataInfo(*answer.mission, 0);
                 if (auto* popup = self.get()) FlowNavigationHelper::Pop(popup);
@@ -238,7 +241,8 @@ void Popup_MissionStageInfo::Claim() {
         }
     };
     if (Connected()) {
-        MissionData::RequestMissionReward(nowMissionDataInfo->missionIndex)
+        Rivercast::HoldUntilAnswered(MissionData::RequestMissionReward(nowMissionDataInfo->missionIndex),
+                                     Skerry::RequestGuard::Take(btnClaim.get()))
             ->OnSuccess([self, keep](const Rivercast::Service::MissionRewardService::ResponseContext& answer) {
                 const bool sudden = answer.mission && answer.mission->type == static_cast<int>(eMissionType::Sudden);
                 if (auto model = Model(); model && answer.mission) {
@@ -317,7 +321,8 @@ void Popup_MissionStageInfo::OnBtnGiveUp() {
         return;
     }
     const engine::Ref<Popup_MissionStageInfo> self(this);
-    MissionData::RequestMissionGiveup(nowMissionDataInfo->missionIndex)
+    Rivercast::HoldUntilAnswered(MissionData::RequestMissionGiveup(nowMissionDataInfo->missionIndex),
+                                 Skerry::RequestGuard::Take({btnGiveUp.get(), btnSuddenGiveUp.get(), btnOkClose.get()}))
         ->OnSuccess([self](const Rivercast::Service::MissionGiveupService::ResponseContext&) {
             if (auto* popup = self.get()) popup->AfterGiveUp();
         });
