@@ -147,6 +147,10 @@ public:
     Rivercast::Service::ReleaseActiveSkillBuffService::Handle RequestActiveSkillBuffEnhance(int skillId, int buffId);
     Rivercast::Service::ReleaseAutoSkillBuffService::Handle RequestAutoSkillBuffEnhance(int skillId, int buffId);
     void UpdateCheer(const PtrList<UserPartnerCheer>& cheers);
+    // Renews the cheers of one partner (and any other the records name) from
+    // `cheers`, keeping every other cheer as it is: a new partner's answer
+    // holds its own records only.
+    void UpdateCheerOf(int partnerIndex, const PtrList<UserPartnerCheer>& cheers);
     Rivercast::Service::CheerUpService::Handle RequestCheerEnhance(const std::shared_ptr<PartnerCheerDesc>& cheerDesc);
     Rivercast::Service::CheerUseService::Handle RequestChangeCheer(int cheerId);
     PtrList<PartnerCheerDesc> GetPartnerCheerData() const;

@@ -214,12 +214,15 @@ AddPartnerService::Handle PartnerViewModel::RequestUnlockPartner(int itemUId, in
     service->Context->partner_idx = partnerIndex;
     service->Context->item_idx = itemIndex;
     return service->Request(true)->OnSuccess(
-        [this, keep = Keep(), itemUId](const AddPartnerService::ResponseContext& r) {
+        [this, keep = Keep(), itemUId, partnerIndex](const AddPartnerService::ResponseContext& r) {
             RemoveItem(itemUId);
             if (r.partner_status) ReplacePartner(*r.partner_status, true);
             ReplaceCostumes(r.cur_costum.value_or(PtrList<Costume>{}));
+            // The answer holds the new partner's skills and cheers only: the
+            // partners held before keep theirs.
             UpdateSkill(r.user_skill.value_or(PtrList<UserPartnerSkill>{}));
-            UpdateCheer(r.user_cheer.value_or(PtrList<UserPartnerCheer>{}));
+            UpdateCheerOf(r.partner_status ? r.partner_status->partner_idx : partnerIndex,
+                          r.user_cheer.value_or(PtrList<UserPartnerCheer>{}));
             AddFishbowles(r.user_fishbowl.value_or(PtrList<UserPartnerFishBowl>{}));
         });
 }

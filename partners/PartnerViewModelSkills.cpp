@@ -40,6 +40,12 @@ std::vector<int> DistinctSkillIds(const Rows& rows, int partnerIndex) {
     return ids;
 }
 
+// What a raise takes from the bag: the materials the screen listed. An
+// unlock lists none and shows no price, so it takes nothing.
+std::vector<PartnerMaterialDesc> RaiseMaterials(bool unlocked, const std::vector<PartnerMaterialDesc>& materials) {
+    return unlocked ? materials : std::vector<PartnerMaterialDesc>{};
+}
+
 void UpdatePlayerFrom(const std::shared_ptr<Param::Player>& player) {
     if (player) Rivercast::GameIoc::PlayerViewModel()->UpdatePlayer(*player);
 }
@@ -229,9 +235,15 @@ ReleasePassiveSkillService::Handle PartnerViewModel::RequestPassiveSkillEnhance(
     auto service = ReleasePassiveSkillService::Spawn();
     service->Context->skill_idx = skillIndex;
     service->Context->partner_idx = SelectedIndex();
-    // The partner selected now is the one the answer raises.
+    // The partner selected now is the one the answer raises, and the
+    // materials the popup listed for this row now are what it costs.
+    const auto desc = GetPartnerSkill();
+    std::vector<PartnerMaterialDesc> paid;
+    if (desc)
+        for (const auto& p : desc->Passive)
+            if (p.NextItem && p.NextItem->Index == skillIndex) paid = RaiseMaterials(p.Unlocked, p.Materials);
     return service->Request(true)->OnSuccess(
-        [this, keep = Keep(), desc = GetPartnerSkill()](const ReleasePassiveSkillService::ResponseContext& r) {
+        [this, keep = Keep(), desc, paid](const ReleasePassiveSkillService::ResponseContext& r) {
             int level = 0;
             if (r.user_skill && desc) {
                 const auto it = std::find_if(desc->Passive.begin(), desc->Passive.end(),
@@ -239,7 +251,7 @@ ReleasePassiveSkillService::Handle PartnerViewModel::RequestPassiveSkillEnhance(
                 if (it == desc->Passive.end()) {
                     engine::Log::Error("Passive skill " + std::to_string(r.user_skill->skill_id) + " is not held");
                 } else {
-                    ConsumeMaterials(it->Materials);
+                    ConsumeMaterials(paid);
                     level = r.user_skill->skill_reinforce_lv;
                     const auto& table = tb_PartnerSkillPassive::Manager;
                     it->Item = table.GetItem(desc->PartnerIndex, it->SkillId, level);
@@ -259,10 +271,12 @@ ReleasePassiveSkillService::Handle PartnerViewModel::RequestPassiveSkillEnhance(
 ReleaseActiveSkillService::Handle PartnerViewModel::RequestActiveSkillEnhance(int skillIndex) {
     auto service = ReleaseActiveSkillService::Spawn();
     service->Context->skill_idx = skillIndex;
+    const auto desc = GetPartnerSkill();
+    const auto paid = desc ? desc->Active.Materials : std::vector<PartnerMaterialDesc>{};
     return service->Request(true)->OnSuccess(
-        [this, keep = Keep(), desc = GetPartnerSkill()](const ReleaseActiveSkillService::ResponseContext& r) {
+        [this, keep = Keep(), desc, paid](const ReleaseActiveSkillService::ResponseContext& r) {
             if (r.user_skill && desc) {
-                ConsumeMaterials(desc->Active.Materials);
+                ConsumeMaterials(paid);
                 ApplyCommonSkill(desc->Active, true, desc->PartnerIndex, r.user_skill->skill_reinforce_lv);
             }
             if (r.partner_inven) UpdateItems(*r.partner_inven);
@@ -275,11 +289,13 @@ ReleaseAutoSkillService::Handle PartnerViewModel::RequestAutoSkillEnhance(int sk
     auto service = ReleaseAutoSkillService::Spawn();
     service->Context->skill_idx = skillIndex;
     service->Context->partner_idx = SelectedIndex();
+    const auto desc = GetPartnerSkill();
+    const auto paid = desc ? RaiseMaterials(desc->Auto.Unlocked, desc->Auto.Materials) : std::vector<PartnerMaterialDesc>{};
     return service->Request(true)->OnSuccess(
-        [this, keep = Keep(), desc = GetPartnerSkill()](const ReleaseAutoSkillService::ResponseContext& r) {
+        [this, keep = Keep(), desc, paid](const ReleaseAutoSkillService::ResponseContext& r) {
             int level = 0;
             if (r.user_skill && desc) {
-                ConsumeMaterials(desc->Auto.Materials);
+                ConsumeMaterials(paid);
                 level = r.user_skill->skill_reinforce_lv;
                 ApplyCommonSkill(desc->Auto, false, desc->PartnerIndex, level);
                 desc->Auto.Unlocked = true;
@@ -363,16 +379,32 @@ void PartnerViewModel::UpdateCheer(const PtrList<UserPartnerCheer>& cheers) {
     }
 }
 
+void PartnerViewModel::UpdateCheerOf(int partnerIndex, const PtrList<UserPartnerCheer>& cheers) {
+    if (_cheers.empty()) {
+        UpdateCheer(cheers);
+        return;
+    }
+    for (auto& cheer : _cheers) {
+        const auto record = std::find_if(cheers.begin(), cheers.end(),
+                                         [&](const auto& c) { return c && c->cheer_id == cheer->CheerId; });
+        const bool named = record != cheers.end();
+        if (!named && cheer->PartnerIndex != partnerIndex) continue;
+        if (auto renewed = MakeCheer(cheer->CheerId, named ? record->get() : nullptr)) cheer = std::move(renewed);
+    }
+}
+
 CheerUpService::Handle PartnerViewModel::RequestCheerEnhance(const std::shared_ptr<PartnerCheerDesc>& cheerDesc) {
     auto service = CheerUpService::Spawn();
     service->Context->partner_idx = SelectedIndex();
     service->Context->cheer_idx = cheerDesc && cheerDesc->NextItem ? cheerDesc->NextItem->Index : 0;
     if (service->Context->cheer_idx == 0) engine::Log::Error("Cheer upgrade asked without a next level");
+    // The materials of the level asked for, whatever the cheer holds when the answer comes.
+    const auto paid = cheerDesc ? cheerDesc->Materials : std::vector<PartnerMaterialDesc>{};
     return service->Request(true)->OnSuccess(
-        [this, keep = Keep(), cheerDesc](const CheerUpService::ResponseContext& r) {
+        [this, keep = Keep(), cheerDesc, paid](const CheerUpService::ResponseContext& r) {
             int level = 0;
             if (cheerDesc && r.user_cheer) {
-                ConsumeMaterials(cheerDesc->Materials);
+                ConsumeMaterials(paid);
                 const auto& table = tb_PartnerCheer::Manager;
                 level = r.user_cheer->cheer_lv;
                 cheerDesc->CheerLv = level;

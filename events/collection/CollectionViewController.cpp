@@ -22,6 +22,7 @@
 #include "events/CollectionViewModel.h"
 #include "events/collection/FishButtonViewController.h"
 #include "events/collection/RatingViewController.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_Enum.h"
 #include "framework/screens/FlowNavigationHelper.h"
@@ -38,6 +39,7 @@
 #include "missions/tutorial/TutorialManager.h"
 #include "partners/PartnerViewModel.h"
 #include "player/PlayerViewModel.h"
+#include "protocol/HoldUntilAnswered.h"
 
 using Rivercast::FlowNavigationHelper;
 using Rivercast::GameIoc;
@@ -273,7 +275,9 @@ void CollectionRewardScrollItemViewController::OnClickReceive() {
     if (!_collectionViewModel) _collectionViewModel = Model();
     if (!_collectionViewModel) return;
     Skerry::QX_Sound::Instance().PlayUiButtonSound();
-    _collectionViewModel->RequestAchievementReward(_record->Index)->OnSuccess([](const auto&) {
+    Rivercast::HoldUntilAnswered(_collectionViewModel->RequestAchievementReward(_record->Index),
+                                 Skerry::RequestGuard::Take(_receiveButton.get()))
+        ->OnSuccess([](const auto&) {
         using Refresh = CollectionRewardViewController::RefreshMessage;
         Rivercast::GameMessenger::Instance().Send(Refresh{});
         const std::string notice =

@@ -9,6 +9,7 @@
 #include "events/mail/MailItemScrollItemViewController.h"
 #include "events/mail/MailReceiveMessageSystem.h"
 #include "events/mail/MailViewController.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
@@ -18,6 +19,7 @@
 #include "partners/PartnerViewModel.h"
 #include "player/PlayerViewModel.h"
 #include "shop/SupplyBoxViewModel.h"
+#include "protocol/HoldUntilAnswered.h"
 
 using Skerry::SetShown;
 using Rivercast::GameIoc;
@@ -132,12 +134,12 @@ void MailItemSheetViewController::SetNoItem(bool empty) {
 }
 
 void MailItemSheetViewController::OnClickReceive(MailItemScrollItemViewController& row, const MailDataInfo& mail) {
-    (void)row;
     if (!IsConnected()) return;
     const auto mailData = Skerry::QX_DataManager::Instance().mailData;
     if (!mailData) return;
     const engine::Ref<MailItemSheetViewController> self(this);
-    mailData->RequestReceiveGift(mail.idx)->OnSuccess(
+    Rivercast::HoldUntilAnswered(mailData->RequestReceiveGift(mail.idx), Skerry::RequestGuard::Take(row.receiveButton.get()))
+        ->OnSuccess(
         [self, mail, mailData](const Rivercast::Service::GiftReceiveService::ResponseContext& answer) {
             ApplyReceived(answer, &Or(answer.recv_supply_box));
             auto* sheet = self.get();
@@ -158,12 +160,14 @@ void MailItemSheetViewController::OnClickReceiveAll() {
     if (!mailData) return;
     const engine::Ref<MailItemSheetViewController> self(this);
     if (items) {
-        mailData->RequestReceiveAllItems()->OnSuccess(
+        Rivercast::HoldUntilAnswered(mailData->RequestReceiveAllItems(), Skerry::RequestGuard::Take(receiveAllButton.get()))
+            ->OnSuccess(
             [self](const Rivercast::Service::GiftReceiveAllItemsService::ResponseContext& answer) {
                 if (auto* sheet = self.get()) sheet->CallBackServerGiftReceiveAllInfo(answer, true);
             });
     } else {
-        mailData->RequestReceiveAllHooks()->OnSuccess(
+        Rivercast::HoldUntilAnswered(mailData->RequestReceiveAllHooks(), Skerry::RequestGuard::Take(receiveAllButton.get()))
+            ->OnSuccess(
             [self](const Rivercast::Service::GiftReceiveAllHooksService::ResponseContext& answer) {
                 if (auto* sheet = self.get()) sheet->CallBackServerGiftReceiveAllInfo(answer, false);
             });

@@ -30,6 +30,7 @@
 #include "framework/screens/ScreenTemplates.h"
 #include "framework/screens/Shown.h"
 #include "framework/screens/ViewParts.h"
+#include "protocol/HoldUntilAnswered.h"
 
 namespace Rivercast {
 
@@ -123,13 +124,15 @@ bool Popup_FishTankPurchase::Open(const std::shared_ptr<FishTankInfo>& tank, std
 void Popup_FishTankPurchase::OnBtnOk() {
     const engine::Ref<Popup_FishTankPurchase> self(this);
     SendRequest([self] {
+        // Closed before the answer: the model holds the purchase; what the
+        // popup would open next is not for the screen shown now.
         auto* popup = self.get();
-        if (!popup) return;
+        if (!popup || !popup->IsVisible) return;
         auto done = std::move(popup->m_didOk);
         popup->m_didOk = nullptr;
         if (done) done();
         FlowNavigationHelper::Pop(popup);
-    });
+    }, Skerry::RequestGuard::Take(_okButton.get()));
 }
 
 void Popup_FishTankPurchase::OnBtnCancel() { FlowNavigationHelper::Pop(this); }
@@ -141,9 +144,10 @@ bool Popup_FishTankBuy::PriceOf(const FishTankInfo& tank, Price& price) const {
     return true;
 }
 
-void Popup_FishTankBuy::SendRequest(std::function<void()> onSuccess) {
+void Popup_FishTankBuy::SendRequest(std::function<void()> onSuccess, Skerry::RequestGuard::Hold hold) {
     if (const auto model = Model(); model && fishTankInfo)
-        model->RequestBuyAquarium(fishTankInfo->index)->OnSuccessContinueWith(std::move(onSuccess));
+        Rivercast::HoldUntilAnswered(model->RequestBuyAquarium(fishTankInfo->index), std::move(hold))
+            ->OnSuccessContinueWith(std::move(onSuccess));
 }
 
 bool Popup_FishTankSlotBuy::PriceOf(const FishTankInfo& tank, Price& price) const {
@@ -154,9 +158,10 @@ bool Popup_FishTankSlotBuy::PriceOf(const FishTankInfo& tank, Price& price) cons
     return true;
 }
 
-void Popup_FishTankSlotBuy::SendRequest(std::function<void()> onSuccess) {
+void Popup_FishTankSlotBuy::SendRequest(std::function<void()> onSuccess, Skerry::RequestGuard::Hold hold) {
     if (const auto model = Model(); model && fishTankInfo)
-        model->RequestBuyAquariumSlot(fishTankInfo->index)->OnSuccessContinueWith(std::move(onSuccess));
+        Rivercast::HoldUntilAnswered(model->RequestBuyAquariumSlot(fishTankInfo->index), std::move(hold))
+            ->OnSuccessContinueWith(std::move(onSuccess));
 }
 
 // ---------------------------------------------------------------- move
@@ -177,7 +182,7 @@ void FishTankChangeListUnit::Awake() {
         if (u._dataSource) u._dataSource->AddSlot(u._index);
     });
     Skerry::OnClick<FishTankChangeListUnit>(BtnChange.get(), this, [](FishTankChangeListUnit& u) {
-        if (u._dataSource) u._dataSource->ChangeFishTank(u._index);
+        if (u._dataSource) u._dataSource->ChangeFishTank(u._index, Skerry::RequestGuard::Take(u.BtnChange.get()));
     });
     Skerry::OnClick<FishTankChangeListUnit>(BtnBuy.get(), this, [](FishTankChangeListUnit& u) {
         if (u._dataSource) u._dataSource->BuyFishTank(u._index);
@@ -266,16 +271,17 @@ std::shared_ptr<FishTankInfo> Popup_FishTankChange::GetFishTankInfo(int index) {
     return listItem[index];
 }
 
-void Popup_FishTankChange::ChangeFishTank(int index) {
+void Popup_FishTankChange::ChangeFishTank(int index, Skerry::RequestGuard::Hold hold) {
     const auto model = Model();
     const auto target = GetFishTankInfo(index);
     if (!model || !target || !fishInfo) return;
     const auto fish = fishInfo;
     const engine::Ref<Popup_FishTankChange> self(this);
-    model->RequestMoveFish(fish->id, fish->fishTankIndex, target->index)->OnSuccessContinueWith([self, fish] {
+    Rivercast::HoldUntilAnswered(model->RequestMoveFish(fish->id, fish->fishTankIndex, target->index), std::move(hold))
+        ->OnSuccessContinueWith([self, fish] {
         fish->isSelectedFishTankSlot = false;
         auto* popup = self.get();
-        if (!popup) return;
+        if (!popup || !popup->IsVisible) return;
         auto done = std::move(popup->m_didOk);
         popup->m_didOk = nullptr;
         if (done) done();

@@ -2,6 +2,7 @@
 // The fish tank page's popups: buying a tank, buying a tank's next slot
 // extension, moving a fish to another tank (a recycling list of the tanks)
 // and confirming a sale (of one fish, or of a group with an optional ad).
+#include "framework/screens/RequestGuard.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,7 +46,8 @@ protected:
         int cost = 0;
     };
     virtual bool PriceOf(const FishTankInfo& tank, Price& price) const = 0;
-    virtual void SendRequest(std::function<void()> onSuccess) = 0;
+    // Sends the purchase; `hold` keeps the OK button held until its answer.
+    virtual void SendRequest(std::function<void()> onSuccess, Skerry::RequestGuard::Hold hold) = 0;
 
 private:
     engine::Ref<engine::Button> _okButton;
@@ -55,14 +57,14 @@ private:
 class Popup_FishTankBuy : public Popup_FishTankPurchase {
 protected:
     bool PriceOf(const FishTankInfo& tank, Price& price) const override;
-    void SendRequest(std::function<void()> onSuccess) override;
+    void SendRequest(std::function<void()> onSuccess, Skerry::RequestGuard::Hold hold) override;
 };
 
 // Prices the next extension level (none past the table: refused, logged).
 class Popup_FishTankSlotBuy : public Popup_FishTankPurchase {
 protected:
     bool PriceOf(const FishTankInfo& tank, Price& price) const override;
-    void SendRequest(std::function<void()> onSuccess) override;
+    void SendRequest(std::function<void()> onSuccess, Skerry::RequestGuard::Hold hold) override;
 };
 
 class IFishTankChangeDataSource {
@@ -71,7 +73,8 @@ public:
     virtual std::shared_ptr<FishTankInfo> GetNowFishTankInfo() = 0;
     virtual std::shared_ptr<FishTankInfo> GetFishTankInfo(int index) = 0;
     virtual void AddSlot(int fishTankIndex) = 0;
-    virtual void ChangeFishTank(int fishTankIndex) = 0;
+    // `hold` keeps the tapped button held until the move's answer.
+    virtual void ChangeFishTank(int fishTankIndex, Skerry::RequestGuard::Hold hold) = 0;
     virtual void BuyFishTank(int fishTankIndex) = 0;
 };
 
@@ -115,7 +118,7 @@ public:
     std::shared_ptr<FishTankInfo> GetNowFishTankInfo() override { return nowFishTankInfo; }
     std::shared_ptr<FishTankInfo> GetFishTankInfo(int index) override;
     void AddSlot(int fishTankIndex) override;
-    void ChangeFishTank(int fishTankIndex) override;
+    void ChangeFishTank(int fishTankIndex, Skerry::RequestGuard::Hold hold) override;
     void BuyFishTank(int fishTankIndex) override;
 
 private:

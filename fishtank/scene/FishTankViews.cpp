@@ -25,6 +25,7 @@
 #include "engine/ui/ViewNode.h"
 #include "fishing/scenery/RC_FishAni.h"
 #include "fishtank/FishTankViewModel.h"
+#include "protocol/HoldUntilAnswered.h"
 #include "engine/Time.h"
 #include "fishtank/scene/FishTankCamMove.h"
 #include "fishtank/scene/FishTankFishStage.h"
@@ -39,6 +40,7 @@
 #include "framework/NetFormat.h"
 #include "framework/QX_App.h"
 #include "framework/QX_Util.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/DisposableManager.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
@@ -795,8 +797,10 @@ void FishTank_FishDetailViewController::OnBtnSellFish() {
     auto* popup = FlowNavigationHelper::PushPopup<Popup_FishTankSellFish>(ePopupUi::Popup_FishTankSellFish);
     if (!popup) return;
     const auto model = _fishTankViewModel;
-    popup->Open(fish->fishIndex, proceeds, [model, fish] {
-        model->RequestSellAquariumFish(fish->id)->OnSuccessContinueWith([] { Publish(M::SuccessSellMessage{}); });
+    const engine::Ref<engine::Button> sell = _sellButton;
+    popup->Open(fish->fishIndex, proceeds, [model, fish, sell] {
+        Rivercast::HoldUntilAnswered(model->RequestSellAquariumFish(fish->id), Skerry::RequestGuard::Take(sell.get()))
+            ->OnSuccessContinueWith([] { Publish(M::SuccessSellMessage{}); });
     });
 }
 

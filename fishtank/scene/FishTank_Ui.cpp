@@ -308,7 +308,7 @@ void FishTank_Ui::OpenSlotPopup(const std::shared_ptr<FishTankInfo>& tank, bool 
     const engine::Ref<FishTank_Ui> self(this);
     popup->Open(tank, [self, selected] {
         auto* page = self.get();
-        if (!page) return;
+        if (!page || !page->IsVisible) return;
         if (selected) {
             page->SuccessAddSlot();
             return;
@@ -484,6 +484,10 @@ void FishTank_Ui::ResultShowFail() {
 }
 
 void FishTank_Ui::SuccessSellAllFish() {
+    // An answer after the player left the tank has already brought the coins
+    // and taken the fish in the model; nothing of the tank shows over the
+    // screen the player is on now.
+    if (!IsVisible) return;
     ChangeFishList();
     PlayBubbleEffect();
     Skerry::QX_PopupManager::OpenPopupLobby(Skerry::ePopupType::ButtonType0, FishTankText("FishTank_Fish_Sell_Complete_Info"), "",
@@ -504,7 +508,7 @@ void FishTank_Ui::ChangeFishTank(const std::shared_ptr<HaveFishInfo>& fish) {
     const engine::Ref<FishTank_Ui> self(this);
     popup->Open(tank, fish, [self] {
         auto* page = self.get();
-        if (!page) return;
+        if (!page || !page->IsVisible) return;
         page->ChangeFishList();
         Skerry::QX_PopupManager::OpenPopupLobby(Skerry::ePopupType::ButtonType0, FishTankText("FishTank_Complete_Move_Fish"), "",
                                                 [self] {

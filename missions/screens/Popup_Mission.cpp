@@ -21,6 +21,7 @@
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
 #include "framework/QX_Define.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/ViewParts.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameMessenger.h"
@@ -32,6 +33,7 @@
 #include "missions/screens/RewardSlots.h"
 #include "missions/screens/Popup_DailyCompleteReward.h"
 #include "missions/tutorial/Popup_Help.h"
+#include "protocol/HoldUntilAnswered.h"
 
 using Rivercast::FlowNavigationHelper;
 using Rivercast::ePopupUi;
@@ -87,8 +89,14 @@ bool AnyInReward(const MissionData::InfoList& list) {
 
 // The claimed rewards are listed; when the notice closes the unlock guide
 // follows when a content was unlocked (and the rule lets it).
+void ApplyRewardsUnseen(const RewardAnswer& answer);
+bool MissionPopupShown();
+
 void OpenRewardNotice(const RewardAnswer& answer, std::function<bool(int)> guideFor) {
-    using Rivercast::Service::Param::SupplyBox;
+    if (!MissionPopupShown()) {
+        ApplyRewardsUnseen(answer);
+        return;
+    }
     auto done = [guideFor] {
         const int unlocked = Skerry::QX_DataManager::Instance().unlockContentsType;
         if (!guideFor(unlocked)) return;
@@ -101,6 +109,21 @@ void OpenRewardNotice(const RewardAnswer& answer, std::function<bool(int)> guide
         answer.reward_partner_invens.value_or(decltype(answer.reward_partner_invens)::value_type{}),
         answer.reward_gifts.value_or(decltype(answer.reward_gifts)::value_type{}), answer.reward_exp,
         answer.reward_supply_boxes.value_or(decltype(answer.reward_supply_boxes)::value_type{}), std::move(done));
+}
+
+// Whether the mission popup still shows: a claim answered after it closed
+// brings its rewards into the models without a notice over the screen the
+// player is on now.
+bool MissionPopupShown() {
+    auto* popup = FlowNavigationHelper::GetPopupViewController<Skerry::ViewController>(ePopupUi::Popup_Mission);
+    return popup && popup->IsVisible;
+}
+
+void ApplyRewardsUnseen(const RewardAnswer& answer) {
+    ::Popup_MissionRewardReceiveNotify::ApplyRewards(
+        {answer.player, answer.reward_items.value_or(decltype(answer.reward_items)::value_type{}),
+         answer.reward_partner_invens.value_or(decltype(answer.reward_partner_invens)::value_type{}),
+         answer.reward_supply_boxes.value_or(decltype(answer.reward_supply_boxes)::value_type{})});
 }
 
 void MergeAnswerMission(const RewardAnswer& answer) {
@@ -230,7 +253,9 @@ void DailyMissionListUnit::OnBtnReward() {
         }
         return;
     }
-    MissionData::RequestMissionReward(missionDataInfo->missionIndex)->OnSuccess([tab](const RewardAnswer& answer) {
+    Rivercast::HoldUntilAnswered(MissionData::RequestMissionReward(missionDataInfo->missionIndex),
+                                 Skerry::RequestGuard::Take(btnClaim.get()))
+        ->OnSuccess([tab](const RewardAnswer& answer) {
         MergeAnswerMission(answer);
         if (auto* t = tab.get()) {
             if (auto* popup = t->ui.get()) popup->Refresh();
@@ -242,7 +267,9 @@ void DailyMissionListUnit::OnBtnReward() {
 
 void AchieveMissionListUnit::OnBtnReward() {
     if (!missionDataInfo || !Connected()) return;
-    MissionData::RequestMissionReward(missionDataInfo->missionIndex)->OnSuccess([](const RewardAnswer& answer) {
+    Rivercast::HoldUntilAnswered(MissionData::RequestMissionReward(missionDataInfo->missionIndex),
+                                 Skerry::RequestGuard::Take(btnClaim.get()))
+        ->OnSuccess([](const RewardAnswer& answer) {
         auto model = Model();
         // An empty record counts as no successor.
         const bool hasNext = answer.next_mission && answer.next_mission->mission_idx != 0;
@@ -491,7 +518,9 @@ void MissionDailyObj::OnBtnAllCompleteReward() {
     }
     if (Connected()) {
         const engine::Ref<MissionDailyObj> self(this);
-        MissionData::RequestMissionReward(allRewardMissionData->missionIndex)->OnSuccess([self](const RewardAnswer& answer) {
+        Rivercast::HoldUntilAnswered(MissionData::RequestMissionReward(allRewardMissionData->missionIndex),
+                                     Skerry::RequestGuard::Take(buttonAllCompleteReward.get()))
+            ->OnSuccess([self](const RewardAnswer& answer) {
             if (auto* tab = self.get()) tab->OnCompleteServerMissionReward(answer);
         });
         return;

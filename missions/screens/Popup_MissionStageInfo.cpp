@@ -16,6 +16,7 @@
 #include "framework/NetFormat.h"
 #include "framework/QX_App.h"
 #include "framework/QX_DataManager.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/ViewParts.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/QX_PopupManager.h"
@@ -27,6 +28,7 @@
 #include "missions/screens/MissionStageStoryManager.h"
 #include "missions/screens/RewardSlots.h"
 #include "missions/tutorial/TutorialManager.h"
+#include "protocol/HoldUntilAnswered.h"
 
 using Rivercast::FlowNavigationHelper;
 using Skerry::SetShown;
@@ -211,7 +213,8 @@ void Popup_MissionStageInfo::Accept() {
     const int index = nowMissionDataInfo->missionIndex;
     const engine::Ref<Popup_MissionStageInfo> self(this);
     if (Connected()) {
-        MissionData::RequestMissionAccept(index)->OnSuccess(
+        Rivercast::HoldUntilAnswered(MissionData::RequestMissionAccept(index), Skerry::RequestGuard::Take(btnAccept.get()))
+            ->OnSuccess(
             [self, index](const Rivercast::Service::MissionAcceptService::ResponseContext& answer) {
                 if (auto model = Model(); model && answer.mission) model->SetMissionDataInfo(*answer.mission, 0);
                 if (auto* popup = self.get()) FlowNavigationHelper::Pop(popup);
@@ -230,24 +233,34 @@ void Popup_MissionStageInfo::Claim() {
     // The done action is taken here, so that it runs once: by the next step
     // or, for a sudden mission, at whichever of the next step and the hide
     // comes first.
+    // Taken once per showing: a later answer finds it taken and keeps it.
     auto keep = [self] {
-        if (auto* popup = self.get()) {
+        if (auto* popup = self.get(); popup && !popup->_claimDone) {
             popup->_claimDone = std::make_shared<std::function<void()>>(std::move(popup->m_didOk));
             popup->m_didOk = nullptr;
         }
     };
     if (Connected()) {
-        MissionData::RequestMissionReward(nowMissionDataInfo->missionIndex)
+        Rivercast::HoldUntilAnswered(MissionData::RequestMissionReward(nowMissionDataInfo->missionIndex),
+                                     Skerry::RequestGuard::Take(btnClaim.get()))
             ->OnSuccess([self, keep](const Rivercast::Service::MissionRewardService::ResponseContext& answer) {
-                auto* popup = self.get();
-                if (!popup) return;
-                SetShown(popup->missionInfoObj, false);
-                popup->isSuddenMissionRewardComplete =
-                    answer.mission && answer.mission->type == static_cast<int>(eMissionType::Sudden);
+                const bool sudden = answer.mission && answer.mission->type == static_cast<int>(eMissionType::Sudden);
                 if (auto model = Model(); model && answer.mission) {
-                    if (popup->isSuddenMissionRewardComplete) model->RemoveMissionDataInfo(answer.mission->mission_idx);
+                    if (sudden) model->RemoveMissionDataInfo(answer.mission->mission_idx);
                     else model->SetMissionDataInfo(*answer.mission, 0);
                 }
+                auto* popup = self.get();
+                if (!popup || !popup->IsVisible) {
+                    // Closed before the answer: the rewards reach the models
+                    // without a notice over the screen shown now.
+                    ::Popup_MissionRewardReceiveNotify::ApplyRewards(
+                        {answer.player, answer.reward_items.value_or(decltype(answer.reward_items)::value_type{}),
+                         answer.reward_partner_invens.value_or(decltype(answer.reward_partner_invens)::value_type{}),
+                         answer.reward_supply_boxes.value_or(decltype(answer.reward_supply_boxes)::value_type{})});
+                    return;
+                }
+                SetShown(popup->missionInfoObj, false);
+                popup->isSuddenMissionRewardComplete = sudden;
                 keep();
                 Skerry::QX_PopupManager::PopupMissionRewardReceiveNotify(
                     answer.player, answer.reward_currencies,
@@ -308,7 +321,8 @@ void Popup_MissionStageInfo::OnBtnGiveUp() {
         return;
     }
     const engine::Ref<Popup_MissionStageInfo> self(this);
-    MissionData::RequestMissionGiveup(nowMissionDataInfo->missionIndex)
+    Rivercast::HoldUntilAnswered(MissionData::RequestMissionGiveup(nowMissionDataInfo->missionIndex),
+                                 Skerry::RequestGuard::Take({btnGiveUp.get(), btnSuddenGiveUp.get(), btnOkClose.get()}))
         ->OnSuccess([self](const Rivercast::Service::MissionGiveupService::ResponseContext&) {
             if (auto* popup = self.get()) popup->AfterGiveUp();
         });

@@ -27,6 +27,7 @@
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_PopupManager.h"
 #include "framework/screens/QX_Sound.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/ScreenTemplates.h"
 #include "framework/screens/Shown.h"
 #include "framework/screens/SimpleBlueprintPool.h"
@@ -35,6 +36,7 @@
 #include "missions/tutorial/TutorialManager.h"
 #include "partners/PartnerViewModel.h"
 #include "player/PlayerViewModel.h"
+#include "protocol/HoldUntilAnswered.h"
 #include "protocol/records/ProtocolExtension.h"
 #include "shop/ShopViewModel.h"
 
@@ -632,7 +634,11 @@ void PartnerFishingFishingListItem::OnClickCasting() {
 engine::Routine PartnerFishingFishingListItem::Casting() {
     const auto model = _viewModel;
     if (!model || !_desc || !_desc->Stage || !_partnerRecord) co_return;
-    const auto cast = model->RequestFishingCasting(_desc->Stage->Index, _partnerRecord->Index, _hookMultiple);
+    // The cell's buttons are held until this cast's own answer: a second tap
+    // would begin a second fishing with the same partner and pay again.
+    const auto cast = Rivercast::HoldUntilAnswered(
+        model->RequestFishingCasting(_desc->Stage->Index, _partnerRecord->Index, _hookMultiple),
+        Skerry::RequestGuard::Take({_castButton.get(), _changePartnerButton.get(), _upButton.get(), _downButton.get()}));
     co_await cast;
     if (!cast->IsSuccess()) co_return;
     const auto& answer = cast->GetResponseContext();
@@ -655,7 +661,8 @@ engine::Routine PartnerFishingFishingListItem::FinishNow() {
     // ticket leaves the local bag only once the server took it, so a failed
     // call does not leave the count one short.
     const bool ticket = Owned(kTicketItem, kTicketKind) > 0;
-    const auto finish = model->RequestFishingImmediateComplete(_fightingDesc, ticket ? 1 : 0);
+    const auto finish = Rivercast::HoldUntilAnswered(model->RequestFishingImmediateComplete(_fightingDesc, ticket ? 1 : 0),
+                                                     Skerry::RequestGuard::Take(_finishNowButton.get()));
     co_await finish;
     if (!finish->IsSuccess()) co_return;
     if (ticket)
@@ -681,7 +688,8 @@ engine::Routine PartnerFishingFishingListItem::CollectResult() {
     const auto model = _viewModel;
     const auto desc = _fightingDesc;
     if (!model || !desc) co_return;
-    const auto result = model->RequestFishingResult(desc);
+    const auto result =
+        Rivercast::HoldUntilAnswered(model->RequestFishingResult(desc), Skerry::RequestGuard::Take(_resultButton.get()));
     co_await result;
     if (!result->IsSuccess()) co_return;
     auto parameters = FlowNavigationHelper::SpawnParam();

@@ -34,7 +34,9 @@
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_Sound.h"
 #include "framework/screens/ScreenTemplates.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/Shown.h"
+#include "protocol/HoldUntilAnswered.h"
 #include "framework/screens/ViewParts.h"
 #include "partners/PartnerViewModel.h"
 #include "partners/screens/Partner3DObjectViewController.h"
@@ -154,18 +156,23 @@ void PartnerFishBowlListUnit::ButtonDescription() {
 
 engine::Routine PartnerFishBowlListUnit::ButtonSelect() {
     const auto bowl = _fishBowl;
-    if (!bowl || selecting_) co_return;
+    if (!bowl) co_return;
     if (bowl->Selected.Value()) {
         if (bowl->PointNormalize.Value() >= 1.0f)
-            engine::MessageBroker::Default().Publish(Partner_PopupFishBowl::RewardMessage{bowl->FishBowlId});
+            engine::MessageBroker::Default().Publish(
+                Partner_PopupFishBowl::RewardMessage{bowl->FishBowlId, _fishBowlBind.RewardGetButton});
         co_return;
     }
     const auto partners = GameIoc::PartnerViewModel();
     if (!partners) co_return;
-    selecting_ = true;
-    const auto handle = partners->RequestChangeFishBowl(bowl->FishBowlId);
+    // The cell's buttons are held by this choice until its own answer, and
+    // not a moment longer: a cell reused after it starts clean.
+    const auto& b = _fishBowlBind;
+    const auto handle =
+        Rivercast::HoldUntilAnswered(partners->RequestChangeFishBowl(bowl->FishBowlId),
+                                     Skerry::RequestGuard::Take({b.SelectButton.get(), b.SelectionButton.get(),
+                                                                 b.RewardGetButton.get()}));
     co_await handle;
-    selecting_ = false;
     // Whatever the answer: the room's figure shows the selected bowl again.
     engine::MessageBroker::Default().Publish(Partner_PopupFishBowl::ChangeMessage{bowl->FishBowlId});
     Skerry::QX_Sound::Instance().PlayEffect(QX_Enum::eSound::FX_UI_Pop_Open);
@@ -391,7 +398,6 @@ void Partner_PopupFishBowl::Awake() {
 
 void Partner_PopupFishBowl::Show(const Skerry::ParametersReader& parameters) {
     PopupViewController::Show(parameters);
-    claiming_ = false;
     Skerry::DisposableManager::Dispose(this);
     const engine::Ref<Partner_PopupFishBowl> self(this);
     auto& broker = engine::MessageBroker::Default();
@@ -399,7 +405,7 @@ void Partner_PopupFishBowl::Show(const Skerry::ParametersReader& parameters) {
         if (auto* p = self.get()) p->OpenFishBowlDescription(m.FishBowlId);
     }));
     Skerry::DisposableManager::Add(this, broker.Receive<RewardMessage>().Subscribe([self](const RewardMessage& m) {
-        if (auto* p = self.get()) p->StartCoroutine(p->OpenFishBowlReward(m.FishBowlId));
+        if (auto* p = self.get()) p->StartCoroutine(p->OpenFishBowlReward(m.FishBowlId, m.Button));
     }));
     if (auto* description = _fishBowlDescriptionPopup.get()) description->gameObject().SetActive(false);
     Setup();
@@ -433,13 +439,12 @@ void Partner_PopupFishBowl::OpenFishBowlDescription(int fishbowlId) {
     if (auto* description = _fishBowlDescriptionPopup.get()) description->OpenPopupFishBowlInfo(false, fishbowlId);
 }
 
-engine::Routine Partner_PopupFishBowl::OpenFishBowlReward(int fishbowlId) {
+engine::Routine Partner_PopupFishBowl::OpenFishBowlReward(int fishbowlId, engine::Ref<engine::Button> button) {
     const auto partners = GameIoc::PartnerViewModel();
-    if (!partners || claiming_) co_return;
-    claiming_ = true;
-    const auto handle = partners->RequestFishBowlGift(fishbowlId);
+    if (!partners) co_return;
+    const auto handle =
+        Rivercast::HoldUntilAnswered(partners->RequestFishBowlGift(fishbowlId), Skerry::RequestGuard::Take(button.get()));
     co_await handle;
-    claiming_ = false;
     if (!handle->IsSuccess() || !handle->GetResponseContext()) co_return;
     ShowPartnerBowlRewardPopup(*handle->GetResponseContext());
 }

@@ -67,7 +67,6 @@ public:
 private:
     void ShowFill(float value);
     bool wired_ = false;
-    bool selecting_ = false;
 };
 
 class PartnerFishBowlRewardListUnit : public engine::Component {
@@ -115,6 +114,7 @@ public:
     };
     struct RewardMessage {
         int FishBowlId = 0;
+        engine::Ref<engine::Button> Button; // held until the claim's answer
     };
     struct BaseGroup {
         engine::Ref<engine::RecyclingScrollList> ScrollRect;
@@ -136,14 +136,13 @@ public:
     void OnBackKey() override;
     void Setup();
     void OpenFishBowlDescription(int fishbowlId);
-    engine::Routine OpenFishBowlReward(int fishbowlId);
+    engine::Routine OpenFishBowlReward(int fishbowlId, engine::Ref<engine::Button> button);
     // Popup_PartnerlReward with the claim's drops (each list empty, the
     // currencies zero, when the answer has none).
     static void ShowPartnerBowlRewardPopup(const Service::PartnerFishBowlRewardService::ResponseContext& items);
 
 private:
     bool wired_ = false;
-    bool claiming_ = false;
 };
 
 // The bowl model's fish: every fish of the school goes, then the first part

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_Util.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_Localization.h"
@@ -22,6 +23,7 @@
 #include "partners/skills/PartnerSkillInfoMaterialItemViewController.h"
 #include "partners/skills/PartnerSkillTexts.h"
 #include "player/PlayerViewModel.h"
+#include "protocol/HoldUntilAnswered.h"
 
 namespace Rivercast {
 
@@ -188,7 +190,6 @@ void PartnerCheerInfoViewController::Init() {
     _partnerVm = GameIoc::PartnerViewModel();
     _selectIndex = 0;
     _preSelectVc = nullptr;
-    _enhancing = false;
     SetCheerInfoItems(true);
 }
 
@@ -333,7 +334,6 @@ bool PartnerCheerInfoViewController::SetMaterialList() {
 
 void PartnerCheerInfoViewController::ButtonTryLevelup() {
     Skerry::QX_Sound::Instance().PlayUiButtonSound();
-    if (_enhancing) return;
     StartCoroutine(Enhance());
 }
 
@@ -342,10 +342,12 @@ void PartnerCheerInfoViewController::ButtonTryUnLock() { ButtonTryLevelup(); }
 engine::Routine PartnerCheerInfoViewController::Enhance() {
     const auto partners = _partnerVm;
     if (!partners || _selectIndex < 0 || _selectIndex >= static_cast<int>(_cheerDescArray.size())) co_return;
-    _enhancing = true;
-    const auto handle = partners->RequestCheerEnhance(_cheerDescArray[static_cast<std::size_t>(_selectIndex)]);
+    // The button held by this call until its own answer, also across a close
+    // and a reopening of the popup.
+    const auto handle = Rivercast::HoldUntilAnswered(
+        partners->RequestCheerEnhance(_cheerDescArray[static_cast<std::size_t>(_selectIndex)]),
+        Skerry::RequestGuard::Take(_levelpUpBtn.get()));
     co_await handle;
-    _enhancing = false;
     if (!handle->IsSuccess()) co_return;
     SetCheerInfoItems(false);
 }

@@ -115,7 +115,6 @@ private:
     // An unlock or level-up is out: another tap sends nothing more (the
     // cheer's record, and the materials it would consume, are the old ones
     // until the answer).
-    bool _enhancing = false;
     bool _wired = false;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_Util.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_Localization.h"
@@ -27,6 +28,7 @@
 #include "partners/skills/PartnerSkillInfoMaterialItemViewController.h"
 #include "partners/skills/PartnerSkillTexts.h"
 #include "player/PlayerViewModel.h"
+#include "protocol/HoldUntilAnswered.h"
 
 namespace Rivercast {
 
@@ -251,7 +253,6 @@ void PartnerPassiveInfoViewController::OnBackKey() { ButtonClose(); }
 void PartnerPassiveInfoViewController::Init() {
     _partnerVm = GameIoc::PartnerViewModel();
     _preSelectVc = nullptr;
-    _requesting = false;
     _skillDesc = _partnerVm ? _partnerVm->GetPartnerSkill() : nullptr;
     if (!_skillDesc) engine::Log::Error("Popup_PartnerPassiveInfo: the selected partner has no skill set");
     SetPassiveSkillList();
@@ -448,22 +449,23 @@ void PartnerPassiveInfoViewController::ButtonClose() { FlowNavigationHelper::Pop
 
 void PartnerPassiveInfoViewController::ButtonUnLock() {
     Skerry::QX_Sound::Instance().PlayUiButtonSound();
-    if (!_requesting) StartCoroutine(RequestEnhance(true));
+    StartCoroutine(RequestEnhance(true));
 }
 
 void PartnerPassiveInfoViewController::ButtonSkillUp() {
     Skerry::QX_Sound::Instance().PlayUiButtonSound();
-    if (!_requesting) StartCoroutine(RequestEnhance(false));
+    StartCoroutine(RequestEnhance(false));
 }
 
 engine::Routine PartnerPassiveInfoViewController::RequestEnhance(bool unlock) {
     const PartnerPassiveSkillDesc* passive = Selected();
     if (!_partnerVm || !passive || !passive->NextItem) co_return;
     const int index = _selectArrayIndex;
-    _requesting = true;
-    const auto handle = _partnerVm->RequestPassiveSkillEnhance(passive->NextItem->Index);
+    // Both buttons held by this call until its own answer, also across a
+    // close and a reopening of the popup.
+    const auto handle = Rivercast::HoldUntilAnswered(_partnerVm->RequestPassiveSkillEnhance(passive->NextItem->Index),
+                                                     Skerry::RequestGuard::Take({_unlockBtn.get(), _SkillupBtn.get()}));
     co_await handle;
-    _requesting = false;
     if (!handle->IsSuccess()) co_return;
     // The model changed the passive in place: its cell and explanation anew.
     if (_skillDesc && index < static_cast<int>(_skillDesc->Passive.size())) {

@@ -117,7 +117,6 @@ private:
     engine::Ref<PartnerPassiveInfoItemViewController> _preSelectVc;
     std::unique_ptr<SimpleBlueprintPool> _pool, _materialPool;
     bool _wired = false;
-    bool _requesting = false; // one unlock or level-up call at a time
 };
 
 } // namespace Rivercast

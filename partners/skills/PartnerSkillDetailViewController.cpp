@@ -13,6 +13,7 @@
 #include "engine/ui/ViewNode.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_Util.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/QX_Localization.h"
@@ -26,6 +27,7 @@
 #include "partners/skills/PartnerSkillInfoMaterialItemViewController.h"
 #include "partners/skills/PartnerSkillTexts.h"
 #include "player/PlayerViewModel.h"
+#include "protocol/HoldUntilAnswered.h"
 
 namespace Rivercast {
 
@@ -230,9 +232,6 @@ void PartnerSkillDetailViewController::Show(const Skerry::ParametersReader& para
                 type == static_cast<int>(ePartnerSkillType::AutoSkill);
     _isBuff = parameters.GetValueOrDefault<bool>("buff", false);
     _selectArrayIndex = parameters.GetValueOrDefault<int>("select_index", 0);
-    // A routine stopped by an earlier hide never cleared its flag; the model
-    // still applies that answer when it comes.
-    _requesting = false;
     Setup();
 }
 
@@ -505,7 +504,6 @@ void PartnerSkillDetailViewController::ButtonSkillEnhance() {
     Skerry::QX_Sound::Instance().PlayUiButtonSound();
     if (!_skillDesc || !_partnerVm || !_selectedSkillDesc) return;
     if (!_raisable) return;
-    if (_requesting) return; // one request at a time: a second tap before the answer raises nothing twice
     const auto& next = _selectedSkillDesc->NextItem;
     if (!next) {
         engine::Log::Warning("Popup_PartnerSkillDetail: the skill has no next level to raise to");
@@ -515,26 +513,32 @@ void PartnerSkillDetailViewController::ButtonSkillEnhance() {
 }
 
 engine::Routine PartnerSkillDetailViewController::SkillEnhance(int skillIndex) {
-    _requesting = true;
     bool success = false;
     if (IsActive()) {
-        const auto handle = _partnerVm->RequestActiveSkillEnhance(skillIndex);
+        const auto handle = Rivercast::HoldUntilAnswered(_partnerVm->RequestActiveSkillEnhance(skillIndex), CommandHold());
         co_await handle;
         success = handle->IsSuccess();
     } else {
-        const auto handle = _partnerVm->RequestAutoSkillEnhance(skillIndex);
+        const auto handle = Rivercast::HoldUntilAnswered(_partnerVm->RequestAutoSkillEnhance(skillIndex), CommandHold());
         co_await handle;
         success = handle->IsSuccess();
     }
-    _requesting = false;
     if (!success) co_return;
     SetupSkill();
     SetupSkillExplain();
 }
 
+Skerry::RequestGuard::Hold PartnerSkillDetailViewController::CommandHold() const {
+    // The raise, unlock and buff buttons, held by the request until its own
+    // answer, whatever becomes of the popup meanwhile: a popup closed and
+    // shown again while a raise is out cannot send a second one.
+    return Skerry::RequestGuard::Take({_commandBind.SkillEnhance.get(), _commandBind.SkillUnlock.Button.get(),
+                                       _commandBind.BuffUnlock.Button.get()});
+}
+
 void PartnerSkillDetailViewController::ButtonBuffEnhance() {
     Skerry::QX_Sound::Instance().PlayUiButtonSound();
-    if (!_skillDesc || !_partnerVm || !_selectedSkillDesc || !_raisable || _requesting) return;
+    if (!_skillDesc || !_partnerVm || !_selectedSkillDesc || !_raisable) return;
     const auto& buffs = _selectedSkillDesc->Buffs;
     if (_selectArrayIndex < 0 || _selectArrayIndex >= static_cast<int>(buffs.size())) return;
     const PartnerSkillBuffDesc& buff = buffs[static_cast<std::size_t>(_selectArrayIndex)];
@@ -545,18 +549,16 @@ void PartnerSkillDetailViewController::ButtonBuffEnhance() {
 }
 
 engine::Routine PartnerSkillDetailViewController::BuffEnhance(int skillId, int buffId) {
-    _requesting = true;
     bool success = false;
     if (IsActive()) {
-        const auto handle = _partnerVm->RequestActiveSkillBuffEnhance(skillId, buffId);
+        const auto handle = Rivercast::HoldUntilAnswered(_partnerVm->RequestActiveSkillBuffEnhance(skillId, buffId), CommandHold());
         co_await handle;
         success = handle->IsSuccess();
     } else {
-        const auto handle = _partnerVm->RequestAutoSkillBuffEnhance(skillId, buffId);
+        const auto handle = Rivercast::HoldUntilAnswered(_partnerVm->RequestAutoSkillBuffEnhance(skillId, buffId), CommandHold());
         co_await handle;
         success = handle->IsSuccess();
     }
-    _requesting = false;
     if (!success || !_selectedSkillDesc) co_return;
     const auto& buffs = _selectedSkillDesc->Buffs;
     if (_selectArrayIndex < 0 || _selectArrayIndex >= static_cast<int>(buffs.size())) co_return;

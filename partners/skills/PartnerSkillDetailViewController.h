@@ -10,6 +10,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "framework/screens/RequestGuard.h"
 #include "framework/QX_Enum.h"
 #include "framework/screens/PopupViewController.h"
 #include "partners/model/PartnerSkillDesc.h"
@@ -133,6 +134,7 @@ private:
     bool IsActive() const { return _skillType == ePartnerSkillType::ActiveSkill; }
     std::string BuffSpriteName(const PartnerSkillBuffDesc& buff) const;
     engine::Routine SkillEnhance(int skillIndex);
+    Skerry::RequestGuard::Hold CommandHold() const;
     engine::Routine BuffEnhance(int skillId, int buffId);
 
     std::unique_ptr<SimpleBlueprintPool> _buffPool, _materialPool;
@@ -146,7 +148,6 @@ private:
     bool _raisable = false;
     bool _isBuff = false;
     PartnerCommonSkillDesc* _selectedSkillDesc = nullptr; // inside _skillDesc
-    bool _requesting = false; // a raise or unlock is out, waiting for its answer
     bool _wired = false;
 };
 

@@ -109,7 +109,7 @@ TEST_F(PartnerFlowTest, PartnerModelFlow) {
     ASSERT_TRUE(Run(m->RequestPassiveSkillEnhance(locked.NextItem->Index)));
     EXPECT_TRUE(skills->Passive[1].Unlocked);
     EXPECT_EQ(skills->Passive[1].Level, 1);
-    EXPECT_EQ(Held(9002), 9);
+    EXPECT_EQ(Held(9002), 10) << "an unlock lists no material and takes none";
     EXPECT_EQ(Player()->GetCoin(), 99000);
     EXPECT_TRUE(attribution->events().empty());
 
@@ -118,7 +118,7 @@ TEST_F(PartnerFlowTest, PartnerModelFlow) {
     EXPECT_EQ(skills->Passive[0].Level, 2);
     EXPECT_EQ(skills->Passive[0].Item->Index, 3012);
     EXPECT_EQ(skills->Passive[0].NextItem->Index, 3013);
-    EXPECT_EQ(Held(9002), 7);
+    EXPECT_EQ(Held(9002), 8) << "the second level's two shells";
     EXPECT_EQ(attribution->events(), std::vector<std::string>{"partner_skill_reinforce"});
 
     Answer("/partner/skillUpActive", {{"user_skill", WireSkill(70001, 501, 2)}});
@@ -133,7 +133,7 @@ TEST_F(PartnerFlowTest, PartnerModelFlow) {
     EXPECT_TRUE(skills->Auto.Unlocked);
     EXPECT_EQ(skills->Auto.Level, 1);
     EXPECT_EQ(skills->Auto.Item.SkillIndex, 6011);
-    EXPECT_EQ(Held(9001), 4);
+    EXPECT_EQ(Held(9001), 6) << "an unlock lists no material and takes none";
     EXPECT_EQ(attribution->events().size(), 2u);
     EXPECT_EQ(m->GetPartnerSkill(), skills) << "the set is patched in place";
 
