@@ -80,7 +80,7 @@ std::string InputMutator::Mutate(std::string text) {
         if (text.empty()) break;
         const std::size_t from = Below(text.size());
         const std::string piece = text.substr(from, 1 + Below(4));
-        const std::size_t times = 1 + Below(Below(8) == 0 ? 100000 : 1000);
+        const std::size_t times = 1 + Below(Below(32) == 0 ? 20000 : 500);
         std::string run;
         run.reserve(piece.size() * times);
         for (std::size_t i = 0; i < times && run.size() < kMaxLength; ++i) run += piece;
