@@ -15,6 +15,7 @@
 #include "engine/Vector4.h"
 #include "engine/ui/RectTransform.h"
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,9 @@ public:
     static void SetRect(std::string_view key, engine::Rect value);
     static engine::Rect GetRect(std::string_view key, engine::Rect defaultValue = {});
 
+    // The most elements an array form holds; a longer array is not stored
+    // (std::length_error) and a stored length past it reads as empty.
+    static constexpr int kMaxArrayLength = 4096;
     static void SetIntArray(std::string_view key, const std::vector<int>& values) { SetArray(key, "Int", values, SetInt); }
     static std::vector<int> GetIntArray(std::string_view key) { return GetArray<int>(key, "Int", Int0); }
     static void SetFloatArray(std::string_view key, const std::vector<float>& v) { SetArray(key, "Float", v, SetFloat); }
@@ -158,6 +162,8 @@ private:
     template <class T, class Setter>
     static void SetArray(std::string_view key, std::string_view word, const std::vector<T>& values, Setter set) {
         const std::string head = Join("PlayerPrefsArray:", word);
+        if (values.size() > static_cast<std::size_t>(kMaxArrayLength))
+            throw std::length_error("a stored array holds at most 4096 elements");
         SetInt(head + ":L:" + std::string(key), static_cast<int>(values.size()));
         for (size_t i = 0; i < values.size(); ++i) set(head + ":" + std::string(key) + std::to_string(i), values[i]);
     }
@@ -166,7 +172,10 @@ private:
         const std::string head = Join("PlayerPrefsArray:", word);
         const int length = GetInt(head + ":L:" + std::string(key));
         std::vector<T> out;
-        // A negative stored length is damage; it reads as an empty array.
+        // A negative stored length, or one past the bound, is damage (an
+        // edited store): it reads as an empty array rather than as millions
+        // of lookups and defaults.
+        if (length > kMaxArrayLength) return out;
         for (int i = 0; i < length; ++i) out.push_back(get(head + ":" + std::string(key) + std::to_string(i)));
         return out;
     }

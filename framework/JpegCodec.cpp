@@ -75,6 +75,11 @@ bool StartDecode(jpeg_decompress_struct* info, ErrorManager* errors, const unsig
         jpeg_destroy_decompress(info);
         return false;
     }
+    if (std::size_t{info->image_width} * info->image_height > std::size_t{size} * JpegCodec::kMaxPixelsPerByte) {
+        *refusal = "image data too short for the size";
+        jpeg_destroy_decompress(info);
+        return false;
+    }
     info->out_color_space = JCS_RGB;
     jpeg_start_decompress(info);
     return true;

@@ -320,6 +320,25 @@ TEST_F(FishTankSceneTest, SellingTheGrownFishAfterAWatchedAdKeepsTheLockedOne) {
               Text("FishTank_No_Max_Fish_Info", Skerry::eTextCategory::FishTank));
 }
 
+// The group sale's OK sells without a video: the sale says so, the sold
+// fish leaves the tank and the locked one stays.
+TEST_F(FishTankSceneTest, SellingTheGrownFishWithoutAnAdSendsTheSaleWithoutTheVideo) {
+    EnterTank();
+    TapOnPage("_sellMaxGrowthFishButton");
+    ASSERT_EQ(TopName(), "Popup_FishTankSellFish");
+    TapOnTop("_okButton");
+    ASSERT_TRUE(RunUntil([&] { return Sent("/fishTank/sells") == 1; }));
+    Settle();
+    const auto sale = server.requests().back();
+    EXPECT_NE(sale.body.find("\"is_ad\":0"), std::string::npos) << sale.body;
+    EXPECT_NE(sale.body.find("501"), std::string::npos) << sale.body;
+    EXPECT_EQ(sale.body.find("503"), std::string::npos) << "the locked fish is not offered: " << sale.body;
+    auto model = Rivercast::GameIoc::ViewModel().GetInstance<FishTankViewModel>();
+    EXPECT_FALSE(model->GetHaveFishInfo(501));
+    EXPECT_TRUE(model->GetHaveFishInfo(503));
+    EXPECT_EQ(Sent("/fishTank/sells"), 1u) << "one sale";
+}
+
 TEST_F(FishTankSceneTest, WithNoAdLoadedTheSaleEndsInTheFreeErrorAndNothingIsSent) {
     auto ad = std::make_shared<engine::HeadlessRewardedVideoAd>();
     for (int i = 0; i < 20; ++i) ad->loading().script.Push(engine::HeadlessAdLoading::Script::Failed("No fill"));
@@ -653,6 +672,32 @@ TEST_F(FishTankSceneTest, TheDetailsMoveButtonBubblesWithTheMessage) {
     EXPECT_EQ(PopupText(), Text("FishTank_Complete_Move_Fish", Skerry::eTextCategory::FishTank));
     EXPECT_EQ(BubblesPlaying(), 1);
     EXPECT_EQ(SlotTypeOf("slot2"), "slotType_Empty");
+}
+
+// A single fish sold from its detail: the sale popup offers no video, its
+// OK sends "/fishTank/sell" for that fish, which leaves the tank and the
+// list; the bubbles play with the sale's message.
+TEST_F(FishTankSceneTest, AFishSoldFromItsDetailLeavesTheTankAndTheMessageBubbles) {
+    EnterTank();
+    OpenList();
+    auto model = Rivercast::GameIoc::ViewModel().GetInstance<FishTankViewModel>();
+    TapOnPage("slot1");
+    TapOnPage("_sellButton");
+    ASSERT_EQ(TopName(), "Popup_FishTankSellFish");
+    auto* ads = engine::FindChild(*TopRoot(), "_adsButton");
+    EXPECT_TRUE(!ads || !ads->activeInHierarchy()) << "no video for one fish";
+    engine::GameObject* ok = engine::FindChild(*TopRoot(), "_okButton");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(engine::EventSystem::TryTap(*ok)); }));
+    ASSERT_TRUE(RunUntil([&] { return TopName() == "Popup_Lobby"; }));
+    EXPECT_EQ(PopupText(), Text("FishTank_Fish_Sell_Complete_Info", Skerry::eTextCategory::FishTank));
+    EXPECT_EQ(BubblesPlaying(), 1) << "the bubbles come with the message";
+    ASSERT_EQ(Sent("/fishTank/sell"), 1u);
+    const auto sale = server.requests().back();
+    EXPECT_NE(sale.body.find("502"), std::string::npos) << sale.body;
+    EXPECT_FALSE(model->GetHaveFishInfo(502)) << "sold";
+    EXPECT_TRUE(model->GetHaveFishInfo(501));
+    EXPECT_EQ(SlotTypeOf("slot2"), "slotType_Empty") << "the list is one fish shorter";
 }
 
 // The detail's fish is seen through the interface camera the scene gives the

@@ -29,6 +29,7 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/Popup_Lobby.h"
 #include "framework/screens/GameIoc.h"
+#include "framework/screens/QX_Localization.h"
 #include "framework/screens/GameMessenger.h"
 #include "items/InventoryViewModel.h"
 #include "items/ItemInfo.h"
@@ -352,6 +353,116 @@ TEST_F(InventoryScreensTest, UnequippingARodPutsTheDefaultRodBack) {
     EXPECT_EQ(Equipped(1), 1001);
     EXPECT_TRUE(Shown("Popup_CommonItemInfo", "btnEquip"));
     EXPECT_EQ(TextOf("Inventory_Ui", "Text_Durability_1"), "<color=#FFFFFF>100</color>/100");
+}
+
+// The inventory set's buttons by item: a default item cannot be sold,
+// unequipped, reinforced or repaired; an equipped item cannot be sold;
+// reinforcing is for rods and reels, and repair needs wear.
+TEST_F(InventoryScreensTest, TheInventoryButtonsFollowTheItemsKindDefaultAndState) {
+    Enter(LobbyAnswer(std::string(",") + Item(7, 4, 4002, false, 50)));
+    OpenInventory();
+    CloseQuickEquipment();
+    // "-" hidden, "off" shown and disabled, "on" shown and enabled.
+    const auto state = [](const char* button) -> std::string {
+        if (!Shown("Popup_CommonItemInfo", button)) return "-";
+        return Enabled("Popup_CommonItemInfo", button) ? "on" : "off";
+    };
+    const struct Row {
+        const char* what;
+        const char* slot; // an equipment slot's button, or "" for the cell of `name`
+        const char* name;
+        std::string reinforce, repair, sell, equip, unequip;
+    } rows[] = {
+        {"the default rod, worn", "Button_Equip_1", "Willow Rod", "off", "off", "off", "-", "off"},
+        {"the default lure, worn", "Button_Equip_3", "Feather Lure", "-", "off", "off", "-", "off"},
+        {"a rod in the bag, unworn", "", "Reed Rod", "on", "off", "on", "on", "-"},
+        {"a line in the bag, unworn", "", "Silk Line", "-", "on", "on", "on", "-"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (*row.slot) {
+            Tap("Inventory_Ui", row.slot);
+        } else {
+            std::string cell;
+            for (int tab = 0; tab < 6 && cell.empty(); ++tab) {
+                const std::string button = "Button_Tab_off_" + std::to_string(tab);
+                if (Shown("Inventory_Ui", button)) Tap("Inventory_Ui", button); // else the tab on show
+                cell = CellOf(row.name);
+            }
+            ASSERT_FALSE(cell.empty()) << row.name << " on no tab";
+            Tap("Inventory_Ui", cell);
+        }
+        ASSERT_EQ(Top(), "Popup_CommonItemInfo");
+        EXPECT_EQ(TextOf("Popup_CommonItemInfo", "Text_ItemName"), row.name);
+        EXPECT_EQ(state("btnReinforce"), row.reinforce);
+        EXPECT_EQ(state("btnRepair"), row.repair);
+        EXPECT_EQ(state("btnSell"), row.sell);
+        EXPECT_EQ(state("btnEquip"), row.equip);
+        EXPECT_EQ(state("btnUnEquip"), row.unequip);
+        FlowNavigationHelper::Pop(Open("Popup_CommonItemInfo"));
+        Settle();
+    }
+}
+
+// The set panel of an owned set piece: each bonus of two pieces or more,
+// its header on its first line, in force (white) up to the pieces of the set
+// the player wears, grey past them; the slot marks show which worn pieces
+// belong to the set. The held amount of a material is labelled as owned.
+TEST_F(InventoryScreensTest, TheSetPanelShowsTheBonusesTheWornPiecesReach) {
+    Enter();
+    OpenInventory();
+    const auto bonuses = [] {
+        std::vector<std::string> lines;
+        auto* content = Find("Popup_CommonItemInfo", "contentItemSet");
+        if (!content) return lines;
+        for (engine::Transform* child : content->transform().children()) {
+            engine::GameObject& row = child->gameObject();
+            if (!row.activeSelf() || row.name() == "row") continue;
+            auto* header = engine::FindWidget<engine::Text>(row, "textSet");
+            std::string line = row.name();
+            if (header && header->gameObject().activeInHierarchy())
+                line += " " + header->text + (header->color == engine::Color::white() ? " (in force)" : " (grey)");
+            lines.push_back(line);
+        }
+        return lines;
+    };
+    const auto marks = [] {
+        std::string on;
+        for (int n = 1; n <= 4; ++n) on += Shown("Popup_CommonItemInfo", "set_on_icon_" + std::to_string(n)) ? "1" : "0";
+        return on;
+    };
+
+    // The default rod, reel, lure and line: four pieces of the Riverside set.
+    Tap("Inventory_Ui", "Button_Equip_4");
+    ASSERT_EQ(TextOf("Popup_CommonItemInfo", "Text_ItemName"), "Cotton Line");
+    EXPECT_EQ(bonuses(), (std::vector<std::string>{"slot_2_20 2-piece set bonus (in force)", "slot_2_21",
+                                                   "slot_3_30 3-piece set bonus (in force)", "slot_3_31",
+                                                   "slot_4_40 4-piece set bonus (in force)", "slot_4_41", "slot_4_42"}));
+    EXPECT_EQ(marks(), "1111");
+    FlowNavigationHelper::Pop(Open("Popup_CommonItemInfo"));
+    Settle();
+
+    // The Reed Rod (no set) worn instead of the Willow Rod: three pieces.
+    Tap("Inventory_Ui", "InventoryListUnit_1");
+    ASSERT_EQ(TextOf("Popup_CommonItemInfo", "Text_ItemName"), "Reed Rod");
+    Tap("Popup_CommonItemInfo", "btnEquip");
+    ASSERT_EQ(Equipped(1), 1002);
+    FlowNavigationHelper::Pop(Open("Popup_CommonItemInfo"));
+    Settle();
+    Tap("Inventory_Ui", "Button_Equip_4");
+    EXPECT_EQ(bonuses(), (std::vector<std::string>{"slot_2_20 2-piece set bonus (in force)", "slot_2_21",
+                                                   "slot_3_30 3-piece set bonus (in force)", "slot_3_31",
+                                                   "slot_4_40 4-piece set bonus (grey)", "slot_4_41", "slot_4_42"}));
+    EXPECT_EQ(marks(), "0111");
+    FlowNavigationHelper::Pop(Open("Popup_CommonItemInfo"));
+    Settle();
+
+    // A material held: its amount under the owned label.
+    Tap("Inventory_Ui", "Button_Tab_off_5");
+    Tap("Inventory_Ui", "InventoryListUnit_0");
+    EXPECT_EQ(TextOf("Popup_CommonItemInfo", "Text_Have"),
+              Skerry::QX_Localization::Instance().GetText("Popup_CommonItemInfo_Quantity", "Popup"));
+    EXPECT_EQ(TextOf("Popup_CommonItemInfo", "Text_ItemCount"), "3");
 }
 
 TEST_F(InventoryScreensTest, AFailedEquipChangesNothing) {

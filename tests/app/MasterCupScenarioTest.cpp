@@ -38,6 +38,8 @@
 #include "framework/screens/QX_UiManager.h"
 #include "framework/screens/RC_TopInfo.h"
 #include "lobby/LobbyViewController.h"
+#include "platform/AdbrixWrapper.h"
+#include "platform/PlatformService.h"
 #include "player/PlayerData.h"
 #include "framework/screens/QX_Localization.h"
 #include "tests/app/OpenPopups.h"
@@ -615,6 +617,40 @@ TEST_F(MasterCupScenarioTest, EachPlanningReplacesTheOneBefore) {
     seen.clear();
     AdvanceTo(t0 + 1000);
     EXPECT_TRUE(seen.empty()) << seen.front();
+}
+
+// Each planning cancels the local notification (id 1) and asks for it again
+// at the begin of the first preparing contest, in whole seconds of the
+// server clock; with nothing preparing it is only cancelled.
+TEST_F(MasterCupScenarioTest, TheStartNotificationIsCancelledAndAskedForTheNextPreparingContest) {
+    Enter();
+    OpenPage();
+    auto* push = Skerry::PlatformService::Adbrix();
+    ASSERT_NE(push, nullptr);
+    const std::string text =
+        Skerry::QX_Localization::Instance().GetText("Push_MasterCup_Start", Skerry::eTextCategory::Push);
+    ASSERT_FALSE(text.empty());
+
+    std::size_t mark = push->PushRequests().size();
+    Plan(Schedule(json::array({Entry(501, 1, 1, "08:30:00", "09:25:00"), Entry(502, 0, 2, "09:40:00", "10:10:00"),
+                               Entry(503, 0, 3, "11:00:00", "11:30:00")})),
+         501);
+    std::vector<std::string> asked(push->PushRequests().begin() + static_cast<std::ptrdiff_t>(mark),
+                                   push->PushRequests().end());
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], "unregister:1");
+    const std::string head = "register:1:";
+    ASSERT_EQ(asked[1].rfind(head, 0), 0u) << asked[1];
+    const int delay = std::stoi(asked[1].substr(head.size()));
+    EXPECT_LE(delay, 40 * 60) << "the begin of 09:40 from 09:00 on";
+    EXPECT_GT(delay, 40 * 60 - 120) << "the server clock has run for the login only";
+    EXPECT_EQ(asked[1].substr(asked[1].find(':', head.size()) + 1), text);
+
+    mark = push->PushRequests().size();
+    Plan(Schedule(json::array({Entry(504, 1, 1, "08:30:00", "09:25:00"), Entry(505, 4, 2, "07:00:00", "07:30:00")})),
+         504);
+    asked.assign(push->PushRequests().begin() + static_cast<std::ptrdiff_t>(mark), push->PushRequests().end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"unregister:1"})) << "nothing preparing: only the cancellation";
 }
 
 // The base time is the login's server time, not advanced: five minutes in

@@ -177,6 +177,56 @@ TEST_F(MissionScreensTest, TheLobbyOpensTheStageTabOnTheFirstRiver) {
     EXPECT_EQ(Top(), "Popup_MissionStageInfo");
 }
 
+// The stage tab's sub-tabs: a stage with a claimable mission carries the
+// reward mark (and so does the stage tab's button); tapping its sub-tab
+// selects it, shows its missions and leaves the other's look unselected;
+// the mark stays while the mission waits for its claim.
+TEST_F(MissionScreensTest, AStageSubTabSelectsItsStageAndCarriesTheRewardMark) {
+    server.Route("POST", "/mission",
+                 testing::FakeResponse::Text(
+                     200, R"({"code":1000,"missions":[{"type":0,"group_idx":1,"mission_idx":1001,"state":3,"count":3},)"
+                          R"({"type":0,"group_idx":5,"mission_idx":1003,"state":2,"count":5}]})"));
+    Enter();
+    auto* popup = OpenMissions();
+    ASSERT_NE(popup, nullptr);
+    auto* stage = popup->missionStageObj.get();
+    EXPECT_EQ(stage->nowTabStageIndex, 501);
+    const auto unitOf = [&](int index) -> StageMissionTabListUnit* {
+        for (const auto& unit : stage->stageMissionTabListUnitList)
+            if (unit && unit->tbStage && unit->tbStage->Index == index) return unit.get();
+        return nullptr;
+    };
+    StageMissionTabListUnit* first = unitOf(501);
+    StageMissionTabListUnit* second = unitOf(502);
+    ASSERT_TRUE(first && second);
+    const auto selected = [](StageMissionTabListUnit* unit) {
+        return unit->buttons[1]->gameObject().activeSelf() && !unit->buttons[0]->gameObject().activeSelf();
+    };
+    EXPECT_TRUE(selected(first));
+    EXPECT_FALSE(selected(second));
+    EXPECT_FALSE(first->rewardMark->activeSelf()) << "501's missions hold no claim";
+    EXPECT_TRUE(second->rewardMark->activeSelf()) << "502's mission 1003 waits for its claim";
+    EXPECT_TRUE(popup->rewardMark[0]->activeSelf()) << "the stage tab's button marks it too";
+
+    Tap(second->buttons[0].get());
+    EXPECT_EQ(stage->nowTabStageIndex, 502);
+    EXPECT_TRUE(selected(second));
+    EXPECT_FALSE(selected(first));
+    EXPECT_TRUE(second->rewardMark->activeSelf());
+    EXPECT_FALSE(first->rewardMark->activeSelf());
+    const auto cells = Cells(stage->cells);
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0].find(T("MissionTitle_1003", "MissionTitle")), 0u) << cells[0];
+    EXPECT_NE(cells[0].find("5 / 5 | 2"), std::string::npos) << cells[0];
+
+    Tap(first->buttons[0].get());
+    EXPECT_EQ(stage->nowTabStageIndex, 501);
+    EXPECT_TRUE(selected(first));
+    const auto back = Cells(stage->cells);
+    ASSERT_FALSE(back.empty());
+    for (const auto& cell : back) EXPECT_EQ(cell.find(T("MissionTitle_1003", "MissionTitle")), std::string::npos) << cell;
+}
+
 // The stage mission's detail shows the mission's picture and each reward on
 // the background of its rarity, as the console front prints them.
 TEST_F(MissionScreensTest, TheStageMissionsDetailShowsItsPictureAndTheRewardsRarity) {

@@ -387,6 +387,32 @@ TEST_F(PartnerRoomTest, ANameIsSentOnlyOnceItPassesAndTheAnswerRenamesThePanel) 
     EXPECT_EQ(TextOf(RoomObject("PartnerInfo"), "_partnerNameText"), "Marina");
 }
 
+// The bounds themselves pass: names of exactly 2 and exactly 12 characters
+// are sent as typed.
+TEST_F(PartnerRoomTest, NamesOfExactlyTheShortestAndLongestLengthAreSent) {
+    // The answer leaves the partner's record as it was, so the second rename
+    // costs what the first did.
+    server.Route("POST", "/partner/nameChange", testing::FakeResponse::Text(200, R"({"code":1000})"));
+    Enter();
+    OpenRoom();
+    std::size_t sent = 0;
+    for (const std::string name : {"Ma", "ABCDEFGHIJKL"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Tap("_partnerRenameBtn"));
+        ASSERT_EQ(TopName(), "Popup_InputPartnerName");
+        TopRoot()->GetComponent<Rivercast::Popup_InputPartnerName>()->input->SetText(name);
+        ASSERT_TRUE(Tap("BtnOk"));
+        ++sent;
+        ASSERT_TRUE(RunUntil([&] { return Requests("/partner/nameChange") == sent; }));
+        Settle(1.0, 3);
+        std::string last;
+        for (const auto& r : server.requests())
+            if (r.path == "/partner/nameChange") last = json::parse(r.body).value("change_name", "");
+        EXPECT_EQ(last, name);
+        EXPECT_EQ(TopName(), "Partner_Ui");
+    }
+}
+
 TEST_F(PartnerRoomTest, AFailedRenameOrChangeLeavesEveryScreenAsItWas) {
     server.Route("POST", "/partner/nameChange", testing::FakeResponse::Text(200, R"({"code":1102})"));
     server.Route("POST", "/partner/partnerChange", testing::FakeResponse::Text(200, R"({"code":1102})"));

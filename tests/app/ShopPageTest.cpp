@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <optional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "engine/ui/ViewNode.h"
 #include "framework/DateTime.h"
 #include "framework/QX_DataManager.h"
+#include "framework/QX_Define.h"
 #include "player/PlayerData.h"
 #include "framework/QX_Time.h"
 #include "framework/screens/FlowNavigationHelper.h"
@@ -388,6 +390,69 @@ TEST_F(ShopPageTest, CellsShowLimitsSoldOutBonusesAndLocks) {
         FlowNavigationHelper::Pop(Page());
         Settle();
     }
+}
+
+// The ability line of equipment cells: a line's length in metres for a
+// player of centimetres and in whole yards for one of feet, a lure's rate in
+// percent, a rod's attack as it is, and none for the default rod.
+TEST_F(ShopPageTest, AnEquipmentCellsAbilityLineFollowsTheKindAndThePlayersUnit) {
+    // The tab shows three cells at once: the line, the lure and the default rod.
+    std::vector<int> onSale = kProducts;
+    for (const int index : {15604, 15605, 15699}) onSale.push_back(index);
+    Enter(ShopInfo({1, 2, 3, 4, 5}, kRodTabs, json::object(), json::array(), onSale));
+    // The default rod on the same tab, as a shop could sell it.
+    auto defaultRod = std::make_shared<tb_ProductList>(*tb_ProductList::Manager.GetItemByIndex(15602));
+    defaultRod->Index = 15699;
+    defaultRod->TapSort = 0;
+    defaultRod->ItemIndex = Skerry::QX_Define::DEFAULT_ROD_ITEM_INDEX;
+    defaultRod->BuyType = 0;
+    ASSERT_TRUE(tb_ProductList::Manager.TryAdd(defaultRod));
+    // By the item sold: the default rod's product has no name of its own.
+    const auto abilities = [] {
+        std::map<int, std::string> shown;
+        for (auto* cell : Cells())
+            if (cell->_itemRecord)
+                shown[cell->_itemRecord->Index] = cell->textAbility && cell->textAbility->gameObject().activeInHierarchy()
+                                                      ? cell->textAbility->text
+                                                      : "(hidden)";
+        return shown;
+    };
+    auto& data = Skerry::QX_DataManager::Instance();
+    const auto unit = data.distanceUnitType;
+    for (const auto& [distance, line] :
+         {std::pair{Skerry::QX_Enum::eUnitType::cm, std::string("Line Length 150m")},
+          std::pair{Skerry::QX_Enum::eUnitType::ft, std::string("Line Length 164yd")}}) {
+        data.distanceUnitType = distance;
+        OpenWith(5, 52);
+        const auto shown = abilities();
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown.at(4002), line) << "150 m of line; 15,000 cm are 164.04 yd";
+        EXPECT_EQ(shown.at(3003), "Rare Fish Rate 7%") << "a rate of 0.07";
+        EXPECT_EQ(shown.at(Skerry::QX_Define::DEFAULT_ROD_ITEM_INDEX), "(hidden)") << "the default rod";
+        FlowNavigationHelper::Pop(Page());
+        Settle();
+    }
+    data.distanceUnitType = unit;
+}
+
+// A supply box on the shop page itself: its cell opens the box's contents
+// with the product on offer.
+TEST_F(ShopPageTest, ASupplyBoxCellOpensItsContentsWithTheProductOnOffer) {
+    Enter(ShopInfo({1, 2, 3, 4, 5}, kAllTabs));
+    OpenWith(3, 31);
+    ItemShopListUnit* box = nullptr;
+    for (auto* cell : Cells())
+        if (cell->textName->text == "Wooden Supply Box") box = cell;
+    ASSERT_NE(box, nullptr) << ::testing::PrintToString(ProductNames());
+    engine::GameObject& button = box->_infoButton->gameObject();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(engine::EventSystem::TryTap(button)); }, 5));
+    ASSERT_TRUE(RunUntil([] { return TopName() == "Popup_SupplyBoxInfo"; }, 5)) << TopName();
+    Settle();
+    auto* contents = Screen("Popup_SupplyBoxInfo")->GetComponent<Popup_SupplyBoxInfo>();
+    ASSERT_NE(contents, nullptr);
+    ASSERT_NE(contents->_shopRecord, nullptr) << "the product on offer";
+    EXPECT_EQ(contents->_shopRecord->Index, 15201);
+    EXPECT_EQ(contents->_titleLabel->text, "Wooden Supply Box");
 }
 
 TEST(ShopCellBonus, IsTruncatedInSinglePrecisionAndHiddenForBadContent) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/ClientSetup.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
@@ -30,6 +32,9 @@
 #include "startup/BootstrapSceneController.h"
 #include "engine/ui/ViewTemplates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScreenStack.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/EventSystem.h"
 #include "testing/StubServer.h"
 #include "events/mastercup/MasterCupData.h"
 #include "events/MailData.h"
@@ -298,6 +303,97 @@ TEST_F(StartupScenarioTest, Answer1103ShowsTheReasonAndOkQuits) {
     ASSERT_TRUE(RunUntil([] { return Popup("\n") != nullptr && !InScene("Entry"); }));
     Popup("\n")->BtnOk();
     EXPECT_TRUE(engine::Engine::Instance().quitRequested());
+}
+
+// A name the server refuses at the registration (taken, or banned) shows
+// the code's text; its closing asks for another name in the nickname popup,
+// which has no cancel and ignores the back key; an empty name sends nothing,
+// and the name typed then registers the account.
+TEST_F(StartupScenarioTest, ARefusedNameAtTheRegistrationAsksForAnotherWithoutCancel) {
+    const struct Row {
+        int code;
+        const char* text;
+    } rows[] = {{1131, "Nickname already exist."}, {1132, "Nickname banned."}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        engine::PlayerPrefs::Close();
+        fs::remove(prefsFile);
+        server.RouteSequence("POST", "/gameRun",
+                             {testing::FakeResponse::Text(200, R"({"code":1101,"reason":""})"),
+                              testing::FakeResponse::Text(200, R"({"code":1000,"nickname":"Angler","level":1})",
+                                                          {{"rct", "stub-session-2"}})});
+        server.RouteSequence("POST", "/user/at/reg",
+                             {testing::FakeResponse::Text(200, R"({"code":)" + std::to_string(row.code) + "}"),
+                              testing::FakeResponse::Text(200, R"({"code":1000})", {{"rct", "stub-session-1"}})});
+        Launch();
+        ASSERT_TRUE(RunUntil([&] { return Popup(row.text) != nullptr; }));
+        const std::size_t sent = server.requests().size();
+        Popup(row.text)->BtnOk();
+        ASSERT_TRUE(RunUntil([] { return app_test::ShownOnScreen("Popup_InputNickName", "_okButton"); }));
+        EXPECT_FALSE(app_test::ShownOnScreen("Popup_InputNickName", "_closeButton")) << "no cancel";
+        engine::Input::QueueBackKey();
+        pump->Seconds(0.5);
+        EXPECT_TRUE(app_test::ShownOnScreen("Popup_InputNickName", "_okButton")) << "the back key keeps it open";
+
+        // A finger's tap on OK, once nothing lies over it.
+        const auto tapOk = [&] {
+            engine::GameObject* ok = app_test::FindOnScreen("Popup_InputNickName", "_okButton");
+            return ok && RunUntil([ok] { return static_cast<bool>(engine::EventSystem::TryTap(*ok)); }, 200);
+        };
+        // An empty name: refused on the spot, nothing sent.
+        ASSERT_TRUE(tapOk());
+        pump->Seconds(0.5);
+        EXPECT_EQ(server.requests().size(), sent) << "an empty name sends nothing";
+        EXPECT_TRUE(app_test::ShownOnScreen("Popup_InputNickName", "_okButton"));
+        // The refusal's message closed as a player would, with its OK.
+        for (int i = 0; i < 5 && !engine::ScreenStack::OpenScreens().empty() &&
+                        engine::ScreenStack::OpenScreens().back().name != "Popup_InputNickName";
+             ++i) {
+            for (const char* button : {"btnOk", "btnBlindOk"})
+                if (app_test::ShownOnScreen("Popup_Lobby", button)) {
+                    engine::GameObject* go = app_test::FindOnScreen("Popup_Lobby", button);
+                    RunUntil([go] { return static_cast<bool>(engine::EventSystem::TryTap(*go)); }, 200);
+                    break;
+                }
+            pump->Seconds(0.5);
+        }
+        ASSERT_FALSE(engine::ScreenStack::OpenScreens().empty());
+        ASSERT_EQ(engine::ScreenStack::OpenScreens().back().name, "Popup_InputNickName");
+
+        app_test::FindOnScreen("Popup_InputNickName", "_inputField")->GetComponent<engine::InputField>()->SetText("Angler");
+        ASSERT_TRUE(tapOk());
+        ASSERT_TRUE(ConfirmRelaunch()) << "the account is made with the new name";
+        const auto requests = server.requests();
+        std::vector<std::string> registrations;
+        for (std::size_t i = sent; i < requests.size(); ++i)
+            if (requests[i].path == "/user/at/reg") registrations.push_back(requests[i].body);
+        ASSERT_EQ(registrations.size(), 1u);
+        EXPECT_NE(registrations[0].find("\"nickname\":\"Angler\""), std::string::npos) << registrations[0];
+    }
+}
+
+// The lobby answer's tutorial step 0 or 1 sends the stage list back to its
+// first stage; from step 2 on the saved position stays.
+TEST_F(StartupScenarioTest, AnEarlyTutorialStepResetsTheStageListPosition) {
+    std::ifstream in(testing::BundledNewPlayerScenario(SourceRoot()), std::ios::binary);
+    const auto scenario = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    const auto& lobby = scenario.at("routes").at("/lobby");
+    testing::HeaderList headers;
+    for (const auto& [name, value] : lobby.at("headers").items()) headers.emplace_back(name, value.get<std::string>());
+    const struct Row {
+        int step;
+        int position;
+    } rows[] = {{0, 0}, {1, 0}, {2, 3}, {7, 3}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.step);
+        auto answer = lobby.at("answer");
+        answer["tutorial"]["current_step"] = row.step;
+        server.Route("POST", "/lobby", testing::FakeResponse::Text(200, answer.dump(), headers));
+        beforeStart = [] { PlayerData::SaveLastPlayStageListIndex(3); };
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return InScene("Lobby") || RelaunchNotice() != nullptr; }));
+        EXPECT_EQ(PlayerData::LoadLastPlayStageListIndex(), row.position);
+    }
 }
 
 TEST_F(StartupScenarioTest, Answer1105ShowsTheWithdrawnAccount) {

@@ -1,4 +1,5 @@
 #include "engine/Json.h"
+#include "testing/InputMutator.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,47 @@ TEST(JsonWrite, AMapWithManyKeysRoundTrips) {
     Answer b;
     ASSERT_TRUE(FromJson(ToJson(a), b));
     EXPECT_EQ(b.sums, a.sums);
+}
+
+// Random and damaged answer texts: each parses or is refused with the
+// reason, a parsed one writes back as text that parses to the same document,
+// and reading it into a record succeeds or fails naming where.
+TEST(JsonRandomInput, AnyTextParsesOrIsRefusedWithTheReason) {
+    const std::vector<std::string> seeds = {
+        R"({"code":1000,"message":"물고기 \"ok\"","bInit":false,"big":-9007199254740993,)"
+        R"("checksum":4294967295,"rate":0.1,"exact":0.0,"kind":2,"plain":"",)"
+        R"("item":{"index":0,"name":null},"maybe":{"index":7,"name":"lure"},)"
+        R"("items":[{"index":1,"name":null},{"index":2,"name":"b"}],"maybeList":[],)"
+        R"("sparse":[null,{"index":0,"name":null}],"sums":{"a":1,"b":2}})",
+        R"({"code":1215,"unknown":{"deep":[1,2]},"bInit":null,"plain":"\u00e9\ud83d\ude00",)"
+        R"("message":null,"maybe":null,"item":{"name":"x"},"kind":3.0,"maybeList":[1,-2,3e2]})",
+        R"([{"on":[true,false,true],"names":["a",""]}, 12.5, -0, 1E+400, "tab\tnew\nline"])",
+    };
+    std::size_t parsed = 0, records = 0;
+    testing::ForEachMutatedInput(seeds, 3000, [&](std::string_view text, std::size_t number) {
+        engine::json::Json json = 5;
+        std::string error;
+        if (!engine::json::Parse(text, json, error)) {
+            EXPECT_FALSE(error.empty()) << "input " << number;
+            EXPECT_EQ(json, 5) << "input " << number;
+            return;
+        }
+        ++parsed;
+        engine::json::Json again;
+        ASSERT_TRUE(engine::json::Parse(engine::json::Dump(json), again, error)) << "input " << number << ": " << error;
+        EXPECT_EQ(engine::json::Dump(again), engine::json::Dump(json)) << "input " << number;
+        Answer answer;
+        answer.plain = "before";
+        const auto read = FromJson(text, answer);
+        if (read) {
+            ++records;
+        } else {
+            EXPECT_NE(read.error.find("at "), std::string::npos) << "input " << number << ": " << read.error;
+            EXPECT_EQ(answer.plain, "before") << "input " << number;
+        }
+    }, "\"\\{}[]");
+    EXPECT_GT(parsed, 100u);
+    EXPECT_GT(records, 20u);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/Device.h"
 #include "engine/Statics.h"
+#include "testing/InputMutator.h"
 #include "testing/TestPrefsFile.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +288,38 @@ TEST_F(DamagedPrefsTest, ADatabaseWithDamagedPages) {
     for (std::size_t i = 4096 + 16; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(0xa5 ^ i);
     std::ofstream(file_, std::ios::binary | std::ios::trunc) << bytes;
     ExpectDetectedAndMovedAside(bytes);
+}
+
+// Randomly damaged files: each opens as it is or is moved aside for a fresh
+// store, its values read without a crash, and the store keeps what is
+// written next.
+TEST_F(DamagedPrefsTest, ARandomlyDamagedFileOpensOrIsReplacedAndKeepsNewWrites) {
+    for (int i = 0; i < 40; ++i) {
+        PlayerPrefs::SetString("s" + std::to_string(i), std::string(static_cast<std::size_t>(i) * 9, 'v'));
+        PlayerPrefs::SetInt("i" + std::to_string(i), i * 1000003);
+        PlayerPrefs::SetFloat("f" + std::to_string(i), static_cast<float>(i) / 3);
+    }
+    PlayerPrefs::Close();
+    const std::string sound = ReadFile(file_);
+    std::size_t replaced = 0;
+    testing::ForEachMutatedInput({sound}, 150, [&](std::string_view bytes, std::size_t number) {
+        PlayerPrefs::Close();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        std::ofstream(file_, std::ios::binary | std::ios::trunc) << bytes;
+        PlayerPrefs::Open(file_);
+        if (PlayerPrefs::LastCorruption()) ++replaced;
+        for (int i = 0; i < 40; i += 3) {
+            (void)PlayerPrefs::GetString("s" + std::to_string(i));
+            (void)PlayerPrefs::GetInt("i" + std::to_string(i));
+            (void)PlayerPrefs::GetFloat("f" + std::to_string(i));
+        }
+        PlayerPrefs::SetString("fresh", "works");
+        PlayerPrefs::Save();
+        PlayerPrefs::Open(file_);
+        EXPECT_EQ(PlayerPrefs::GetString("fresh"), "works") << "input " << number << ": " << PlayerPrefs::LastError();
+    });
+    EXPECT_GT(replaced, 5u);
 }
 
 } // namespace

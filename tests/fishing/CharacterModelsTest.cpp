@@ -172,6 +172,24 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(face->parent()->gameObject().name(), "DM_Top_Neck_Upper");
                       EXPECT_EQ(t.Count(model, "NPC_Item_7003(Clone)") + t.Count(model, "NPC_Item_7003"), 1u);
                   }},
+        ModelCase{"a second head piece: the first goes back to its pool, the slot holds the second",
+                  [](CharacterModelsTest& t, CharacterSystem& model) {
+                      fishing_test::AddPartnerItemRow(7006, PartnerItemType::AccHead, PartnerPartsType::HeadTop, 70001);
+                      Rivercast::CharacterTemplates::RegisterCostumes();
+                      engine::Transform* first = model.ExchangeAccessories(7003);
+                      ASSERT_NE(first, nullptr);
+                      const engine::Ref<engine::GameObject> firstObject(&first->gameObject());
+                      engine::Transform* second = model.ExchangeAccessories(7006);
+                      ASSERT_NE(second, nullptr);
+                      ASSERT_NE(second, first);
+                      t.Frame();
+                      ASSERT_TRUE(firstObject) << "pooled, not destroyed";
+                      EXPECT_FALSE(firstObject->activeSelf()) << "back in the pool";
+                      EXPECT_FALSE(first->IsChildOf(model.baseObject->transform())) << "no longer worn";
+                      EXPECT_EQ(model._accessoriesSystem.Find(PartnerItemType::AccHead)->Instance.get(), second);
+                      EXPECT_EQ(second->parent()->gameObject().name(), "DM_Head_Top");
+                      EXPECT_EQ(model.ExchangeAccessories(7003), first) << "worn again, the pooled copy comes back";
+                  }},
         ModelCase{"hair sits on DM_Hair_Root; a head piece keeps its pooled placement as its offset",
                   [](CharacterModelsTest&, CharacterSystem& model) {
                       engine::Transform* hair = model.ExchangeAccessories(7002);

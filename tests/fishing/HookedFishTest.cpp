@@ -12,6 +12,10 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/motion/LineRenderer.h"
+#include "data/tables/tb_Stage.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/services/HeadlessAttribution.h"
+#include "engine/motion/AudioManager.h"
 #include "fishing/FishData.h"
 #include "fishing/FishEventData.h"
 #include "fishing/FishStatusData.h"
@@ -224,6 +228,87 @@ TEST_F(HookedFishTest, APredatorOfTheBiteAnswerTakesTheFightOverAndBothModelsGoB
     EXPECT_FALSE(page->predatorFish);
     pump->Frame();
     EXPECT_FALSE(predatorModel->activeSelf());
+}
+
+// The strike's jingle follows the fish row's boss flag, the fight's music
+// its rarity (a boss of rarity 4 fights to the usual music); the landing
+// and the loss are reported to the attribution service after the stage's
+// event name, a boss predator's landing three times.
+TEST_F(HookedFishTest, TheStrikeAndTheFightSoundAndTheEndIsReportedAsTheFishIs) {
+    constexpr int kBossOfRarity4 = 20101;
+    AddFish(kBossOfRarity4, "Fish_Carp", 4, 1, 0);
+    auto attribution = std::make_shared<engine::HeadlessAttribution>();
+    engine::PlatformServices::SetAttribution(attribution);
+    auto* deskObject = engine::GameObject::Create("QX_SoundDesk");
+    engine::DontDestroyOnLoad(deskObject);
+    auto* desk = deskObject->AddComponent<engine::AudioManager>();
+    desk->AddBus("BusBgm");
+    desk->AddBus("BusEffect");
+    auto& data = Skerry::QX_DataManager::Instance();
+    data.playerData = std::make_shared<PlayerData>();
+    data.playerData->tbStage = std::make_shared<tb_Stage>();
+    data.playerData->tbStage->Index = 101;
+    data.playerData->tbStage->EventName = "river";
+    Connect();
+    RC_InGame_Ui* page = Enter();
+    ASSERT_NE(page, nullptr);
+    GivePlayerLineLength(200.0f);
+    const auto played = [&](std::size_t from, const std::string& sound) {
+        const auto& calls = desk->calls();
+        for (std::size_t i = from; i < calls.size(); ++i)
+            if (calls[i].operation == "PlaySoundAndForget" && calls[i].target == sound) return true;
+        return false;
+    };
+
+    const struct Row {
+        const char* what;
+        int fish;
+        const char* jingle;
+        Sound music;
+        bool landed;
+        std::vector<std::string> reported;
+    } rows[] = {
+        {"a common fish, landed", kCarp, "Jingle_Bite", Sound::BGM_Fighting, true, {"river_success"}},
+        {"a boss of rarity 4, landed", kBossOfRarity4, "Jingle_Bite_Boss", Sound::BGM_Fighting, true,
+         {"river_success", "river_boss"}},
+        {"a boss of rarity 4, lost", kBossOfRarity4, "Jingle_Bite_Boss", Sound::BGM_Fighting, false, {"riverfail"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::size_t calls = desk->calls().size();
+        const std::size_t events = attribution->events().size();
+        Bite(row.fish, row.fish, false);
+        page->SetStatus(eInGameStatus::Bite_action);
+        pump->Seconds(0.3);
+        page->SetStatus(eInGameStatus::Biting);
+        EXPECT_TRUE(played(calls, row.jingle));
+        EXPECT_FALSE(played(calls, std::string(row.jingle) == "Jingle_Bite" ? "Jingle_Bite_Boss" : "Jingle_Bite"));
+        pump->Seconds(0.5);
+        page->SetFightingStatus();
+        EXPECT_EQ(Skerry::QX_Sound::Instance().nowBgm, row.music);
+        pump->Seconds(0.4);
+        page->SetStatus(row.landed ? eInGameStatus::Landing : eInGameStatus::Fail);
+        EXPECT_EQ(std::vector<std::string>(attribution->events().begin() + static_cast<std::ptrdiff_t>(events),
+                                           attribution->events().end()),
+                  row.reported);
+        page->SetStatus(eInGameStatus::Fish_escape);
+        page->SetStatus(eInGameStatus::Cast_ready);
+        pump->Frame();
+    }
+
+    // A boss predator of rarity 5 takes the fight over: its music, and its
+    // landing reported as a success, a boss and a predator.
+    const std::size_t events = attribution->events().size();
+    Bite(kCarp, kPike, true);
+    Strike(*page);
+    page->SetStatus(eInGameStatus::Predation);
+    page->OnPredatorNoticeEnd();
+    ASSERT_EQ(Data().tbFish->Index, kPike);
+    EXPECT_EQ(Skerry::QX_Sound::Instance().nowBgm, Sound::BGM_Fighting_Boss);
+    page->SetStatus(eInGameStatus::Landing);
+    EXPECT_EQ(std::vector<std::string>(attribution->events().begin() + static_cast<std::ptrdiff_t>(events),
+                                       attribution->events().end()),
+              (std::vector<std::string>{"river_success", "river_boss", "river_predetor"}));
 }
 
 TEST_F(HookedFishTest, TheStageChosenForPlayGivesTheFightItsFishAndPredators) {

@@ -5,6 +5,7 @@
 #include "protocol/services/NetworkConnectResultBase.h"
 #include "protocol/services/RequestContextBase.h"
 #include "protocol/services/ResponseContextBase.h"
+#include "testing/InputMutator.h"
 #include "tests/protocol/WireGolden.h"
 
 #include "engine/Statics.h"
@@ -15,8 +16,11 @@
 using namespace Rivercast::Service;
 using namespace Rivercast::Service::Param;
 
-TEST(WireRecords, EveryRecordWritesItsKeysInOrderAndReadsThemBack) {
-    rc_test::ExpectGolden({
+namespace {
+
+// Every shared record: its text with nothing set, and one with every key set.
+std::vector<rc_test::GoldenRow> EveryRecord() {
+    return {
         RC_GOLDEN(AfterLandingInfo, R"({"coin":0,"max_growth_coin":0,"present_partner_exp":0,"partner_fishbowl_point":0})",
                 R"({"coin":1,"max_growth_coin":2,"present_partner_exp":3,"partner_fishbowl_point":4})"),
         RC_GOLDEN(Aquarium, R"({"aquarium_idx":0,"slot_count":0,"cur_count":0,"extend":0,"selected":false})",
@@ -119,7 +123,33 @@ TEST(WireRecords, EveryRecordWritesItsKeysInOrderAndReadsThemBack) {
                 R"({"index":1,"user_idx":2,"partner_idx":3,"skill_type":4,"skill_id":5,"skill_reinforce_lv":6})"),
         RC_GOLDEN(UserShopProductEx, R"({"index":0,"buy_count":0})",
                 R"({"index":1,"buy_count":2})"),
-    });
+    };
+}
+
+} // namespace
+
+TEST(WireRecords, EveryRecordWritesItsKeysInOrderAndReadsThemBack) { rc_test::ExpectGolden(EveryRecord()); }
+
+// Random and damaged record texts: each reads or fails with the place named,
+// and what reads writes a text that reads back to itself.
+TEST(WireRecords, ARandomlyDamagedRecordReadsOrFailsNamingThePlace) {
+    std::size_t read = 0;
+    for (const rc_test::GoldenRow& row : EveryRecord()) {
+        SCOPED_TRACE(row.name);
+        testing::ForEachMutatedInput({row.fixture, row.empty}, 50, [&](std::string_view input, std::size_t number) {
+            std::string written;
+            const auto r = row.readAndWrite(std::string(input), written);
+            if (!r) {
+                EXPECT_FALSE(r.error.empty()) << "input " << number;
+                return;
+            }
+            ++read;
+            std::string again;
+            ASSERT_TRUE(row.readAndWrite(written, again)) << "input " << number << ": " << written;
+            EXPECT_EQ(again, written) << "input " << number;
+        }, "\"{}[]");
+    }
+    EXPECT_GT(read, 300u);
 }
 
 TEST(WireRecords, MissingKeysKeepTheirDefaultsAndUnknownKeysAreIgnored) {
