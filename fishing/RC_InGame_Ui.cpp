@@ -379,6 +379,9 @@ void RC_InGame_Ui::OnBtnPause() {
 }
 
 void RC_InGame_Ui::DidCallBack_Pause() {
+    // The pause's settings may have switched the distance unit: the maximum
+    // reads in the unit the current distance is shown in.
+    if (fishInfo) fishInfo->SetMaxDistanceInfo();
     if (nowStatus != eInGameStatus::Cast_ready)
         if (auto* ui = Skerry::QX_UiManager::Instance(); ui && ui->topInfo) ui->topInfo->SetActive(false);
 }

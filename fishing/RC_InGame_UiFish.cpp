@@ -90,6 +90,7 @@ void RC_InGame_Ui::ApplyLocalBite(int baitFishIndex) {
 }
 
 void RC_InGame_Ui::SpawnBiteFish() {
+    DespawnFishMoveWaterEffect(*this); // one trail at a time, whatever ended the last fish
     if (Skerry::QX_PoolManager* pools = Pools()) {
         if (engine::Transform* trail = pools->SpawnEffect(Category::Effect, "Water_Move", true)) {
             trail->SetParent(nullptr, true);

@@ -205,12 +205,15 @@ void RC_InGame_Ui::SetStatus(eInGameStatus status) {
         SetViewPartnerActiveSkill(false, true);
         HideFishDieAndCombo();
         if (masterCupInfo) masterCupInfo->SetActive(false);
+        // The fish is gone: its trail goes back to the pool, as at a catch.
+        DespawnFishMoveWaterEffect(*this);
         TellFish(status);
         SetFightingCamera(0.0f);
         break;
     case eInGameStatus::Fail:
         if (tbStage) Skerry::QX_App::AnalyseTracklet(tbStage->EventName + "fail");
         InitBoatRotation();
+        DespawnFishMoveWaterEffect(*this);
         TellFish(status);
         SetShown(warningEffect, false);
         if (auto* result = popupResult.get()) result->SetResult(false);

@@ -46,8 +46,9 @@ struct RefreshPartnerInfo {};
 struct PartnerFigureMessages {
     // The selected partner changed: the figure loads her model, bowl and weapon.
     struct ChangePartnerMessage {};
-    // Dress one costume part; an index of 0, or a kind that is no costume
-    // part, changes nothing.
+    // Dress one costume part; an accessory index of 0 takes that kind's
+    // piece off; clothes of 0, or a kind that is no costume part, change
+    // nothing.
     struct ChangeCostumeMessage {
         PartnerItemType ItemType{};
         int ItemIndex = 0;

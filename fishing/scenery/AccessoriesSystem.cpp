@@ -84,6 +84,11 @@ void AccessoriesSystem::DeleteAccessories(PartnerItemType type) {
     it->second = PartsDesc{};
 }
 
+void AccessoriesSystem::DeleteAllAccessories() {
+    for (auto& [type, held] : _partsDict) DeleteAccessories(type);
+    _partsDict.clear();
+}
+
 void AccessoriesSystem::SetTexture(PartnerItemType type, std::shared_ptr<const engine::Texture2D> texture) {
     const PartsDesc* held = Find(type);
     engine::Transform* instance = held ? held->Instance.get() : nullptr;

@@ -43,6 +43,8 @@ public:
     static void SetSpringBone(engine::Transform& model, engine::Transform& accessory);
     // Back to the pool; an unknown kind is ignored.
     void DeleteAccessories(PartnerItemType type);
+    // Every accessory back to the pool.
+    void DeleteAllAccessories();
     void SetTexture(PartnerItemType type, std::shared_ptr<const engine::Texture2D> texture);
     const PartsDesc* Find(PartnerItemType type) const;
 };

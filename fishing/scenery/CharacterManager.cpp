@@ -145,7 +145,10 @@ void CharacterManager::ClearCharacterDict() {
     auto* pools = Skerry::QX_PoolManager::Instance();
     for (auto& [index, model] : _characterDict) {
         if (!model) continue;
-        // The base model is the pool's: it goes back there, the rest goes.
+        // The base model goes back to its pool bare, as the pool will hand it
+        // out again: its body copy goes, its accessories go back to theirs.
+        model->DeleteAllParts();
+        model->_accessoriesSystem.DeleteAllAccessories();
         if (model->baseObject && pools) pools->DeSpawn(Category::PartnerParts, &model->baseObject->transform(), 0.0f);
         engine::Destroy(&model->gameObject());
     }

@@ -1,6 +1,7 @@
 #include "fishing/scenery/WaterSplashOnCamera.h"
 
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -70,6 +71,13 @@ void WaterSplashOnCamera::OnCreateSplash() {
 
     // The panel, on the splash layer at the scene's origin, as large as the texture.
     engine::GameObject* panel = engine::GameObject::Create(panelWorldObjectName);
+    int layer = engine::LayerMask::NameToLayer(layerName);
+    if (layer < 0 && engine::LayerMask::LayerToName(kSplashLayer).empty()) {
+        engine::LayerMask::SetLayerName(kSplashLayer, layerName);
+        layer = kSplashLayer;
+    }
+    if (layer >= 0) panel->SetLayer(layer);
+    else engine::Log::Warning("WaterSplashOnCamera: no layer is free for " + layerName + ": the panel stays on the default one");
     panel->transform().SetPosition(engine::Vector3());
     panel->transform().SetLocalScale(engine::Vector3(static_cast<float>(width), static_cast<float>(height), 1.0f));
     panel->AddComponent<engine::MeshFilter>()->mesh = CreateMesh();
@@ -113,6 +121,7 @@ void WaterSplashOnCamera::DestroySplash() {
     if (engine::Camera* camera = engine::Camera::main()) camera->targetTexture.reset();
     renderTexture_.reset();
     splashTimer = 0.0f;
+    waitTimer = 0.0f; // the next splash waits too
     if (panelWorldObject) engine::DestroyImmediate(panelWorldObject.get());
     panelWorldObject.reset();
     splashRenderer.reset();

@@ -2,8 +2,9 @@
 // Water splashed on the fishing camera for five seconds: the camera draws
 // into a texture that a full-screen panel shows through the splash material,
 // whose "_Timer" runs at 0.1 a second. A splash asked for while one runs is
-// ignored (and does not last longer). Only the first splash after the scene
-// opens waits 0.7 s before its timer runs: the wait is not reset.
+// ignored (and does not last longer). Every splash waits 0.7 s before its
+// timer runs. The panel is drawn on its own layer (`layerName`), named on
+// the first splash when the game has not named it.
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     static constexpr int duringTime = 5;
     static constexpr int cameraFov = 60;
     static constexpr float kWaitBeforeTimer = 0.7f;
+    // The layer the splash's name is given when no layer has it yet.
+    static constexpr int kSplashLayer = 10;
 
     std::string panelWorldObjectName = "WaterSplashPanel";
     std::string layerName = "WaterSplash";

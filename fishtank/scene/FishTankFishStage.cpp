@@ -114,6 +114,11 @@ void FishTank_FishScrollViewController::ExitFish() {
 }
 
 void FishTank_FishScrollViewController::DestroyFish() {
+    // The slides still running end here: a model given back now may come out
+    // of the pool again at once, and an old slide's end must not move it or
+    // send it back.
+    for (const TransformGroup* group : {&_first, &_second})
+        if (engine::Transform* move = group->Move.get()) engine::DOKill(*move);
     engine::MessageBroker::Default().Publish(FishTankMessages::BusyMessage{false});
     for (const auto& model : _spawnedFishList)
         if (engine::Transform* m = model.get()) Skerry::QX_PoolManager::Instance()->DeSpawn(Category::Fish, m, 0.0f);

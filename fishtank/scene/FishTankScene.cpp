@@ -32,8 +32,17 @@ GameObject* Child(GameObject& parent, const std::string& name) {
     return go;
 }
 
+// A fish model of the Fish pool. The pool is shared by every scene that
+// shows fish (the fishing scene, the tank, the partner's bowl), and the
+// first to register a model is the one all of them get: it carries what each
+// needs. The fishing scene's: the root the predator's jaw holds the prey by
+// ("Fish_root" with the bone "Bone004") and the mouth the line is tied to
+// ("Fish_mouth"); the tank's: the box a touch finds on the fish layer.
 void BuildFishModel(GameObject& root) {
     Child(root, "FishMesh")->AddComponent<engine::SkinnedMeshRenderer>();
+    GameObject* fishRoot = Child(root, "Fish_root");
+    Child(*fishRoot, "Bone004")->transform().SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.3f));
+    Child(root, "Fish_mouth")->transform().SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.5f));
     root.SetLayer(FishTankScene::kFishLayer);
     auto* box = root.AddComponent<engine::BoxCollider>();
     box->size = engine::Vector3(0.4f, 0.3f, 1.0f);

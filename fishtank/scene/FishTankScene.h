@@ -41,7 +41,9 @@ public:
 
     // The scene and the templates; call after the engine is renewed.
     static void Register();
-    // The Fish pool's models (the tables must be loaded).
+    // The Fish pool's models (the tables must be loaded); a model already
+    // registered is kept. The tank and the partner's bowl call it before they
+    // show fish.
     static void RegisterFishModels();
 };
 

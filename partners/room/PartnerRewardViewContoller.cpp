@@ -77,6 +77,7 @@ void PartnerRewardViewContoller::SetReward(int itemType, const std::string& spri
     if (auto* icon = iconItem.get()) {
         icon->SetAtlas(ResourceHelper::ItemSpriteAtlas(itemType));
         icon->SetSpriteName(sprite);
+        icon->gameObject().SetActive(true);
     }
     if (textRewradInfo) textRewradInfo->text = count;
     if (textName) textName->text = name;
@@ -89,9 +90,16 @@ void PartnerRewardViewContoller::Show(const Skerry::ParametersReader& parameters
     const auto gifts = parameters.GetValueOrDefault<List<P::Gift>>("Gifts", {});
     auto currencies = parameters.GetValueOrDefault<std::shared_ptr<P::Currency>>("Currencies", nullptr);
     if (!currencies) currencies = std::make_shared<P::Currency>();
+    // The popup is pooled: a claim that gives nothing must not show the last
+    // claim's reward.
+    if (auto* icon = iconItem.get()) icon->gameObject().SetActive(false);
+    if (textRewradInfo) textRewradInfo->text.clear();
+    if (textName) textName->text.clear();
     if (const auto item = First(partnerItems)) {
-        // One partner item is one piece, whatever count the record says.
-        SetReward(item->item_type, sys::Format("Partner_Item_{0}", item->item_idx), "x1",
+        // What the claim gave: two Honey Cakes read "x2"; a record without a
+        // count is one piece (a costume).
+        SetReward(item->item_type, sys::Format("Partner_Item_{0}", item->item_idx),
+                  sys::Format("x{0}", item->count > 0 ? item->count : 1),
                   Localized(sys::Format("tb_PartnerItem_name_{0}", item->item_idx), "tb_PartnerItem"));
         return;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The one-reward popup ("Popup_PartnerlReward"): the first of what the bag
-// brings, in this order: a partner item ("PartnerItems", always "x1"), an
+// brings, in this order: a partner item ("PartnerItems", with its count), an
 // item ("Items"), a gift ("Gifts"), a currency ("Currencies": coin, pearl,
-// coral, hook, the first above 0). An empty bag leaves the texts as they were.
+// coral, hook, the first above 0). An empty bag shows no reward: no icon and
+// empty texts, never the last showing's.
 #include "engine/Ref.h"
 #include "framework/screens/PopupViewController.h"
 

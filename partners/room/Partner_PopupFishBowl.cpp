@@ -24,6 +24,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewNode.h"
+#include "fishtank/scene/FishTankScene.h"
 #include "fishtank/scene/SchoolController.h"
 #include "framework/NetFormat.h"
 #include "framework/QX_App.h"
@@ -39,6 +40,7 @@
 #include "protocol/HoldUntilAnswered.h"
 #include "framework/screens/ViewParts.h"
 #include "partners/PartnerViewModel.h"
+#include "partners/model/FishBowlSplit.h"
 #include "partners/screens/Partner3DObjectViewController.h"
 
 namespace Rivercast {
@@ -58,16 +60,12 @@ constexpr int kBowlCellWidth = 260;
 // ---- the fill ----
 
 FishBowlFill FishBowlFill::Of(float value) {
-    int full = 0;
-    while (value > 1.0f) {
-        value -= 1.0f;
-        ++full;
-    }
+    const FishBowlSplit split = FishBowlSplit::Of(value);
     FishBowlFill fill;
-    fill.gauge = value;
-    fill.percent = sys::Format("{0:f1}%", value * 100.0f);
-    fill.count = sys::Format("x{0}", full);
-    fill.iconAlpha = full >= 1 ? 1.0f : 100.0f / 255.0f;
+    fill.gauge = split.gauge;
+    fill.percent = sys::Format("{0:f1}%", split.gauge * 100.0f);
+    fill.count = sys::Format("x{0}", split.full);
+    fill.iconAlpha = split.full >= 1 ? 1.0f : 100.0f / 255.0f;
     return fill;
 }
 
@@ -488,12 +486,13 @@ void Partner_FishBowl::Init(float normalizePoint) {
     _step = StepOf(normalizePoint);
     school->XJAllRemoveFish();
     if (_step == Step::Zero) return;
+    // The bowl may be the first to show fish since the login (no tank or
+    // fishing scene built yet): it registers the Fish pool's models itself.
+    FishTankScene::RegisterFishModels();
     const int count = std::min(FishCount(static_cast<int>(FishList.size()), _step), static_cast<int>(FishList.size()));
     for (int i = 0; i < count; ++i) {
         const int fish = FishList[static_cast<std::size_t>(i)];
-        // The Fish pool's models come with the scenes that show fish (the
-        // fishing scene, the tank); until one has been built a bowl fish has
-        // no model and is left out.
+        // A fish without a row, or whose model the content lacks, is left out.
         const auto row = TableData::Instance().GetFish(fish);
         if (!row || !Skerry::QX_PoolManager::LoadTemplate("Blueprints/0_Pool/Fish/" + row->Code)) {
             engine::Log::Warning(sys::Format("the fish {0} of the bowl has no model yet: it is left out", fish));

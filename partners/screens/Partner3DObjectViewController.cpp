@@ -22,6 +22,7 @@
 #include "framework/screens/Shown.h"
 #include "framework/screens/ViewParts.h"
 #include "partners/PartnerViewModel.h"
+#include "partners/model/FishBowlSplit.h"
 
 namespace Rivercast {
 
@@ -258,30 +259,31 @@ std::function<void(engine::GameObject&, float)>& Partner3DObjectViewController::
 }
 
 void Partner3DObjectViewController::SetBowlGauge(float value) {
-    int full = 0;
-    while (value > 1.0f) {
-        full += 1;
-        value -= 1.0f;
-    }
-    if (_bowlGauge) _bowlGauge->SetFillAmount(value);
-    if (_bowlPercentText) _bowlPercentText->text = sys::Format("{0:f1}%", value * 100.0f);
-    if (_bowlGiftIcon) _bowlGiftIcon->color = engine::Color(0.0f, 168.0f / 255.0f, 1.0f, full >= 1 ? 1.0f : 100.0f / 255.0f);
+    const FishBowlSplit split = FishBowlSplit::Of(value);
+    if (_bowlGauge) _bowlGauge->SetFillAmount(split.gauge);
+    if (_bowlPercentText) _bowlPercentText->text = sys::Format("{0:f1}%", split.gauge * 100.0f);
+    if (_bowlGiftIcon)
+        _bowlGiftIcon->color = engine::Color(0.0f, 168.0f / 255.0f, 1.0f, split.full >= 1 ? 1.0f : 100.0f / 255.0f);
 }
 
 void Partner3DObjectViewController::ChangePartnerParts(PartnerItemType partsType, int partsIndex) {
-    if (partsIndex == 0) return;
     CharacterSystem* model = _characterSystem.get();
     if (!model) return;
+    // An accessory index of 0 is "nothing in that slot": the costume popup's
+    // revert and close send it for a slot she wears nothing in, so a
+    // previewed piece comes off the shared model instead of staying on it.
+    // Her clothes are what she stands in: a body of 0 keeps the one worn.
     switch (partsType) {
     case PartnerItemType::Clothes:
-        model->ExchangeBody(SelectedIndex(), partsIndex);
+        if (partsIndex != 0) model->ExchangeBody(SelectedIndex(), partsIndex);
         break;
     case PartnerItemType::AccHead:
     case PartnerItemType::AccFace:
     case PartnerItemType::AccUpperBody:
     case PartnerItemType::AccArm:
     case PartnerItemType::Hair:
-        model->ExchangeAccessories(partsIndex);
+        if (partsIndex == 0) model->DeleteAccessories(partsType);
+        else model->ExchangeAccessories(partsIndex);
         break;
     default:
         break;

@@ -16,6 +16,7 @@
 #include "engine/Input.h"
 #include "engine/Physics.h"
 #include "engine/Pool.h"
+#include "engine/PoolTemplate.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/AudioManager.h"
 #include "engine/motion/Camera.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenStack.h"
 #include "fishing/scenery/CharacterManager.h"
+#include "framework/QX_App.h"
 #include "framework/QX_Define.h"
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/ViewController.h"
@@ -456,4 +458,54 @@ TEST_F(CharacterFiguresTest, ALoginDropsTheModelsOfTheEarlierOne) {
     Rivercast::RC_NPCLobby* figure = Figure(70001);
     ASSERT_NE(figure, nullptr);
     EXPECT_TRUE(figure->gameObject().activeInHierarchy());
+}
+
+namespace {
+
+// Objects of that name under the root, the root included, active or not.
+int CountNamed(const engine::Transform& root, const std::string& name) {
+    int n = root.gameObject().name() == name ? 1 : 0;
+    for (const engine::Transform* child : root.children()) n += CountNamed(*child, name);
+    return n;
+}
+
+} // namespace
+
+// A restart in the same process (the account link's, the background's)
+// dresses the new login's model once: one body and one hair under the
+// partner's model in the lobby, and the first login's hair is back in its
+// pool, which holds as many worn copies as before.
+TEST_F(CharacterFiguresTest, ASecondLoginDressesEachModelOnce) {
+    EnterLobbyClear();
+    const auto hairs = []() -> const engine::PoolTemplate& {
+        auto* t = Skerry::QX_PoolManager::Instance()->GetOrCreatePool(Category::PartnerAccessories).FindTemplate("NPC_Item_7002");
+        EXPECT_NE(t, nullptr);
+        return *t;
+    };
+    auto* first = Rivercast::CharacterManager::Instance().GetCharaterAncherTrans(70001);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(CountNamed(first->transform(), "Body_7001"), 1);
+    EXPECT_EQ(CountNamed(first->transform(), "NPC_Item_7002"), 1);
+    const std::size_t worn = hairs().spawnedCount();
+    const std::size_t total = hairs().totalCount();
+
+    for (int login = 2; login <= 3; ++login) {
+        SCOPED_TRACE(login);
+        Skerry::QX_App::Instance()->RestartApp();
+        ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Title"; }));
+        ASSERT_TRUE(RunUntil([] {
+            return engine::SceneManager::GetActiveScene().name() == "Lobby" && Lobby() != nullptr && Lobby()->IsVisible;
+        }));
+        Settle();
+        Rivercast::RC_NPCLobby* figure = Figure(70001);
+        ASSERT_NE(figure, nullptr);
+        ASSERT_TRUE(figure->_characterSystem);
+        const engine::Transform& model = figure->_characterSystem->transform();
+        EXPECT_EQ(model.gameObject().name(), "Character_70001");
+        EXPECT_EQ(CountNamed(model, "Body_7001"), 1) << "one body";
+        EXPECT_EQ(CountNamed(model, "NPC_Item_7002"), 1) << "one hair";
+        EXPECT_EQ(figure->_characterSystem->BodyObject(), engine::FindChild(model.gameObject(), "Body_7001"));
+        EXPECT_EQ(hairs().spawnedCount(), worn) << "the first login's hair went back to its pool";
+        EXPECT_EQ(hairs().totalCount(), total) << "and is worn again, no new copy made";
+    }
 }

@@ -579,6 +579,42 @@ TEST_F(FishTankSceneTest, ACellPressedWhileAFishSlidesOutIsIgnoredAndThePressedO
     EXPECT_FALSE(Shown("_fishDetailVc"));
 }
 
+// The detail closed while its last fish still slides out, and that fish
+// picked again at once: the pooled model it gets back stays on the stage,
+// where the new slide puts it, untouched by the old slide's end.
+TEST_F(FishTankSceneTest, AFishPickedAgainWhileTheClosedDetailsSlideRunsStaysOnTheStage) {
+    EnterTank();
+    OpenList();
+    TapOnPage("slot0");
+    auto* stage = OnPage("_fishParent")->GetComponent<Rivercast::FishTank_FishScrollViewController>();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(stage->_fishTrans);
+    const engine::Ref<engine::Transform> first = stage->_fishTrans;
+    const std::string firstName = TextOf("_fishNameLabel");
+    // Another fish: the first slides out for 0.4 s; the back key closes the
+    // detail a frame later (its 0.2 s fade), and the first fish's cell is
+    // tapped once the detail is down, 0.3 s into the slide.
+    OnPage("slot1")->GetComponent<Rivercast::FishTankSlotListUnit>()->OnBtnSelect();
+    pump->Frame(0.05);
+    Page()->OnBackKey();
+    pump->Frame(0.05);
+    pump->Frame(0.2);
+    ASSERT_FALSE(Shown("_fishDetailVc"));
+    ASSERT_FALSE(first->gameObject().activeSelf()) << "back in the Fish pool with the detail";
+    ASSERT_TRUE(engine::EventSystem::TryTap(*OnPage("slot0")));
+    ASSERT_TRUE(stage->_fishTrans);
+    EXPECT_EQ(stage->_fishTrans.get(), first.get()) << "the pool gives the same model back";
+    Settle(1.0, 3);
+    ASSERT_TRUE(Shown("_fishDetailVc"));
+    EXPECT_EQ(TextOf("_fishNameLabel"), firstName);
+    ASSERT_TRUE(stage->_fishTrans);
+    engine::Transform* model = stage->_fishTrans.get();
+    EXPECT_TRUE(model->gameObject().activeInHierarchy()) << "not sent back to the pool by the old slide";
+    ASSERT_TRUE(stage->_currentTransGroup.Move);
+    EXPECT_TRUE(model->IsChildOf(*stage->_currentTransGroup.Move));
+    EXPECT_FLOAT_EQ(stage->_currentTransGroup.Move->localPosition().x, 0.0f) << "slid in to the middle";
+}
+
 TEST_F(FishTankSceneTest, AFullTankCannotTakeTheFishAndTheBuffPanelListsEveryTanksBuff) {
     std::ifstream in(testing::BundledNewPlayerScenario(app_test::SourceRoot()));
     auto lobby = nlohmann::json::parse(in)["routes"]["/lobby"]["answer"];

@@ -4,7 +4,12 @@
 // costume messages the room's figure gets.
 #include <gtest/gtest.h>
 
+#include "engine/Transform.h"
 #include "engine/ui/Toggle.h"
+#include "fishing/scenery/CharacterManager.h"
+#include "lobby/LobbySceneController.h"
+#include "lobby/RC_NPCLobby.h"
+#include "partners/room/PartnerViewController.h"
 #include "partners/room/Partner_PopupCloth.h"
 #include "tests/app/PartnerRoomFixture.h"
 
@@ -174,6 +179,87 @@ TEST_F(PartnerClothPopupTest, ASecondSlideTapWhileThePanelMovesDoesNothing) {
     pump->Seconds(0.5);
     EXPECT_FALSE(popup->_isSliderPosDown);
     EXPECT_NEAR(popup->_bottomGroupObj->transform().localPosition().y, top, 1e-3);
+}
+
+} // namespace
+
+namespace {
+
+int WornCopies(const engine::Transform& root, const std::string& name) {
+    int n = root.gameObject().name() == name && root.gameObject().activeSelf() ? 1 : 0;
+    for (const engine::Transform* child : root.children()) n += WornCopies(*child, name);
+    return n;
+}
+
+// The room's costume popup opened as a player does: the lobby's partner
+// button, the figure's tap area, its costume button.
+class PartnerClothOnTheFigureTest : public PartnerClothPopupTest {
+protected:
+    static Rivercast::PartnerViewController* Room() {
+        auto* room = FlowNavigationHelper::GetPageViewController<Rivercast::PartnerViewController>(
+            Rivercast::ePageUi::Partner_Ui);
+        return room && room->IsVisible ? room : nullptr;
+    }
+    static const engine::Transform* Model() {
+        auto* room = Room();
+        auto* figure = room ? room->_partner3dObjVc.get() : nullptr;
+        return figure && figure->_characterSystem ? &figure->_characterSystem->transform() : nullptr;
+    }
+    void OpenRoom() {
+        ASSERT_TRUE(TapOnTop("_partnerButton"));
+        ClosePopups({"Popup_ContentsTutorial"});
+        ASSERT_EQ(TopName(), "Partner_Ui");
+    }
+    void OpenClothFromTheFigure() {
+        ASSERT_TRUE(TapOnTop("_partnerClickBtn"));
+        pump->Seconds(0.5); // the option buttons grow in
+        ASSERT_TRUE(TapOnTop("_clothBtn"));
+        ASSERT_EQ(TopName(), "Popup_PartnerCloth");
+    }
+    // The hat she does not own, tried on from the accessories with every costume.
+    void TryOnTheHat() {
+        if (CellNames() != std::vector<std::string>{"cloth_7003"}) {
+            ASSERT_TRUE(Tap("Popup_PartnerCloth", "_accessoryAllViewTabToggle"));
+            ASSERT_TRUE(Tap("Popup_PartnerCloth", "_clothRoomAllviewBnt"));
+        }
+        ASSERT_EQ(CellNames(), std::vector<std::string>{"cloth_7003"});
+        ASSERT_TRUE(TapIn(Cell("cloth_7003")));
+    }
+};
+
+// A previewed hat she does not own comes off again with the revert and with
+// the close: the shared model wears only her own hair, in the room and
+// back in the lobby.
+TEST_F(PartnerClothOnTheFigureTest, APreviewedHatComesOffAtTheRevertAndAtTheClose) {
+    Enter();
+    OpenRoom();
+    ASSERT_NE(Model(), nullptr);
+    EXPECT_EQ(WornCopies(*Model(), "NPC_Item_7003"), 0);
+    for (const char* exit : {"_preViewBtn", "_closeBtn"}) {
+        SCOPED_TRACE(exit);
+        if (Open("Popup_PartnerCloth") == nullptr) OpenClothFromTheFigure();
+        TryOnTheHat();
+        ASSERT_NE(Model(), nullptr);
+        ASSERT_EQ(WornCopies(*Model(), "NPC_Item_7003"), 1) << "the hat is tried on";
+        ASSERT_TRUE(Tap("Popup_PartnerCloth", exit));
+        ASSERT_NE(Model(), nullptr);
+        EXPECT_EQ(WornCopies(*Model(), "NPC_Item_7003"), 0) << "the hat came off";
+        EXPECT_EQ(WornCopies(*Model(), "NPC_Item_7002"), 1) << "her hair stays";
+        EXPECT_EQ(WornCopies(*Model(), "Body_7001"), 1) << "and her clothes";
+    }
+    EXPECT_EQ(Open("Popup_PartnerCloth"), nullptr);
+    FlowNavigationHelper::BackKey();
+    Settle(1.0, 3);
+    ASSERT_EQ(TopName(), "Lobby_Ui");
+    auto* scene = engine::FindObjectOfType<Rivercast::LobbySceneController>();
+    ASSERT_NE(scene, nullptr);
+    const engine::Transform* lobbyModel = nullptr;
+    for (auto& figure : scene->npc)
+        if (figure && figure->PartnerIndex() == 70001 && figure->_characterSystem)
+            lobbyModel = &figure->_characterSystem->transform();
+    ASSERT_NE(lobbyModel, nullptr);
+    EXPECT_EQ(WornCopies(*lobbyModel, "NPC_Item_7003"), 0) << "the lobby's figure wears no hat";
+    EXPECT_EQ(WornCopies(*lobbyModel, "NPC_Item_7002"), 1);
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 // drop's count reads.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "data/TableData.h"
 #include "data/tables/tb_Fish.h"
 #include "engine/Json.h"
@@ -14,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "fishtank/scene/SchoolController.h"
 #include "partners/room/Partner_PopupFishBowl.h"
+#include "testing/GameScenario.h"
 #include "tests/app/PartnerRoomFixture.h"
 
 namespace {
@@ -183,7 +188,10 @@ TEST_F(PartnerFishBowlPopupTest, Fills) {
     const Case cases[] = {{0.0f, 0.0f, "0.0%", "x0", false},    {0.33f, 0.33f, "33.0%", "x0", false},
                           {0.5f, 0.5f, "50.0%", "x0", false},   {0.9f, 0.9f, "90.0%", "x0", false},
                           {1.0f, 1.0f, "100.0%", "x0", false},  {1.25f, 0.25f, "25.0%", "x1", true},
-                          {2.5f, 0.5f, "50.0%", "x2", true}};
+                          {2.5f, 0.5f, "50.0%", "x2", true},    {3.0f, 1.0f, "100.0%", "x2", true},
+                          // 1,700,000,000 points of a 100-point bowl, beyond a float's whole steps
+                          {17000000.0f, 1.0f, "100.0%", "x16999999", true},
+                          {3.0e9f, 1.0f, "100.0%", "x2999999999", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         const FishBowlFill fill = FishBowlFill::Of(c.value);
@@ -273,8 +281,8 @@ TEST_F(PartnerFishBowlPopupTest, RewardSets) {
 }
 
 // What the player sees of a claim: the reward popup shows a partner item
-// first (one piece), else an item, else the currencies; a claim without
-// drops still opens it.
+// first (with its count), else an item, else the currencies; a claim
+// without drops still opens it, showing nothing.
 TEST_F(PartnerFishBowlPopupTest, TheRewardPopupShowsTheClaimsFirstReward) {
     Enter();
     struct Case {
@@ -285,11 +293,11 @@ TEST_F(PartnerFishBowlPopupTest, TheRewardPopupShowsTheClaimsFirstReward) {
     const Case cases[] = {
         {R"({"code":1000,"drop_currencies":{"coin":30},"drop_items":[{"idx":9,"item_idx":9001,"item_type":9,"count":3}],)"
          R"("drop_partner_invens":[{"idx":105,"item_idx":7101,"item_type":38,"count":2}],"drop_gifts":[]})",
-         "Honey Cake", "x1"},
+         "Honey Cake", "x2"},
         {R"({"code":1000,"drop_currencies":{"coin":30},"drop_items":[{"idx":9,"item_idx":9001,"item_type":9,"count":3}]})",
          nullptr, "x3"},
         {R"({"code":1000,"drop_currencies":{"coin":30,"coral":0,"pearl":0,"hook":0}})", nullptr, "x30"},
-        {R"({"code":1000})", nullptr, nullptr}, // nothing to show, yet it opens
+        {R"({"code":1000})", "", ""}, // nothing to show, yet it opens
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -314,6 +322,37 @@ TEST_F(PartnerFishBowlPopupTest, DropCounts) {
     EXPECT_EQ(Unit::AmountText(1, 2), "(1~2)");
     EXPECT_EQ(Unit::AmountText(5, 10), "(5~10)");
     EXPECT_EQ(Unit::AmountText(3, 2), "(3)"); // a maximum below the minimum reads as the minimum
+}
+
+// Two claims through the bowl's claim button: the first gave two Honey
+// Cakes and the popup reads "x2"; the second gave nothing and the popup,
+// the same pooled one, shows no reward of the first.
+TEST_F(PartnerFishBowlPopupTest, EachClaimsPopupShowsWhatThatClaimGave) {
+    std::ifstream in(testing::BundledNewPlayerScenario(app_test::SourceRoot()));
+    auto claim = nlohmann::json::parse(in)["routes"]["/partner/fishbowlreward"]["answer"];
+    ASSERT_EQ(claim["drop_partner_invens"][0]["count"], 2);
+    claim["user_fishbowl"]["cur_point"] = 120; // still full: a second claim waits
+    server.Route("POST", "/partner/fishbowlreward", testing::FakeResponse::Text(200, claim.dump()));
+    Enter();
+    OpenBowls();
+    ASSERT_TRUE(TapBowl(1, "RewardGetButton"));
+    ASSERT_NE(Open("Popup_PartnerlReward"), nullptr);
+    EXPECT_EQ(TextOf("Popup_PartnerlReward", "textName"), "Honey Cake");
+    EXPECT_EQ(TextOf("Popup_PartnerlReward", "textRewradInfo"), "x2");
+    EXPECT_TRUE(Find("Popup_PartnerlReward", "iconItem")->activeSelf());
+    ASSERT_TRUE(Tap("Popup_PartnerlReward", "btnOk"));
+    ASSERT_EQ(Open("Popup_PartnerlReward"), nullptr);
+
+    claim["drop_partner_invens"] = nlohmann::json::array();
+    claim["user_fishbowl"]["cur_point"] = 20;
+    server.Route("POST", "/partner/fishbowlreward", testing::FakeResponse::Text(200, claim.dump()));
+    ASSERT_EQ(State(1), "RewardGetButton");
+    ASSERT_TRUE(TapBowl(1, "RewardGetButton"));
+    EXPECT_EQ(Count("/partner/fishbowlreward"), 2);
+    ASSERT_NE(Open("Popup_PartnerlReward"), nullptr);
+    EXPECT_EQ(TextOf("Popup_PartnerlReward", "textName"), "");
+    EXPECT_EQ(TextOf("Popup_PartnerlReward", "textRewradInfo"), "");
+    EXPECT_FALSE(Find("Popup_PartnerlReward", "iconItem")->activeSelf()) << "no icon of the cakes";
 }
 
 } // namespace

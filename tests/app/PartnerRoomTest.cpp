@@ -9,6 +9,7 @@
 // answers that change no screen.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,9 @@
 #include "lobby/RC_NPCLobby.h"
 #include "partners/PartnerMessages.h"
 #include "partners/PartnerViewModel.h"
+#include "fishtank/scene/SchoolController.h"
 #include "partners/room/PartnerRewardViewContoller.h"
+#include "partners/room/Partner_PopupFishBowl.h"
 #include "partners/room/PartnerViewController.h"
 #include "partners/room/Partner_PopupChange.h"
 #include "partners/room/Partner_PopupStatus.h"
@@ -454,7 +457,8 @@ TEST_F(PartnerRoomTest, TheBowlGaugeShowsTheFillAboveTheFullBowls) {
     };
     const Case cases[] = {{0.0f, 0.0f, "0.0%", false},  {0.33f, 0.33f, "33.0%", false}, {0.5f, 0.5f, "50.0%", false},
                           {0.9f, 0.9f, "90.0%", false}, {1.0f, 1.0f, "100.0%", false},  {1.25f, 0.25f, "25.0%", true},
-                          {2.5f, 0.5f, "50.0%", true}};
+                          {2.5f, 0.5f, "50.0%", true},  {3.0f, 1.0f, "100.0%", true},
+                          {17000000.0f, 1.0f, "100.0%", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         Figure()->SetBowlGauge(c.value);
@@ -462,6 +466,36 @@ TEST_F(PartnerRoomTest, TheBowlGaugeShowsTheFillAboveTheFullBowls) {
         EXPECT_EQ(Figure()->_bowlPercentText->text, c.text);
         EXPECT_NEAR(Figure()->_bowlGiftIcon->color.a, c.bright ? 1.0f : 100.0f / 255.0f, 1e-4);
     }
+}
+
+// The first visit to the room after the login, before any tank or fishing
+// scene: Quenna's full bowl swims with the four fish its fill asks for.
+TEST_F(PartnerRoomTest, TheBowlHoldsItsFishOnTheFirstVisit) {
+    Enter();
+    OpenRoom();
+    ASSERT_TRUE(Figure() && Figure()->_fishBowlInst);
+    auto* bowl = Figure()->_fishBowlInst->gameObject().GetComponent<Rivercast::Partner_FishBowl>();
+    ASSERT_NE(bowl, nullptr);
+    ASSERT_EQ(bowl->FishList.size(), 4u);
+    ASSERT_TRUE(bowl->schoolController);
+    EXPECT_EQ(bowl->schoolController->_childAmount, 4);
+    EXPECT_EQ(bowl->schoolController->_roamers.size(), 4u);
+}
+
+// A bowl the server says holds 1,700,000,000 points (17,000,000 bowls of
+// 100): the room opens at once, with a full gauge and the bright gift icon.
+TEST_F(PartnerRoomTest, ABowlOfAHugeFillOpensTheRoomFull) {
+    std::ifstream in(NewPlayer());
+    auto partners = json::parse(in)["routes"]["/partner/partnerinfoAll"]["answer"];
+    ASSERT_EQ(partners["user_fishbowl"][0]["fish_bowl_id"], 1);
+    partners["user_fishbowl"][0]["cur_point"] = 1700000000;
+    server.Route("POST", "/partner/partnerinfoAll", testing::FakeResponse::Text(200, partners.dump()));
+    Enter();
+    OpenRoom();
+    ASSERT_TRUE(Figure());
+    EXPECT_FLOAT_EQ(Figure()->_bowlGauge->fillAmount(), 1.0f);
+    EXPECT_EQ(Figure()->_bowlPercentText->text, "100.0%");
+    EXPECT_FLOAT_EQ(Figure()->_bowlGiftIcon->color.a, 1.0f);
 }
 
 // The reward popup shows the first reward that applies, whatever follows.
@@ -488,7 +522,7 @@ TEST_F(PartnerRoomTest, TheRewardPopupShowsTheFirstRewardOfItsBag) {
         const char* sprite;
     };
     const Case cases[] = {
-        {{partnerItem}, {item}, coins, "x1", "Partner_Item_7101"},
+        {{partnerItem}, {item}, coins, "x3", "Partner_Item_7101"},
         {{}, {item}, coins, "x2", "Item_9001"},
         {{}, {}, coins, "x5", "Item_6301"},
     };

@@ -29,6 +29,7 @@
 #include "engine/HttpClient.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Pool.h"
+#include "engine/PoolTemplate.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
@@ -559,6 +560,31 @@ TEST_F(AmbienceTest, ACaughtFishLeavesTheBoatLevelAndTheFightsNoticesGone) {
     EXPECT_FLOAT_EQ(page->boat->localEulerAngles().z, 0.0f);
     EXPECT_FALSE(page->partnerNoticeSmall);
     EXPECT_FLOAT_EQ(page->highComboEffect->canvasGroup->alpha, 0.0f);
+}
+
+// A lost fish gives its water trail back to the Effect pool as it leaves:
+// two attempts lost in a row leave no trail behind, and the second bite
+// takes the first one's copy again.
+TEST_F(AmbienceTest, ALostFishGivesItsWaterTrailBack) {
+    RC_InGame_Ui* page = Enter(false);
+    ASSERT_NE(page, nullptr);
+    const engine::PoolTemplate* trails = Skerry::QX_PoolManager::Instance()
+                                             ->GetOrCreatePool(Skerry::QX_PoolManager::ePoolMgrCategory::Effect)
+                                             .FindTemplate("Water_Move");
+    ASSERT_NE(trails, nullptr);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        std::size_t fighting = 0;
+        Play(*page, eInGameStatus::Fail, 60.0f, [&](int) { fighting = std::max(fighting, trails->spawnedCount()); });
+        ASSERT_EQ(page->nowStatus, eInGameStatus::Fail);
+        EXPECT_EQ(fighting, 1u) << "the fish trails one copy through its fight";
+        EXPECT_EQ(trails->spawnedCount(), 0u) << "the lost fish's trail is back in the pool";
+        EXPECT_EQ(trails->totalCount(), 1u) << "one copy made for both fish";
+        EXPECT_FALSE(page->fishMoveWaterEffect);
+        page->Restart(eInGameStatus::Cast_ready, true, false);
+        ASSERT_TRUE(pump->Until([&] { return page->nowStatus == eInGameStatus::Cast_ready; }, 90));
+        pump->Frames(2);
+    }
 }
 
 // The next cast starts clean whatever was left on the screen since the last

@@ -25,6 +25,7 @@
 #include "fishing/hud/InGame_PopupPause.h"
 #include "fishing/hud/InGame_PopupRadar.h"
 #include "fishing/hud/RC_InGameBiteTime.h"
+#include "fishing/hud/RC_InGame_FishInfo.h"
 #include "framework/QX_App.h"
 #include "framework/QX_AppSettings.h"
 #include "framework/QX_DataManager.h"
@@ -218,6 +219,46 @@ TEST_F(FightMenusTest, RepeatedReturnsInAFightOpenOnePausePopupThatStopsTheClock
     EXPECT_TRUE(resumed);
     EXPECT_EQ(OpenCount("InGame_PopupPause"), 0);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// The distance unit switched in the pause popup's settings during a fight:
+// back from the pause the fish panel's maximum reads in the new unit too.
+TEST_F(FightMenusTest, TheFishPanelsMaximumTakesTheUnitSwitchedInThePause) {
+    auto& data = Skerry::QX_DataManager::Instance();
+    data.distanceUnitType = QX_Enum::eUnitType::cm;
+    auto* page = EnterFishing();
+    ASSERT_NE(page, nullptr);
+    page->nowStatus = eInGameStatus::Fighting;
+    page->uiButtons_Fishing->SetActive(true);
+    page->totalPlayerAbility[static_cast<std::size_t>(QX_Enum::eAbilityType::LineLength)] = 150.0f;
+    ASSERT_TRUE(page->fishInfo);
+    auto& info = *page->fishInfo;
+    info.Init(*page);
+    info.SetActive(true);
+    ASSERT_TRUE(info.maxDistance && info.maxDistanceUnit);
+    ASSERT_EQ(info.maxDistanceUnit->text, "m");
+    ASSERT_EQ(info.maxDistance->text, "150.0");
+
+    Tap(page->gameObject(), "Button_Pause");
+    pump->Frames(3);
+    auto* pause = FlowNavigationHelper::GetPopupViewController<Rivercast::InGame_PopupPause>(ePopupUi::InGame_PopupPause);
+    ASSERT_NE(pause, nullptr);
+    Tap(pause->gameObject(), "Button_Option");
+    pump->Frames(3);
+    auto* setting = FlowNavigationHelper::GetPopupViewController<Skerry::ViewController>(ePopupUi::Popup_InGameSettingUi);
+    ASSERT_NE(setting, nullptr);
+    Tap(setting->gameObject(), "Button_DistanceUnitCm");
+    ASSERT_EQ(data.distanceUnitType, QX_Enum::eUnitType::ft);
+    Tap(setting->gameObject(), "Button_Close");
+    pump->Frames(3);
+    ASSERT_TRUE(pause->gameObject().activeSelf()) << "the settings closed back onto the pause";
+    Tap(pause->gameObject(), "Button_Continue");
+    pump->Frames(3);
+    EXPECT_EQ(OpenCount("InGame_PopupPause"), 0);
+    std::string unit;
+    EXPECT_EQ(info.maxDistance->text, Rivercast::RC_InGame_FishInfo::FormatDistance(150.0f, 1, unit));
+    EXPECT_EQ(info.maxDistanceUnit->text, "yd");
+    EXPECT_NE(info.maxDistance->text, "150.0");
 }
 
 TEST_F(FightMenusTest, GivingUpEndsThePendingRetryAndReloadsTheFishingScene) {

@@ -21,6 +21,7 @@
 #include "fishing/scenery/Caustics_Generator.h"
 #include "fishing/scenery/Caustics_Renderer.h"
 #include "fishing/scenery/SkyManager.h"
+#include "engine/Layers.h"
 #include "fishing/scenery/WaterSplashOnCamera.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/QX_UiManager.h"
@@ -303,24 +304,38 @@ TEST_F(SplashTest, AWideScreenSplashesAtTheSizeOfTheScreenWidgetsRoot) {
     EXPECT_EQ(panel->transform().localScale(), engine::Vector3(1536.0f, 2048.0f, 1.0f));
 }
 
-TEST_F(SplashTest, OnlyTheVisitsFirstSplashWaitsBeforeItsTimerRuns) {
+// Each splash waits 0.7 s before its timer runs, the first of the visit and
+// every later one: the wait starts again with each splash.
+TEST_F(SplashTest, EverySplashWaitsBeforeItsTimerRuns) {
     RC_InGame_Ui* page = Enter();
     ASSERT_NE(page, nullptr);
     WaterSplashOnCamera* splash = Splash(*page);
     ASSERT_NE(splash, nullptr);
-    ActiveWaterSplashOnCamera(*page);
-    pump->Frames(2, kStep); // 0.5 s: still waiting
-    ASSERT_NE(PanelMaterial(), nullptr);
-    EXPECT_FALSE(PanelMaterial()->HasFloat("_Timer"));
-    pump->Frames(2, kStep); // 1 s: the timer runs at 0.1 a second
-    EXPECT_GT(PanelMaterial()->GetFloat("_Timer"), 0.0f);
-    pump->Seconds(5.0, kStep);
-    ASSERT_FALSE(splash->isActive);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ActiveWaterSplashOnCamera(*page);
+        pump->Frames(2, kStep); // 0.5 s: still waiting
+        ASSERT_NE(PanelMaterial(), nullptr);
+        EXPECT_FALSE(PanelMaterial()->HasFloat("_Timer"));
+        pump->Frames(2, kStep); // 1 s: the timer runs at 0.1 a second
+        // Two frames of 0.25 s past the wait: a splash that skipped it would read 0.1.
+        EXPECT_FLOAT_EQ(PanelMaterial()->GetFloat("_Timer"), 0.05f);
+        pump->Seconds(5.0, kStep);
+        ASSERT_FALSE(splash->isActive);
+    }
+}
 
+// The panel is drawn on its own layer, "WaterSplash", which the game names.
+TEST_F(SplashTest, ThePanelIsOnTheWaterSplashLayer) {
+    RC_InGame_Ui* page = Enter();
+    ASSERT_NE(page, nullptr);
     ActiveWaterSplashOnCamera(*page);
-    pump->Frame(kStep);
-    ASSERT_NE(PanelMaterial(), nullptr);
-    EXPECT_FLOAT_EQ(PanelMaterial()->GetFloat("_Timer"), 0.025f) << "the second splash animates from its first frame";
+    engine::GameObject* panel = engine::GameObject::Find("WaterSplashPanel");
+    ASSERT_NE(panel, nullptr);
+    const int layer = engine::LayerMask::NameToLayer("WaterSplash");
+    ASSERT_GT(layer, 0) << "a layer of its own";
+    EXPECT_EQ(panel->layer(), layer);
+    EXPECT_EQ(engine::LayerMask::LayerToName(panel->layer()), "WaterSplash");
 }
 
 } // namespace
