@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "data/AtlasImage.h"
@@ -72,6 +74,18 @@ void Named(engine::GameObject& cell, int index) {
 }
 
 std::shared_ptr<CollectionViewModel> Model() { return GameIoc::ViewModel().GetInstance<CollectionViewModel>(); }
+
+// A set's claim while it is out: the holds on every receive button that
+// showed the set meanwhile. The list rebinds its cells (a refresh, a tab
+// left and come back to) and may give the set to a cell other than the one
+// tapped; that cell's button is held too, until the claim's own answer.
+struct ClaimOut {
+    std::vector<Skerry::RequestGuard::Hold> holds;
+};
+std::map<int, std::weak_ptr<ClaimOut>>& ClaimsOut() {
+    static std::map<int, std::weak_ptr<ClaimOut>> claims;
+    return claims;
+}
 
 bool InFishingScene() {
     return engine::SceneManager::GetActiveScene().name() == engine::EnumName(Rivercast::eScene::InGame);
@@ -264,6 +278,11 @@ void CollectionRewardScrollItemViewController::SetData(const std::shared_ptr<tb_
     SetShown(_receiveButton, !rewarded);
     if (auto* button = _receiveButton.get()) button->SetInteractable(receivable);
     SetShown(_rewardedButton, rewarded);
+    const auto out = ClaimsOut().find(row->Index);
+    if (out != ClaimsOut().end()) {
+        if (const auto claim = out->second.lock()) claim->holds.push_back(Skerry::RequestGuard::Take(_receiveButton.get()));
+        else ClaimsOut().erase(out);
+    }
 
     SetText(_rewardDateText, _collectionViewModel ? _collectionViewModel->GetCollectionCompletedTime(row->Index)
                                                   : std::string("----/--/--"));
@@ -275,8 +294,10 @@ void CollectionRewardScrollItemViewController::OnClickReceive() {
     if (!_collectionViewModel) _collectionViewModel = Model();
     if (!_collectionViewModel) return;
     Skerry::QX_Sound::Instance().PlayUiButtonSound();
-    Rivercast::HoldUntilAnswered(_collectionViewModel->RequestAchievementReward(_record->Index),
-                                 Skerry::RequestGuard::Take(_receiveButton.get()))
+    auto claim = std::make_shared<ClaimOut>();
+    claim->holds.push_back(Skerry::RequestGuard::Take(_receiveButton.get()));
+    ClaimsOut()[_record->Index] = claim;
+    Rivercast::HoldUntilAnswered(_collectionViewModel->RequestAchievementReward(_record->Index), std::move(claim))
         ->OnSuccess([](const auto&) {
         using Refresh = CollectionRewardViewController::RefreshMessage;
         Rivercast::GameMessenger::Instance().Send(Refresh{});
