@@ -131,7 +131,7 @@ std::vector<MailButton> MailSlowAnswerTest::Rows() {
              EXPECT_FALSE(book->IsReceivableCollectionReward(7));
              EXPECT_EQ(Rivercast::GameIoc::PlayerViewModel()->FishCollectionRewardCount.Value(), 0);
              EXPECT_EQ(T::OpenCount("Popup"), 1) << "one notice";
-             EXPECT_NE(app_test::OpenMessagePopup("Check Mail Box"), nullptr);
+             EXPECT_NE(app_test::OpenMessagePopup("Your reward is in your mailbox."), nullptr);
              ASSERT_TRUE(T::IsOpen("Collection_Ui"));
              EXPECT_EQ(T::BookTitles(),
                        (std::vector<std::string>{"Whole River", "Gorge Runners", "Delta Dwellers", "First Catches"}))

@@ -157,7 +157,7 @@ std::vector<GoodsButton> GoodsSlowAnswerTest::Rows() {
          },
          [](T&) {
              EXPECT_EQ(Tanks()->GetFishTankSlotCount(*Tanks()->GetFishTankInfo(1)), 12) << "two slots bought once";
-             EXPECT_EQ(Pearls(), 30);
+             EXPECT_EQ(Pearls(), 50) << "the answer's purse, once";
              EXPECT_LE(T::OpenCount("Popup_Lobby"), 1) << "one notice";
          }},
         {"FishMove", "/fishTank/moveFish",

@@ -591,8 +591,13 @@ TEST_F(LobbyScenarioTest, TheConsentScreensFromTheFirstStartToTheWithdrawal) {
     tap(&GDPRManager::_PrivacyPolicy, "agree");
     ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsVisible; }));
     EXPECT_TRUE(GDPRManager::LoadAgree());
-    Settle();
-    CloseChain();
+    // The entry's popups follow one another, each after the answer its
+    // predecessor's closing asks for: the chain is closed popup by popup.
+    for (int round = 0; round < 4; ++round) {
+        ASSERT_TRUE(RunUntil([] { return Skerry::LoadingIndicator::Holds() == 0; }));
+        Settle();
+        CloseChain();
+    }
 
     const auto options = [] {
         return Rivercast::FlowNavigationHelper::GetPopupViewController<OptionViewController>(Rivercast::ePopupUi::Popup_Option);
@@ -611,6 +616,8 @@ TEST_F(LobbyScenarioTest, TheConsentScreensFromTheFirstStartToTheWithdrawal) {
         // A finger waits for the lobby's answers (the overlay takes the
         // touches meanwhile).
         ASSERT_TRUE(RunUntil([] { return Skerry::LoadingIndicator::Holds() == 0; }));
+        // The entry's last popup may still come over the options.
+        CloseChain();
         engine::EventSystem::Tap(options()->_EU_GdprObj->gameObject());
         ASSERT_TRUE(RunUntil([&] { return shown(&GDPRManager::_PreferencesPrivacyPolicy); }));
     };

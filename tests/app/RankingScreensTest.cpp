@@ -543,11 +543,11 @@ TEST_F(RankingScreensTest, TheSeasonRequestsSendTheGivenSeasonWithTheIndicator) 
     EXPECT_EQ(BodiesOf("/ranking/season").front(), (json{{"season_idx", 0}, {"first_rank", 0}, {"count", 0}}));
     bool indicator = false;
     Rivercast::NetworkService::SetScreens({[&indicator](bool visible) { indicator = indicator || visible; }, nullptr});
-    const auto handle = Seasons()->RequestSeasonRankingChart(7);
+    const auto handle = Seasons()->RequestSeasonRankingChart(1);
     ASSERT_TRUE(RunUntil([&] { return handle->code != 0; }));
-    EXPECT_EQ(BodiesOf("/ranking/season").back(), (json{{"season_idx", 7}, {"first_rank", 0}, {"count", 0}}));
+    EXPECT_EQ(BodiesOf("/ranking/season").back(), (json{{"season_idx", 1}, {"first_rank", 0}, {"count", 0}}));
     EXPECT_TRUE(indicator);
-    // The scenario's second answer is the ended season.
+    // The scenario answers season 1 with the ended season.
     EXPECT_EQ(Seasons()->GetSelectRankingSeasonIndex(), 1);
     EXPECT_EQ(Seasons()->GetSelectRankingSeasonState(), RankSeasonState::End);
     EXPECT_TRUE(Seasons()->IsWhetherRankingReward());

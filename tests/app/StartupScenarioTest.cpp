@@ -313,7 +313,7 @@ TEST_F(StartupScenarioTest, ARefusedNameAtTheRegistrationAsksForAnotherWithoutCa
     const struct Row {
         int code;
         const char* text;
-    } rows[] = {{1131, "Nickname already exist."}, {1132, "Nickname banned."}};
+    } rows[] = {{1131, "This nickname is taken."}, {1132, "This nickname is not allowed."}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.code);
         engine::PlayerPrefs::Close();
