@@ -561,7 +561,14 @@ void LobbyViewController::OnBtnMenuType(eLobbyMenuType type) {
 void LobbyViewController::OpenAfterShopInfo(ePopupUi popup) {
     const auto shop = GameIoc::ViewModel().GetInstance<ShopViewModel>();
     if (!shop) return;
-    shop->RequestShopInfo()->OnSuccessContinueWith([popup] { FlowNavigationHelper::PushPopup(popup); });
+    shop->RequestShopInfo()->OnSuccessContinueWith([popup, shop] {
+        // The special offer names its product by the player's level band,
+        // worked out from this answer: the lobby's own refresh of the shop
+        // may come after it, and without a band the popup would offer the
+        // product below the first band's.
+        if (popup == ePopupUi::Popup_Shop_Special) shop->CheckSpecialPackage();
+        FlowNavigationHelper::PushPopup(popup);
+    });
 }
 
 void LobbyViewController::RequestMail() {
