@@ -1205,3 +1205,44 @@ INSTANTIATE_TEST_SUITE_P(Frames, ShopOfferTwoTapsTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "InTwoFrames" : "InOneFrame"; });
 
 } // namespace
+
+namespace {
+
+// Two taps on a daily package's Buy while its purchase is out (in one frame
+// and in two): one "/shop/v2/buy", one payment delivered, one confirmation,
+// and the popup shows the package active.
+class ShopPackageTwoTapsTest : public ShopPackageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ShopPackageTwoTapsTest, TwoTapsOnADailyPackagesBuyPayOnce) {
+    EnterWithStore(json::array());
+    testing::PaymentLedger ledger;
+    ledger.Install(server);
+    auto slow = testing::FakeResponse::Text(200, R"({"code":1000,"payment_flag":1,"user_payment_idx":43})");
+    slow.delay = std::chrono::milliseconds(700);
+    server.Route("POST", "/shop/v2/buy", slow);
+    Open("_dailyPackageButton", "Popup_Shop_Daily");
+    ASSERT_EQ(PopupText("Popup_Shop_Daily", "purchaseText1"), "$4.99");
+    SetDaily(json::array({Daily(15168, 30)}));
+    auto* buy = engine::FindWidget<engine::Button>(*Screen("Popup_Shop_Daily"), "purchaseBtn1");
+    ASSERT_NE(buy, nullptr);
+    ASSERT_EQ(engine::EventSystem::TryTap(buy->gameObject()).kind, engine::EventSystem::TapResult::Kind::Tapped);
+    if (GetParam()) pump->Frame();
+    EXPECT_NE(engine::EventSystem::TryTap(buy->gameObject()).kind, engine::EventSystem::TapResult::Kind::Tapped)
+        << "the second tap was taken while the purchase was out";
+    ASSERT_TRUE(RunUntil([&] { return ledger.TotalDeliveries() >= 1 && Screen("Popup_Lobby") != nullptr; }))
+        << TopName();
+    Settle();
+    EXPECT_EQ(Count("/shop/v2/buy"), 1u);
+    EXPECT_EQ(ledger.TotalDeliveries(), 1);
+    int notices = 0;
+    for (const auto& e : engine::ScreenStack::OpenScreens()) notices += e.name == "Popup_Lobby" ? 1 : 0;
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(PopupText("Popup_Shop_Daily", "purchaseText1"), "30 days left");
+    EXPECT_FALSE(Usable("Popup_Shop_Daily", "purchaseBtn1"));
+    EXPECT_TRUE(Usable("Popup_Shop_Daily", "purchaseBtn2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ShopPackageTwoTapsTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTwoFrames" : "InOneFrame"; });
+
+} // namespace

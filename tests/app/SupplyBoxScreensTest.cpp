@@ -412,6 +412,42 @@ TEST_P(SupplyBoxTwoTapsTest, TwoTapsOnOpenOpenOneBoxAndShowItsRewards) {
     EXPECT_EQ(Opened(), std::vector<int>{501});
 }
 
+// Two taps on Open the next while that opening is out (in one frame and in
+// two): one more box opened, its cards face down, and the box list's count
+// falls by one only.
+TEST_P(SupplyBoxTwoTapsTest, TwoTapsOnOpenTheNextOpenOneMoreBox) {
+    Serve({json::array({Box(501, 21001, 3)}), json::array({Box(501, 21001, 2)}), json::array({Box(501, 21001, 1)})},
+          json::array({Reward(5, 5001, 1, false), Reward(0, 6101, 400, false)}));
+    OpenPopup();
+    ASSERT_TRUE(TapOnTop("_openBtn"));
+    ASSERT_TRUE(TapOnTop("_allViewBtn"));
+    ASSERT_EQ(Label("_allViewBtn"), "Open the next");
+    ASSERT_EQ(Opened(), std::vector<int>{501});
+    auto slow = testing::FakeResponse::Text(
+        200, json{{"code", 1000}, {"reward_view_items", json::array({Reward(5, 5001, 1, false), Reward(0, 6101, 400, false)})}}
+                 .dump());
+    slow.delay = std::chrono::milliseconds(700);
+    server.Route("POST", "/shop/buyRealease", slow);
+    auto* next = Find("_allViewBtn");
+    ASSERT_NE(next, nullptr);
+    ASSERT_EQ(engine::EventSystem::TryTap(*next).kind, engine::EventSystem::TapResult::Kind::Tapped);
+    if (GetParam()) pump->Frame();
+    EXPECT_NE(engine::EventSystem::TryTap(*next).kind, engine::EventSystem::TapResult::Kind::Tapped)
+        << "the second tap was taken while the opening was out";
+    Settle();
+    EXPECT_EQ(Opened(), (std::vector<int>{501, 501})) << Paths();
+    EXPECT_EQ(Label("_allViewBtn"), "Reveal all") << "the new opening's cards, not another opening";
+    EXPECT_EQ(CardCount(0), "");
+    EXPECT_EQ(CardCount(1), "");
+    const std::size_t reads = Count("/shop/buyRead");
+    ASSERT_TRUE(TapOnTop("_allViewBtn"));
+    EXPECT_EQ(CardCount(1), "400");
+    EXPECT_EQ(Count("/shop/buyRead"), reads + 1);
+    EXPECT_EQ(Label("_allViewBtn"), "Open the next");
+    EXPECT_TRUE(Usable("_allViewBtn")) << "one box of the three is left";
+    EXPECT_EQ(Opened(), (std::vector<int>{501, 501}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Frames, SupplyBoxTwoTapsTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "InTwoFrames" : "InOneFrame"; });
 

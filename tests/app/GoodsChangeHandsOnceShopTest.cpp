@@ -1,0 +1,185 @@
+// Goods change hands once, in the shop: the buttons that buy for the
+// player's own coins or pearls, tapped twice (in one frame and in two) while
+// the loopback server holds the purchase's answer back. A new player through
+// the real start-up, every screen reached by taps through the raycast; what
+// is asserted is the wallet, the bag or the box list, and the screen.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/RecyclingScrollList.h"
+#include "framework/screens/FlowNavigationHelper.h"
+#include "framework/screens/GameIoc.h"
+#include "lobby/LobbyViewController.h"
+#include "player/PlayerViewModel.h"
+#include "shop/SupplyBoxViewModel.h"
+#include "shop/screens/ItemShopListUnit.h"
+#include "testing/GameScenario.h"
+#include "tests/app/SlowAnswerFixture.h"
+
+namespace {
+
+using nlohmann::json;
+using Rivercast::FlowNavigationHelper;
+using Rivercast::ePageUi;
+
+std::filesystem::path NewPlayer() { return testing::BundledNewPlayerScenario(app_test::SourceRoot()); }
+
+class GoodsChangeHandsOnceShopTest : public app_test::SlowAnswerTest {
+public:
+    using SlowAnswerTest::NoticesSaying;
+    using SlowAnswerTest::OpenCount;
+    using SlowAnswerTest::Bodies;
+
+    GoodsChangeHandsOnceShopTest() : SlowAnswerTest(NewPlayer(), "rc-goods-once-shop") {}
+
+    void Enter() {
+        StartClient(std::make_shared<engine::HeadlessGameSignIn>(), app_test::kEntryStandInPopups, true);
+        ASSERT_TRUE(RunUntil([] { return LobbyPage() != nullptr && LobbyPage()->IsVisible; }));
+        Settle();
+        ClosePopups({"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance", "Popup_ContentsTutorial"}, 5.0, 10);
+    }
+    static LobbyViewController* LobbyPage() {
+        return FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
+    }
+    // A tap that must be taken, then the client settles.
+    void Tap(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        engine::EventSystem::TapResult tapped;
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(tapped = engine::EventSystem::TryTap(*go)); }))
+            << go->name() << " is covered by " << tapped.coveredBy;
+        Settle(2.0, 5);
+    }
+    void Tap(const std::string& screen, const std::string& path) {
+        SCOPED_TRACE(screen + " " + path);
+        Tap(app_test::FindOnScreen(screen, path));
+    }
+    // The shop from the lobby's button, on that category and tab.
+    void OpenShopTab(int category, int tab) {
+        Tap(&LobbyPage()->_shopButton->gameObject());
+        ClosePopups({"Popup_ContentsTutorial"});
+        ASSERT_EQ(TopName(), "Shop_Ui");
+        Tap("Shop_Ui", "shopCategory_" + std::to_string(category));
+        Tap("Shop_Ui", "tabCategory_" + std::to_string(tab));
+    }
+    // The shown product cell of that name.
+    static ItemShopListUnit* Cell(const std::string& product) {
+        auto* list = app_test::FindOnScreen("Shop_Ui", "_itemScrollRect");
+        auto* scroll = list ? list->GetComponent<engine::RecyclingScrollList>() : nullptr;
+        if (!scroll) return nullptr;
+        for (const auto& [index, cell] : scroll->VisibleCells())
+            if (auto* unit = cell->GetComponent<ItemShopListUnit>())
+                if (unit->textName && unit->textName->text == product) return unit;
+        return nullptr;
+    }
+    // The product's detail, from its cell's info button.
+    void OpenDetail(const std::string& product, const std::string& detail) {
+        ItemShopListUnit* cell = Cell(product);
+        ASSERT_NE(cell, nullptr) << product << " is not on the shop's list";
+        Tap(&cell->_infoButton->gameObject());
+        ASSERT_EQ(TopName(), detail);
+    }
+    static int Coins() { return Rivercast::GameIoc::PlayerViewModel()->GetCoin(); }
+    static int Pearls() { return Rivercast::GameIoc::PlayerViewModel()->GetPearl(); }
+    static int Hooks() { return Rivercast::GameIoc::PlayerViewModel()->GetHook(); }
+};
+
+// The scenario's own answer to the purchase of that product.
+std::string ScenarioBuyAnswer(int product) {
+    const json all = json::parse(std::ifstream(NewPlayer()));
+    return all["routes"]["/shop/v2/buy"]["answers"][std::to_string(product)]["answer"].dump();
+}
+
+// The Wooden Supply Box bought for 30 of the player's 60 pearls.
+std::string BoxAnswer() {
+    const json all = json::parse(std::ifstream(NewPlayer()));
+    json player = all["routes"]["/lobby"]["answer"]["player"];
+    player["pearl"] = 30;
+    return json{{"code", 1000}, {"payment_flag", 0}, {"buy_count", 1}, {"player", player},
+                {"supply_box", {{"idx", 700}, {"item_idx", 21001}, {"count", 1}}}}
+        .dump();
+}
+
+struct Row {
+    const char* name;
+    std::function<void(GoodsChangeHandsOnceShopTest&)> open;
+    const char* screen;
+    const char* button;
+    const char* path;
+    std::string answer;
+    std::function<void(GoodsChangeHandsOnceShopTest&)> check;
+};
+
+const std::vector<Row>& Rows() {
+    static const std::vector<Row> rows = {
+        {"HookPack",
+         [](GoodsChangeHandsOnceShopTest& t) {
+             t.OpenShopTab(2, 5);
+             t.OpenDetail("Hook Pack", "Popup_CommonItemInfo");
+         },
+         "Popup_CommonItemInfo", "Button_Buy", "/shop/v2/buy", ScenarioBuyAnswer(15404),
+         [](GoodsChangeHandsOnceShopTest& t) {
+             EXPECT_NE(t.Bodies("/shop/v2/buy").back().find("\"shop_product_idx\":15404"), std::string::npos)
+                 << t.Bodies("/shop/v2/buy").back();
+             EXPECT_EQ(t.Coins(), 1000) << "one pack's 500 coins";
+             EXPECT_EQ(t.Hooks(), 28);
+             EXPECT_EQ(t.NoticesSaying("Thank you for your purchase."), 1);
+             EXPECT_EQ(t.OpenCount("Popup_CommonItemInfo"), 0) << "the detail closes";
+             ItemShopListUnit* cell = t.Cell("Hook Pack");
+             ASSERT_NE(cell, nullptr);
+             EXPECT_EQ(cell->textLimitCnt->text, "Limited 1 / 3") << "one purchase counted";
+         }},
+        {"SupplyBoxContents",
+         [](GoodsChangeHandsOnceShopTest& t) {
+             t.OpenShopTab(3, 31);
+             t.OpenDetail("Wooden Supply Box", "Popup_SupplyBoxInfo");
+         },
+         "Popup_SupplyBoxInfo", "_purchaseButton", "/shop/v2/buy", BoxAnswer(),
+         [](GoodsChangeHandsOnceShopTest& t) {
+             EXPECT_NE(t.Bodies("/shop/v2/buy").back().find("\"shop_product_idx\":15201"), std::string::npos)
+                 << t.Bodies("/shop/v2/buy").back();
+             EXPECT_EQ(t.Pearls(), 30);
+             auto boxes = Rivercast::GameIoc::SupplyBoxViewModel();
+             ASSERT_EQ(boxes->GetSupplyBoxCount(), 1) << "one box in the box list";
+             EXPECT_EQ(boxes->GetSupplyBoxInfo(0).Count, 1);
+             EXPECT_EQ(t.NoticesSaying("The supply box is in your box list."), 1);
+             EXPECT_EQ(t.OpenCount("Popup_SupplyBoxInfo"), 0) << "the contents close";
+         }},
+    };
+    return rows;
+}
+
+class ShopTwoTapsTest : public GoodsChangeHandsOnceShopTest,
+                        public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(ShopTwoTapsTest, OneRequestTheGoodsOnceAndOneNotice) {
+    const Row& row = Rows()[static_cast<std::size_t>(std::get<0>(GetParam()))];
+    const bool inTwoFrames = std::get<1>(GetParam());
+    Enter();
+    row.open(*this);
+    ASSERT_EQ(TopName(), row.screen);
+    AnswerSlowly(row.path, row.answer);
+    const std::size_t before = Sent(row.path);
+    const std::size_t errorsBefore = errors.size();
+    const TapKind second = TapTwice(row.screen, row.button, inTwoFrames);
+    EXPECT_NE(second, TapKind::Tapped) << "the second tap was taken while the answer was out";
+    EXPECT_TRUE(LoadingShown());
+    AwaitAnswers();
+    EXPECT_EQ(Sent(row.path) - before, 1u);
+    row.check(*this);
+    EXPECT_EQ(errors.size(), errorsBefore) << (errors.size() > errorsBefore ? errors.back() : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ShopTwoTapsTest,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(Rows().size())), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(Rows()[static_cast<std::size_t>(std::get<0>(info.param))].name) +
+                                    (std::get<1>(info.param) ? "_InTwoFrames" : "_InOneFrame");
+                         });
+
+} // namespace
