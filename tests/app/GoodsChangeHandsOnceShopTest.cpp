@@ -39,25 +39,7 @@ public:
     GoodsChangeHandsOnceShopTest() : SlowAnswerTest(NewPlayer(), "rc-goods-once-shop") {}
 
     void Enter() {
-        StartClient(std::make_shared<engine::HeadlessGameSignIn>(), app_test::kEntryStandInPopups, true);
-        ASSERT_TRUE(RunUntil([] { return LobbyPage() != nullptr && LobbyPage()->IsVisible; }));
-        Settle();
-        ClosePopups({"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance", "Popup_ContentsTutorial"}, 5.0, 10);
-    }
-    static LobbyViewController* LobbyPage() {
-        return FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
-    }
-    // A tap that must be taken, then the client settles.
-    void Tap(engine::GameObject* go) {
-        ASSERT_NE(go, nullptr);
-        engine::EventSystem::TapResult tapped;
-        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(tapped = engine::EventSystem::TryTap(*go)); }))
-            << go->name() << " is covered by " << tapped.coveredBy;
-        Settle(2.0, 5);
-    }
-    void Tap(const std::string& screen, const std::string& path) {
-        SCOPED_TRACE(screen + " " + path);
-        Tap(app_test::FindOnScreen(screen, path));
+        EnterLobby();
     }
     // The shop from the lobby's button, on that category and tab.
     void OpenShopTab(int category, int tab) {

@@ -17,6 +17,7 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/Popup_Lobby.h"
 #include "framework/screens/QX_UiManager.h"
+#include "lobby/LobbyViewController.h"
 #include "testing/FakeHttpServer.h"
 #include "testing/GameScenario.h"
 #include "tests/app/OpenPopups.h"
@@ -29,6 +30,32 @@ protected:
     using ScenarioClientTest::ScenarioClientTest;
     using TapKind = engine::EventSystem::TapResult::Kind;
 
+public:
+    // The client started through its real start-up, in the lobby with the
+    // entry's popups closed.
+    void EnterLobby() {
+        StartClient(std::make_shared<engine::HeadlessGameSignIn>(), kEntryStandInPopups, true);
+        ASSERT_TRUE(RunUntil([] { return LobbyPage() != nullptr && LobbyPage()->IsVisible; }));
+        Settle();
+        ClosePopups({"Popup_Shop_Special", "Popup_Shop_AD", "Popup_Attendance", "Popup_ContentsTutorial"}, 5.0, 10);
+    }
+    static LobbyViewController* LobbyPage() {
+        return Rivercast::FlowNavigationHelper::GetPageViewController<LobbyViewController>(Rivercast::ePageUi::Lobby_Ui);
+    }
+    // A tap that must be taken, then the client settles.
+    void Tap(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        engine::EventSystem::TapResult tapped;
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(tapped = engine::EventSystem::TryTap(*go)); }))
+            << go->name() << " is covered by " << tapped.coveredBy;
+        Settle(2.0, 5);
+    }
+    void Tap(const std::string& screen, const std::string& path) {
+        SCOPED_TRACE(screen + " " + path);
+        Tap(FindOnScreen(screen, path));
+    }
+
+protected:
     // How long a held-back answer takes on the loopback server.
     static constexpr std::chrono::milliseconds kSlow{700};
 
