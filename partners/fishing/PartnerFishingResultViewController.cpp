@@ -326,8 +326,12 @@ engine::Routine PartnerFishingResultViewController::Gift() {
     _busy = false;
     if (!gift->IsSuccess()) co_return;
     const auto fish = tb_Fish::Manager.GetItemByIndex(_bitingInfo->fish_index);
-    const std::string text = sys::Format(Text("PartnerDescription_ItemGift", Skerry::eTextCategory::Partner),
-                                         partners->GetPartnerName(), fish ? TableExtension::GetName(*fish) : "");
+    // The name the player gave her, else her own: a partner never named has
+    // an empty nickname, and the line would begin with nobody.
+    std::string name = partners->GetPartnerName();
+    if (name.empty()) name = partners->GetPartnerName(partnerIndex);
+    const std::string text = sys::Format(Text("PartnerDescription_ItemGift", Skerry::eTextCategory::Partner), name,
+                                         fish ? TableExtension::GetName(*fish) : "");
     const auto now = SelectedPartner();
     const int gainedExp = now ? now->Exp - oldPartnerTotalExp : 0;
     const engine::Ref<PartnerFishingResultViewController> self(this);

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -57,6 +59,7 @@
 #include "testing/FakeHttpServer.h"
 #include "testing/GameScenario.h"
 #include "tests/app/ScenarioClient.h"
+#include "tests/app/SlowAnswerFingers.h"
 
 namespace {
 
@@ -75,6 +78,11 @@ protected:
         auto* page = Page();
         return page ? engine::FindChild(page->gameObject(), name) : nullptr;
     }
+
+public:
+    static engine::GameObject* OnPageOf(const std::string& name) { return OnPage(name); }
+
+protected:
     static std::string TextOf(const std::string& name) {
         auto* go = OnPage(name);
         auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
@@ -1045,3 +1053,231 @@ TEST(FishTankTimeLabel, TheWholeHoursMinutesAndSeconds) {
 }
 
 } // namespace
+
+namespace fish_tank_scene_test {
+
+using app_test::Finger;
+using nlohmann::json;
+using Rivercast::FlowNavigationHelper;
+
+// The new player's login with 150 pearls (the Pearl Tank costs 100), and the
+// Coral Tank open too when `coralOpen`.
+json LobbyWithPearls(bool coralOpen) {
+    std::ifstream in(testing::BundledNewPlayerScenario(app_test::SourceRoot()));
+    json lobby = json::parse(in)["routes"]["/lobby"]["answer"];
+    lobby["player"]["pearl"] = 150;
+    if (coralOpen)
+        lobby["aquariums"].push_back({{"aquarium_idx", 2}, {"slot_count", 10}, {"cur_count", 0}, {"extend", 0}, {"selected", false}});
+    return lobby;
+}
+
+// The purchase's answer: the Pearl Tank (12 slots) open, 100 pearls paid,
+// the kept fish as they were.
+json PearlTankBought(const json& lobby) {
+    json player = lobby["player"];
+    player["pearl"] = 50;
+    return {{"code", 1000},
+            {"player", player},
+            {"nickname", player["nickname"]},
+            {"aquarium", {{"aquarium_idx", 3}, {"slot_count", 12}, {"cur_count", 0}, {"extend", 0}, {"selected", false}}},
+            {"fishes", lobby["fishes"]}};
+}
+
+// What a tank cell of the page's strip shows.
+std::string TankCell(const std::string& cell) {
+    auto* strip = FishTankSceneTest::OnPageOf("_fishTankListVc");
+    auto* go = strip ? engine::FindChild(*strip, cell) : nullptr;
+    if (!go) return "<none>";
+    const auto shown = [&](const char* name) {
+        auto* child = engine::FindChild(*go, name);
+        return child && child->activeInHierarchy();
+    };
+    std::string text = shown("_enterButton") ? "enter " + engine::FindChild(*go, "textFishCount")->GetComponent<engine::Text>()->text
+                       : shown("_buyButton") ? std::string("buy")
+                                             : std::string("?");
+    if (shown("selectMark")) text += " selected";
+    return text;
+}
+
+// What a tank cell of the move popup shows.
+std::string MoveCell(int index) {
+    auto* top = app_test::OpenScreen("Popup_FishTankChange");
+    auto* scroll = top ? engine::FindChild(top->gameObject(), "_scrollRect") : nullptr;
+    auto* list = scroll ? scroll->GetComponent<engine::RecyclingScrollList>() : nullptr;
+    auto* go = list ? list->CellAt(index) : nullptr;
+    if (!go) return "<none>";
+    std::string text = engine::FindChild(*go, "textFishCount")->GetComponent<engine::Text>()->text;
+    for (const char* button : {"BtnAddSlot", "BtnChange", "BtnBuy"}) {
+        auto* b = engine::FindChild(*go, button);
+        if (b && b->activeSelf())
+            text += std::string(" ") + button + (b->GetComponent<engine::Button>()->IsInteractable() ? "" : "(off)");
+    }
+    return text;
+}
+
+// A tank bought from its cell: the cells are built again with the tank
+// open, and the tank looked at stays selected (here the second, not the
+// representative).
+TEST_F(FishTankSceneTest, ATankBoughtRebuildsTheCellsAndKeepsTheSelection) {
+    const json lobby = LobbyWithPearls(true);
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby.dump()));
+    server.Route("POST", "/aquarium/buy", testing::FakeResponse::Text(200, PearlTankBought(lobby).dump()));
+    EnterTank();
+    TapObject(engine::FindChild(*OnPage("slotFishTank1"), "_enterButton"));
+    ASSERT_EQ(TextOf("_fishTankNameLabel"), "Coral Tank");
+    ASSERT_EQ(TankCell("slotFishTank1"), "enter 0/10 selected");
+    ASSERT_EQ(TankCell("slotFishTank2"), "buy");
+
+    TapObject(engine::FindChild(*OnPage("slotFishTank2"), "_buyButton"));
+    ASSERT_EQ(TopName(), "Popup_FishTankBuy");
+    EXPECT_EQ(engine::FindChild(*TopRoot(), "Text_FishTankName")->GetComponent<engine::Text>()->text, "Pearl Tank");
+    TapOnTop("Button_Ok");
+    ASSERT_EQ(Sent("/aquarium/buy"), 1u);
+    EXPECT_EQ(server.requests().back().body, R"({"aquarium_idx":3})");
+    ASSERT_EQ(TopName(), "Popup_Lobby");
+    EXPECT_EQ(PopupText(), "The fish tank is yours.");
+    EXPECT_EQ(TankCell("slotFishTank0"), "enter 3/10");
+    EXPECT_EQ(TankCell("slotFishTank1"), "enter 0/10 selected") << "the tank looked at stays selected";
+    EXPECT_EQ(TankCell("slotFishTank2"), "enter 0/12");
+    EXPECT_EQ(TextOf("_fishTankNameLabel"), "Coral Tank");
+    TapOnTop("btnOk");
+    EXPECT_EQ(TopName(), "FishTank_Ui");
+}
+
+// A tank bought from the move popup: the popup's cells show it open at
+// once; the page's cells are built again at the message's OK.
+TEST_F(FishTankSceneTest, ATankBoughtInTheMovePopupRefreshesItAtOnceAndThePageAtTheMessagesOk) {
+    const json lobby = LobbyWithPearls(false);
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby.dump()));
+    server.Route("POST", "/aquarium/buy", testing::FakeResponse::Text(200, PearlTankBought(lobby).dump()));
+    EnterTank();
+    OpenList();
+    TapOnPage("slot1");
+    TapOnPage("_changeFishTankButton");
+    ASSERT_EQ(TopName(), "Popup_FishTankChange");
+    ASSERT_EQ(MoveCell(2), "[0/12] BtnBuy");
+
+    TapObject(engine::FindChild(*engine::FindChild(*TopRoot(), "_scrollRect")
+                                     ->GetComponent<engine::RecyclingScrollList>()
+                                     ->CellAt(2),
+                                "BtnBuy"));
+    ASSERT_EQ(TopName(), "Popup_FishTankBuy");
+    TapOnTop("Button_Ok");
+    ASSERT_EQ(Sent("/aquarium/buy"), 1u);
+    ASSERT_EQ(TopName(), "Popup_Lobby");
+    EXPECT_EQ(PopupText(), "The fish tank is yours.");
+    // Open tanks first: the Pearl Tank moves up before the Coral Tank.
+    EXPECT_EQ(MoveCell(1), "[0/12] BtnAddSlot BtnChange") << "the move popup at once";
+    EXPECT_EQ(MoveCell(2), "[0/10] BtnBuy(off)");
+    EXPECT_EQ(TankCell("slotFishTank1"), "buy") << "the page waits for the message's OK";
+    EXPECT_EQ(TankCell("slotFishTank2"), "buy");
+
+    TapOnTop("btnOk");
+    ASSERT_EQ(TopName(), "Popup_FishTankChange");
+    EXPECT_EQ(TankCell("slotFishTank0"), "enter 3/10 selected");
+    EXPECT_EQ(TankCell("slotFishTank1"), "enter 0/12");
+    EXPECT_EQ(TankCell("slotFishTank2"), "buy");
+    EXPECT_EQ(MoveCell(1), "[0/12] BtnAddSlot BtnChange");
+}
+
+// ---------------------------------------------------------------- slow answers
+
+// The purchase's OK tapped again while its answer is out, from the strip and
+// from the move popup: one purchase, one payment, at most one message, and
+// the strip shows the tank open once it is all over.
+struct TankPurchase {
+    const char* name;
+    bool fromMovePopup;
+};
+
+const TankPurchase kTankPurchases[] = {{"FromTheStrip", false}, {"FromTheMovePopup", true}};
+
+class TankPurchaseSlowAnswerTest : public app_test::SlowAnswerFingers,
+                                   public ::testing::WithParamInterface<std::tuple<int, Finger>> {
+public:
+    TankPurchaseSlowAnswerTest()
+        : SlowAnswerFingers(testing::BundledNewPlayerScenario(app_test::SourceRoot()), "rc-tank-buy-slow") {}
+
+    static engine::GameObject* OnTank(const std::string& name) {
+        auto* page = FlowNavigationHelper::GetPageViewController<Rivercast::FishTank_Ui>(Rivercast::ePageUi::FishTank_Ui);
+        return page ? app_test::FindShownFirst(&page->gameObject(), name) : nullptr;
+    }
+    static engine::GameObject* BuyOnStrip() {
+        auto* cell = OnTank("slotFishTank2");
+        return cell ? engine::FindChild(*cell, "_buyButton") : nullptr;
+    }
+    static engine::GameObject* BuyInMovePopup() {
+        auto* top = app_test::OpenScreen("Popup_FishTankChange");
+        auto* scroll = top ? engine::FindChild(top->gameObject(), "_scrollRect") : nullptr;
+        auto* list = scroll ? scroll->GetComponent<engine::RecyclingScrollList>() : nullptr;
+        auto* cell = list ? list->CellAt(2) : nullptr;
+        return cell ? engine::FindChild(*cell, "BtnBuy") : nullptr;
+    }
+    void EnterTank() {
+        EnterLobby();
+        auto* lobby = LobbyPage();
+        ASSERT_NE(lobby, nullptr);
+        Tap(&lobby->_fishTankButton->gameObject());
+        for (int i = 0; i < 5 && TopName() == "Popup_ContentsTutorial"; ++i) TapOnTop("btnNext");
+        ASSERT_EQ(TopName(), "FishTank_Ui");
+    }
+    // To the purchase popup of the Pearl Tank, as the row says.
+    void ReachPurchase(bool fromMovePopup) {
+        if (fromMovePopup) {
+            Tap(OnTank("_slideButton"));
+            Tap(OnTank("slot1"));
+            Tap(OnTank("_changeFishTankButton"));
+            ASSERT_EQ(TopName(), "Popup_FishTankChange");
+            Tap(BuyInMovePopup());
+        } else {
+            Tap(BuyOnStrip());
+        }
+        ASSERT_EQ(TopName(), "Popup_FishTankBuy");
+    }
+    static int Pearls() { return Rivercast::GameIoc::PlayerViewModel()->GetConsumeItemCount(6301); }
+};
+
+TEST_P(TankPurchaseSlowAnswerTest, PaysOnceAndTheStripShowsTheTankOpen) {
+    const auto& [index, finger] = GetParam();
+    const TankPurchase row = kTankPurchases[index];
+    const json lobby = LobbyWithPearls(false);
+    server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby.dump()));
+    EnterTank();
+    if (HasFatalFailure()) return;
+    ReachPurchase(row.fromMovePopup);
+    if (HasFatalFailure()) return;
+    json answer = PearlTankBought(lobby);
+    answer.erase("code");
+    Slow("/aquarium/buy", answer);
+    Press(OnTop("Button_Ok"), finger, [&] {
+        // The way back to the purchase, and its OK again.
+        if (row.fromMovePopup && !IsOpen("Popup_FishTankChange")) TryTapOnTop("_changeFishTankButton");
+        if (auto* buy = row.fromMovePopup ? BuyInMovePopup() : BuyOnStrip(); buy && buy->activeInHierarchy()) TapNow(buy);
+        pump->Frames(3);
+        TryTapOnTop("Button_Ok");
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Sent("/aquarium/buy"), 1u);
+    EXPECT_EQ(Pearls(), 50) << "paid once";
+    EXPECT_LE(NoticesSaying("The fish tank is yours."), 1) << "one message";
+    // Every message and popup over the page closed, as the player would.
+    for (int i = 0; i < 6 && TopName() != "FishTank_Ui"; ++i) {
+        if (!TryTapOnTop("btnOk") && !TryTapOnTop("Button_Cancel")) TryTapOnTop("_closeButton");
+        Settle(1.0, 3);
+    }
+    ASSERT_EQ(TopName(), "FishTank_Ui");
+    // Open tanks first: the Pearl Tank is second now.
+    EXPECT_EQ(TankCell("slotFishTank0"), "enter 3/10 selected");
+    EXPECT_EQ(TankCell("slotFishTank1"), "enter 0/12") << "the bought tank shows open";
+    EXPECT_EQ(TankCell("slotFishTank2"), "buy");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TankPurchases, TankPurchaseSlowAnswerTest,
+    ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kTankPurchases))),
+                       ::testing::Values(Finger::TwiceInOneFrame, Finger::TwiceInTwoFrames, Finger::BackKeyThenAgain)),
+    [](const ::testing::TestParamInfo<std::tuple<int, Finger>>& info) {
+        return std::string(kTankPurchases[std::get<0>(info.param)].name) + "_" + app_test::NameOf(std::get<1>(info.param));
+    });
+
+} // namespace fish_tank_scene_test

@@ -9,27 +9,35 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
-
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "fishtank/FishTankViewModel.h"
+#include "fishtank/scene/FishTank_Ui.h"
 #include "framework/QX_Time.h"
 #include "framework/screens/BasePopup.h"
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/GameIoc.h"
 #include "items/InventoryViewModel.h"
 #include "partners/PartnerFishingViewModel.h"
+#include "partners/PartnerViewModel.h"
 #include "partners/fishing/PartnerFishingResultViewController.h"
 #include "partners/fishing/PartnerFishingViewController.h"
 #include "player/PlayerViewModel.h"
+#include "shop/screens/ShopViewController.h"
 #include "testing/FakeHttpServer.h"
 #include "tests/app/ScenarioClient.h"
+#include "tests/app/SlowAnswerFingers.h"
 
 namespace {
 
@@ -289,6 +297,16 @@ TEST_F(PartnerFishingScreensTest, AFullTankKeepsTheResultAndSendsNothing) {
     EXPECT_EQ(warning->textInfo->text, "Your fish tank is full.") << "with the shortcut to the tank";
     EXPECT_EQ(CountOf("/partner/fishingrewardresult"), 0u);
     EXPECT_EQ(Result(), nullptr);
+
+    // Its OK is the shortcut to the tank.
+    EXPECT_EQ(TextOf(warning->textOk), "Go there");
+    ASSERT_TRUE(TapOnTop("btnOk")) << TopName();
+    ASSERT_TRUE(RunUntil([] {
+        auto* tank = FlowNavigationHelper::GetPageViewController<Rivercast::FishTank_Ui>(Rivercast::ePageUi::FishTank_Ui);
+        return tank && tank->IsVisible;
+    })) << TopName();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "FishTank");
+    EXPECT_EQ(CountOf("/partner/fishingrewardresult"), 0u);
 }
 
 // The server decides how many rewards come: more than the layout's cells
@@ -376,3 +394,322 @@ TEST_F(PartnerFishingScreensTest, AfterTheCatchTheLevelUpsComeInTurn) {
 
 } // namespace
 
+namespace partner_fishing_screens_test {
+
+using app_test::Finger;
+using Rivercast::GameIoc;
+
+// The level-ten player's login answer of `path`, from the scenario file.
+json ScenarioAnswerOf(const std::string& path) {
+    std::ifstream in(LevelTenPlayer());
+    return json::parse(in)["routes"][path]["answer"];
+}
+
+// The first partner's bowl (100 points to a reward) holds 290 points before
+// the gift: two rewards waiting, 90 points toward the third.
+json PartnersWithAFullBowl() {
+    json partners = ScenarioAnswerOf("/partner/partnerinfoAll");
+    partners["user_fishbowl"][0]["cur_point"] = 290;
+    return partners;
+}
+
+// The gift's answer: 22 points more in the bowl, 5 experience more.
+json BowlAfterTheGift() {
+    json answer = ScenarioAnswerOf("/partner/bowlinput");
+    answer["user_fishbowl"]["cur_point"] = 312;
+    return answer;
+}
+
+// What the confirmation of a handled catch shows.
+struct HandledCatch {
+    std::string line;    // its text, of the plain line or of the gift's line
+    bool giftLine;       // the gift's line shown instead of the plain one
+    std::string rewards; // the bowl's rewards ("<hidden>" with the partner box hidden)
+    std::string fill;    // the bowl's fill
+};
+
+HandledCatch ReadHandled() {
+    const std::string screen = "Popup_LandingFishHandleResult";
+    const bool gift = app_test::ShownOnScreen(screen, "textInfoGift");
+    const bool partnerBox = app_test::ShownOnScreen(screen, "partnerInfoObj");
+    return {app_test::TextOnScreen(screen, gift ? "textInfoGift" : "textInfo"), gift,
+            partnerBox ? app_test::TextOnScreen(screen, "textFishbowlRewardCount") : "<hidden>",
+            partnerBox ? app_test::TextOnScreen(screen, "textFishbowlExp") : "<hidden>"};
+}
+
+struct CatchChoice {
+    const char* name;
+    const char* button; // of the result popup
+    const char* path;
+    json body;          // what is sent
+    int keptMore;       // fish more in the tank
+    HandledCatch shown; // the confirmation, as it opens
+};
+
+std::vector<CatchChoice> CatchChoices() {
+    return {
+        {"Put", "_putButton", "/partner/put", {{"idx", 11}}, 1,
+         {"The fish swims in your fish tank now.", false, "<hidden>", "<hidden>"}},
+        // The bowl as it was before the gift: its fill truncated to whole
+        // rewards, and the points beyond them.
+        {"Gift", "_giftButton", "/partner/bowlinput", {{"idx", 11}, {"partner_idx", 70001}, {"fishbowl_id", 1}}, 0,
+         {"Quenna put the River Carp in her fish bowl.", true, "x2", "90.0%"}},
+    };
+}
+
+class PartnerCatchChoiceTest : public PartnerFishingScreensTest, public ::testing::WithParamInterface<int> {};
+
+// The catch kept in the tank or given to the partner's bowl from the result
+// popup: the request, the confirmation's line (and, for the gift, the bowl
+// before it), then its OK closes the result and the slot cell leaves.
+TEST_P(PartnerCatchChoiceTest, TheChoiceIsSentConfirmedAndTheCellLeaves) {
+    const CatchChoice choice = CatchChoices()[static_cast<std::size_t>(GetParam())];
+    server.Route("POST", "/partner/partnerinfoAll", testing::FakeResponse::Text(200, PartnersWithAFullBowl().dump()));
+    Answer("/partner/bowlinput", BowlAfterTheGift());
+    EnterLobby();
+    Answer("/partner/readfishing", {{"biting_info", {Biting(11, 501, At(-60))}}});
+    auto* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(Cells(), (std::vector<std::string>{"result", "casting Quenna x1"}));
+    const auto tank = GameIoc::ViewModel().GetInstance<FishTankViewModel>();
+    const int kept = tank->GetFishCountForFishTank(1);
+    Tap(popup->FishingCells()[0]->_resultButton);
+    ASSERT_NE(Result(), nullptr) << TopName();
+
+    // Read as it opens, before the bars run.
+    ASSERT_TRUE(engine::EventSystem::Tap(*OnTop(choice.button)));
+    ASSERT_TRUE(RunUntil([] { return TopName() == "Popup_LandingFishHandleResult"; })) << TopName();
+    EXPECT_EQ(CountOf(choice.path), 1u);
+    EXPECT_EQ(LastBody(choice.path), choice.body);
+    const HandledCatch shown = ReadHandled();
+    EXPECT_EQ(shown.line, choice.shown.line);
+    EXPECT_EQ(shown.giftLine, choice.shown.giftLine);
+    EXPECT_EQ(shown.rewards, choice.shown.rewards);
+    EXPECT_EQ(shown.fill, choice.shown.fill);
+    EXPECT_EQ(tank->GetFishCountForFishTank(1), kept + choice.keptMore);
+
+    ASSERT_TRUE(TapOnTop("btnOk")) << TopName();
+    Settle();
+    EXPECT_EQ(Result(), nullptr);
+    ASSERT_NE(Popup(), nullptr) << TopName();
+    EXPECT_EQ(Cells(), std::vector<std::string>{"casting Quenna x1"}) << "the handled cell left the list";
+    EXPECT_EQ(TextOf(popup->StageCells()[0]->_countText), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(ResultButtons, PartnerCatchChoiceTest,
+                         ::testing::Range(0, static_cast<int>(CatchChoices().size())),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(CatchChoices()[static_cast<std::size_t>(info.param)].name);
+                         });
+
+// Another stage's cell tapped: the focus moves to it, the slot list is that
+// stage's, its notice mark goes while the stage's notice stays, and the
+// proposal starts again at one multiple. A stage of a higher tier does not
+// take the focus.
+TEST_F(PartnerFishingScreensTest, TappingAnotherStageShowsItsFishingsAndHidesOnlyItsMark) {
+    EnterLobby();
+    // Willow Bend: one running, one finished. Mill Weir: one finished, one running.
+    Answer("/partner/readfishing", {{"biting_info",
+                                     {Biting(21, 501, At(900)), Biting(22, 501, At(-60)), Biting(31, 502, At(-60)),
+                                      Biting(32, 502, At(1800))}}});
+    auto* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->StageCells().size(), 3u);
+    const auto model = GameIoc::ViewModel().GetInstance<PartnerFishingViewModel>();
+    auto* willow = popup->StageCells()[0].get();
+    auto* mill = popup->StageCells()[1].get();
+    auto* misty = popup->StageCells()[2].get();
+    ASSERT_TRUE(Shown(willow->_noticeObject));
+    ASSERT_TRUE(Shown(mill->_noticeObject));
+    // Three multiples proposed on the first stage.
+    auto* casting = popup->FishingCells()[2].get();
+    Tap(casting->_upButton);
+    Tap(casting->_upButton);
+    ASSERT_EQ(Read(*casting), "casting Quenna x3");
+
+    ASSERT_TRUE(Tap(mill->_selectButton));
+    EXPECT_TRUE(mill->Selected());
+    EXPECT_FALSE(willow->Selected());
+    EXPECT_EQ(popup->SelectedStageIndex(), 502);
+    const auto cells = Cells();
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(cells[0], "result");
+    EXPECT_TRUE(cells[1].starts_with("fighting 00:29:")) << cells[1];
+    EXPECT_EQ(cells[2], "casting Quenna x1") << "a stage's focus proposes one multiple";
+    EXPECT_EQ(popup->FishingCells()[0]->FightingDesc()->BitingInfo->idx, 31);
+    EXPECT_EQ(TextOf(mill->_countText), "2");
+    EXPECT_FALSE(Shown(mill->_noticeObject)) << "the tapped stage's mark goes";
+    EXPECT_TRUE(model->GetFishingStage(502)->Notice.Value()) << "while a result still waits there";
+    EXPECT_TRUE(Shown(willow->_noticeObject)) << "the other stage keeps its mark";
+
+    // Back to the first: its own list, its mark gone too.
+    ASSERT_TRUE(Tap(willow->_selectButton));
+    EXPECT_TRUE(willow->Selected());
+    EXPECT_FALSE(mill->Selected());
+    ASSERT_EQ(Cells().size(), 3u);
+    EXPECT_EQ(popup->FishingCells()[0]->FightingDesc()->BitingInfo->idx, 21);
+    EXPECT_EQ(Cells()[1], "result");
+    EXPECT_FALSE(Shown(willow->_noticeObject));
+    EXPECT_TRUE(model->GetFishingStage(501)->Notice.Value());
+    EXPECT_FALSE(Shown(mill->_noticeObject)) << "hidden until the stage list is built again";
+
+    // Misty Gorge wants tier 2; the player is of tier 1.
+    Tap(misty->_selectButton);
+    EXPECT_FALSE(misty->Selected());
+    EXPECT_TRUE(willow->Selected());
+    EXPECT_EQ(popup->SelectedStageIndex(), 501);
+
+    // Built again at the next opening: the marks follow the notices again.
+    FlowNavigationHelper::BackKey();
+    Settle();
+    ASSERT_EQ(Popup(), nullptr);
+    popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(Shown(popup->StageCells()[0]->_noticeObject));
+    EXPECT_TRUE(Shown(popup->StageCells()[1]->_noticeObject));
+}
+
+// The page a buy button opens: the shop's category and, for the hooks, its
+// tab shown (the others open at their category's first tab).
+struct BuyButton {
+    const char* button;
+    std::string category, tab;
+};
+
+std::string OnLabel(const std::vector<std::string>& on) {
+    return on.size() == 1 ? on.front() : "(" + std::to_string(on.size()) + " on)";
+}
+
+template <class Unit>
+std::vector<std::string> LabelsOn(const std::vector<Unit*>& units) {
+    std::vector<std::string> on;
+    for (auto* unit : units)
+        if (unit->_toggle && unit->_toggle->isOn()) on.push_back(unit->_text ? unit->_text->text : "?");
+    return on;
+}
+
+// Each buy button closes the popup at once and opens the shop at its goods.
+TEST_F(PartnerFishingScreensTest, TheBuyButtonsOpenTheShopAtTheirGoods) {
+    // The shop's state comes slowly: the popup does not wait for it.
+    auto shopInfo = testing::FakeResponse::Text(200, ScenarioAnswerOf("/shop/v2/info").dump());
+    shopInfo.delay = std::chrono::milliseconds(500);
+    server.Route("POST", "/shop/v2/info", shopInfo);
+    EnterLobby();
+    const std::vector<BuyButton> rows = {
+        {"_buyHookButton", "Currency", "Hooks"},
+        {"_buyRodButton", "Partner Items", ""},
+        {"_buyTicketButton", "Equipment", ""},
+    };
+    for (const BuyButton& row : rows) {
+        SCOPED_TRACE(row.button);
+        auto* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        engine::GameObject* button = engine::FindChild(popup->gameObject(), row.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(engine::EventSystem::Tap(*button));
+        pump->Frame();
+        EXPECT_EQ(Popup(), nullptr) << "closed before the shop's answer";
+        auto* early = FlowNavigationHelper::GetPageViewController<ShopViewController>(Rivercast::ePageUi::Shop_Ui);
+        EXPECT_FALSE(early && early->IsVisible) << "the shop waits for its answer";
+        ASSERT_TRUE(RunUntil([] {
+            auto* shop = FlowNavigationHelper::GetPageViewController<ShopViewController>(Rivercast::ePageUi::Shop_Ui);
+            return shop && shop->IsVisible;
+        })) << TopName();
+        Settle();
+        auto* shop = FlowNavigationHelper::GetPageViewController<ShopViewController>(Rivercast::ePageUi::Shop_Ui);
+        EXPECT_EQ(OnLabel(LabelsOn(shop->CategoryUnits())), row.category);
+        if (!row.tab.empty()) {
+            EXPECT_EQ(OnLabel(LabelsOn(shop->TabUnits())), row.tab);
+        }
+        FlowNavigationHelper::BackKey();
+        Settle();
+        ASSERT_EQ(TopName(), "Lobby_Ui");
+    }
+}
+
+// ---------------------------------------------------------------- slow answers
+
+// The result popup's put and gift tapped again while the answer is out:
+// one request, one confirmation, one fish in the tank, and the OK removes
+// only the handled cell.
+struct SlowChoice {
+    const char* name;
+    const char* button;
+    const char* path;
+    std::function<json()> answer;
+    std::function<void()> check; // the goods, once
+};
+
+class PartnerCatchSlowAnswerTest : public app_test::SlowAnswerFingers,
+                                   public ::testing::WithParamInterface<std::tuple<int, Finger>> {
+public:
+    PartnerCatchSlowAnswerTest() : SlowAnswerFingers(LevelTenPlayer(), "rc-pfish-slow") {}
+    static std::vector<SlowChoice> Rows();
+    static int KeptInTank() {
+        return GameIoc::ViewModel().GetInstance<FishTankViewModel>()->GetFishCountForFishTank(1);
+    }
+    static inline int keptBefore = 0;
+    static engine::GameObject* FirstCellResultButton() {
+        auto* popup = FlowNavigationHelper::GetPopupViewController<PartnerFishingViewController>(ePopupUi::Popup_PartnerFishing);
+        if (!popup || popup->FishingCells().empty() || !popup->FishingCells()[0]) return nullptr;
+        auto* button = popup->FishingCells()[0]->_resultButton.get();
+        return button ? &button->gameObject() : nullptr;
+    }
+};
+
+std::vector<SlowChoice> PartnerCatchSlowAnswerTest::Rows() {
+    using T = PartnerCatchSlowAnswerTest;
+    return {
+        {"Put", "_putButton", "/partner/put", [] { return ScenarioAnswerOf("/partner/put"); },
+         [] { EXPECT_EQ(T::KeptInTank(), T::keptBefore + 1) << "the catch kept once"; }},
+        {"Gift", "_giftButton", "/partner/bowlinput", [] { return BowlAfterTheGift(); },
+         [] {
+             EXPECT_EQ(GameIoc::PartnerViewModel()->GetFishBowlByPartnerIndex()->Point, 312);
+             EXPECT_EQ(T::KeptInTank(), T::keptBefore);
+         }},
+    };
+}
+
+TEST_P(PartnerCatchSlowAnswerTest, SendsOnceAndConfirmsOnce) {
+    const auto& [index, finger] = GetParam();
+    const SlowChoice row = Rows()[static_cast<std::size_t>(index)];
+    server.Route("POST", "/partner/partnerinfoAll", testing::FakeResponse::Text(200, PartnersWithAFullBowl().dump()));
+    EnterLobby();
+    Answer("/partner/readfishing", {{"biting_info", {Biting(11, 501, At(-60))}}});
+    ASSERT_TRUE(TapOnTop("_partnerFishingButton"));
+    for (int taps = 0; TopName() == "Popup_ContentsTutorial" && taps < 20; ++taps) TapOnTop("btnNext");
+    ASSERT_EQ(TopName(), "Popup_PartnerFishing");
+    keptBefore = KeptInTank();
+    Tap(FirstCellResultButton());
+    ASSERT_EQ(TopName(), "Popup_PartnerFishingResult");
+
+    Slow(row.path, row.answer());
+    Press(app_test::FindOnScreen("Popup_PartnerFishingResult", row.button), finger, [&] {
+        if (auto* b = app_test::FindOnScreen("Popup_PartnerFishingResult", row.button); b && b->activeInHierarchy())
+            TapNow(b);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Sent(row.path), 1u) << row.path;
+    EXPECT_EQ(OpenCount("Popup_LandingFishHandleResult"), 1) << "one confirmation";
+    row.check();
+
+    ASSERT_TRUE(TapOnTop("btnOk")) << TopName();
+    AwaitAnswers();
+    EXPECT_FALSE(IsOpen("Popup_PartnerFishingResult"));
+    EXPECT_FALSE(IsOpen("Popup_LandingFishHandleResult"));
+    auto* popup = FlowNavigationHelper::GetPopupViewController<PartnerFishingViewController>(ePopupUi::Popup_PartnerFishing);
+    ASSERT_TRUE(popup && popup->IsVisible) << TopName();
+    ASSERT_EQ(popup->FishingCells().size(), 1u) << "only the handled cell left";
+    EXPECT_TRUE(popup->FishingCells()[0]->_castingPanel->activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResultButtons, PartnerCatchSlowAnswerTest,
+    ::testing::Combine(::testing::Range(0, static_cast<int>(PartnerCatchSlowAnswerTest::Rows().size())),
+                       ::testing::Values(Finger::TwiceInOneFrame, Finger::TwiceInTwoFrames, Finger::BackKeyThenAgain)),
+    [](const ::testing::TestParamInfo<std::tuple<int, Finger>>& info) {
+        return std::string(PartnerCatchSlowAnswerTest::Rows()[static_cast<std::size_t>(std::get<0>(info.param))].name) +
+               "_" + app_test::NameOf(std::get<1>(info.param));
+    });
+
+} // namespace partner_fishing_screens_test
