@@ -3,7 +3,9 @@
 // lobby's fish tank button leads to the tank page (the content tutorial
 // passed), the list of the representative tank's slots and the school of its
 // fish, the detail of a growing fish turning fully grown, the lock, the bulk
-// sale after a watched ad, the back key's order, and the way out.
+// sale after a watched ad, the back key's order, the way out, and tanks
+// bought from the strip and from the move popup (also with the answer slow
+// and the OK tapped again).
 #include <gtest/gtest.h>
 
 #include <algorithm>

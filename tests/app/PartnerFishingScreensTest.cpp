@@ -3,7 +3,9 @@
 // scenario: the popup opened from the lobby after its fishings are read, the
 // stages and slot cells, a cast and the next proposal, the countdown to the
 // result with the popup closed, finishing at once with a ticket, collecting
-// with a full tank and with room, and the catch sold from the result popup.
+// with a full tank (its shortcut to the tank) and with room, the catch sold,
+// kept or given from the result popup (also with the answer slow and the
+// button tapped again), another stage focused, and the buy buttons.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
