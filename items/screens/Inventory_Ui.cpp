@@ -270,7 +270,9 @@ void Inventory_Ui::ShowRodDisplay(bool shown) {
 void Inventory_Ui::SetUiSound(bool onOff) {
     if (engine::SceneManager::GetActiveScene().name() != "InGame") return;
     auto& sound = Skerry::QX_Sound::Instance();
-    sound.StopNowBgm();
+    // At once: a fade would still be heard under the theme, or over the
+    // fishing scene the page closes to.
+    sound.JustStopNowBgm();
     if (!onOff) return;
     const auto partners = Rivercast::GameIoc::PartnerViewModel();
     const auto selected = partners ? partners->GetSelectedPartner() : nullptr;

@@ -2,7 +2,9 @@
 // virtual clock against the loopback game server: opened by their real
 // callers (the item detail popup's sets from the bag and the fishing page,
 // the fishing page's repair-all button), online and offline, with the rules
-// they price by in tables.
+// they price by in tables; trade and its needs (counted and chosen, the
+// owned-item select list, a need's detail in the item or the partner form);
+// and the music of the bag and the shop over the fishing scene.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +36,8 @@
 #include "framework/screens/Popup_Lobby.h"
 #include "framework/screens/QX_Localization.h"
 #include "framework/screens/QX_Sound.h"
+#include "framework/screens/QX_UiManager.h"
+#include "framework/screens/RC_TopInfo.h"
 #include "items/InventoryViewModel.h"
 #include "items/ItemInfo.h"
 #include "items/screens/Inventory_Ui.h"
@@ -1083,6 +1087,77 @@ TEST_F(ItemOperationsTest, ANeedsDetailTakesTheItemFormForAnItemIndexAndThePartn
         }
         Tap("Popup_CommonItemInfo", "btnNormalOk");
         ASSERT_EQ(Top(), "Popup_ItemTrade");
+    }
+}
+
+// ---------------------------------------------------------------- pages over the fishing scene
+
+// The bag and the shop opened from the fishing scene's menu play the
+// selected partner's theme and stop it at once when they close; opened in
+// the lobby they leave its music alone.
+TEST_F(ItemOperationsTest, TheBagAndTheShopOverTheFishingScenePlayThePartnersThemeAndStopItAtOnce) {
+    using Sound = Skerry::QX_Enum::eSound;
+    Enter();
+    auto& sound = Skerry::QX_Sound::Instance();
+    auto* audio = engine::AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    // What the sound desk was asked of the theme since `from`.
+    const auto themeCalls = [audio](std::size_t from) {
+        std::vector<std::string> out;
+        const auto& calls = audio->calls();
+        for (std::size_t i = from; i < calls.size(); ++i)
+            if (calls[i].target == "BGM_Theme_70001") out.push_back(calls[i].operation);
+        return out;
+    };
+    const struct Row {
+        const char* page;
+        const char* lobbyButton;
+        const char* menuButton;
+        const char* close; // on the page, or "" for the top bar's back button
+    } rows[] = {
+        {"Inventory_Ui", "_tackleButton", "Button_Inventory", "Button_Close"},
+        {"Shop_Ui", "_shopButton", "Button_Shop", ""},
+    };
+    const auto open = [this](const std::string& page) {
+        ASSERT_TRUE(RunUntil([&] { return Top() == page || Top() == "Popup_QuickEquipment"; })) << Top();
+        Settle();
+        ClosePopups({"Popup_QuickEquipment", "Popup_ContentsTutorial"});
+        ASSERT_EQ(Top(), page);
+    };
+    const auto close = [this](const Row& row) {
+        if (*row.close) Tap(row.page, row.close);
+        else TapObject(&Skerry::QX_UiManager::Instance()->topInfo->_backButton->gameObject());
+        ASSERT_EQ(Open(row.page), nullptr);
+    };
+
+    const Sound lobbyMusic = sound.nowBgm;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("the lobby's ") + row.page);
+        const std::size_t mark = audio->calls().size();
+        TapObject(engine::FindChild(Lobby()->gameObject(), row.lobbyButton));
+        open(row.page);
+        EXPECT_EQ(sound.nowBgm, lobbyMusic);
+        close(row);
+        EXPECT_EQ(sound.nowBgm, lobbyMusic);
+        EXPECT_TRUE(themeCalls(mark).empty());
+    }
+
+    ASSERT_NE(EnterFishing(), nullptr);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("the fishing menu's ") + row.page);
+        Tap("InGame_Ui", "Button_Menu");
+        ASSERT_EQ(Top(), "InGame_PopupMenu");
+        const std::size_t mark = audio->calls().size();
+        Tap("InGame_PopupMenu", row.menuButton);
+        open(row.page);
+        EXPECT_EQ(sound.nowBgm, Sound::BGM_Theme_70001);
+        EXPECT_TRUE(sound.IsPlaying(Sound::BGM_Theme_70001));
+        EXPECT_EQ(themeCalls(mark), std::vector<std::string>{"PlaySoundAndForget"});
+        const std::size_t shown = audio->calls().size();
+        close(row);
+        EXPECT_EQ(sound.nowBgm, Sound::None);
+        EXPECT_FALSE(sound.IsPlaying(Sound::BGM_Theme_70001));
+        EXPECT_EQ(themeCalls(shown), std::vector<std::string>{"StopAllOfSound"}) << "stopped at once, not faded out";
     }
 }
 
