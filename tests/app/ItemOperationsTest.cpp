@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "common/Popup_CommonItemInfo.h"
 #include "data/TableData.h"
 #include "data/tables/tb_ItemTrade.h"
@@ -1159,6 +1161,35 @@ TEST_F(ItemOperationsTest, TheBagAndTheShopOverTheFishingScenePlayThePartnersThe
         EXPECT_FALSE(sound.IsPlaying(Sound::BGM_Theme_70001));
         EXPECT_EQ(themeCalls(shown), std::vector<std::string>{"StopAllOfSound"}) << "stopped at once, not faded out";
     }
+}
+
+// A partner the sound desk has no theme for (70003): the bag over the
+// fishing scene opens whole and plays nothing, and says why in the log.
+TEST_F(ItemOperationsTest, WithAPartnerWithoutAThemeTheBagOverTheFishingSceneOpensWholeAndPlaysNothing) {
+    std::ifstream in(testing::BundledNewPlayerScenario(app_test::SourceRoot()));
+    auto partners = nlohmann::json::parse(in)["routes"]["/partner/partnerinfoAll"]["answer"];
+    for (auto& status : partners["partner_status"]) status["selected"] = false;
+    partners["partner_status"].push_back({{"idx", 3}, {"partner_idx", 70003}, {"name", ""}, {"name_check", false},
+                                          {"level", 1}, {"exp", 0}, {"selected", true}});
+    server.Route("POST", "/partner/partnerinfoAll", testing::FakeResponse::Text(200, partners.dump()));
+    Enter();
+    ASSERT_NE(EnterFishing(), nullptr);
+    Tap("InGame_Ui", "Button_Menu");
+    std::vector<std::string> logged;
+    engine::Log::SetSink([&logged](engine::LogLevel level, std::string_view text) {
+        if (level >= engine::LogLevel::Warning) logged.emplace_back(text);
+    });
+    Tap("InGame_PopupMenu", "Button_Inventory");
+    ClosePopups({"Popup_QuickEquipment", "Popup_ContentsTutorial"});
+    engine::Log::SetSink(nullptr);
+    ASSERT_EQ(Top(), "Inventory_Ui");
+    EXPECT_EQ(TextOf("Inventory_Ui", "Text_TotalItemCount"), "7/30");
+    EXPECT_FALSE(CellOf("Willow Rod").empty()) << "the list is drawn";
+    EXPECT_EQ(Skerry::QX_Sound::Instance().nowBgm, Skerry::QX_Enum::eSound::None);
+    ASSERT_EQ(logged.size(), 1u) << ::testing::PrintToString(logged);
+    EXPECT_NE(logged[0].find("BGM_Theme_70003"), std::string::npos) << logged[0];
+    Tap("Inventory_Ui", "Button_Close");
+    EXPECT_EQ(Open("Inventory_Ui"), nullptr);
 }
 
 } // namespace
