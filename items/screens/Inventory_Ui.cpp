@@ -9,6 +9,7 @@
 #include "data/ResourceHelper.h"
 #include "data/TableData.h"
 #include "data/TableExtension.h"
+#include "engine/EnumText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -270,11 +271,18 @@ void Inventory_Ui::ShowRodDisplay(bool shown) {
 void Inventory_Ui::SetUiSound(bool onOff) {
     if (engine::SceneManager::GetActiveScene().name() != "InGame") return;
     auto& sound = Skerry::QX_Sound::Instance();
-    sound.StopNowBgm();
+    // At once: a fade would still be heard under the theme, or over the
+    // fishing scene the page closes to.
+    sound.JustStopNowBgm();
     if (!onOff) return;
     const auto partners = Rivercast::GameIoc::PartnerViewModel();
     const auto selected = partners ? partners->GetSelectedPartner() : nullptr;
-    if (selected) sound.PlayBgm("BGM_Theme_" + std::to_string(selected->PartnerIndex));
+    if (!selected) return;
+    // A partner without a theme of her own plays none (logged); the page is
+    // still built whole.
+    const std::string theme = "BGM_Theme_" + std::to_string(selected->PartnerIndex);
+    if (const auto music = engine::ParseEnum<Skerry::QX_Enum::eSound>(theme)) sound.PlayBgm(*music);
+    else engine::Log::Warning("Inventory: no music is named " + theme);
 }
 
 // ---------------------------------------------------------------- tabs and list

@@ -3,8 +3,8 @@
 // inventory page opened from the lobby (slots, tabs, cells and their new
 // marks), the item detail popup's inventory set (equip and unequip online
 // and offline, a failed equip, the material's stage shortcut), the bag slot
-// purchase, quick equipment, and the price widget and the rules the screens
-// write their texts by.
+// purchase, quick equipment, the shop's bag button, and the price widget and
+// the rules the screens write their texts by.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -851,6 +851,53 @@ TEST_F(InventoryScreensTest, AnIndexInNeitherTableIsLoggedAndClosesTheDetailPopu
     Settle();
     EXPECT_EQ(Open("Popup_CommonItemInfo"), nullptr);
     EXPECT_FALSE(errors.empty());
+}
+
+// ---------------------------------------------------------------- the shop's bag button
+
+// The shop's bag button closes the shop; over a bag page it only reveals
+// that page (one bag, on the tab it was left on), over the lobby it opens the
+// bag on its first tab.
+TEST_F(InventoryScreensTest, TheShopsBagButtonRevealsTheBagUnderItOrOpensOneOnItsFirstTab) {
+    Enter();
+    const auto bags = [] {
+        int n = 0;
+        for (const auto& entry : engine::ScreenStack::OpenScreens()) n += entry.name == "Inventory_Ui";
+        return n;
+    };
+    const struct Row {
+        const char* what;
+        bool bagBelow;
+        const char* tab; // the tab shown once the shop is gone
+        std::vector<std::string> cells;
+    } rows[] = {
+        {"the shop from the bag's material tab", true, "Button_Tab_on_5", {"River Stone x3", "+"}},
+        // The bag's choice of tab outlives the bag: this one is chosen anew.
+        {"the shop from the lobby", false, "Button_Tab_on_0", {"Willow Rod | x100", "Reed Rod | 150/150", "+"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.bagBelow) {
+            OpenInventory();
+            CloseQuickEquipment();
+            Tap("Inventory_Ui", "Button_Tab_off_5");
+            Tap("Inventory_Ui", "Button_Shop");
+        } else {
+            TapObject(&Lobby()->_shopButton->gameObject());
+        }
+        ASSERT_TRUE(RunUntil([] { return Top() == "Shop_Ui"; })) << Top();
+        Settle();
+        Tap("Shop_Ui", "_inventoryBtn");
+        CloseQuickEquipment();
+        EXPECT_EQ(Top(), "Inventory_Ui");
+        EXPECT_EQ(Open("Shop_Ui"), nullptr);
+        EXPECT_EQ(bags(), 1);
+        EXPECT_TRUE(Shown("Inventory_Ui", row.tab));
+        EXPECT_EQ(Cells(), row.cells);
+        Tap("Inventory_Ui", "Button_Close");
+        EXPECT_EQ(bags(), 0) << "no second bag under the first";
+        EXPECT_EQ(Top(), "Lobby_Ui");
+    }
 }
 
 } // namespace

@@ -2,16 +2,26 @@
 // virtual clock against the loopback game server: opened by their real
 // callers (the item detail popup's sets from the bag and the fishing page,
 // the fishing page's repair-all button), online and offline, with the rules
-// they price by in tables.
+// they price by in tables; trade and its needs (counted and chosen, the
+// owned-item select list, a need's detail in the item or the partner form);
+// and the music of the bag and the shop over the fishing scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "common/Popup_CommonItemInfo.h"
 #include "data/TableData.h"
+#include "data/tables/tb_ItemTrade.h"
+#include "data/tables/tb_PartnerItem.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/motion/AudioManager.h"
 #include "engine/services/HeadlessGameSignIn.h"
 #include "engine/services/HeadlessRewardedVideoAd.h"
 #include "engine/services/PlatformServices.h"
@@ -27,6 +37,9 @@
 #include "framework/screens/GameIoc.h"
 #include "framework/screens/Popup_Lobby.h"
 #include "framework/screens/QX_Localization.h"
+#include "framework/screens/QX_Sound.h"
+#include "framework/screens/QX_UiManager.h"
+#include "framework/screens/RC_TopInfo.h"
 #include "items/InventoryViewModel.h"
 #include "items/ItemInfo.h"
 #include "items/screens/Inventory_Ui.h"
@@ -49,6 +62,7 @@
 #include "player/PlayerViewModel.h"
 #include "testing/FakeHttpServer.h"
 #include "testing/GameScenario.h"
+#include "testing/TableLines.h"
 #include "tests/app/OpenPopups.h"
 #include "tests/app/ScenarioClient.h"
 
@@ -255,6 +269,37 @@ protected:
         TapObject(row ? engine::FindChild(*row, name) : nullptr);
     }
     static int Stones(int index = 9001) { return Rivercast::GameIoc::InventoryViewModel()->GetStackItemCount(index); }
+    // These lines in place of a table's rows, in the client's own table
+    // store, which the screens read.
+    template <class Rows>
+    static void ReplaceClientRows(const char* table, Rows& rows, const std::vector<std::string>& lines) {
+        std::string text = "header";
+        for (const auto& line : lines) text += "\n" + line;
+        TsvTableData::FindTable(table)->clearManager();
+        rows.Clear();
+        const auto report = TableData::Instance().ParseTableText(table, table, text);
+        ASSERT_EQ(report.loadedRows, static_cast<int>(lines.size())) << table;
+    }
+    // The trade popup on its partner tab, with these trade rows in place of
+    // the table's.
+    void OpenPartnerTrades(const std::vector<std::string>& rows) {
+        ReplaceClientRows("ItemTrade", TableData::Instance().ItemTrade, rows);
+        OpenTrade();
+        Tap("Popup_ItemTrade", "Button_Tab_off_4");
+    }
+    // The shown rows of the owned-item select list: "name | text | explain".
+    static std::vector<std::string> SelectRows() {
+        std::vector<std::string> out;
+        auto* content = Find("Popup_HaveItemSelectList", "content");
+        if (!content) return out;
+        for (engine::Transform* child : content->transform().children()) {
+            engine::GameObject& row = child->gameObject();
+            if (!row.activeSelf()) continue;
+            out.push_back(row.name() + " | " + CellText("Popup_HaveItemSelectList", row.name(), "textName") + " | " +
+                          CellText("Popup_HaveItemSelectList", row.name(), "textExplain"));
+        }
+        return out;
+    }
 
     // The first river's fishing page, ready to cast.
     Rivercast::RC_InGame_Ui* EnterFishing() {
@@ -854,6 +899,297 @@ TEST_F(ItemOperationsTest, APieceThatDoesNotAnswerTheNeedIsNeitherSentNorTakenIn
     EXPECT_NE(Owned(1, 1), nullptr) << "the Willow Rod answers no need: it stays";
     EXPECT_NE(Owned(1, 5), nullptr) << "no Reed Rod was chosen: none is taken";
     EXPECT_EQ(Stones(), 7) << "the counted need is paid";
+}
+
+// ---------------------------------------------------------------- the partner tab's needs
+
+namespace item_operations_test {
+
+struct Need {
+    int kind, index, count;
+};
+
+// A trade row of the partner tab: the Spring Dress for 100 coins and `needs`.
+std::string PartnerTabTrade(const std::vector<Need>& needs) {
+    std::map<std::string, std::string> cells{{"Index", "6"},          {"ItemName", "Spring Dress"}, {"TabType", "4"},
+                                             {"ItemType", "31"},      {"ItemIndex", "7001"},        {"CostIndex", "6101"},
+                                             {"Cost", "100"},         {"TierMatch", "1"},
+                                             {"MaxNeedItemCount", std::to_string(needs.size())}};
+    for (std::size_t i = 0; i < needs.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        cells["NeedItemType" + n] = std::to_string(needs[i].kind);
+        cells["NeedItemIndex" + n] = std::to_string(needs[i].index);
+        cells["NeedItemCount" + n] = std::to_string(needs[i].count);
+    }
+    return testing::TableLine<tb_ItemTrade>(cells);
+}
+
+// The data lines of a bundled table.
+std::vector<std::string> ContentRows(const std::string& table) {
+    std::ifstream in(app_test::SourceRoot() / "content" / "new_table" / (table + ".txt"));
+    std::vector<std::string> lines;
+    std::string line;
+    for (bool header = true; std::getline(in, line); header = false) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!header && !line.empty()) lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace item_operations_test
+
+// A gift need is counted by the partner bag's entry of the gift (gifts
+// stack: its count, not the number of entries) for the count it shows and
+// for the count the buttons allow. The new player holds 3 Honey Cakes.
+TEST_F(ItemOperationsTest, AGiftNeedCountsTheBagEntrysCountForItsCountAndItsCountButtons) {
+    using item_operations_test::Need;
+    Enter(TraderLobby(1, 0));
+    const struct Row {
+        const char* what;
+        Need need;
+        const char* opening;
+        bool more;         // Add and Max usable at count 1
+        const char* count; // after Max, when usable
+        const char* held;  // after Max
+        bool tradable;
+    } rows[] = {
+        {"one a trade: three trades", {38, 7101, 1}, "<color=#F0C129>3</color>/1", true, "3",
+         "<color=#F0C129>3</color>/3", true},
+        {"two a trade: one", {38, 7101, 2}, "<color=#F0C129>3</color>/2", false, "1", "<color=#F0C129>3</color>/2", true},
+        {"a gift not held", {38, 7103, 1}, "<color=#FF0000>0</color>/1", false, "1", "<color=#FF0000>0</color>/1", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        OpenPartnerTrades({item_operations_test::PartnerTabTrade({row.need})});
+        EXPECT_EQ(CellText("Popup_ItemTrade", "needItemList_0", "txtCount"), row.opening);
+        EXPECT_FALSE(CellShows("Popup_ItemTrade", "needItemList_0", "btnItemChoice")) << "a counted need";
+        EXPECT_FALSE(CellShows("Popup_ItemTrade", "needItemList_0", "choiceItemBlind"));
+        EXPECT_EQ(Enabled("Popup_ItemTrade", "btnCountAdd"), row.more);
+        EXPECT_EQ(Enabled("Popup_ItemTrade", "btnCountMax"), row.more);
+        EXPECT_FALSE(Enabled("Popup_ItemTrade", "btnCountSub"));
+        if (row.more) Tap("Popup_ItemTrade", "btnCountMax");
+        EXPECT_EQ(TextOf("Popup_ItemTrade", "Text_TradeCount"), row.count);
+        EXPECT_EQ(CellText("Popup_ItemTrade", "needItemList_0", "txtCount"), row.held);
+        EXPECT_FALSE(Enabled("Popup_ItemTrade", "btnCountAdd")) << "no trade more is paid";
+        EXPECT_EQ(Enabled("Popup_ItemTrade", "Button_Trade"), row.tradable);
+        Tap("Popup_ItemTrade", "Button_Close");
+        ASSERT_EQ(Open("Popup_ItemTrade"), nullptr);
+    }
+}
+
+// A chosen need of a partner item lists the partner bag's entries of its
+// index, each with its name and description, a choice and a detail in the
+// partner form; with none, as for an equipment piece not owned, the list
+// says so and nothing can be chosen.
+TEST_F(ItemOperationsTest, TheSelectListOfAPartnerNeedShowsTheBagsEntriesOrSaysThereAreNone) {
+    using item_operations_test::Need;
+    Enter(TraderLobby(1, 0));
+    const struct Row {
+        const char* what;
+        Need need;
+        std::vector<std::string> rows;
+    } rows[] = {
+        {"the Straw Hat, held once", {32, 7003, 1}, {"partnerItemList_0 | Straw Hat of Quenna | Worn by Quenna."}},
+        {"a hair not held", {41, 7002, 1}, {}},
+        {"a rod not owned", {1, 1003, 1}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        OpenPartnerTrades({item_operations_test::PartnerTabTrade({row.need})});
+        EXPECT_TRUE(CellShows("Popup_ItemTrade", "needItemList_0", "choiceItemBlind"));
+        EXPECT_FALSE(Enabled("Popup_ItemTrade", "Button_Trade"));
+        TapIn("Popup_ItemTrade", "needItemList_0", "btnItemChoice");
+        ASSERT_EQ(Top(), "Popup_HaveItemSelectList");
+        EXPECT_EQ(TextOf("Popup_HaveItemSelectList", "Text_Title"), T("Itemtrade_TargetItem", Skerry::eTextCategory::Itemtrade));
+        EXPECT_EQ(SelectRows(), row.rows);
+        EXPECT_EQ(Shown("Popup_HaveItemSelectList", "Text_NoListInfo"), row.rows.empty());
+        if (row.rows.empty()) {
+            Tap("Popup_HaveItemSelectList", "Button_SelectClose");
+            ASSERT_EQ(Top(), "Popup_ItemTrade");
+            EXPECT_TRUE(CellShows("Popup_ItemTrade", "needItemList_0", "choiceItemBlind")) << "nothing chosen";
+            EXPECT_FALSE(Enabled("Popup_ItemTrade", "Button_Trade"));
+        } else {
+            // Its detail: the partner form, then back to the list.
+            TapIn("Popup_HaveItemSelectList", "partnerItemList_0", "btnDetail");
+            ASSERT_EQ(Top(), "Popup_CommonItemInfo");
+            EXPECT_TRUE(Shown("Popup_CommonItemInfo", "commonItemInfo_PartnerItemInfo"));
+            EXPECT_FALSE(Shown("Popup_CommonItemInfo", "commonItemInfo_Info"));
+            EXPECT_EQ(TextOf("Popup_CommonItemInfo", "commonItemInfo_PartnerItemInfo/Text_ItemName"), "Straw Hat of Quenna");
+            Tap("Popup_CommonItemInfo", "btnNormalOk");
+            ASSERT_EQ(Top(), "Popup_HaveItemSelectList");
+            EXPECT_TRUE(CellShows("Popup_HaveItemSelectList", "partnerItemList_0", "btnSelect"));
+            TapIn("Popup_HaveItemSelectList", "partnerItemList_0", "btnSelect");
+            ASSERT_EQ(Top(), "Popup_ItemTrade");
+            EXPECT_FALSE(CellShows("Popup_ItemTrade", "needItemList_0", "choiceItemBlind")) << "the entry chosen";
+            EXPECT_TRUE(Enabled("Popup_ItemTrade", "Button_Trade"));
+        }
+        Tap("Popup_ItemTrade", "Button_Close");
+        ASSERT_EQ(Open("Popup_ItemTrade"), nullptr);
+    }
+}
+
+// A need's detail opens on its index: the item form for an index of the
+// Item table (even one the PartnerItem table holds too), with the ability
+// panel for equipment and the held amount for a material; the partner form
+// for an index of the PartnerItem table only, with its effect, and its
+// experience, lock state and abilities for what a partner wears.
+TEST_F(ItemOperationsTest, ANeedsDetailTakesTheItemFormForAnItemIndexAndThePartnerFormOtherwise) {
+    Enter(TraderLobby(1, 0, 25));
+    // The Polished Shell's index in the PartnerItem table as well.
+    auto partnerRows = item_operations_test::ContentRows("PartnerItem");
+    partnerRows.push_back(testing::TableLine<tb_PartnerItem>({{"Index", "9002"}, {"ItemType", "Gift"}, {"ItemStack", "99"}}));
+    ReplaceClientRows("PartnerItem", TableData::Instance().PartnerItem, partnerRows);
+    ASSERT_NE(TableData::Instance().GetPartnerItem(9002), nullptr);
+    OpenPartnerTrades({item_operations_test::PartnerTabTrade({{9, 9002, 1}, {1, 1002, 1}, {38, 7101, 1}, {32, 7003, 1}})});
+    const char* const panels[] = {"commonItemInfo_Info", "commonItemInfo_Ability", "commonItemInfo_Set",
+                                  "commonItemInfo_PartnerItemInfo", "commonItemInfo_PartnerItemAbility"};
+    const struct Row {
+        const char* cell;
+        std::vector<std::string> shown; // the panels shown
+        std::map<std::string, std::string> texts;
+    } rows[] = {
+        {"needItemList_0",
+         {"commonItemInfo_Info"},
+         {{"commonItemInfo_Info/Text_ItemName", "Polished Shell"},
+          {"commonItemInfo_Info/Text_Have", T("Popup_CommonItemInfo_Quantity", Skerry::eTextCategory::Popup)},
+          {"commonItemInfo_Info/Text_ItemCount", "25"}}},
+        {"needItemList_1",
+         {"commonItemInfo_Info", "commonItemInfo_Ability"},
+         {{"commonItemInfo_Info/Text_ItemName", "Reed Rod"}, {"commonItemInfo_Info/Text_ItemDur", "150/150"}}},
+        {"needItemList_2",
+         {"commonItemInfo_PartnerItemInfo"},
+         {{"commonItemInfo_PartnerItemInfo/Text_ItemName", "Honey Cake"},
+          {"commonItemInfo_PartnerItemInfo/Text_Explain", "A partner item: Honey Cake."},
+          {"commonItemInfo_PartnerItemInfo/Text_EffectExplain", "Given to a partner, it raises her experience."}}},
+        {"needItemList_3",
+         {"commonItemInfo_PartnerItemInfo", "commonItemInfo_PartnerItemAbility"},
+         {{"commonItemInfo_PartnerItemInfo/Text_ItemName", "Straw Hat of Quenna"},
+          {"commonItemInfo_PartnerItemInfo/Text_EffectExplain", "Adds its abilities to the partner who wears it."},
+          {"commonItemInfo_PartnerItemInfo/ExpObj/Text_ExpCount", "0"},
+          {"commonItemInfo_PartnerItemInfo/UnlockedObj/Text_UnlockedWhether", T("PartnerSkill_Lock", Skerry::eTextCategory::Partner)},
+          {"commonItemInfo_PartnerItemAbility/slot0/textAbilityName", "Attack"},
+          {"commonItemInfo_PartnerItemAbility/slot0/textAbility", "15"}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.cell);
+        TapIn("Popup_ItemTrade", row.cell, "btnItemInfo");
+        ASSERT_EQ(Top(), "Popup_CommonItemInfo");
+        for (const char* panel : panels) {
+            const bool shown = std::find(row.shown.begin(), row.shown.end(), panel) != row.shown.end();
+            EXPECT_EQ(Shown("Popup_CommonItemInfo", panel), shown) << panel;
+        }
+        const bool wearable = row.shown.back() == "commonItemInfo_PartnerItemAbility";
+        if (row.shown.front() == "commonItemInfo_PartnerItemInfo") {
+            EXPECT_EQ(Shown("Popup_CommonItemInfo", "commonItemInfo_PartnerItemInfo/ExpObj"), wearable);
+            EXPECT_EQ(Shown("Popup_CommonItemInfo", "commonItemInfo_PartnerItemInfo/UnlockedObj"), wearable);
+        }
+        for (const auto& [widget, text] : row.texts) {
+            EXPECT_TRUE(Shown("Popup_CommonItemInfo", widget)) << widget;
+            EXPECT_EQ(TextOf("Popup_CommonItemInfo", widget), text) << widget;
+        }
+        Tap("Popup_CommonItemInfo", "btnNormalOk");
+        ASSERT_EQ(Top(), "Popup_ItemTrade");
+    }
+}
+
+// ---------------------------------------------------------------- pages over the fishing scene
+
+// The bag and the shop opened from the fishing scene's menu play the
+// selected partner's theme and stop it at once when they close; opened in
+// the lobby they leave its music alone.
+TEST_F(ItemOperationsTest, TheBagAndTheShopOverTheFishingScenePlayThePartnersThemeAndStopItAtOnce) {
+    using Sound = Skerry::QX_Enum::eSound;
+    Enter();
+    auto& sound = Skerry::QX_Sound::Instance();
+    auto* audio = engine::AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    // What the sound desk was asked of the theme since `from`.
+    const auto themeCalls = [audio](std::size_t from) {
+        std::vector<std::string> out;
+        const auto& calls = audio->calls();
+        for (std::size_t i = from; i < calls.size(); ++i)
+            if (calls[i].target == "BGM_Theme_70001") out.push_back(calls[i].operation);
+        return out;
+    };
+    const struct Row {
+        const char* page;
+        const char* lobbyButton;
+        const char* menuButton;
+        const char* close; // on the page, or "" for the top bar's back button
+    } rows[] = {
+        {"Inventory_Ui", "_tackleButton", "Button_Inventory", "Button_Close"},
+        {"Shop_Ui", "_shopButton", "Button_Shop", ""},
+    };
+    const auto open = [this](const std::string& page) {
+        ASSERT_TRUE(RunUntil([&] { return Top() == page || Top() == "Popup_QuickEquipment"; })) << Top();
+        Settle();
+        ClosePopups({"Popup_QuickEquipment", "Popup_ContentsTutorial"});
+        ASSERT_EQ(Top(), page);
+    };
+    const auto close = [this](const Row& row) {
+        if (*row.close) Tap(row.page, row.close);
+        else TapObject(&Skerry::QX_UiManager::Instance()->topInfo->_backButton->gameObject());
+        ASSERT_EQ(Open(row.page), nullptr);
+    };
+
+    const Sound lobbyMusic = sound.nowBgm;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("the lobby's ") + row.page);
+        const std::size_t mark = audio->calls().size();
+        TapObject(engine::FindChild(Lobby()->gameObject(), row.lobbyButton));
+        open(row.page);
+        EXPECT_EQ(sound.nowBgm, lobbyMusic);
+        close(row);
+        EXPECT_EQ(sound.nowBgm, lobbyMusic);
+        EXPECT_TRUE(themeCalls(mark).empty());
+    }
+
+    ASSERT_NE(EnterFishing(), nullptr);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("the fishing menu's ") + row.page);
+        Tap("InGame_Ui", "Button_Menu");
+        ASSERT_EQ(Top(), "InGame_PopupMenu");
+        const std::size_t mark = audio->calls().size();
+        Tap("InGame_PopupMenu", row.menuButton);
+        open(row.page);
+        EXPECT_EQ(sound.nowBgm, Sound::BGM_Theme_70001);
+        EXPECT_TRUE(sound.IsPlaying(Sound::BGM_Theme_70001));
+        EXPECT_EQ(themeCalls(mark), std::vector<std::string>{"PlaySoundAndForget"});
+        const std::size_t shown = audio->calls().size();
+        close(row);
+        EXPECT_EQ(sound.nowBgm, Sound::None);
+        EXPECT_FALSE(sound.IsPlaying(Sound::BGM_Theme_70001));
+        EXPECT_EQ(themeCalls(shown), std::vector<std::string>{"StopAllOfSound"}) << "stopped at once, not faded out";
+    }
+}
+
+// A partner the sound desk has no theme for (70003): the bag over the
+// fishing scene opens whole and plays nothing, and says why in the log.
+TEST_F(ItemOperationsTest, WithAPartnerWithoutAThemeTheBagOverTheFishingSceneOpensWholeAndPlaysNothing) {
+    std::ifstream in(testing::BundledNewPlayerScenario(app_test::SourceRoot()));
+    auto partners = nlohmann::json::parse(in)["routes"]["/partner/partnerinfoAll"]["answer"];
+    for (auto& status : partners["partner_status"]) status["selected"] = false;
+    partners["partner_status"].push_back({{"idx", 3}, {"partner_idx", 70003}, {"name", ""}, {"name_check", false},
+                                          {"level", 1}, {"exp", 0}, {"selected", true}});
+    server.Route("POST", "/partner/partnerinfoAll", testing::FakeResponse::Text(200, partners.dump()));
+    Enter();
+    ASSERT_NE(EnterFishing(), nullptr);
+    Tap("InGame_Ui", "Button_Menu");
+    std::vector<std::string> logged;
+    engine::Log::SetSink([&logged](engine::LogLevel level, std::string_view text) {
+        if (level >= engine::LogLevel::Warning) logged.emplace_back(text);
+    });
+    Tap("InGame_PopupMenu", "Button_Inventory");
+    ClosePopups({"Popup_QuickEquipment", "Popup_ContentsTutorial"});
+    engine::Log::SetSink(nullptr);
+    ASSERT_EQ(Top(), "Inventory_Ui");
+    EXPECT_EQ(TextOf("Inventory_Ui", "Text_TotalItemCount"), "7/30");
+    EXPECT_FALSE(CellOf("Willow Rod").empty()) << "the list is drawn";
+    EXPECT_EQ(Skerry::QX_Sound::Instance().nowBgm, Skerry::QX_Enum::eSound::None);
+    ASSERT_EQ(logged.size(), 1u) << ::testing::PrintToString(logged);
+    EXPECT_NE(logged[0].find("BGM_Theme_70003"), std::string::npos) << logged[0];
+    Tap("Inventory_Ui", "Button_Close");
+    EXPECT_EQ(Open("Inventory_Ui"), nullptr);
 }
 
 } // namespace
