@@ -4,7 +4,8 @@
 // hidden back into its pool and shown again; the lobby's partner figures
 // (placed, dressed, touched through their body's collider, the double-tap
 // filter, the reactions by animation state, the one-frame animation value,
-// the idle timer) and the lobby hand (hand only, wine glass, the watch
+// the idle timer; a third partner in the scene's place with the unit touch
+// box) and the lobby hand (hand only, wine glass, the watch
 // choice and its one subscription).
 #include <gtest/gtest.h>
 

@@ -2,7 +2,9 @@
 // straw hat given to Quenna ("/partner/dressinput") with the large box in
 // her hand and the level-up only after the result's OK; a gift sold
 // ("/partner/sellitem"); a cancel that sends nothing but the inventory's
-// message; the letter used ("/partner/add") to unlock Maren; the close.
+// message; the letter used ("/partner/add") to unlock Maren; the close; the
+// cells' action and sell buttons by registration and sale flag, and a stack
+// sold piece by piece.
 #include <gtest/gtest.h>
 
 #include "engine/Transform.h"

@@ -1,7 +1,9 @@
 // The costume popup in the whole client: previews of parts (hair, a not
 // owned hat), the revert, the hat registered through the bag and worn
 // ("/partner/dresschange"), and the close, with the exact sequence of
-// costume messages the room's figure gets.
+// costume messages the room's figure gets; two hats of one slot tried on in
+// a row and tabs switched while parts are tried on (with a second hat of
+// Quenna's as a fixture row).
 #include <gtest/gtest.h>
 
 #include <filesystem>

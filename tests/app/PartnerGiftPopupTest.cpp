@@ -1,7 +1,8 @@
 // The gift popup in the whole client: a gift of three Honey Cakes
 // ("/partner/levelup") that raises Quenna to level 2, the box in her hand
 // shown by the START event and taken by FINISH (fired as her animation
-// would), the level-up popup and its typed notice, and the close.
+// would), the level-up popup and its typed notice, and the close; the close
+// while the box is in her hand, and a bag without gifts.
 #include <gtest/gtest.h>
 
 #include "engine/Transform.h"

@@ -5,8 +5,9 @@
 // figure's animation requests frame by frame, the back key's order, the
 // partner change from the room and from the lobby's figure menu, the rename
 // below and at the partner level of the nickname row, the names the name
-// popup refuses, the reward popup's one reward, the bowl gauge, and failed
-// answers that change no screen.
+// popup refuses, the reward popup's one reward, the bowl gauge, the change
+// popup's profile lines, automatic skill and buttons by the login's
+// partners, and failed answers that change no screen.
 #include <gtest/gtest.h>
 
 #include <fstream>
