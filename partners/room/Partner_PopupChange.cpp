@@ -205,7 +205,11 @@ void Partner_PopupChange::Init() {
     Skerry::SetShown(_autoLvObj, levelled);
     Skerry::SetShown(_autoCondLvObj, !levelled);
     if (levelled && _autoLvText) _autoLvText->text = "Lv " + std::to_string(automatic.Level);
-    if (!levelled && _autoCondLvText) _autoCondLvText->text = "Lv " + std::to_string(automatic.Item.PartnerLevel);
+    // A skill not raised yet has no current row to read: the partner level
+    // that opens it is its first row's.
+    if (!levelled && _autoCondLvText)
+        _autoCondLvText->text =
+            "Lv " + std::to_string(automatic.NextItem ? automatic.NextItem->PartnerLevel : automatic.Item.PartnerLevel);
     Skerry::SetShown(_autoLockObj, !automatic.Unlocked);
     for (std::size_t i = 0; i < automatic.Buffs.size(); ++i)
         if (auto* cell = SpawnCell(_activeOrAutoPrefeb, _autoScrollContent.get()))

@@ -4,7 +4,8 @@
 // hidden back into its pool and shown again; the lobby's partner figures
 // (placed, dressed, touched through their body's collider, the double-tap
 // filter, the reactions by animation state, the one-frame animation value,
-// the idle timer) and the lobby hand (hand only, wine glass, the watch
+// the idle timer; a third partner in the scene's place with the unit touch
+// box) and the lobby hand (hand only, wine glass, the watch
 // choice and its one subscription).
 #include <gtest/gtest.h>
 
@@ -46,7 +47,9 @@
 #include "framework/screens/FlowNavigationHelper.h"
 #include "framework/screens/QX_PoolManager.h"
 #include "lobby/LobbyViewController.h"
+#include "lobby/Lobby_PartnerMenu.h"
 #include "testing/GameScenario.h"
+#include "tests/app/PartnerRoomFixture.h"
 #include "tests/app/ScenarioClient.h"
 
 namespace {
@@ -218,6 +221,38 @@ TEST_F(CharacterFiguresTest, ThePartnersStandInTheLobbyDressedWithTheirTouchBoxe
     ASSERT_TRUE(model);
     EXPECT_FALSE(model->gameObject().activeSelf());
     EXPECT_EQ(body->GetComponent<engine::BoxCollider>(), nullptr);
+}
+
+// A partner other than the first two (70003, in her dress) stands where the
+// lobby's scene puts her third place and gets the unit touch box, through
+// which a finger's tap opens the partner menu over her.
+TEST_F(CharacterFiguresTest, AnyOtherPartnerKeepsTheScenesPlaceAndAUnitTouchBox) {
+    nlohmann::json login = app_test::NewPlayerAnswer("/partner/partnerinfoAll");
+    login["partner_status"].push_back({{"idx", 3}, {"partner_idx", 70003}, {"name", ""}, {"name_check", false},
+                                       {"level", 1}, {"exp", 0}, {"selected", false}});
+    login["user_costume"].push_back({{"index", 4}, {"user_idx", 0}, {"partner_idx", 70003}, {"item_idx", 7021},
+                                     {"item_count", 1}, {"item_type", 31}, {"equip", true}});
+    server.Route("POST", "/partner/partnerinfoAll", testing::FakeResponse::Text(200, login.dump()));
+    EnterLobbyClear();
+    auto* third = Figure(70003);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->arrIndex, 2);
+    EXPECT_EQ(third->transform().localPosition(), engine::Vector3(2.4f, 0.0f, 0.0f)) << "the deck's third place";
+    ASSERT_TRUE(third->_characterSystem);
+    engine::GameObject* body = third->_characterSystem->BodyObject();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->name(), "Body_7021");
+    ASSERT_TRUE(third->npcCollider);
+    EXPECT_EQ(&third->npcCollider->gameObject(), body);
+    EXPECT_EQ(third->npcCollider->size, engine::Vector3(1.0f, 1.0f, 1.0f));
+    EXPECT_EQ(third->npcCollider->center, engine::Vector3(0.0f, 0.0f, 0.0f));
+
+    UntilState(*third, "lobby_basic_loop");
+    TapBody(*third);
+    Between(0.25);
+    EXPECT_TRUE(MenuShown());
+    EXPECT_EQ(Lobby()->touchedPartnerArrIndex, 2);
+    EXPECT_TRUE(Lobby()->partnerMenu->GetComponent<Rivercast::Lobby_PartnerMenu>()->_changeButton->interactable());
 }
 
 // A tap on 70002's body, as a finger's: after 0.2 s the partner menu opens

@@ -2,7 +2,9 @@
 // straw hat given to Quenna ("/partner/dressinput") with the large box in
 // her hand and the level-up only after the result's OK; a gift sold
 // ("/partner/sellitem"); a cancel that sends nothing but the inventory's
-// message; the letter used ("/partner/add") to unlock Maren; the close.
+// message; the letter used ("/partner/add") to unlock Maren; the close; the
+// cells' action and sell buttons by registration and sale flag, and a stack
+// sold piece by piece.
 #include <gtest/gtest.h>
 
 #include "engine/Transform.h"
@@ -151,6 +153,106 @@ TEST_F(PartnerBagPopupTest, ASaleFailedThenSoldAndTheGiftButtonLeadsToTheGiftPop
     EXPECT_EQ(Open("Popup_PartnerInventory"), nullptr);
     EXPECT_NE(Open("Popup_PartnerGift"), nullptr);
     EXPECT_EQ(rooms, (std::vector<std::string>{kRoomDefault, kInfoOnly}));
+}
+
+} // namespace
+
+namespace {
+
+// The login's bag with Quenna's own dress (hers already, not for sale),
+// Maren's dress (not registered, not for sale) and two letters in one stack.
+nlohmann::json LoginWithMoreInTheBag() {
+    nlohmann::json login = app_test::NewPlayerAnswer("/partner/partnerinfoAll");
+    auto piece = [](int uid, int item, int type, int count) {
+        return nlohmann::json{{"idx", uid}, {"user_idx", 0},  {"item_idx", item},
+                              {"item_type", type}, {"count", count}, {"deleted", false}};
+    };
+    for (auto& entry : login["partner_inven"])
+        if (entry["item_idx"] == 7202) entry["count"] = 2;
+    login["partner_inven"].push_back(piece(105, 7001, 31, 1));
+    login["partner_inven"].push_back(piece(106, 7021, 31, 1));
+    return login;
+}
+
+class PartnerBagCellsTest : public PartnerBagPopupTest {
+protected:
+    void OpenBagFromTheRoom() {
+        AnswerLogin(LoginWithMoreInTheBag());
+        Enter();
+        OpenRoom();
+        ASSERT_TRUE(TapOnTop("_inventoryBtn"));
+        ASSERT_EQ(TopName(), "Popup_PartnerInventory");
+    }
+    engine::GameObject* CellButton(const std::string& cell, const std::string& button) {
+        engine::GameObject* go = Find("Popup_PartnerInventory", cell);
+        return go ? engine::FindChild(*go, button) : nullptr;
+    }
+};
+
+// The action button is interactable only for a piece not registered yet,
+// the sell button only for a row that may be sold; a button that is not
+// interactable takes no tap and asks nothing.
+TEST_F(PartnerBagCellsTest, TheCellButtonsFollowTheRegistrationAndTheSaleFlag) {
+    OpenBagFromTheRoom();
+    struct Case {
+        const char* tab;
+        const char* cell;
+        const char* label;
+        bool action, sell;
+    };
+    const Case cases[] = {
+        {"_clothBtn", "item_7003", "Give", true, true},   // her straw hat, not registered, for sale
+        {"_clothBtn", "item_7001", "Give", false, false}, // her dress, registered, not for sale
+        {"_clothBtn", "item_7021", "Give", true, false},  // Maren's dress, not registered, not for sale
+        {"_etcBtn", "item_7202", "Use", true, true},      // the letters
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        auto* bag = OpenAs<Partner_PopupInventory>("Popup_PartnerInventory");
+        ASSERT_NE(bag, nullptr);
+        if (!engine::FindWidget<engine::Toggle>(bag->gameObject(), c.tab)->isOn()) {
+            ASSERT_TRUE(Tap("Popup_PartnerInventory", c.tab));
+        }
+        ASSERT_NE(Find("Popup_PartnerInventory", c.cell), nullptr);
+        engine::GameObject* action = CellButton(c.cell, "_giftOrUseBtn");
+        engine::GameObject* sell = CellButton(c.cell, "_sellBtn");
+        ASSERT_TRUE(action && sell);
+        EXPECT_EQ(engine::FindWidget<engine::Text>(*action, "Text")->text, c.label);
+        EXPECT_EQ(action->GetComponent<engine::Button>()->interactable(), c.action);
+        EXPECT_EQ(sell->GetComponent<engine::Button>()->interactable(), c.sell);
+        for (auto [button, on] : {std::pair{action, c.action}, std::pair{sell, c.sell}}) {
+            if (on) continue;
+            EXPECT_NE(engine::EventSystem::TryTap(*button).kind, engine::EventSystem::TapResult::Kind::Tapped);
+            Settle(1.0, 3);
+            EXPECT_EQ(Open("Popup_PartnerRoomItem"), nullptr) << button->name();
+        }
+    }
+}
+
+// One letter of the stack of two sold: the letters stay listed with one
+// left; the last one sold leaves the tab empty.
+TEST_F(PartnerBagCellsTest, AStackSoldPieceByPiece) {
+    OpenBagFromTheRoom();
+    ASSERT_TRUE(Tap("Popup_PartnerInventory", "_etcBtn"));
+    ASSERT_EQ(CellNames(), std::vector<std::string>{"item_7202"});
+    auto held = [] {
+        const auto entries = Model()->GetPartnerItems(PartnerInventoryCategory::Etc);
+        return entries.empty() ? 0 : entries.front()->HaveAmount;
+    };
+    ASSERT_EQ(held(), 2);
+    for (int left : {1, 0}) {
+        SCOPED_TRACE(left);
+        ASSERT_TRUE(TapCell("item_7202", "_sellBtn"));
+        ASSERT_TRUE(Tap("Popup_PartnerRoomItem", "_okBtn"));
+        EXPECT_NE(LastBody("/partner/sellitem").find(R"("partner_item_idx":104)"), std::string::npos)
+            << LastBody("/partner/sellitem");
+        EXPECT_EQ(TextOf("Popup_PartnerResultView", "_InfoText"), "Sold.");
+        ASSERT_TRUE(Tap("Popup_PartnerResultView", "_okBtn"));
+        EXPECT_EQ(held(), left);
+        EXPECT_EQ(CellNames(), left ? std::vector<std::string>{"item_7202"} : std::vector<std::string>{});
+        EXPECT_EQ(TextOf("Popup_PartnerInventory", "_emptyText"), left ? "" : "Nothing here yet.");
+    }
+    EXPECT_EQ(Count("/partner/sellitem"), 2);
 }
 
 } // namespace

@@ -1,9 +1,17 @@
 // The costume popup in the whole client: previews of parts (hair, a not
 // owned hat), the revert, the hat registered through the bag and worn
 // ("/partner/dresschange"), and the close, with the exact sequence of
-// costume messages the room's figure gets.
+// costume messages the room's figure gets; two hats of one slot tried on in
+// a row and tabs switched while parts are tried on (with a second hat of
+// Quenna's as a fixture row).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "data/AtlasImage.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Toggle.h"
 #include "fishing/scenery/CharacterManager.h"
@@ -205,15 +213,8 @@ protected:
         auto* figure = room ? room->_partner3dObjVc.get() : nullptr;
         return figure && figure->_characterSystem ? &figure->_characterSystem->transform() : nullptr;
     }
-    void OpenRoom() {
-        ASSERT_TRUE(TapOnTop("_partnerButton"));
-        ClosePopups({"Popup_ContentsTutorial"});
-        ASSERT_EQ(TopName(), "Partner_Ui");
-    }
     void OpenClothFromTheFigure() {
-        ASSERT_TRUE(TapOnTop("_partnerClickBtn"));
-        pump->Seconds(0.5); // the option buttons grow in
-        ASSERT_TRUE(TapOnTop("_clothBtn"));
+        TapFigureOption("_clothBtn");
         ASSERT_EQ(TopName(), "Popup_PartnerCloth");
     }
     // The hat she does not own, tried on from the accessories with every costume.
@@ -260,6 +261,128 @@ TEST_F(PartnerClothOnTheFigureTest, APreviewedHatComesOffAtTheRevertAndAtTheClos
     ASSERT_NE(lobbyModel, nullptr);
     EXPECT_EQ(WornCopies(*lobbyModel, "NPC_Item_7003"), 0) << "the lobby's figure wears no hat";
     EXPECT_EQ(WornCopies(*lobbyModel, "NPC_Item_7002"), 1);
+}
+
+// Quenna with a second hat beside her straw hat: the bundled partner items
+// and one more head accessory of hers (7004, its model and sprite named by
+// the same number), which she does not own.
+class PartnerClothTwoHatsTest : public PartnerClothOnTheFigureTest {
+protected:
+    PartnerClothTwoHatsTest() {
+        beforeStart = [] {
+            std::ifstream in(app_test::SourceRoot() / "content" / "new_table" / "PartnerItem.txt", std::ios::binary);
+            std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const auto at = table.find("\n7003\t");
+            ASSERT_NE(at, std::string::npos) << "the straw hat's row";
+            std::string hat = table.substr(at + 1, table.find('\n', at + 1) - at - 1);
+            for (std::size_t p; (p = hat.find("7003")) != std::string::npos;) hat.replace(p, 4, "7004");
+            engine::Resources::RegisterText("new_table/PartnerItem", table + "\n" + hat);
+        };
+    }
+    void OpenTheHats() {
+        OpenRoom();
+        OpenClothFromTheFigure();
+        ASSERT_TRUE(Tap("Popup_PartnerCloth", "_accessoryAllViewTabToggle"));
+        ASSERT_TRUE(Tap("Popup_PartnerCloth", "_clothRoomAllviewBnt"));
+        ASSERT_EQ(CellNames(), (std::vector<std::string>{"cloth_7003", "cloth_7004"}));
+    }
+    // The status line of a cell: its text while it shows, else "-".
+    std::string Status(const std::string& cell) {
+        return CellShows(cell, "_conditionObj") ? CellText(cell, "_conditionText") : "-";
+    }
+    // The part the popup holds as previewed for a slot, and the cell it is linked to.
+    static std::pair<int, engine::GameObject*> Previewed(::PartnerItemType type) {
+        auto* popup = PartnerRoomTest::OpenAs<Partner_PopupCloth>("Popup_PartnerCloth");
+        if (!popup) return {-1, nullptr};
+        const auto it = popup->_previousPreviewSavedDic.find(type);
+        if (it == popup->_previousPreviewSavedDic.end()) return {0, nullptr};
+        auto* cell = it->second.second.get();
+        return {it->second.first, cell ? &cell->gameObject() : nullptr};
+    }
+    static std::string HeadIcon() {
+        auto* popup = PartnerRoomTest::OpenAs<Partner_PopupCloth>("Popup_PartnerCloth");
+        auto* icon = popup ? popup->_accessoryLeftAnchor.at(0)._ItemIconImg.get() : nullptr;
+        return icon ? icon->spriteName() : "<none>";
+    }
+};
+
+// Two hats tried on in a row: the first one's cell loses its "Trying on",
+// the figure wears only the second, and the popup holds the second for the
+// slot (tapping the first again resets the second's cell); the same hat
+// tapped again stays tried on.
+TEST_F(PartnerClothTwoHatsTest, TwoPartsOfOneSlotInARowKeepOnlyTheSecond) {
+    using Type = ::PartnerItemType;
+    Enter();
+    OpenTheHats();
+    ASSERT_TRUE(TapIn(Cell("cloth_7003")));
+    EXPECT_EQ(Status("cloth_7003"), "Trying on");
+    ASSERT_TRUE(TapIn(Cell("cloth_7004")));
+    EXPECT_EQ(Status("cloth_7003"), "-") << "the first cell's status line is reset";
+    EXPECT_FALSE(CellShows("cloth_7003", "_selectObj"));
+    EXPECT_EQ(Status("cloth_7004"), "Trying on");
+    EXPECT_TRUE(CellShows("cloth_7004", "_selectObj"));
+    EXPECT_EQ(costumes, (std::vector<std::string>{"32:7003", "32:7004"}));
+    ASSERT_NE(Model(), nullptr);
+    EXPECT_EQ(WornCopies(*Model(), "NPC_Item_7003"), 0);
+    EXPECT_EQ(WornCopies(*Model(), "NPC_Item_7004"), 1);
+    EXPECT_EQ(HeadIcon(), "Partner_Item_7004");
+    EXPECT_EQ(Previewed(Type::AccHead), std::make_pair(7004, Cell("cloth_7004")));
+
+    ASSERT_TRUE(TapIn(Cell("cloth_7004")));
+    EXPECT_EQ(Status("cloth_7004"), "Trying on") << "the same part again stays tried on";
+    EXPECT_EQ(Previewed(Type::AccHead), std::make_pair(7004, Cell("cloth_7004")));
+
+    ASSERT_TRUE(TapIn(Cell("cloth_7003")));
+    EXPECT_EQ(Status("cloth_7004"), "-") << "the slot held the second hat";
+    EXPECT_EQ(Status("cloth_7003"), "Trying on");
+    EXPECT_EQ(WornCopies(*Model(), "NPC_Item_7004"), 0);
+    EXPECT_EQ(WornCopies(*Model(), "NPC_Item_7003"), 1);
+
+    // One entry per slot: the revert puts back each slot once.
+    costumes.clear();
+    ASSERT_TRUE(Tap("Popup_PartnerCloth", "_preViewBtn"));
+    EXPECT_EQ(costumes, (std::vector<std::string>{"31:7001", "41:7002", "32:0", "33:0", "34:0", "35:0"}));
+    EXPECT_EQ(WornCopies(*Model(), "NPC_Item_7003"), 0);
+    EXPECT_EQ(Previewed(Type::AccHead).first, 0);
+}
+
+// Tabs switched while a hat and the hair are tried on: the figure keeps
+// both and the revert button stays; the new list's cell of the hat is the
+// one the popup holds for its slot, so trying the other hat on from there
+// resets it; the close takes every preview off.
+TEST_F(PartnerClothTwoHatsTest, TabsSwitchedMidPreviewKeepThePreviewsAndRelinkTheirCells) {
+    using Type = ::PartnerItemType;
+    Enter();
+    OpenTheHats();
+    ASSERT_TRUE(TapIn(Cell("cloth_7003")));
+    ASSERT_TRUE(Tap("Popup_PartnerCloth", "_hairTabToggle"));
+    ASSERT_EQ(CellNames(), std::vector<std::string>{"cloth_7002"});
+    ASSERT_TRUE(TapIn(Cell("cloth_7002")));
+    costumes.clear();
+
+    ASSERT_TRUE(Tap("Popup_PartnerCloth", "_headTabToggle"));
+    ASSERT_EQ(CellNames(), (std::vector<std::string>{"cloth_7003", "cloth_7004"}));
+    EXPECT_TRUE(costumes.empty()) << "a tab sends the figure nothing";
+    EXPECT_EQ(WornCopies(*Model(), "NPC_Item_7003"), 1) << "the hat stays on";
+    EXPECT_TRUE(Find("Popup_PartnerCloth", "_preViewObj")->activeSelf());
+    EXPECT_EQ(HeadIcon(), "Partner_Item_7003");
+    EXPECT_EQ(Status("cloth_7003"), "-");
+    EXPECT_FALSE(CellShows("cloth_7003", "_selectObj")) << "no cell of the new list is selected";
+    EXPECT_EQ(Previewed(Type::AccHead), std::make_pair(7003, Cell("cloth_7003"))) << "re-linked to the new list's cell";
+    EXPECT_EQ(Previewed(Type::Hair).first, 7002);
+
+    ASSERT_TRUE(TapIn(Cell("cloth_7003")));
+    EXPECT_EQ(Status("cloth_7003"), "Trying on");
+    ASSERT_TRUE(TapIn(Cell("cloth_7004")));
+    EXPECT_EQ(Status("cloth_7003"), "-") << "the re-linked cell is reset";
+    EXPECT_EQ(WornCopies(*Model(), "NPC_Item_7004"), 1);
+    EXPECT_EQ(WornCopies(*Model(), "NPC_Item_7003"), 0);
+
+    costumes.clear();
+    ASSERT_TRUE(Tap("Popup_PartnerCloth", "_closeBtn"));
+    EXPECT_EQ(costumes, (std::vector<std::string>{"31:7001", "41:7002", "32:0", "33:0", "34:0", "35:0"}));
+    EXPECT_EQ(WornCopies(*Model(), "NPC_Item_7004"), 0);
+    EXPECT_EQ(WornCopies(*Model(), "NPC_Item_7002"), 1);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The gift popup in the whole client: a gift of three Honey Cakes
 // ("/partner/levelup") that raises Quenna to level 2, the box in her hand
 // shown by the START event and taken by FINISH (fired as her animation
-// would), the level-up popup and its typed notice, and the close.
+// would), the level-up popup and its typed notice, and the close; the close
+// while the box is in her hand, and a bag without gifts.
 #include <gtest/gtest.h>
 
 #include "engine/Transform.h"
@@ -130,6 +131,76 @@ TEST_F(PartnerGiftPopupTest, AFailedGiftKeepsTheChoiceAndOpensNothing) {
     EXPECT_EQ(gift->_tempGiftObjTrans.Held(), nullptr);
     EXPECT_EQ(Open("Popup_PartnerLevelUp"), nullptr);
     EXPECT_EQ(Model()->GetSelectedPartner()->Level, 1);
+}
+
+// The gift popup closed, by its close button and by the back key, while the
+// box of a gift is in Quenna's hand: the box goes back at once, before her
+// animation's FINISH, she stands again and the room shows its default
+// parts; her animation's START coming after shows nothing.
+TEST_F(PartnerGiftPopupTest, ClosedWhileTheBoxIsHeldTheBoxGoesAtOnce) {
+    Enter();
+    OpenRoom();
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "close button");
+        TapFigureOption("_giftBtn");
+        ASSERT_EQ(TopName(), "Popup_PartnerGift");
+        auto* gift = OpenAs<Partner_PopupGift>("Popup_PartnerGift");
+        ASSERT_NE(gift, nullptr);
+        ASSERT_FALSE(gift->Cells().empty());
+        ASSERT_TRUE(TapIn(engine::FindChild(gift->Cells().front()->gameObject(), "_addBtn")));
+        ASSERT_TRUE(Tap("Popup_PartnerGift", "_giveGiftBtn"));
+        ClosePopups({"Popup_PartnerLevelUp", "Popup_PartnerLevelUpNoti"});
+        ASSERT_EQ(TopName(), "Popup_PartnerGift");
+        const engine::Ref<engine::Transform> box(gift->_tempGiftObjTrans.Held());
+        ASSERT_TRUE(box);
+        auto* observer = Observer();
+        ASSERT_NE(observer, nullptr);
+        observer->OnAnimationEvent("QUENNA_PresentBox_S_START");
+        ASSERT_TRUE(box->gameObject().activeInHierarchy()) << "in her hand";
+        ASSERT_EQ(box->parent()->gameObject().name(), PartnerHandBox::kHandBone);
+
+        rooms.clear();
+        if (backKey) {
+            FlowNavigationHelper::BackKey();
+            Settle(1.0, 3);
+        } else {
+            ASSERT_TRUE(TapOnTop("_closeBtn"));
+        }
+        EXPECT_EQ(Open("Popup_PartnerGift"), nullptr);
+        EXPECT_EQ(gift->_tempGiftObjTrans.Held(), nullptr);
+        EXPECT_FALSE(box && box->gameObject().activeInHierarchy()) << "the box left her hand";
+        EXPECT_EQ(animations.back(), static_cast<int>(Skerry::QX_Enum::eNpcAniValue::stand_basic_loop));
+        EXPECT_EQ(rooms, std::vector<std::string>{kRoomDefault});
+        observer->OnAnimationEvent("QUENNA_PresentBox_S_START");
+        EXPECT_FALSE(box && box->gameObject().activeInHierarchy()) << "nothing to show any more";
+        ASSERT_EQ(TopName(), "Partner_Ui");
+    }
+}
+
+// A bag without gifts: the popup says so, its total reads "0" and its give
+// button takes no tap.
+TEST_F(PartnerGiftPopupTest, AnEmptyBagShowsItsTextAZeroTotalAndNoGiveButton) {
+    nlohmann::json login = app_test::NewPlayerAnswer("/partner/partnerinfoAll");
+    nlohmann::json bag = nlohmann::json::array();
+    for (const auto& entry : login["partner_inven"])
+        if (entry["item_type"] != 38) bag.push_back(entry);
+    ASSERT_LT(bag.size(), login["partner_inven"].size());
+    login["partner_inven"] = bag;
+    AnswerLogin(login);
+    Enter();
+    OpenRoom();
+    TapFigureOption("_giftBtn");
+    ASSERT_EQ(TopName(), "Popup_PartnerGift");
+    auto* gift = OpenAs<Partner_PopupGift>("Popup_PartnerGift");
+    ASSERT_NE(gift, nullptr);
+    EXPECT_TRUE(gift->Cells().empty());
+    EXPECT_EQ(TextOf("Popup_PartnerGift", "_emptyText"), "Nothing here yet.");
+    EXPECT_EQ(TextOf("Popup_PartnerGift", "_totalExp"), "0");
+    EXPECT_FALSE(Interactable("Popup_PartnerGift", "_giveGiftBtn"));
+    EXPECT_NE(engine::EventSystem::TryTap(*Find("Popup_PartnerGift", "_giveGiftBtn")).kind,
+              engine::EventSystem::TapResult::Kind::Tapped);
+    Settle(1.0, 3);
+    EXPECT_EQ(Count("/partner/levelup"), 0);
 }
 
 } // namespace

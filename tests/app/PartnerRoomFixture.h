@@ -6,8 +6,11 @@
 // screens read by name.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/reactive/MessageBroker.h"
@@ -25,6 +28,19 @@
 #include "tests/app/ScenarioClient.h"
 
 namespace app_test {
+
+// The bundled new player's answer to a game endpoint, for a test to change
+// and route in its place.
+inline nlohmann::json NewPlayerAnswer(const std::string& path) {
+    std::ifstream in(testing::BundledNewPlayerScenario(SourceRoot()));
+    const nlohmann::json scenario = nlohmann::json::parse(in, nullptr, false);
+    if (scenario.is_discarded() || !scenario.contains("routes") || !scenario["routes"].contains(path) ||
+        !scenario["routes"][path].contains("answer")) {
+        ADD_FAILURE() << "the new player's scenario answers no " << path;
+        return nlohmann::json::object();
+    }
+    return scenario["routes"][path]["answer"];
+}
 
 class PartnerRoomTest : public ScenarioClientTest {
 protected:
@@ -47,6 +63,23 @@ protected:
                 [this](const auto& m) { animations.push_back(static_cast<int>(m.AniValue)); }));
     }
     static std::shared_ptr<PartnerViewModel> Model() { return Rivercast::GameIoc::PartnerViewModel(); }
+    // The login's partner answer ("/partner/partnerinfoAll") in place of the
+    // scenario's.
+    void AnswerLogin(const nlohmann::json& answer) {
+        server.Route("POST", "/partner/partnerinfoAll", testing::FakeResponse::Text(200, answer.dump()));
+    }
+    // The lobby's partner button, the room's content tutorial closed.
+    void OpenRoom() {
+        ASSERT_TRUE(TapOnTop("_partnerButton"));
+        ClosePopups({"Popup_ContentsTutorial"});
+        ASSERT_EQ(TopName(), "Partner_Ui");
+    }
+    // A tap on the figure, then on one of the option buttons it opens.
+    void TapFigureOption(const std::string& option) {
+        ASSERT_TRUE(TapOnTop("_partnerClickBtn"));
+        pump->Seconds(0.5); // the option buttons grow in
+        ASSERT_TRUE(TapOnTop(option));
+    }
 
     static Skerry::ViewController* Open(const std::string& name) {
         for (const auto& entry : engine::ScreenStack::OpenScreens())

@@ -5,8 +5,9 @@
 // figure's animation requests frame by frame, the back key's order, the
 // partner change from the room and from the lobby's figure menu, the rename
 // below and at the partner level of the nickname row, the names the name
-// popup refuses, the reward popup's one reward, the bowl gauge, and failed
-// answers that change no screen.
+// popup refuses, the reward popup's one reward, the bowl gauge, the change
+// popup's profile lines, automatic skill and buttons by the login's
+// partners, and failed answers that change no screen.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -756,6 +757,104 @@ TEST_F(PartnerRoomTest, TheThemeIsNotRestartedWhileItPlays) {
     ASSERT_TRUE(Tap("_partnerButton"));
     ASSERT_TRUE(Room());
     EXPECT_EQ(plays(), first);
+}
+
+// The change popup as the login's partners make it, opened from the room's
+// change button: each profile line shows from exactly its row's level on
+// (below it, empty with its lock), the age, job and size lines read their
+// texts, the nickname line the nickname under the default name, an
+// automatic skill of level 0 the partner level that opens it with its lock,
+// and with a single partner no button pages or selects.
+TEST_F(PartnerRoomTest, TheChangePopupShowsTheProfileAndTheAutomaticSkillByTheLogin) {
+    const auto login = [](int selected, int level70001, int level70002, bool named, bool single, int autoLevel) {
+        json answer = json::parse(PartnersAnswer(selected, level70001, level70002, named));
+        if (single) answer["partner_status"].erase(1);
+        // The server holds a skill record for every owned partner: her
+        // active skill's.
+        for (const auto& partner : answer["partner_status"]) {
+            const int index = partner["partner_idx"];
+            answer["user_skill"].push_back({{"index", index}, {"partner_idx", index}, {"skill_type", 1},
+                                            {"skill_id", index == 70001 ? 501 : 502}, {"skill_reinforce_lv", 1}});
+        }
+        if (autoLevel > 0)
+            answer["user_skill"].push_back({{"index", 1}, {"partner_idx", selected}, {"skill_type", 2},
+                                            {"skill_id", selected == 70001 ? 601 : 602},
+                                            {"skill_reinforce_lv", autoLevel}});
+        return answer.dump();
+    };
+    const std::string kLocked = "(locked)";
+    struct Case {
+        const char* what;
+        std::string login;
+        std::string name, level, nick, age, job, size;
+        std::string autoLevel, autoCondition;
+        bool autoLock, next, previous, select;
+    };
+    const std::string age1 = "She can tell a carp from a dace by its ripple alone.";
+    const std::string job1 = "Her favourite treat is honey cake, still warm.";
+    const std::string size1 = "She keeps a diary of every fish she has seen.";
+    const std::string age2 = "She knows every current between the mill and the gorge.";
+    const std::string job2 = "She sings to the fish, and swears it helps.";
+    const Case cases[] = {
+        {"a single partner, one level below her job line", login(70001, 2, 1, false, true, 0), "Quenna", "Lv 2", "",
+         age1, kLocked, kLocked, "-", "Lv 3", true, false, false, false},
+        {"at her job line's level, named", login(70001, 3, 1, true, false, 0), "Quenna", "Lv 3", "Marina", age1, job1,
+         kLocked, "-", "Lv 3", true, true, false, false},
+        {"one level below her size line, her automatic skill raised", login(70001, 7, 1, false, false, 1), "Quenna",
+         "Lv 7", "", age1, job1, kLocked, "Lv 1", "-", false, true, false, false},
+        {"at her size line's level", login(70001, 8, 1, false, false, 0), "Quenna", "Lv 8", "", age1, job1, size1, "-",
+         "Lv 3", true, true, false, false},
+        {"Lirabel one level below her nickname line", login(70002, 1, 4, false, false, 0), "Lirabel", "Lv 4", kLocked,
+         age2, job2, kLocked, "-", "Lv 3", true, true, false, false},
+        {"Lirabel at her nickname line's level", login(70002, 1, 5, false, false, 0), "Lirabel", "Lv 5", "", age2,
+         job2, kLocked, "-", "Lv 3", true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.Route("POST", "/partner/partnerinfoAll", testing::FakeResponse::Text(200, c.login));
+        Enter();
+        OpenRoom();
+        ASSERT_TRUE(Tap("_changePartnerBtn"));
+        ASSERT_EQ(TopName(), "Popup_PartnerChange");
+        engine::GameObject* popup = TopRoot();
+        auto shown = [popup](const std::string& name) {
+            engine::GameObject* go = engine::FindChild(*popup, name);
+            return go && go->activeSelf();
+        };
+        // A line's text, or "(locked)" while its lock shows (and its text is empty).
+        auto line = [&](const std::string& text, const std::string& lock) {
+            const std::string t = TextOf(popup, text);
+            return shown(lock) ? kLocked + t : t;
+        };
+        EXPECT_EQ(TextOf(popup, "_infoNameText"), c.name);
+        EXPECT_EQ(TextOf(popup, "_infoLevelText"), c.level);
+        EXPECT_EQ(line("_infoNickNameText", "_unLockNickObj"), c.nick);
+        EXPECT_EQ(line("_infoAgeText", "_unLockAgeObj"), c.age);
+        EXPECT_EQ(line("_infoJopText", "_unLockJopObj"), c.job);
+        EXPECT_EQ(line("_infoSizeText", "_unLockSizeObj"), c.size);
+        EXPECT_EQ(shown("_autoLvObj") ? TextOf(popup, "_autoLvText") : "-", c.autoLevel);
+        EXPECT_EQ(shown("_autoCondLvObj") ? TextOf(popup, "_autoCondLvText") : "-", c.autoCondition);
+        EXPECT_EQ(shown("_autoLockObj"), c.autoLock);
+        auto* change = popup->GetComponent<Rivercast::Partner_PopupChange>();
+        ASSERT_TRUE(change);
+        EXPECT_EQ(change->_nextBtn->interactable(), c.next);
+        EXPECT_EQ(change->_previousBtn->interactable(), c.previous);
+        EXPECT_EQ(change->_selectBtn->interactable(), c.select);
+        if (!c.next) {
+            EXPECT_FALSE(shown("_newMark"));
+            EXPECT_NE(engine::EventSystem::TryTap(change->_nextBtn->gameObject()).kind,
+                      engine::EventSystem::TapResult::Kind::Tapped);
+            EXPECT_NE(engine::EventSystem::TryTap(change->_selectBtn->gameObject()).kind,
+                      engine::EventSystem::TapResult::Kind::Tapped);
+            Settle(1.0, 3);
+            EXPECT_EQ(TextOf(popup, "_infoNameText"), c.name);
+            EXPECT_EQ(Requests("/partner/partnerChange"), 0u);
+        }
+        engine::PlayerPrefs::Close();
+        engine::Statics::ResetAll();
+        broker_.Dispose();
+        published.clear();
+    }
 }
 
 } // namespace
