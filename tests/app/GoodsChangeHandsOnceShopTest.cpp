@@ -263,4 +263,27 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ShopTwoTapsTest,
                                     (std::get<1>(info.param) ? "_InTwoFrames" : "_InOneFrame");
                          });
 
+// The back key while a package's purchase is out: the package stays for its
+// answer, which pays and delivers once, confirms once and shows it bought.
+TEST_F(GoodsChangeHandsOnceShopTest, TheBackKeyBeforeAPackagesPurchaseIsAnsweredLeavesThePackageForIt) {
+    SellPackages();
+    Enter();
+    OpenFromTheLobby(LobbyPage()->_growPackageButton.get(), "Popup_Shop_Grow");
+    AnswerFromNow("/shop/v2/lvlup",
+                  json{{"code", 1000}, {"active_items", json::array({{{"supply_idx", 1}, {"supply_flags", "0|9|17|25|33"}}})}}
+                      .dump());
+    AnswerSlowly("/shop/v2/buy", PaidAtTheStore(73));
+    ASSERT_EQ(TapNow("Popup_Shop_Grow", "purchaseBtn1"), TapKind::Tapped);
+    FlowNavigationHelper::BackKey();
+    pump->Frames(5);
+    EXPECT_NE(app_test::OpenScreen("Popup_Shop_Grow"), nullptr) << "the back key closed the package under its purchase";
+    AwaitAnswers();
+    EXPECT_EQ(Sent("/shop/v2/buy"), 1u);
+    EXPECT_EQ(ledger.TotalDeliveries(), 1);
+    EXPECT_EQ(NoticesSaying("Thank you for your purchase."), 1);
+    EXPECT_EQ(PopupText("Popup_Shop_Grow", "purchaseText1"), "Sold Out");
+    EXPECT_FALSE(app_test::ShownOnScreen("Popup_Shop_Grow", "purchaseBtn1"));
+}
+
 } // namespace
+

@@ -241,6 +241,18 @@ json SilverDaceMoved() {
 }
 
 
+// The first achievement's claim answered: ten pearls, and its successor
+// (40002, 12 of 50) in its place.
+json AchievementClaimed() {
+    json answer = ScenarioAnswer("/mission/reward"); // the daily's: its purse and fields
+    answer["mission"] = {{"type", 2}, {"group_idx", 1}, {"mission_idx", 40001}, {"state", 3}, {"count", 12}};
+    answer["next_mission"] = {{"type", 2}, {"group_idx", 1}, {"mission_idx", 40002}, {"state", 1}, {"count", 12}};
+    answer["player"]["coin"] = 1500;
+    answer["player"]["pearl"] = 70;
+    answer["reward_currencies"] = {{"coin", 0}, {"coral", 0}, {"pearl", 10}, {"hook", 0}};
+    return answer;
+}
+
 std::vector<GoodsButton> GoodsSlowAnswerTest::Rows() {
     using T = GoodsSlowAnswerTest;
     return {
@@ -372,13 +384,7 @@ std::vector<GoodsButton> GoodsSlowAnswerTest::Rows() {
          }},
         {"AchievementClaim", "/mission/reward",
          [](T& t) {
-             json answer = ScenarioAnswer("/mission/reward"); // the daily's: its purse and fields
-             answer["mission"] = {{"type", 2}, {"group_idx", 1}, {"mission_idx", 40001}, {"state", 3}, {"count", 12}};
-             answer["next_mission"] = {{"type", 2}, {"group_idx", 1}, {"mission_idx", 40002}, {"state", 1}, {"count", 12}};
-             answer["player"]["coin"] = 1500;
-             answer["player"]["pearl"] = 70;
-             answer["reward_currencies"] = {{"coin", 0}, {"coral", 0}, {"pearl", 10}, {"hook", 0}};
-             t.Slow("/mission/reward", answer);
+             t.Slow("/mission/reward", AchievementClaimed());
              t.EnterMissions(2);
              ASSERT_NE(app_test::FindShownFirst(T::TopRoot(), "btnClaim"), nullptr);
          },
@@ -539,6 +545,39 @@ TEST_F(TankLeftBeforeTheAnswerTest, TheSaleReachesTheModelsAndNothingOpensOverTh
     EXPECT_EQ(Coins(), 1590);
     EXPECT_EQ(TopName(), "Lobby_Ui") << "nothing of the tank over the lobby";
     EXPECT_FALSE(IsOpen("Popup_Lobby"));
+}
+
+// An achievement claimed, and the other sub-tab chosen past the overlay
+// while the claim is out: the answer puts the successor in the claimed
+// mission's own tab, the tab shown keeps its own list, and the pearls come
+// once.
+class TabChangedWhileTheClaimIsOutTest : public GoodsSlowAnswerTest {};
+
+TEST_F(TabChangedWhileTheClaimIsOutTest, TheSuccessorTakesTheClaimedMissionsPlaceNotTheShownTabs) {
+    Slow("/mission/reward", AchievementClaimed());
+    EnterMissions(2);
+    auto* achieve = Missions()->missionAchieveObj.get();
+    ASSERT_EQ(achieve->nowTabIndex, 0);
+    ASSERT_EQ(TapNow(app_test::FindShownFirst(TopRoot(), "btnClaim")), TapKind::Tapped);
+    engine::Button* other = achieve->achieveMissionTabListUnitList[1]->buttons[0].get();
+    EXPECT_NE(TapNow(&other->gameObject()), TapKind::Tapped) << "the sub-tab changed while the claim was out";
+    other->onClick.Invoke(); // past the overlay, as a press the raycast never sees
+    ASSERT_EQ(achieve->nowTabIndex, 1);
+    AwaitAnswers();
+    EXPECT_EQ(Sent("/mission/reward"), 1u);
+    EXPECT_NE(Bodies("/mission/reward").front().find("\"mission_idx\":40001"), std::string::npos);
+    EXPECT_EQ(Mission(40001), nullptr);
+    ASSERT_NE(Mission(40002), nullptr);
+    EXPECT_EQ(Pearls(), 70);
+    ASSERT_EQ(OpenCount("Popup_MissionRewardReceiveNotify"), 1);
+    ASSERT_EQ(achieve->cells.size(), 1u);
+    EXPECT_EQ(achieve->cells[0]->missionDataInfo->missionIndex, 40003) << "the shown tab keeps its own mission";
+
+    TapWhenFree(engine::FindChild(app_test::OpenScreen("Popup_MissionRewardReceiveNotify")->gameObject(), "_okButton"));
+    TapWhenFree(&achieve->achieveMissionTabListUnitList[0]->buttons[0]->gameObject());
+    ASSERT_EQ(achieve->cells.size(), 1u);
+    EXPECT_EQ(achieve->cells[0]->missionDataInfo->missionIndex, 40002) << "the successor in the claimed one's tab";
+    EXPECT_EQ(achieve->cells[0]->txtAchieveCount->text, "12 / 50");
 }
 
 } // namespace
