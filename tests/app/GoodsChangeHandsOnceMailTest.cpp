@@ -67,6 +67,16 @@ public:
         ASSERT_TRUE(RunUntil([] { return TopName() == "Mail_Ui"; })) << TopName();
         pump->Frames(10); // the sheets' fades
     }
+    // The mail page again as a quick finger opens it while the receive is
+    // out: the lobby's button, the page's (fast) list answer and its sheets'
+    // fades, no more.
+    void BackToMail() {
+        if (TopName() != "Lobby_Ui") return;
+        auto* button = app_test::FindShownFirst(TopRoot(), "_mailButton");
+        if (!button || engine::EventSystem::TryTap(*button).kind != TapKind::Tapped) return;
+        RunUntil([] { return TopName() == "Mail_Ui"; }, 5);
+        pump->Frames(10);
+    }
     // The lobby's sub-menu to the fish book, its content tutorial tapped
     // through; the set's claim answers as the scenario does, headers and all.
     void OpenBook() {
@@ -132,11 +142,13 @@ std::vector<MailButton> MailSlowAnswerTest::Rows() {
          [](T&) {
              EXPECT_EQ(Rivercast::GameIoc::InventoryViewModel()->GetItemCount(5001, 5), 3) << "the capsules, once";
              if (T::IsOpen("Mail_Ui")) { EXPECT_LE(T::Toasts(), 1) << "one toast"; }
-         }},
+         },
+         [](T& t) { t.BackToMail(); }},
         {"MailReceiveAll", "/gift/recvAllItems", [](T& t) { t.OpenMail(); }, "btnReceiveAll",
          [](T&) {
              if (T::IsOpen("Mail_Ui")) { EXPECT_LE(T::Toasts(), 1) << "one summary"; }
-         }},
+         },
+         [](T& t) { t.BackToMail(); }},
         {"CollectionSetClaim", "/clctn/reward",
          [](T& t) {
              if (T::TopName() == "Lobby_Ui") t.OpenBook();
