@@ -93,6 +93,11 @@ bool InFishingScene() {
 
 // ---------------------------------------------------------------- layouts
 
+// Laid out on the 1280 x 720 reference screen: the tabs in a strip right
+// below the top bar, the sheet's list under them down to the bottom edge, so
+// that every tab and cell lies where a finger (and the loading indicator's
+// backdrop) reaches.
+
 using engine::ButtonNode;
 using engine::ImageNode;
 using engine::TextNode;
@@ -134,8 +139,8 @@ ViewNode SheetNode(const std::string& name, ViewNode cell) {
     const std::string cellName = cell.name();
     return ViewNode(name).Stretch().Group(0).Add<Sheet>().Children({
         engine::ScrollNode("_scrollRect", false, true)
-            .At(0, -60)
-            .Size(720, 1240)
+            .At(0, -65)
+            .Size(720, 560)
             .Add<engine::RecyclingScrollList>([](engine::RecyclingScrollList& list) {
                 list.cellSize = kCellSize;
                 list.spacing = kCellSpacing;
@@ -157,7 +162,7 @@ void BuildPage(engine::GameObject& root) {
             SheetNode<CollectionRarityViewController>("CollectionRaritySheet", RarityCell()),
             SheetNode<CollectionRegionViewController>("CollectionRegionSheet", RegionCell()),
             SheetNode<CollectionRewardViewController>("CollectionRewardSheet", RewardCell()),
-            ViewNode("Tabs").At(0, 540).Size(720, 80).Add<engine::ToggleGroup>().Children({
+            ViewNode("Tabs").At(0, 265).Size(720, 80).Add<engine::ToggleGroup>().Children({
                 engine::ToggleNode("Tab_Rarity", "By rarity").At(-240, 0),
                 engine::ToggleNode("Tab_Region", "By region").At(0, 0),
                 engine::ToggleNode("Tab_Reward", "Rewards").At(240, 0),

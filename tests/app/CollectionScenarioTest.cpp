@@ -6,6 +6,7 @@
 // and region sheets, the fish popup and its shortcut to the stage list.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,13 +17,16 @@
 #include "data/tables/tb_Fish.h"
 #include "data/TableData.h"
 #include "data/tables/tb_Stage.h"
+#include "engine/Device.h"
 #include "engine/GameObject.h"
+#include "engine/HttpClient.h"
 #include "engine/SceneManager.h"
 #include "engine/services/HeadlessGameSignIn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenStack.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -127,9 +131,33 @@ protected:
         for (auto [index, cell] : Sheet(sheet).GetComponent<CollectionSheetBase>()->VisibleCells()) cells.push_back(cell);
         return cells;
     }
-    static std::vector<std::string> Titles() {
+    // A sheet's rows, and the cell of one, the list scrolled to it as a
+    // finger would (the list shows a screenful of them).
+    static int CellCount(const std::string& sheet) {
+        return Sheet(sheet).GetComponent<CollectionSheetBase>()->_scrollRect->totalCount;
+    }
+    engine::GameObject* Cell(const std::string& sheet, int index) {
+        auto* list = Sheet(sheet).GetComponent<CollectionSheetBase>()->_scrollRect.get();
+        list->ScrollToCell(index);
+        pump->Frames(2);
+        engine::GameObject* cell = list->CellAt(index);
+        EXPECT_NE(cell, nullptr) << sheet << " row " << index;
+        return cell;
+    }
+    // The rarity sheet scrolled to the cell that shows the fish.
+    void ScrollToFish(const std::string& fish) {
+        for (int i = 0; i < CellCount("CollectionRaritySheet"); ++i) {
+            engine::GameObject* cell = Cell("CollectionRaritySheet", i);
+            if (cell && ShownIn(*cell, fish)) return;
+        }
+        ADD_FAILURE() << fish << " is in no row of the rarity sheet";
+    }
+    // The reward sheet's titles, row by row; the list then back at its top.
+    std::vector<std::string> Titles() {
         std::vector<std::string> titles;
-        for (auto* cell : Cells("CollectionRewardSheet")) titles.push_back(TextOf(*cell, "_titleText"));
+        for (int i = 0; i < CellCount("CollectionRewardSheet"); ++i)
+            if (engine::GameObject* cell = Cell("CollectionRewardSheet", i)) titles.push_back(TextOf(*cell, "_titleText"));
+        if (!titles.empty()) Cell("CollectionRewardSheet", 0);
         return titles;
     }
     std::string LastBody(const std::string& path) const {
@@ -186,8 +214,7 @@ TEST_F(CollectionScenarioTest, TheBookOpensOnTheRewardSheetSortedAndAClaimMovesT
 
     // Receivable first, then not rewarded, then rewarded, each by index.
     EXPECT_EQ(Titles(), (Names{"First Catches", "Whole River", "Gorge Runners", "Delta Dwellers"}));
-    auto cells = Cells("CollectionRewardSheet");
-    ASSERT_EQ(cells.size(), 4u);
+    ASSERT_EQ(CellCount("CollectionRewardSheet"), 4);
     struct Row {
         const char* count;
         const char* date;
@@ -202,8 +229,7 @@ TEST_F(CollectionScenarioTest, TheBookOpensOnTheRewardSheetSortedAndAClaimMovesT
     };
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        engine::GameObject& cell = *cells[i];
-        EXPECT_EQ(cell.name(), "Cell" + std::to_string(i));
+        engine::GameObject& cell = *Cell("CollectionRewardSheet", static_cast<int>(i));
         EXPECT_EQ(TextOf(cell, "_catureCountText"), rows[i].count);
         EXPECT_EQ(TextOf(cell, "_rewardDateText"), rows[i].date);
         EXPECT_EQ(ShownIn(cell, "_receiveButton"), rows[i].receiveShown);
@@ -212,9 +238,11 @@ TEST_F(CollectionScenarioTest, TheBookOpensOnTheRewardSheetSortedAndAClaimMovesT
         EXPECT_NEAR(cell.GetComponent<CollectionRewardScrollItemViewController>()->PreferredHeight(), rows[i].height,
                     1e-3);
     }
-    EXPECT_EQ(TextOf(*cells[0], "_itemNameText"), "Pearl");
-    EXPECT_EQ(TextOf(*cells[0], "_itemCountText"), "x10");
-    EXPECT_EQ(engine::FindWidget<AtlasImage>(*cells[0], "_itemThumbnail")->spriteName(), "Item_6301");
+    engine::GameObject& first = *Cell("CollectionRewardSheet", 0);
+    EXPECT_EQ(first.name(), "Cell0");
+    EXPECT_EQ(TextOf(first, "_itemNameText"), "Pearl");
+    EXPECT_EQ(TextOf(first, "_itemCountText"), "x10");
+    EXPECT_EQ(engine::FindWidget<AtlasImage>(first, "_itemThumbnail")->spriteName(), "Item_6301");
 
     // A failed claim changes nothing.
     server.Route("POST", "/clctn/reward", testing::FakeResponse::Text(200, R"({"code":9001})"));
@@ -223,7 +251,7 @@ TEST_F(CollectionScenarioTest, TheBookOpensOnTheRewardSheetSortedAndAClaimMovesT
     EXPECT_EQ(app_test::OpenMessagePopup("Your reward is in your mailbox."), nullptr);
     EXPECT_EQ(Titles(), (Names{"First Catches", "Whole River", "Gorge Runners", "Delta Dwellers"}));
     EXPECT_TRUE(BadgeShown());
-    EXPECT_TRUE(engine::FindWidget<engine::Button>(*Cells("CollectionRewardSheet")[0], "_receiveButton")->interactable());
+    EXPECT_TRUE(engine::FindWidget<engine::Button>(*Cell("CollectionRewardSheet", 0), "_receiveButton")->interactable());
     for (auto* popup : engine::FindObjectsOfType<Skerry::MessagePopupBase>())
         if (popup->gameObject().activeInHierarchy()) FlowNavigationHelper::Pop(popup);
     Settle();
@@ -235,7 +263,7 @@ TEST_F(CollectionScenarioTest, TheBookOpensOnTheRewardSheetSortedAndAClaimMovesT
     ASSERT_TRUE(Tap("_receiveButton"));
     EXPECT_EQ(json::parse(LastBody("/clctn/reward")), (json{{"collection_idx", 7}}));
     EXPECT_EQ(Titles(), (Names{"Whole River", "Gorge Runners", "Delta Dwellers", "First Catches"}));
-    engine::GameObject& claimed = *Cells("CollectionRewardSheet")[3];
+    engine::GameObject& claimed = *Cell("CollectionRewardSheet", 3);
     EXPECT_FALSE(ShownIn(claimed, "_receiveButton"));
     EXPECT_TRUE(ShownIn(claimed, "_rewardedButton"));
     EXPECT_EQ(TextOf(claimed, "_rewardDateText"), "2026-12-27");
@@ -265,8 +293,7 @@ TEST_F(CollectionScenarioTest, TheRarityAndRegionSheetsShowEveryFishCaughtOrNot)
     ASSERT_TRUE(Tap("Tab_Rarity"));
     Settle();
     EXPECT_EQ(Book()->_activePageIndex, 0);
-    auto cells = Cells("CollectionRaritySheet");
-    ASSERT_EQ(cells.size(), 5u);
+    ASSERT_EQ(CellCount("CollectionRaritySheet"), 5);
     struct Row {
         const char* count;
         std::vector<std::pair<std::string, bool>> fish; // name, caught
@@ -281,7 +308,7 @@ TEST_F(CollectionScenarioTest, TheRarityAndRegionSheetsShowEveryFishCaughtOrNot)
     };
     for (std::size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        engine::GameObject& cell = *cells[i];
+        engine::GameObject& cell = *Cell("CollectionRaritySheet", static_cast<int>(i));
         EXPECT_EQ(StarsShown(*engine::FindChild(cell, "_ratingVc")), static_cast<int>(i) + 1);
         EXPECT_EQ(TextOf(cell, "_captureAmountText"), rows[i].count);
         engine::GameObject& area = *engine::FindChild(cell, "_fishContents");
@@ -300,14 +327,14 @@ TEST_F(CollectionScenarioTest, TheRarityAndRegionSheetsShowEveryFishCaughtOrNot)
                     1e-3);
     }
     // Marks: the pike hunts, the catfish is a boss.
-    EXPECT_TRUE(ShownIn(*engine::FindChild(*cells[1], "Item (Fish_ReedPike)"), "predatorMark"));
-    EXPECT_FALSE(ShownIn(*engine::FindChild(*cells[1], "Item (Fish_ReedPike)"), "bossMark"));
-    EXPECT_TRUE(ShownIn(*engine::FindChild(*cells[2], "Item (Fish_BronzeCatfish)"), "bossMark"));
+    EXPECT_TRUE(ShownIn(*engine::FindChild(*Cell("CollectionRaritySheet", 1), "Item (Fish_ReedPike)"), "predatorMark"));
+    EXPECT_FALSE(ShownIn(*engine::FindChild(*Cell("CollectionRaritySheet", 1), "Item (Fish_ReedPike)"), "bossMark"));
+    EXPECT_TRUE(ShownIn(*engine::FindChild(*Cell("CollectionRaritySheet", 2), "Item (Fish_BronzeCatfish)"), "bossMark"));
 
     ASSERT_TRUE(Tap("Tab_Region"));
     Settle();
-    cells = Cells("CollectionRegionSheet");
-    ASSERT_EQ(cells.size(), 2u);
+    ASSERT_EQ(CellCount("CollectionRegionSheet"), 2);
+    const std::vector<engine::GameObject*> cells = {Cell("CollectionRegionSheet", 0), Cell("CollectionRegionSheet", 1)};
     EXPECT_EQ(TextOf(*cells[0], "_regionNameText"), "Willow Bend");
     EXPECT_EQ(TextOf(*cells[0], "_captureAmountText"), "(3/3)");
     EXPECT_NEAR(cells[0]->GetComponent<CollectionRegionScrollItemViewController>()->PreferredHeight(), 167.3f, 1e-3);
@@ -350,6 +377,7 @@ TEST_F(CollectionScenarioTest, TheFishPopupShowsRecordsHabitatAndAShortcutByTier
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
         ASSERT_EQ(TopName(), "Collection_Ui");
+        ScrollToFish(c.cell);
         ASSERT_TRUE(Tap(c.cell));
         auto* popup = FishPopup();
         ASSERT_NE(popup, nullptr) << TopName();
@@ -469,14 +497,14 @@ TEST_F(CollectionScenarioTest, AClaimReplacesTheFirstSetOfItsIndexOrAppendsIt) {
     Enter();
     OpenBook();
     EXPECT_EQ(Titles().front(), "First Catches");
-    EXPECT_TRUE(engine::FindWidget<engine::Button>(*Cells("CollectionRewardSheet")[0], "_receiveButton")->interactable())
+    EXPECT_TRUE(engine::FindWidget<engine::Button>(*Cell("CollectionRewardSheet", 0), "_receiveButton")->interactable())
         << "the first set of index 7 counts";
     ASSERT_TRUE(Tap("_receiveButton"));
     const auto model = Rivercast::GameIoc::ViewModel().GetInstance<CollectionViewModel>();
     ASSERT_EQ(model->_achievementList.size(), 2u);
     EXPECT_TRUE(model->_achievementList[0]->rewarded) << "replaced in place";
     EXPECT_FALSE(model->_achievementList[1]->rewarded) << "the twin is left alone";
-    EXPECT_TRUE(ShownIn(*Cells("CollectionRewardSheet")[3], "_rewardedButton"));
+    EXPECT_TRUE(ShownIn(*Cell("CollectionRewardSheet", 3), "_rewardedButton"));
 
     server.Route("POST", "/clctn/reward",
                  testing::FakeResponse::Text(200, R"({"code":1000,"collection":{"index":9,"type":3,"fishes":[],)"
@@ -542,7 +570,7 @@ TEST_F(CollectionScenarioTest, ASecondOpeningWithoutARewardWaitingStartsOnTheRar
     EXPECT_FALSE(BadgeShown());
     EXPECT_TRUE(engine::FindWidget<engine::Toggle>(Book()->gameObject(), "Tab_Rarity")->isOn());
     EXPECT_FALSE(engine::FindWidget<engine::Toggle>(Book()->gameObject(), "Tab_Reward")->isOn());
-    EXPECT_EQ(Cells("CollectionRaritySheet").size(), 5u);
+    EXPECT_EQ(CellCount("CollectionRaritySheet"), 5);
     EXPECT_FALSE(engine::EventSystem::IsVisible(Sheet("CollectionRewardSheet")));
     EXPECT_TRUE(engine::EventSystem::IsVisible(Sheet("CollectionRaritySheet")));
     EXPECT_EQ(sys::CultureInfo::Current().name, "ko-KR");
@@ -572,6 +600,7 @@ TEST_F(CollectionScenarioTest, AFishOfTwoStagesListsBothAndGoesToTheFirst) {
     ASSERT_EQ(TableData::Instance().GetStageToList().size(), 6u);
     ASSERT_EQ(TableData::Instance().GetStageToList()[3]->TierMatch, 1);
     ASSERT_TRUE(Tap("Tab_Rarity"));
+    ScrollToFish("Item (Fish_MoonTrout)");
     ASSERT_TRUE(Tap("Item (Fish_MoonTrout)"));
     auto* popup = FishPopup();
     ASSERT_NE(popup, nullptr);
@@ -583,3 +612,70 @@ TEST_F(CollectionScenarioTest, AFishOfTwoStagesListsBothAndGoesToTheFirst) {
 }
 
 } // namespace
+
+namespace collection_layout_test {
+
+using Kind = engine::EventSystem::TapResult::Kind;
+
+engine::Rect ScreenRectOf(const engine::GameObject& go) {
+    auto* rect = go.GetComponent<engine::RectTransform>();
+    return rect ? rect->ScreenRect() : engine::Rect{};
+}
+// Inside the device's screen, the whole of it.
+::testing::AssertionResult OnTheScreen(const engine::GameObject& go) {
+    const engine::Rect r = ScreenRectOf(go);
+    const float w = static_cast<float>(engine::Device::screenWidth());
+    const float h = static_cast<float>(engine::Device::screenHeight());
+    if (r.x >= 0 && r.y >= 0 && r.x + r.width <= w && r.y + r.height <= h) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << go.name() << " lies at x " << r.x << ".." << r.x + r.width << ", y " << r.y
+                                         << ".." << r.y + r.height << " of a " << w << " x " << h << " screen";
+}
+
+// The book on the reference screen (1280 x 720): its tabs and its sheet's
+// list lie on the screen below the top bar, a finger's tap on each tab turns
+// its sheet, and while a claim is out the loading indicator lies over them.
+TEST_F(CollectionScenarioTest, TheTabsLieOnTheScreenBelowTheTopBarAndTakeAFingersTap) {
+    Enter();
+    OpenBook();
+    ASSERT_EQ(engine::Device::screenWidth(), 1280);
+    ASSERT_EQ(engine::Device::screenHeight(), 720);
+    auto* book = Book();
+    const engine::Rect bar = ScreenRectOf(Skerry::QX_UiManager::Instance()->topInfo->gameObject());
+    for (const char* name : {"Tab_Rarity", "Tab_Region", "Tab_Reward"}) {
+        engine::GameObject* tab = engine::FindChild(book->gameObject(), name);
+        ASSERT_NE(tab, nullptr) << name;
+        EXPECT_TRUE(OnTheScreen(*tab));
+        EXPECT_LE(ScreenRectOf(*tab).y + ScreenRectOf(*tab).height, bar.y) << name << " lies under the top bar";
+    }
+    for (const char* sheet : {"CollectionRaritySheet", "CollectionRegionSheet", "CollectionRewardSheet"}) {
+        engine::GameObject* list = engine::FindChild(Sheet(sheet), "_scrollRect");
+        ASSERT_NE(list, nullptr) << sheet;
+        EXPECT_TRUE(OnTheScreen(*list));
+        EXPECT_LE(ScreenRectOf(*list).y + ScreenRectOf(*list).height, ScreenRectOf(*engine::FindChild(book->gameObject(), "Tabs")).y)
+            << sheet << "'s list lies under the tabs";
+    }
+
+    const std::pair<const char*, int> tabs[] = {{"Tab_Rarity", 0}, {"Tab_Region", 1}, {"Tab_Reward", 2}};
+    for (const auto& [name, page] : tabs) {
+        ASSERT_TRUE(Tap(name));
+        EXPECT_EQ(book->_activePageIndex, page) << name;
+        EXPECT_TRUE(engine::FindWidget<engine::Toggle>(book->gameObject(), name)->isOn()) << name;
+    }
+
+    // A claim held back by the server: the indicator takes the tabs' taps.
+    auto slow = ScenarioAnswer("/clctn/reward");
+    slow.delay = std::chrono::milliseconds(700);
+    server.Route("POST", "/clctn/reward", slow);
+    engine::GameObject* receive = engine::FindChild(*Cell("CollectionRewardSheet", 0), "_receiveButton");
+    ASSERT_NE(receive, nullptr);
+    ASSERT_EQ(engine::EventSystem::TryTap(*receive).kind, Kind::Tapped);
+    for (const char* name : {"Tab_Rarity", "Tab_Region"})
+        EXPECT_NE(engine::EventSystem::TryTap(*engine::FindChild(book->gameObject(), name)).kind, Kind::Tapped)
+            << name << " was taken while the claim was out";
+    RunUntil([] { return engine::HttpClient::Instance().inFlight() == 0; });
+    Settle();
+    EXPECT_EQ(Requests("/clctn/reward"), 1);
+    EXPECT_EQ(book->_activePageIndex, 2) << "the reward sheet stays for its answer";
+}
+
+} // namespace collection_layout_test

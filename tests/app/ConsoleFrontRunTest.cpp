@@ -900,9 +900,11 @@ TEST(ConsoleFrontRun, AReturningPlayerReceivesTheMail) {
 // first with the finished set on top, its claim and the mailbox notice, the
 // rarity sheet, a fish's information and its shortcut to the stage list.
 TEST(ConsoleFrontRun, AReturningPlayerClaimsAFishBookSetAndTakesAFishsShortcut) {
+    // The book's list shows a screenful of sets: a drag up shows the rest.
     const std::string steps = kToTheLobby + "tap _menuButton\nwait 1\ntap _fishBookButton\nwait 3\nshow\n"
                               "tap btnNext\nwait 3\ntap btnNext\nwait 3\nshow\ntap _receiveButton\nwait 2\nshow\n"
-                              "tap btnBlindOk\nwait 1\nshow\ntap Tab_Rarity\nwait 1\nshow\ntap 4\nwait 1\nshow\n"
+                              "tap btnBlindOk\nwait 1\nshow\ndown 640 100\nhold 0.2\nup 640 560\nwait 1\nshow\n"
+                              "tap Tab_Rarity\nwait 1\nshow\ntap 4\nwait 1\nshow\n"
                               "tap _shortCutButton\nwait 3\nshow\nquit\n";
     const std::string out = RunAgainstStub("returning-player.json", steps, "rc_run_fishbook", 6000);
     const std::size_t tap = out.rfind("> tap _fishBookButton");
@@ -915,8 +917,7 @@ TEST(ConsoleFrontRun, AReturningPlayerClaimsAFishBookSetAndTakesAFishsShortcut) 
     const std::size_t claim = after.find("> tap _receiveButton");
     ASSERT_NE(claim, std::string::npos) << after;
     const std::string sheet = after.substr(book, claim - book);
-    for (const char* line : {"[x] Rewards  (Tab_Reward)", "image new_mark", "\"2026-12-27\"", "\"2024-05-01\"",
-                             "Receive  (_receiveButton)\n", "Received  (_rewardedButton)"})
+    for (const char* line : {"[x] Rewards  (Tab_Reward)", "image new_mark", "\"2026-12-27\"", "Receive  (_receiveButton)\n"})
         EXPECT_NE(sheet.find(line), std::string::npos) << line << "\n" << sheet;
     EXPECT_LT(sheet.find("\"First Catches\""), sheet.find("\"Whole River\"")) << sheet;
     // The claim: the mailbox notice, then the set among the rewarded ones and no badge.
@@ -926,7 +927,12 @@ TEST(ConsoleFrontRun, AReturningPlayerClaimsAFishBookSetAndTakesAFishsShortcut) 
     ASSERT_NE(closed, std::string::npos) << after;
     ASSERT_NE(rarity, std::string::npos) << after;
     const std::string claimed = after.substr(closed, rarity - closed);
-    EXPECT_LT(claimed.find("\"Delta Dwellers\""), claimed.find("\"First Catches\"")) << claimed;
+    // Dragged up: the last sets, the claimed one among the rewarded ones.
+    const std::size_t dragged = claimed.find("> up 640 560");
+    ASSERT_NE(dragged, std::string::npos) << claimed;
+    const std::string below = claimed.substr(dragged);
+    for (const char* line : {"\"Delta Dwellers\"", "\"First Catches\"", "\"2024-05-01\"", "Received  (_rewardedButton)"})
+        EXPECT_NE(below.find(line), std::string::npos) << line << "\n" << below;
     EXPECT_EQ(claimed.find("image new_mark"), std::string::npos) << claimed;
     EXPECT_EQ(claimed.find("Receive  (_receiveButton)\n"), std::string::npos) << claimed;
     // The rarity sheet, then the pike's information.

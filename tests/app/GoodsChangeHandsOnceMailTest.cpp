@@ -67,6 +67,16 @@ public:
         ASSERT_TRUE(RunUntil([] { return TopName() == "Mail_Ui"; })) << TopName();
         pump->Frames(10); // the sheets' fades
     }
+    // The mail page again as a quick finger opens it while the receive is
+    // out: the lobby's button, the page's (fast) list answer and its sheets'
+    // fades, no more.
+    void BackToMail() {
+        if (TopName() != "Lobby_Ui") return;
+        auto* button = app_test::FindShownFirst(TopRoot(), "_mailButton");
+        if (!button || engine::EventSystem::TryTap(*button).kind != TapKind::Tapped) return;
+        RunUntil([] { return TopName() == "Mail_Ui"; }, 5);
+        pump->Frames(10);
+    }
     // The lobby's sub-menu to the fish book, its content tutorial tapped
     // through; the set's claim answers as the scenario does, headers and all.
     void OpenBook() {
@@ -77,22 +87,39 @@ public:
         ASSERT_EQ(TopName(), "Collection_Ui");
         ASSERT_EQ(BookTitles().front(), "First Catches") << "the set that waits for its claim comes first";
     }
-    // The reward sheet's shown sets, top down: their titles, and whether
-    // each shows its "received" mark.
-    static std::vector<engine::GameObject*> BookCells() {
-        std::vector<engine::GameObject*> cells;
+    // The reward sheet's rows, and their titles row by row (the list
+    // scrolled to each, as a finger would: it shows a screenful of them),
+    // then back at its top.
+    static int BookRows() {
         auto* sheet = app_test::FindOnScreen("Collection_Ui", "CollectionRewardSheet");
-        if (auto* list = sheet ? sheet->GetComponent<CollectionSheetBase>() : nullptr)
-            for (auto [index, cell] : list->VisibleCells()) cells.push_back(cell);
-        return cells;
+        auto* view = sheet ? sheet->GetComponent<CollectionSheetBase>() : nullptr;
+        return view && view->_scrollRect ? view->_scrollRect->totalCount : 0;
     }
-    static std::vector<std::string> BookTitles() {
+    std::vector<std::string> BookTitles() {
         std::vector<std::string> titles;
-        for (auto* cell : BookCells()) {
-            auto* title = engine::FindWidget<engine::Text>(*cell, "_titleText");
+        for (int i = 0; i < BookRows(); ++i) {
+            engine::GameObject* cell = BookCell(i);
+            auto* title = cell ? engine::FindWidget<engine::Text>(*cell, "_titleText") : nullptr;
             titles.push_back(title ? title->text : "");
         }
+        ScrollBookToTop();
         return titles;
+    }
+    // The reward sheet's cell of that row, the list scrolled to it.
+    engine::GameObject* BookCell(int index) {
+        auto* sheet = app_test::FindOnScreen("Collection_Ui", "CollectionRewardSheet");
+        auto* view = sheet ? sheet->GetComponent<CollectionSheetBase>() : nullptr;
+        auto* list = view ? view->_scrollRect.get() : nullptr;
+        if (!list) return nullptr;
+        list->ScrollToCell(index);
+        pump->Frames(2);
+        return list->CellAt(index);
+    }
+    void ScrollBookToTop() {
+        auto* sheet = app_test::FindOnScreen("Collection_Ui", "CollectionRewardSheet");
+        auto* view = sheet ? sheet->GetComponent<CollectionSheetBase>() : nullptr;
+        if (auto* list = view ? view->_scrollRect.get() : nullptr) list->ScrollToCell(0);
+        pump->Frames(2);
     }
     static bool Shown(engine::GameObject& cell, const std::string& name) {
         auto* go = engine::FindChild(cell, name);
@@ -115,17 +142,19 @@ std::vector<MailButton> MailSlowAnswerTest::Rows() {
          [](T&) {
              EXPECT_EQ(Rivercast::GameIoc::InventoryViewModel()->GetItemCount(5001, 5), 3) << "the capsules, once";
              if (T::IsOpen("Mail_Ui")) { EXPECT_LE(T::Toasts(), 1) << "one toast"; }
-         }},
+         },
+         [](T& t) { t.BackToMail(); }},
         {"MailReceiveAll", "/gift/recvAllItems", [](T& t) { t.OpenMail(); }, "btnReceiveAll",
          [](T&) {
              if (T::IsOpen("Mail_Ui")) { EXPECT_LE(T::Toasts(), 1) << "one summary"; }
-         }},
+         },
+         [](T& t) { t.BackToMail(); }},
         {"CollectionSetClaim", "/clctn/reward",
          [](T& t) {
              if (T::TopName() == "Lobby_Ui") t.OpenBook();
          },
          "_receiveButton",
-         [](T&) {
+         [](T& t) {
              const auto book = Rivercast::GameIoc::ViewModel().GetInstance<CollectionViewModel>();
              EXPECT_TRUE(book->IsReceiveCompleteAchievementReward(7)) << "the set is claimed";
              EXPECT_FALSE(book->IsReceivableCollectionReward(7));
@@ -133,19 +162,21 @@ std::vector<MailButton> MailSlowAnswerTest::Rows() {
              EXPECT_EQ(T::OpenCount("Popup"), 1) << "one notice";
              EXPECT_NE(app_test::OpenMessagePopup("Your reward is in your mailbox."), nullptr);
              ASSERT_TRUE(T::IsOpen("Collection_Ui"));
-             EXPECT_EQ(T::BookTitles(),
+             EXPECT_EQ(t.BookTitles(),
                        (std::vector<std::string>{"Whole River", "Gorge Runners", "Delta Dwellers", "First Catches"}))
                  << "the claimed set moves down among the received ones";
-             const auto cells = T::BookCells();
-             ASSERT_EQ(cells.size(), 4u);
-             for (std::size_t i = 0; i < 4; ++i) {
+             ASSERT_EQ(T::BookRows(), 4);
+             for (int i = 0; i < 4; ++i) {
                  SCOPED_TRACE(i);
                  const bool received = i >= 2;
-                 EXPECT_EQ(T::Shown(*cells[i], "_receiveButton"), !received);
-                 EXPECT_EQ(T::Shown(*cells[i], "_rewardedButton"), received);
-                 EXPECT_FALSE(engine::FindWidget<engine::Button>(*cells[i], "_receiveButton")->interactable())
+                 engine::GameObject* cell = t.BookCell(i);
+                 ASSERT_NE(cell, nullptr);
+                 EXPECT_EQ(T::Shown(*cell, "_receiveButton"), !received);
+                 EXPECT_EQ(T::Shown(*cell, "_rewardedButton"), received);
+                 EXPECT_FALSE(engine::FindWidget<engine::Button>(*cell, "_receiveButton")->interactable())
                      << "no set is left to claim";
              }
+             t.ScrollBookToTop();
          },
          // The rarity tab and back: the list binds its cells again, the set
          // to another cell than the one tapped.

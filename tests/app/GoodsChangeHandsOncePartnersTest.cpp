@@ -481,8 +481,13 @@ TEST_P(PartnerFishingSlowAnswerTest, SendsOnceAndChangesTheGoodsOnce) {
     ASSERT_EQ(Held(kTicket, kTicketKind), 1);
     Slow(row.path, row.answer());
     Press(FirstCellButton(row.button), finger, [&] {
-        if (TryTapOnTop("_partnerFishingButton"))
+        // The popup again as a quick finger opens it while the answer is out:
+        // its (fast) list answer and its show, no more.
+        if (TryTapOnTop("_partnerFishingButton")) {
+            RunUntil([] { return IsOpen("Popup_PartnerFishing"); }, 5);
+            pump->Frames(10);
             for (int taps = 0; TopName() == "Popup_ContentsTutorial" && taps < 20; ++taps) TryTapOnTop("btnNext");
+        }
         if (auto* b = FirstCellButton(row.button); b && b->activeInHierarchy()) TapNow(b);
     });
     if (HasFatalFailure()) return;
