@@ -78,6 +78,49 @@ if(RC_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache$")
       ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
 
+# Batches. The files of one target share most of their headers (the standard
+# library, the JSON library, the engine; in a test program the whole client
+# and GoogleTest), and a file alone spends most of its compile parsing them
+# and instantiating the same templates again: eight files compiled as one
+# take about a third of the time of eight apart (a scenario test file takes
+# 15 to 60 s alone under the sanitizers). On in the test script and CI; off by
+# default, so that a change to one file in a build folder of one's own
+# recompiles only that file. scripts/unity-groups.py keeps files that declare
+# the same name at namespace scope (file-local helpers such as `BuildPopup`)
+# in different batches, and compiles alone a file that defines a macro or
+# has `using namespace` at file scope; the batches are worked out again when
+# a source changes.
+option(RC_UNITY "Compile each target's files in batches" OFF)
+set(RC_UNITY_BATCH 8 CACHE STRING "Files per batch when RC_UNITY is on")
+
+# rc_unity(<target> <sources...>)
+function(rc_unity target)
+  if(NOT RC_UNITY)
+    return()
+  endif()
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/unity-groups.py ${RC_UNITY_BATCH} ${ARGN}
+                  OUTPUT_VARIABLE groups RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "scripts/unity-groups.py failed for ${target}")
+  endif()
+  string(REPLACE "\n" ";" groups "${groups}")
+  foreach(line IN LISTS groups)
+    if(line MATCHES "^([^\t]+)\t(.+)$")
+      if(CMAKE_MATCH_1 STREQUAL "alone")
+        set_source_files_properties(${CMAKE_MATCH_2} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      else()
+        set_source_files_properties(${CMAKE_MATCH_2} PROPERTIES UNITY_GROUP ${target}_${CMAKE_MATCH_1})
+      endif()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # A type of a file's anonymous namespace used in its own classes (a test
+  # fixture as the base of its tests): in a batch the file is an included
+  # one, which GCC takes for a header and warns of.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN})
+endfunction()
+
 # rc_library(<name> DIRS <folders...> DEPS <targets...>)
 # One static library from every .cpp in the given folders (relative to the
 # project root). Headers sit beside their sources; includes are written from
@@ -96,6 +139,7 @@ function(rc_library name)
     list(APPEND sources ${placeholder})
   endif()
   add_library(${name} STATIC ${sources})
+  rc_unity(${name} ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   rc_use_pch(${name})
@@ -117,6 +161,7 @@ function(rc_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   # Where tests find the bundled content when run without ctest.
   target_compile_definitions(${name} PRIVATE RC_SOURCE_DIR_DEFAULT="${PROJECT_SOURCE_DIR}")
+  rc_unity(${name} ${sources})
   rc_test_optimisation(${name})
   rc_use_pch(${name} TESTS)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES

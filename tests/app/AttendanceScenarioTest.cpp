@@ -34,8 +34,6 @@ using nlohmann::json;
 using Rivercast::FlowNavigationHelper;
 using Rivercast::ePopupUi;
 
-fs::path ReturningPlayer() { return app_test::SourceRoot() / "testing" / "scenarios" / "returning-player.json"; }
-
 json Day(const std::string& board, int day, bool special = false) {
     return {{"index", day}, {"id", board}, {"count", day}, {"reward_type", special ? 1 : 0},
             {"reward_index", 6101}, {"reward_count", 100 * day}};
@@ -85,7 +83,7 @@ struct Shown {
 
 class AttendanceScenarioTest : public app_test::ScenarioClientTest {
 protected:
-    AttendanceScenarioTest() : ScenarioClientTest(ReturningPlayer(), "rc-attendance") {}
+    AttendanceScenarioTest() : ScenarioClientTest(app_test::ReturningPlayerScenario(), "rc-attendance") {}
 
     // The lobby reached; the entry's shop offers closed (and the attendance
     // popup left open when it came).

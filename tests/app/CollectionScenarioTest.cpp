@@ -59,8 +59,6 @@ using Rivercast::FlowNavigationHelper;
 using Rivercast::ePageUi;
 using Rivercast::ePopupUi;
 
-fs::path ReturningPlayer() { return app_test::SourceRoot() / "testing" / "scenarios" / "returning-player.json"; }
-
 std::string TextOf(engine::GameObject& root, const std::string& name) {
     auto* text = engine::FindWidget<engine::Text>(root, name);
     return text ? text->text : "<no " + name + ">";
@@ -80,7 +78,7 @@ int StarsShown(engine::GameObject& rating) {
 
 class CollectionScenarioTest : public app_test::ScenarioClientTest {
 protected:
-    CollectionScenarioTest() : ScenarioClientTest(ReturningPlayer(), "rc-collection") {}
+    CollectionScenarioTest() : ScenarioClientTest(app_test::ReturningPlayerScenario(), "rc-collection") {}
 
     void Enter() { EnterLobby(); }
     static LobbyViewController* Lobby() {
@@ -174,7 +172,7 @@ protected:
     // The scenario's own answer for a path, to route it again after a failure.
     static testing::FakeResponse ScenarioAnswer(const std::string& path) {
         std::string error;
-        const auto answers = testing::GameScenario::Load(ReturningPlayer(), error);
+        const auto answers = testing::GameScenario::Load(app_test::ReturningPlayerScenario(), error);
         for (const auto& route : answers->routes)
             if (route.path == path) return route.answers.front();
         ADD_FAILURE() << "the scenario has no " << path;

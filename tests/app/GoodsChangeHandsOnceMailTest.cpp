@@ -32,10 +32,8 @@ using app_test::Finger;
 using app_test::NameOf;
 using nlohmann::json;
 
-std::filesystem::path ReturningPlayer() { return app_test::SourceRoot() / "testing" / "scenarios" / "returning-player.json"; }
-
 json ScenarioAnswer(const std::string& path) {
-    std::ifstream in(ReturningPlayer());
+    std::ifstream in(app_test::ReturningPlayerScenario());
     json route = json::parse(in)["routes"][path];
     if (route.is_array()) route = route[0];
     json answer = route["answer"];
@@ -59,7 +57,7 @@ struct MailButton {
 class MailSlowAnswerTest : public app_test::SlowAnswerFingers,
                                public ::testing::WithParamInterface<std::tuple<int, Finger>> {
 public:
-    MailSlowAnswerTest() : SlowAnswerFingers(ReturningPlayer(), "rc-goods-mail") {}
+    MailSlowAnswerTest() : SlowAnswerFingers(app_test::ReturningPlayerScenario(), "rc-goods-mail") {}
     static std::vector<MailButton> Rows();
 
     void OpenMail() {
@@ -80,7 +78,7 @@ public:
     // The lobby's sub-menu to the fish book, its content tutorial tapped
     // through; the set's claim answers as the scenario does, headers and all.
     void OpenBook() {
-        AnswerScenarioSlowly(ReturningPlayer(), "/clctn/reward");
+        AnswerScenarioSlowly(app_test::ReturningPlayerScenario(), "/clctn/reward");
         ASSERT_TRUE(TapOnTop("_menuButton"));
         ASSERT_TRUE(TapOnTop("_fishBookButton"));
         for (int taps = 0; TopName() == "Popup_ContentsTutorial" && taps < 20; ++taps) TapOnTop("btnNext");

@@ -34,15 +34,13 @@ using nlohmann::json;
 using Rivercast::FlowNavigationHelper;
 using Rivercast::ePageUi;
 
-std::filesystem::path NewPlayer() { return testing::BundledNewPlayerScenario(app_test::SourceRoot()); }
-
 class GoodsChangeHandsOnceShopTest : public app_test::SlowAnswerTest {
 public:
     using SlowAnswerTest::NoticesSaying;
     using SlowAnswerTest::OpenCount;
     using SlowAnswerTest::Bodies;
 
-    GoodsChangeHandsOnceShopTest() : SlowAnswerTest(NewPlayer(), "rc-goods-once-shop") {}
+    GoodsChangeHandsOnceShopTest() : SlowAnswerTest(app_test::NewPlayerScenario(), "rc-goods-once-shop") {}
 
     void Enter() {
         EnterLobby();
@@ -113,13 +111,13 @@ public:
 
 // The scenario's own answer to the purchase of that product.
 std::string ScenarioBuyAnswer(int product) {
-    const json all = json::parse(std::ifstream(NewPlayer()));
+    const json all = json::parse(std::ifstream(app_test::NewPlayerScenario()));
     return all["routes"]["/shop/v2/buy"]["answers"][std::to_string(product)]["answer"].dump();
 }
 
 // The Wooden Supply Box bought for 30 of the player's 60 pearls.
 std::string BoxAnswer() {
-    const json all = json::parse(std::ifstream(NewPlayer()));
+    const json all = json::parse(std::ifstream(app_test::NewPlayerScenario()));
     json player = all["routes"]["/lobby"]["answer"]["player"];
     player["pearl"] = 30;
     return json{{"code", 1000}, {"payment_flag", 0}, {"buy_count", 1}, {"player", player},

@@ -19,34 +19,18 @@
 #include "player/PlayerViewModel.h"
 #include "testing/GameScenario.h"
 #include "tests/app/SlowAnswerFixture.h"
+#include "tests/app/LobbyRecords.h"
 
 namespace {
 
 using Rivercast::FlowNavigationHelper;
 using Rivercast::ePageUi;
 
-std::string Player(int coin, int level = 3, int tier = 1, int coral = 30) {
-    return R"("player":{"level":)" + std::to_string(level) +
-           R"(,"exp":0,"grade":1,"grade_exp":0,"bag_size":30,"bag_count":0,"friend_count":0,"coin":)" +
-           std::to_string(coin) + R"(,"pearl":60,"coral":)" + std::to_string(coral) + R"(,"hook":18,"tier":)" +
-           std::to_string(tier) +
-           R"(,"hook_charged_time":"","hook_charge_remain":240,"nickname":"Fisher","name_check":true})";
-}
+using app_test::Player;
 
-std::string Item(int uid, int kind, int index, bool equipped, int durability, int count = 1) {
-    return "{\"idx\":" + std::to_string(uid) + ",\"item_type\":" + std::to_string(kind) + ",\"item_idx\":" +
-           std::to_string(index) + ",\"is_equip\":" + (equipped ? "true" : "false") +
-           ",\"reinforce\":0,\"durability\":" + std::to_string(durability) + ",\"count\":" + std::to_string(count) +
-           ",\"tier\":1}";
-}
+using app_test::Item;
 
-std::string LobbyWith(const std::string& player, const std::string& items) {
-    return std::string(R"({"code":1000,"bag_filled":0,)") + player + R"(,"items":[)" + items +
-           R"(],"fishes":[],"gifts":[],"fishlog":[],"aquariums":[],"missions":[],"tutorial":{"current_step":5},)"
-           R"("contentstutorial":[{"contents_type":1,"contents_state":true},{"contents_type":7,"contents_state":true}],)"
-           R"("active_ds_prdcts":[],"active_lvlup_prdcts":[],"last_daily_ad_reward1":null,"last_daily_ad_reward2":null,)"
-           R"("server_time":"2026-12-28 09:00:00"})";
-}
+using app_test::LobbyWith;
 
 // A level-10 player: the defaults equipped (the Reed Rod, uid 5, in place of
 // the default rod, uid 1), five River Stones (uid 6) and 25 Polished Shells

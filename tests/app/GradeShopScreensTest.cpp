@@ -36,8 +36,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-fs::path LevelTen() { return app_test::SourceRoot() / "testing" / "scenarios" / "level-ten-player.json"; }
-
 json Entry(int key, int row, bool soldOut = false) {
     return {{"gs_purchase_key", key}, {"grade_shop_idx", row}, {"allow_min_grade", 1}, {"is_soldout", soldOut}};
 }
@@ -50,7 +48,7 @@ json FiveEntries() { return json::array({Entry(901, 1), Entry(902, 2), Entry(903
 
 class GradeShopScreensTest : public app_test::ScenarioClientTest {
 protected:
-    GradeShopScreensTest() : ScenarioClientTest(LevelTen(), "rc-grade") {
+    GradeShopScreensTest() : ScenarioClientTest(app_test::LevelTenScenario(), "rc-grade") {
         ads = std::make_shared<engine::HeadlessRewardedVideoAd>();
         attribution = std::make_shared<engine::HeadlessAttribution>();
         beforeStart = [this] {
@@ -60,7 +58,7 @@ protected:
     }
     // Into the lobby of a player of that grade, the list the server sends.
     void Enter(const std::string& list, int grade = 1) {
-        auto answers = json::parse(std::ifstream(LevelTen()));
+        auto answers = json::parse(std::ifstream(app_test::LevelTenScenario()));
         auto lobby = answers["routes"]["/lobby"]["answer"];
         lobby["player"]["grade"] = grade;
         server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby.dump()));

@@ -48,6 +48,7 @@
 #include "testing/GameScenario.h"
 #include "tests/app/OpenPopups.h"
 #include "tests/app/ScenarioClient.h"
+#include "tests/app/LobbyRecords.h"
 
 namespace {
 
@@ -60,16 +61,11 @@ constexpr const char* kPlayer =
     R"("coin":1500,"pearl":60,"coral":30,"hook":18,"tier":1,"hook_charged_time":"","hook_charge_remain":240,)"
     R"("nickname":"Fisher","name_check":true})";
 
-std::string Item(int uid, int kind, int index, bool equipped, int durability, int count = 1) {
-    return "{\"idx\":" + std::to_string(uid) + ",\"item_type\":" + std::to_string(kind) + ",\"item_idx\":" +
-           std::to_string(index) + ",\"is_equip\":" + (equipped ? "true" : "false") +
-           ",\"reinforce\":0,\"durability\":" + std::to_string(durability) + ",\"count\":" + std::to_string(count) +
-           ",\"tier\":1}";
-}
+using app_test::Item;
 
 // The default rod to line equipped, the Reed Rod (uid 5) and three River
 // Stones (uid 6) in the bag; `extra` adds more records.
-std::string LobbyAnswer(const std::string& extra = "") {
+std::string InventoryLobbyAnswer(const std::string& extra = "") {
     std::string items = Item(1, 1, 1001, true, 100) + "," + Item(2, 2, 2001, true, 100) + "," + Item(3, 3, 3001, true, 100) +
                         "," + Item(4, 4, 4001, true, 100) + "," + Item(5, 1, 1002, false, 150) + "," +
                         Item(6, 9, 9001, false, 0, 3) + extra;
@@ -85,7 +81,7 @@ protected:
     InventoryScreensTest()
         : ScenarioClientTest(testing::BundledNewPlayerScenario(app_test::SourceRoot()), "rc-inventory-screens") {}
 
-    void Enter(const std::string& lobby = LobbyAnswer()) {
+    void Enter(const std::string& lobby = InventoryLobbyAnswer()) {
         server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby));
         signIn = std::make_shared<engine::HeadlessGameSignIn>();
         StartClient(signIn, app_test::kEntryStandInPopups, true);
@@ -240,7 +236,7 @@ TEST_F(InventoryScreensTest, TheMenuOpensThePageWithTheSlotsTheRodTabAndTheBagCo
 // is cut to it, and logged: the page shows 100 slots, the free ones as empty
 // cells, and offers no extension.
 TEST_F(InventoryScreensTest, TheServersBagSizeIsBoundToTheLargestBagTheSlotTableAllows) {
-    std::string lobby = LobbyAnswer();
+    std::string lobby = InventoryLobbyAnswer();
     lobby.replace(lobby.find("\"bag_size\":30"), 13, "\"bag_size\":2000000000");
     std::vector<std::string> warnings;
     server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby));
@@ -339,7 +335,7 @@ TEST_F(InventoryScreensTest, EquipAsksTheServerAndRedrawsThePageAndThePopup) {
 }
 
 TEST_F(InventoryScreensTest, UnequippingARodPutsTheDefaultRodBack) {
-    Enter(LobbyAnswer().replace(LobbyAnswer().find(Item(1, 1, 1001, true, 100)), Item(1, 1, 1001, true, 100).size(),
+    Enter(InventoryLobbyAnswer().replace(InventoryLobbyAnswer().find(Item(1, 1, 1001, true, 100)), Item(1, 1, 1001, true, 100).size(),
                                 Item(1, 1, 1001, false, 100)));
     // The Reed Rod equipped in place of the default one.
     Rivercast::GameIoc::InventoryViewModel()->SetEquipItem(1, 5);
@@ -359,7 +355,7 @@ TEST_F(InventoryScreensTest, UnequippingARodPutsTheDefaultRodBack) {
 // unequipped, reinforced or repaired; an equipped item cannot be sold;
 // reinforcing is for rods and reels, and repair needs wear.
 TEST_F(InventoryScreensTest, TheInventoryButtonsFollowTheItemsKindDefaultAndState) {
-    Enter(LobbyAnswer(std::string(",") + Item(7, 4, 4002, false, 50)));
+    Enter(InventoryLobbyAnswer(std::string(",") + Item(7, 4, 4002, false, 50)));
     OpenInventory();
     CloseQuickEquipment();
     // "-" hidden, "off" shown and disabled, "on" shown and enabled.
@@ -630,7 +626,7 @@ TEST_F(InventoryScreensTest, AMaterialsStageShortcutOpensTheStageListOnlineAndDo
 // shop on the material's category and tab, from a page without the shop as
 // from one over it (the shop there goes back once first: one shop page).
 TEST_F(InventoryScreensTest, AMaterialsShopShortcutOpensTheShopOnItsTabFromEitherHistory) {
-    Enter(LobbyAnswer("," + Item(7, 9, 9002, false, 0, 2)));
+    Enter(InventoryLobbyAnswer("," + Item(7, 9, 9002, false, 0, 2)));
     auto shopPages = [] {
         int n = 0;
         for (const auto& entry : engine::ScreenStack::OpenScreens()) n += entry.name == "Shop_Ui";
@@ -693,7 +689,7 @@ TEST_F(InventoryScreensTest, AMaterialsShopShortcutOpensTheShopOnItsTabFromEithe
 // ---------------------------------------------------------------- the select list
 
 TEST_F(InventoryScreensTest, TheSelectListLeavesTheReinforcedCopyOutAndAnEquippedCopyBecomesChoosableOnceUnequipped) {
-    Enter(LobbyAnswer("," + Item(9, 1, 1002, false, 150)));
+    Enter(InventoryLobbyAnswer("," + Item(9, 1, 1002, false, 150)));
     auto inventory = Rivercast::GameIoc::InventoryViewModel();
     inventory->SetEquipItem(1, 9);
     const auto list = inventory->GetHaveItemList(1002);

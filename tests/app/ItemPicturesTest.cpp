@@ -23,22 +23,18 @@
 #include "items/screens/ItemEffectViewController.h"
 #include "lobby/LobbyViewController.h"
 #include "tests/app/ScenarioClient.h"
+#include "tests/app/LobbyRecords.h"
 
 namespace {
 
 using Rivercast::FlowNavigationHelper;
 using Rivercast::ePageUi;
 
-std::string Item(int uid, int kind, int index, bool equipped, int durability, int count = 1) {
-    return "{\"idx\":" + std::to_string(uid) + ",\"item_type\":" + std::to_string(kind) + ",\"item_idx\":" +
-           std::to_string(index) + ",\"is_equip\":" + (equipped ? "true" : "false") +
-           ",\"reinforce\":0,\"durability\":" + std::to_string(durability) + ",\"count\":" + std::to_string(count) +
-           ",\"tier\":1}";
-}
+using app_test::Item;
 
 // The default rod to line equipped (rarity 0), the Storm Rod (rarity 2) and
 // three River Stones (rarity 0) in the bag; the bag's guide already seen.
-std::string LobbyAnswer() {
+std::string PicturesLobbyAnswer() {
     const std::string items = Item(1, 1, 1001, true, 100) + "," + Item(2, 2, 2001, true, 100) + "," +
                               Item(3, 3, 3001, true, 100) + "," + Item(4, 4, 4001, true, 100) + "," +
                               Item(5, 1, 1003, false, 150) + "," + Item(6, 9, 9001, false, 0, 3);
@@ -58,7 +54,7 @@ protected:
     ItemPicturesTest() : ScenarioClientTest(testing::BundledNewPlayerScenario(app_test::SourceRoot()), "rc-item-pictures") {}
 
     void EnterInventory() {
-        server.Route("POST", "/lobby", testing::FakeResponse::Text(200, LobbyAnswer()));
+        server.Route("POST", "/lobby", testing::FakeResponse::Text(200, PicturesLobbyAnswer()));
         EnterLobby();
         // The rarity pictures the content would bring.
         for (int rarity = 0; rarity <= 2; ++rarity)

@@ -50,12 +50,10 @@ constexpr const char* kDetail = "Popup_CommonItemInfo";
 constexpr int kReedRodUid = 5;
 constexpr int kStormRodUid = 8;
 
-std::filesystem::path LevelTen() { return app_test::SourceRoot() / "testing" / "scenarios" / "level-ten-player.json"; }
-
 // The level-ten scenario with a Storm Rod (uid 8) in the bag beside the
 // Reed Rod: the piece a step can ask for.
 std::filesystem::path ScenarioWithStormRod() {
-    std::ifstream in(LevelTen());
+    std::ifstream in(app_test::LevelTenScenario());
     std::stringstream text;
     text << in.rdbuf();
     std::string scenario = text.str();
@@ -71,7 +69,7 @@ std::filesystem::path ScenarioWithStormRod() {
     return path;
 }
 
-std::string Player(int coin, int pearl, int coral) {
+std::string ReinforcePlayer(int coin, int pearl, int coral) {
     return R"("player":{"level":10,"exp":60,"grade":1,"grade_exp":0,"bag_size":30,"bag_count":0,"friend_count":0,"coin":)" +
            std::to_string(coin) + R"(,"pearl":)" + std::to_string(pearl) + R"(,"coral":)" + std::to_string(coral) +
            R"(,"hook":18,"tier":1,"hook_charged_time":"","hook_charge_remain":240,"nickname":"tempName1","name_check":false})";
@@ -79,7 +77,7 @@ std::string Player(int coin, int pearl, int coral) {
 
 testing::FakeResponse Answer(bool success, int coin, int pearl, int coral) {
     return testing::FakeResponse::Text(200, std::string(R"({"code":1000,"success":)") + (success ? "true" : "false") + "," +
-                                                Player(coin, pearl, coral) + "}");
+                                                ReinforcePlayer(coin, pearl, coral) + "}");
 }
 
 // One reinforce row of the rod's track (type 1); `cells` adds or overrides.

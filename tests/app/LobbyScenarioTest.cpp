@@ -84,7 +84,7 @@ namespace {
 namespace fs = std::filesystem;
 using Menu = LobbyViewController::eLobbyMenuType;
 
-struct Player {
+struct LobbyPlayer {
     int level = 12;
     int tutorialStep = 5; // the tutorial's last chapter
     std::string fishes = "[]";    // the kept fish
@@ -104,7 +104,7 @@ protected:
             R"("next_date":"2026-12-29","basic":{"id":"basic-1","count":0,"check":false,"data":[]},"events":[]})"));
     }
 
-    static std::string LobbyAnswer(const Player& p) {
+    static std::string LobbyAnswer(const LobbyPlayer& p) {
         return R"({"code":1000,"bag_filled":0,"player":{"level":)" + std::to_string(p.level) +
                R"(,"exp":0,"grade":1,"grade_exp":0,"bag_size":30,"bag_count":0,"friend_count":0,"coin":1500,"pearl":30,)"
                R"("coral":12,"hook":18,"tier":1,"hook_charged_time":"","hook_charge_remain":240,"nickname":"Fisher",)"
@@ -117,7 +117,7 @@ protected:
 
     // A returning player's start, up to the lobby page and its entry
     // requests answered.
-    void Enter(const Player& player = {}) {
+    void Enter(const LobbyPlayer& player = {}) {
         server.Route("POST", "/lobby", testing::FakeResponse::Text(200, LobbyAnswer(player)));
         signIn = std::make_shared<engine::HeadlessGameSignIn>();
         StartClient(signIn, app_test::kEntryStandInPopups, player.signedIn);
@@ -246,7 +246,7 @@ TEST_F(LobbyScenarioTest, APlainEntryRunsTheChainInOrder) {
 // The "/lobby" answer's kept fish and tanks reach the fish tank model: the
 // tank without a table row is ignored, growth is judged on the server time.
 TEST_F(LobbyScenarioTest, TheLoginFillsTheTanksAndTheKeptFish) {
-    Player player;
+    LobbyPlayer player;
     player.aquariums = R"([{"aquarium_idx":1,"slot_count":10,"cur_count":1,"extend":0,"selected":false},)"
                        R"({"aquarium_idx":2,"slot_count":12,"cur_count":1,"extend":1,"selected":true},)"
                        R"({"aquarium_idx":77,"slot_count":4,"cur_count":0,"extend":0,"selected":false}])";
@@ -287,7 +287,7 @@ TEST_F(LobbyScenarioTest, TheLoginFillsTheTanksAndTheKeptFish) {
 TEST_F(LobbyScenarioTest, TheLoginFillsTheMissions) {
     const auto savedIds = Skerry::QX_Define::aPlatformAcievementID;
     for (std::size_t i = 1; i < savedIds.size(); ++i) Skerry::QX_Define::aPlatformAcievementID[i] = "ach_" + std::to_string(i);
-    Player player;
+    LobbyPlayer player;
     player.missions = R"([{"type":3,"group_idx":1,"mission_idx":50001,"state":0,"count":0},)"
                       R"({"type":3,"group_idx":3,"mission_idx":50002,"state":1,"count":0},)"
                       R"({"type":0,"group_idx":1,"mission_idx":1001,"state":1,"count":2},)"
@@ -1019,7 +1019,7 @@ TEST_F(LobbyScenarioTest, TheConsoleLeavesACalmLobbyAloneButForItsCountdownLines
 // print as they change, so the fight can be played by reading them.
 TEST_F(LobbyScenarioTest, TheConsoleShowsTheTensionAndHpDuringAHold) {
     // The default rod, reel, lure and line, worn: the cast needs all four.
-    Player player;
+    LobbyPlayer player;
     player.items = R"([{"idx":1,"item_type":1,"item_idx":1001,"is_equip":true,"reinforce":0,"durability":100,"count":1,"tier":1},)"
                    R"({"idx":2,"item_type":2,"item_idx":2001,"is_equip":true,"reinforce":0,"durability":100,"count":1,"tier":1},)"
                    R"({"idx":3,"item_type":3,"item_idx":3001,"is_equip":true,"reinforce":0,"durability":100,"count":1,"tier":1},)"

@@ -50,13 +50,11 @@ using nlohmann::json;
 using Rivercast::FlowNavigationHelper;
 using Rivercast::ePageUi;
 
-fs::path ReturningPlayer() { return app_test::SourceRoot() / "testing" / "scenarios" / "returning-player.json"; }
-
 constexpr const char* kColor = "#FFD833";
 
 class MailScenarioTest : public app_test::ScenarioClientTest {
 protected:
-    MailScenarioTest() : ScenarioClientTest(ReturningPlayer(), "rc-mail") {}
+    MailScenarioTest() : ScenarioClientTest(app_test::ReturningPlayerScenario(), "rc-mail") {}
 
     void Enter() { EnterLobby(); }
     static LobbyViewController* Lobby() {

@@ -52,8 +52,6 @@ using nlohmann::json;
 using Rivercast::FlowNavigationHelper;
 using Rivercast::ePageUi;
 
-fs::path ReturningPlayer() { return app_test::SourceRoot() / "testing" / "scenarios" / "returning-player.json"; }
-
 // One schedule entry as the server sends it (server time 09:00 on the day).
 json Entry(int idx, int status, int type, const std::string& begin, const std::string& end, bool joined = false,
            int rank = 0, int score = 0, int stage = 502, int cupIndex = 2) {
@@ -73,7 +71,7 @@ std::string Schedule(const json& entries) {
 
 class MasterCupScenarioTest : public app_test::ScenarioClientTest {
 protected:
-    MasterCupScenarioTest() : ScenarioClientTest(ReturningPlayer(), "rc-mastercup") {}
+    MasterCupScenarioTest() : ScenarioClientTest(app_test::ReturningPlayerScenario(), "rc-mastercup") {}
 
     void Enter() {
         signIn = std::make_shared<engine::HeadlessGameSignIn>();
@@ -709,7 +707,7 @@ TEST_F(MasterCupScenarioTest, ARestartDropsTheFirstLoginsBanners) {
     FlowNavigationHelper::BackKey();
     Settle();
     ASSERT_EQ(TopName(), "Lobby_Ui");
-    auto answers = json::parse(std::ifstream(ReturningPlayer()));
+    auto answers = json::parse(std::ifstream(app_test::ReturningPlayerScenario()));
     auto lobby = answers["routes"]["/lobby"]["answer"];
     lobby["player"]["level"] = 1;
     server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby.dump()));

@@ -37,10 +37,8 @@ using Rivercast::PartnerPassiveInfoViewController;
 using Rivercast::PartnerSkillViewController;
 using Rivercast::ePopupUi;
 
-std::filesystem::path NewPlayer() { return app_test::SourceRoot() / "testing" / "scenarios" / "new-player.json"; }
-
 json ScenarioAnswer(const std::string& path) {
-    std::ifstream in(NewPlayer());
+    std::ifstream in(app_test::NewPlayerScenario());
     return json::parse(in)["routes"][path]["answer"];
 }
 
@@ -61,7 +59,7 @@ json UserSkill(int skillId, int level) {
 
 class PartnerPassivePopupTest : public app_test::ScenarioClientTest {
 protected:
-    PartnerPassivePopupTest() : ScenarioClientTest(NewPlayer(), "rc-passive-popup") {}
+    PartnerPassivePopupTest() : ScenarioClientTest(app_test::NewPlayerScenario(), "rc-passive-popup") {}
     ~PartnerPassivePopupTest() override { buffs_.Dispose(); }
 
     // The login's answers for the holdings.

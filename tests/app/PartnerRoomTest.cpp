@@ -72,8 +72,6 @@ using Rivercast::ePageUi;
 using Rivercast::ePopupUi;
 using Ani = Skerry::QX_Enum::eNpcAniValue;
 
-fs::path NewPlayer() { return app_test::SourceRoot() / "testing" / "scenarios" / "new-player.json"; }
-
 // The login's partners with the given selected partner, levels and naming.
 std::string PartnersAnswer(int selected, int level70001, int level70002, bool named = false) {
     json partner1 = {{"idx", 1}, {"partner_idx", 70001}, {"name", named ? "Marina" : ""}, {"name_check", named},
@@ -88,7 +86,7 @@ std::string PartnersAnswer(int selected, int level70001, int level70002, bool na
 
 class PartnerRoomTest : public app_test::ScenarioClientTest {
 protected:
-    PartnerRoomTest() : ScenarioClientTest(NewPlayer(), "rc-partner-room") {}
+    PartnerRoomTest() : ScenarioClientTest(app_test::NewPlayerScenario(), "rc-partner-room") {}
 
     static LobbyViewController* Lobby() {
         return FlowNavigationHelper::GetPageViewController<LobbyViewController>(ePageUi::Lobby_Ui);
@@ -486,7 +484,7 @@ TEST_F(PartnerRoomTest, TheBowlHoldsItsFishOnTheFirstVisit) {
 // A bowl the server says holds 1,700,000,000 points (17,000,000 bowls of
 // 100): the room opens at once, with a full gauge and the bright gift icon.
 TEST_F(PartnerRoomTest, ABowlOfAHugeFillOpensTheRoomFull) {
-    std::ifstream in(NewPlayer());
+    std::ifstream in(app_test::NewPlayerScenario());
     auto partners = json::parse(in)["routes"]["/partner/partnerinfoAll"]["answer"];
     ASSERT_EQ(partners["user_fishbowl"][0]["fish_bowl_id"], 1);
     partners["user_fishbowl"][0]["cur_point"] = 1700000000;

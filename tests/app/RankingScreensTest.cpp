@@ -48,8 +48,6 @@ using Rivercast::FlowNavigationHelper;
 using Rivercast::ePageUi;
 using Rivercast::ePopupUi;
 
-fs::path ReturningPlayer() { return app_test::SourceRoot() / "testing" / "scenarios" / "returning-player.json"; }
-
 std::string Text(const std::string& key, const std::string& category) {
     return Skerry::QX_Localization::Instance().GetText(key, category);
 }
@@ -103,7 +101,7 @@ RowShown Read(const RankingRowWidgets& w, const engine::GameObject* emptyImage =
 
 class RankingScreensTest : public app_test::ScenarioClientTest {
 protected:
-    RankingScreensTest() : ScenarioClientTest(ReturningPlayer(), "rc-ranking") {}
+    RankingScreensTest() : ScenarioClientTest(app_test::ReturningPlayerScenario(), "rc-ranking") {}
 
     void Enter() {
         EnterLobby();

@@ -46,6 +46,13 @@ inline std::filesystem::path SourceRoot() {
     return root != nullptr ? std::filesystem::path(root) : std::filesystem::path(RC_SOURCE_DIR_DEFAULT);
 }
 
+// The bundled scenarios the tests start from (testing/scenarios/).
+inline std::filesystem::path NewPlayerScenario() { return SourceRoot() / "testing" / "scenarios" / "new-player.json"; }
+inline std::filesystem::path ReturningPlayerScenario() {
+    return SourceRoot() / "testing" / "scenarios" / "returning-player.json";
+}
+inline std::filesystem::path LevelTenScenario() { return SourceRoot() / "testing" / "scenarios" / "level-ten-player.json"; }
+
 // The entry's popups whose own layouts are not part of the road tests.
 inline constexpr const char* kEntryStandInPopups[] = {
     "Popup_Attendance", "Popup_LobbyContentsOpen", "Popup_PartnerlReward"};

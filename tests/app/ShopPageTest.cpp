@@ -66,8 +66,6 @@ using nlohmann::json;
 using Rivercast::FlowNavigationHelper;
 using Rivercast::ePageUi;
 
-fs::path ReturningPlayer() { return app_test::SourceRoot() / "testing" / "scenarios" / "returning-player.json"; }
-
 const std::vector<int> kAllTabs = {11, 12, 13, 14, 2, 3, 4, 5, 31, 41, 51};
 const std::vector<int> kProducts = {15001, 15002, 15003, 15101, 15102, 15201, 15202, 15267, 15301, 15168, 15169,
                                     15268, 15269, 15270, 15271, 15272, 15401, 15402, 15403, 15404, 15501, 15601};
@@ -94,12 +92,12 @@ json ShopInfo(const std::vector<int>& categories, const std::vector<int>& tabs, 
 
 class ShopPageTest : public app_test::ScenarioClientTest {
 protected:
-    ShopPageTest() : ScenarioClientTest(ReturningPlayer(), "rc-shop") {}
+    ShopPageTest() : ScenarioClientTest(app_test::ReturningPlayerScenario(), "rc-shop") {}
 
     // Into the lobby with the player at that tier and that shop state.
     void Enter(const json& shopInfo, int tier = 1) {
         std::string error;
-        auto answers = json::parse(std::ifstream(ReturningPlayer()));
+        auto answers = json::parse(std::ifstream(app_test::ReturningPlayerScenario()));
         answers["routes"]["/lobby"]["answer"]["player"]["tier"] = tier;
         server.Route("POST", "/lobby", testing::FakeResponse::Text(200, answers["routes"]["/lobby"]["answer"].dump()));
         SetShopInfo(shopInfo);
@@ -726,7 +724,7 @@ protected:
     }
     // The player record of the returning player with that many coins.
     static json PlayerWithCoins(int coins) {
-        auto answers = json::parse(std::ifstream(ReturningPlayer()));
+        auto answers = json::parse(std::ifstream(app_test::ReturningPlayerScenario()));
         json player = answers["routes"]["/lobby"]["answer"]["player"];
         player["coin"] = coins;
         return player;

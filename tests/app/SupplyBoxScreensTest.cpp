@@ -34,8 +34,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using Rivercast::FlowNavigationHelper;
 
-fs::path LevelTen() { return app_test::SourceRoot() / "testing" / "scenarios" / "level-ten-player.json"; }
-
 json Box(int idx, int item, int count) { return {{"idx", idx}, {"item_idx", item}, {"count", count}}; }
 json Reward(int type, int index, int count, bool up) {
     return {{"type", type}, {"index", index}, {"count", count}, {"reward_type", up}};
@@ -46,7 +44,7 @@ testing::FakeResponse List(const json& boxes) {
 
 class SupplyBoxScreensTest : public app_test::ScenarioClientTest {
 protected:
-    SupplyBoxScreensTest() : ScenarioClientTest(LevelTen(), "rc-boxes") {}
+    SupplyBoxScreensTest() : ScenarioClientTest(app_test::LevelTenScenario(), "rc-boxes") {}
 
     // The lists the popup reads, one per request (the last repeats), and
     // the rewards of every opening.

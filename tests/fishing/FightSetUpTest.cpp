@@ -32,7 +32,7 @@ using Rivercast::ePopupUi;
 using Rivercast::FlowNavigationHelper;
 using Skerry::QX_Enum;
 
-constexpr int kStage = 101;
+constexpr int kSetUpStage = 101;
 constexpr int kPartner = 70001;
 
 std::shared_ptr<Rivercast::Service::Param::Partner> PartnerRecord(int level, const char* nickname) {
@@ -66,7 +66,7 @@ protected:
         data.isInGameStartSunglasses = false;
         data.inGameType = QX_Enum::eInGameType::Stage;
         data.playerData = std::make_shared<PlayerData>();
-        data.playerData->tbStage = tb_Stage::Manager.GetItemByIndex(kStage);
+        data.playerData->tbStage = tb_Stage::Manager.GetItemByIndex(kSetUpStage);
     }
     void TearDown() override {
         Skerry::QX_DataManager::Instance().playerData.reset();
@@ -156,7 +156,7 @@ TEST_F(FightSetUpTest, TheFullTankWarningsOkOpensTheFishTankFromTheFishingScene)
     Rivercast::GameIoc::ViewModel().GetInstance<FishTankViewModel>()->UpdateHaveFishes(kept);
     auto* page = EnterFishing();
     ASSERT_NE(page, nullptr);
-    page->tbStage = tb_Stage::Manager.GetItemByIndex(kStage);
+    page->tbStage = tb_Stage::Manager.GetItemByIndex(kSetUpStage);
     Rivercast::GameIoc::PlayerViewModel()->SetHook(5);
     auto& data = Skerry::QX_DataManager::Instance();
     data.isFromInGame = false;

@@ -52,7 +52,7 @@ protected:
     std::filesystem::path file_;
 };
 
-std::string Hex(const std::string& bytes) {
+std::string HexOfBytes(const std::string& bytes) {
     static constexpr char digits[] = "0123456789abcdef";
     std::string out;
     for (unsigned char b : bytes) {
@@ -66,8 +66,8 @@ TEST_F(PrefsTest, DerivedMaterialMatchesIndependentVectors) {
     const auto& m = encrypted_prefs::Derive();
     EXPECT_EQ(m.saltForKey, kSaltText);
     EXPECT_EQ(m.saltForKey.size(), 24u);
-    EXPECT_EQ(Hex(m.keys), kKeyHex);
-    EXPECT_EQ(Hex(m.iv), kIvHex);
+    EXPECT_EQ(HexOfBytes(m.keys), kKeyHex);
+    EXPECT_EQ(HexOfBytes(m.iv), kIvHex);
     EXPECT_EQ(QX_PlayerPrefs::MakeHash(std::string("UID") + kSaltText), kStoredKeyUid);
 }
 

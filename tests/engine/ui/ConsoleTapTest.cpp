@@ -33,7 +33,7 @@ public:
     bool IsRaycastLocationValid(Vector2, Camera*) override { return !open; }
 };
 
-struct Screen {
+struct TapScreen {
     GameObject* page = nullptr;
     Button* target = nullptr;
     int taps = 0;
@@ -41,8 +41,8 @@ struct Screen {
 
 // A page with a row of buttons that have no place of their own (as the
 // screens' are) and the one a case covers.
-Screen MakePage() {
-    Screen s;
+TapScreen MakePage() {
+    TapScreen s;
     s.page = GameObject::Create("Page_Ui");
     ViewNode("Page_Ui")
         .Canvas(10)
@@ -55,15 +55,15 @@ Screen MakePage() {
 struct TapCase {
     const char* name;
     // Covers the target; returns what the refusal names.
-    std::string (*cover)(Screen& s);
+    std::string (*cover)(TapScreen& s);
     // Takes the cover away (or opens the way through it).
-    void (*uncover)(Screen& s);
+    void (*uncover)(TapScreen& s);
 };
 
 GameObject* Find(const char* name) { return GameObject::Find(name); }
 
 // A new child of the page, drawn after its buttons.
-GameObject& Child(Screen& s) {
+GameObject& Child(TapScreen& s) {
     GameObject* go = GameObject::Create();
     go->transform().SetParent(&s.page->transform(), false);
     return *go;
@@ -71,43 +71,43 @@ GameObject& Child(Screen& s) {
 
 const TapCase kTapCases[] = {
     {"an open popup over the button",
-     [](Screen&) {
+     [](TapScreen&) {
          GameObject* popup = GameObject::Create("Popup_Over");
          ViewNode("Popup_Over").Canvas(30).Add<Image>().Children({ButtonNode("btnOk", "OK")}).BuildRoot(*popup);
          return std::string("Popup_Over");
      },
-     [](Screen&) { Find("Popup_Over")->SetActive(false); }},
+     [](TapScreen&) { Find("Popup_Over")->SetActive(false); }},
     {"a lock cover laid over it",
-     [](Screen& s) {
+     [](TapScreen& s) {
          ButtonNode("btnTargetLock", "Lv. 6").Over("btnTarget").BuildInto(Child(s));
          return std::string("btnTargetLock");
      },
-     [](Screen&) { Find("btnTargetLock")->SetActive(false); }},
+     [](TapScreen&) { Find("btnTargetLock")->SetActive(false); }},
     {"a blocking image drawn after it",
-     [](Screen& s) {
+     [](TapScreen& s) {
          ImageNode("blocker").Stretch().BuildInto(Child(s));
          return std::string("blocker");
      },
-     [](Screen&) { Find("blocker")->SetActive(false); }},
+     [](TapScreen&) { Find("blocker")->SetActive(false); }},
     {"a canvas group that blocks raycasts",
-     [](Screen& s) {
+     [](TapScreen& s) {
          ViewNode("glass").Stretch().Group().Children({ImageNode("glassPane").Stretch()}).BuildInto(Child(s));
          return std::string("glassPane");
      },
-     [](Screen&) { Find("glass")->GetComponent<CanvasGroup>()->blocksRaycasts = false; }},
+     [](TapScreen&) { Find("glass")->GetComponent<CanvasGroup>()->blocksRaycasts = false; }},
     {"a raycast filter that takes the touch",
-     [](Screen& s) {
+     [](TapScreen& s) {
          ImageNode("pane").Stretch().Add<Pane>().BuildInto(Child(s));
          return std::string("pane");
      },
-     [](Screen&) { Find("pane")->GetComponent<Pane>()->open = true; }},
+     [](TapScreen&) { Find("pane")->GetComponent<Pane>()->open = true; }},
 };
 
 class ConsoleTap : public CoreTest, public ::testing::WithParamInterface<TapCase> {};
 
 TEST_P(ConsoleTap, IsRefusedWhileCoveredAndTakenOnceUncovered) {
     const TapCase& c = GetParam();
-    Screen s = MakePage();
+    TapScreen s = MakePage();
     s.target->onClick.AddListener([&s] { ++s.taps; });
     std::ostringstream out;
     ConsoleFront front(out);
@@ -189,7 +189,7 @@ TEST_F(ConsoleFrontTest, UpTypedDuringAHoldEndsItAndOtherLinesWaitForItsEnd) {
 }
 
 TEST_F(ConsoleFrontTest, AnyLineTypedDuringAWaitCutsItShortAndRuns) {
-    Screen s = MakePage();
+    TapScreen s = MakePage();
     s.target->onClick.AddListener([&s] { ++s.taps; });
     std::ostringstream out;
     ConsoleFront front(out);
