@@ -39,8 +39,8 @@ python3 scripts/check-layers.py
 stamp "configure $build (${jobs} jobs of ${cores} cores, $(( available_kb / 1024 )) MB free)"
 # Release: without debug information the build takes about a fifth less time
 # and memory; a build folder of one's own can take any type.
-# The test programs compile their files in batches (RC_UNITY): about a
-# third of the compile time of one file at a time.
+# Every library and test program compiles its files in batches (RC_UNITY):
+# about a third of the compile time of one file at a time.
 cmake -S . -B "$build" "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DRC_UNITY=ON "$@"
 stamp "build $build"
 cmake --build "$build" -j "$jobs"
