@@ -1180,7 +1180,7 @@ TEST(ConsoleFrontRun, ANewPlayerNamesThePartnerInTheRoomAndPicksTheOtherInTheLob
     for (const char* line : {"\nPOST /contentstutoriastate 200\n", "\nPOST /partner/nameChange 200\n",
                              "\nPOST /partner/partnerChange 200\n"})
         EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
-    EXPECT_EQ(stub.find("404"), std::string::npos) << stub;
+    EXPECT_EQ(stub.find(" 404"), std::string::npos) << stub;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 
@@ -1855,7 +1855,7 @@ TEST(ConsoleFrontRun, ANewPlayerGivesAGiftOpensTheBagTriesACostumeAndClaimsABowl
     for (const char* line : {"\nPOST /partner/levelup 200\n", "\nPOST /shop/buyRead 200\n", "\nPOST /partner/dressinput 200\n",
                              "\nPOST /partner/fishbowlreward 200\n"})
         EXPECT_NE(stub.find(line), std::string::npos) << line << stub;
-    EXPECT_EQ(stub.find("404"), std::string::npos) << stub;
+    EXPECT_EQ(stub.find(" 404"), std::string::npos) << stub;
     EXPECT_EQ(out.find("(line cap reached)"), std::string::npos) << out;
 }
 

@@ -81,7 +81,7 @@ public:
         ledger.Install(server);
     }
     void AtLevel(int level) {
-        json lobby = json::parse(std::ifstream(NewPlayer()))["routes"]["/lobby"]["answer"];
+        json lobby = json::parse(std::ifstream(app_test::NewPlayerScenario()))["routes"]["/lobby"]["answer"];
         lobby["player"]["level"] = level;
         server.Route("POST", "/lobby", testing::FakeResponse::Text(200, lobby.dump()));
     }
@@ -128,7 +128,7 @@ std::string BoxAnswer() {
 // The shop's state with the second band's special package bought `bought`
 // times.
 std::string ShopStateWithSpecial(int bought) {
-    json info = json::parse(std::ifstream(NewPlayer()))["routes"]["/shop/v2/info"]["answer"];
+    json info = json::parse(std::ifstream(app_test::NewPlayerScenario()))["routes"]["/shop/v2/info"]["answer"];
     for (auto& product : info["products"])
         if (product["index"] == 15270) product["buy_count"] = bought;
     return info.dump();
