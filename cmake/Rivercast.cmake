@@ -87,9 +87,10 @@ endif()
 # default, so that a change to one file in a build folder of one's own
 # recompiles only that file. scripts/unity-groups.py keeps files that declare
 # the same name at namespace scope (file-local helpers such as `BuildPopup`)
-# in different batches, and compiles alone a file that defines a macro or
-# has `using namespace` at file scope; the batches are worked out again when
-# a source changes.
+# in different batches, compiles alone a file that defines a macro, and
+# batches a file with `using namespace` at file scope only with files that
+# open the same namespaces; the batches are worked out again when a source
+# changes.
 option(RC_UNITY "Compile each target's files in batches" OFF)
 set(RC_UNITY_BATCH 8 CACHE STRING "Files per batch when RC_UNITY is on")
 

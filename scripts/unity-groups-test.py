@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks that unity-groups.py keeps apart the files that declare one name,
-compiles alone the files whose macros or namespaces would reach the next
-file, and fills no batch past its size."""
+compiles alone the files whose macros would reach the next file, batches a
+file opening a namespace only with files opening the same, and fills no batch
+past its size."""
 import os
 import subprocess
 import sys
@@ -24,12 +25,14 @@ FILES = {
     # What reaches the next file of a batch.
     "Macro.cpp": "#define FIELD(x) x\nvoid F() {\n}\n",
     "Using.cpp": "using namespace Rivercast::Service;\nvoid G() {\n}\n",
+    "UsingToo.cpp": "using namespace Rivercast::Service;\nvoid H() {\n}\n",
+    "UsingOther.cpp": "using namespace engine;\nvoid K() {\n}\n",
     # Member definitions and macro uses share nothing.
     "MemberA.cpp": "void PopupA::Show() {\n}\nTEST_F(LobbyTest, Shows) {\n}\nINSTANTIATE_TEST_SUITE_P(All, T, Values(1));\n",
     "MemberB.cpp": "void PopupB::Show() {\n}\nTEST_F(LobbyTest, Hides) {\n}\nINSTANTIATE_TEST_SUITE_P(All, U, Values(2));\n",
 }
 
-APART = [("PopupA.cpp", "PopupB.cpp"), ("PopupA.cpp", "TablesA.cpp"), ("FixtureA.cpp", "FixtureB.cpp"),
+APART = [("Using.cpp", "UsingOther.cpp"), ("Using.cpp", "PopupB.cpp"), ("PopupA.cpp", "PopupB.cpp"), ("PopupA.cpp", "TablesA.cpp"), ("FixtureA.cpp", "FixtureB.cpp"),
          ("FixtureB.cpp", "AliasB.cpp"), ("TemplateA.cpp", "TemplateB.cpp")]
 
 
@@ -51,9 +54,10 @@ def main():
     for a, b in APART:
         if groups[a] == groups[b]:
             faults.append(f"{a} and {b} share batch {groups[a]}")
-    for alone in ("Macro.cpp", "Using.cpp"):
-        if groups[alone] != "alone":
-            faults.append(f"{alone} is in batch {groups[alone]}, not alone")
+    if groups["Macro.cpp"] != "alone":
+        faults.append(f"Macro.cpp is in batch {groups['Macro.cpp']}, not alone")
+    if groups["Using.cpp"] != groups["UsingToo.cpp"]:
+        faults.append("two files opening the same namespace were kept apart")
     if groups["MemberA.cpp"] != groups["MemberB.cpp"]:
         faults.append("member definitions and macro uses kept two files apart")
     for size in (1, 2, 3):

@@ -4,9 +4,11 @@
 Files of a batch share one translation unit, so what a file declares at
 namespace scope (in an anonymous namespace too: `BuildPopup`, `SetText`,
 `kDivision`) meets what the others declare. A file goes into the first batch
-that has room and declares none of its names; a file that defines a macro or
-opens a namespace for the whole file (`using namespace`) changes what the
-files after it read, and is compiled alone.
+that has room and declares none of its names. A file that defines a macro
+changes what the files after it read, and is compiled alone; a file that
+opens namespaces for the whole file (`using namespace`) shares a batch only
+with files that open the same ones, so that each file reads what it would
+read alone.
 
 The names are read off the lines that begin at the first column (the code is
 formatted so that namespace members are not indented): functions and
@@ -28,18 +30,26 @@ DECLARATION = [
     # a function or a variable: the name before "(", "=", "{" or "[" that no "::" qualifies
     re.compile(r"^(?!return\b|namespace\b|using\b|typedef\b|template\b|#|}|//|TEST)[\w:<>,*&\s]*?(?<![:\w])(\w+)\s*(?:\(|=|\{|\[)"),
 ]
-LEAKS = re.compile(r"^\s*(?:#\s*define\b|using\s+namespace\b)")
+MACRO = re.compile(r"^\s*#\s*define\b")
+USING_NAMESPACE = re.compile(r"^using\s+namespace\s+([\w:]+)\s*;")
 KEYWORDS = {"if", "for", "while", "switch", "return", "sizeof", "decltype", "static_assert", "alignas", "operator",
             "main"}
 
 
 def names_of(path):
+    """The names the file declares, whether it defines a macro, and the
+    namespaces it opens for the whole file."""
     names = set()
-    leaks = False
+    macro = False
+    opened = set()
     with open(path, encoding="utf-8", errors="replace") as source:
         for line in source:
-            if LEAKS.match(line):
-                leaks = True
+            if MACRO.match(line):
+                macro = True
+            using = USING_NAMESPACE.match(line)
+            if using:
+                opened.add(using.group(1))
+                continue
             if not line[:1].isalpha() and not line.startswith("_"):
                 continue
             for pattern in DECLARATION:
@@ -48,25 +58,25 @@ def names_of(path):
                 if match and match.group(1) not in KEYWORDS and not match.group(1).isupper():
                     names.add(match.group(1))
                     break
-    return names, leaks
+    return names, macro, frozenset(opened)
 
 
 def main():
     size = max(1, int(sys.argv[1]))
-    batches = []  # [(names, count)]
+    batches = []  # [(names, opened namespaces, count)]
     for path in sys.argv[2:]:
-        names, leaks = names_of(path)
-        if leaks:
+        names, macro, opened = names_of(path)
+        if macro:
             print(f"alone\t{path}")
             continue
-        for number, (taken, count) in enumerate(batches):
-            if count < size and not (taken & names):
+        for number, (taken, namespaces, count) in enumerate(batches):
+            if count < size and namespaces == opened and not (taken & names):
                 taken |= names
-                batches[number] = (taken, count + 1)
+                batches[number] = (taken, namespaces, count + 1)
                 break
         else:
             number = len(batches)
-            batches.append((set(names), 1))
+            batches.append((set(names), opened, 1))
         print(f"{number}\t{path}")
 
 
