@@ -21,7 +21,8 @@ launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B build "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Batches, as the test command builds (RC_UNITY): the two share one build.
+cmake -S . -B build "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DRC_UNITY=ON >/dev/null
 # The build's progress on one line, its whole output in build/run/build.log
 # (the first build takes several minutes).
 mkdir -p build/run
