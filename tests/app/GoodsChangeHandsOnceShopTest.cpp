@@ -243,15 +243,8 @@ TEST_P(ShopTwoTapsTest, OneRequestTheGoodsOnceAndOneNotice) {
     row.open(*this);
     ASSERT_EQ(TopName(), row.screen);
     AnswerSlowly(row.path, row.answer);
-    const std::size_t before = Sent(row.path);
-    const std::size_t errorsBefore = errors.size();
-    const TapKind second = TapTwice(row.screen, row.button, inTwoFrames);
-    EXPECT_NE(second, TapKind::Tapped) << "the second tap was taken while the answer was out";
-    EXPECT_TRUE(LoadingShown());
-    AwaitAnswers();
-    EXPECT_EQ(Sent(row.path) - before, 1u);
+    ExpectOneRequestForTwoTaps(row.screen, row.button, row.path, inTwoFrames);
     row.check(*this);
-    EXPECT_EQ(errors.size(), errorsBefore) << (errors.size() > errorsBefore ? errors.back() : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ShopTwoTapsTest,

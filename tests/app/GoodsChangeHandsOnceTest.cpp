@@ -67,20 +67,7 @@ public:
             Settle();
         }
     }
-    // The bag cell showing that name.
-    static std::string CellOf(const std::string& itemName) {
-        auto* content = app_test::FindOnScreen("Inventory_Ui", "content");
-        if (!content) return {};
-        for (int i = 0; i < content->transform().childCount(); ++i) {
-            auto& cell = content->transform().GetChild(i).gameObject();
-            if (!cell.activeSelf()) continue;
-            for (const char* field : {"textName", "textNameMaterial"}) {
-                auto* name = engine::FindWidget<engine::Text>(cell, field);
-                if (name && name->gameObject().activeInHierarchy() && name->text == itemName) return cell.name();
-            }
-        }
-        return {};
-    }
+    static std::string CellOf(const std::string& itemName) { return app_test::BagCellOf(itemName); }
     static int Stack(int index) { return Rivercast::GameIoc::InventoryViewModel()->GetStackItemCount(index); }
     static int Coins() { return Rivercast::GameIoc::PlayerViewModel()->GetCoin(); }
     static int Pearls() { return Rivercast::GameIoc::PlayerViewModel()->GetPearl(); }
@@ -187,15 +174,8 @@ TEST_P(TwoTapsTest, OneRequestTheGoodsOnceAndOneNotice) {
     // Held back from here on (the scenario's own answer when the row has none).
     if (!row.answer.empty()) AnswerSlowly(row.path, row.answer);
     else AnswerScenarioSlowly(testing::BundledNewPlayerScenario(app_test::SourceRoot()), row.path);
-    const std::size_t before = Sent(row.path);
-    const std::size_t errorsBefore = errors.size();
-    const TapKind second = TapTwice(row.screen, row.button, inTwoFrames);
-    EXPECT_NE(second, TapKind::Tapped) << "the second tap was taken while the answer was out";
-    EXPECT_TRUE(LoadingShown());
-    AwaitAnswers();
-    EXPECT_EQ(Sent(row.path) - before, 1u);
+    ExpectOneRequestForTwoTaps(row.screen, row.button, row.path, inTwoFrames);
     row.check(*this);
-    EXPECT_EQ(errors.size(), errorsBefore) << (errors.size() > errorsBefore ? errors.back() : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, TwoTapsTest,

@@ -158,20 +158,7 @@ protected:
             Settle();
         }
     }
-    // The bag cell showing that name (an item's or a material's).
-    static std::string CellOf(const std::string& itemName) {
-        auto* content = Find("Inventory_Ui", "content");
-        if (!content) return {};
-        for (int i = 0; i < content->transform().childCount(); ++i) {
-            auto& cell = content->transform().GetChild(i).gameObject();
-            if (!cell.activeSelf()) continue;
-            for (const char* field : {"textName", "textNameMaterial"}) {
-                auto* name = engine::FindWidget<engine::Text>(cell, field);
-                if (name && name->gameObject().activeInHierarchy() && name->text == itemName) return cell.name();
-            }
-        }
-        return {};
-    }
+    static std::string CellOf(const std::string& itemName) { return app_test::BagCellOf(itemName); }
     static std::string LobbyMessage() {
         auto* view = Open("Popup_Lobby");
         auto* popup = view ? view->gameObject().GetComponent<Rivercast::Popup_Lobby>() : nullptr;

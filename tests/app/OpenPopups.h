@@ -89,4 +89,19 @@ inline bool EnabledOnScreen(const std::string& screen, const std::string& path) 
     return button && button->IsInteractable();
 }
 
+// The bag page's cell showing that name (an item's or a material's), or "".
+inline std::string BagCellOf(const std::string& itemName) {
+    auto* content = FindOnScreen("Inventory_Ui", "content");
+    if (!content) return {};
+    for (int i = 0; i < content->transform().childCount(); ++i) {
+        auto& cell = content->transform().GetChild(i).gameObject();
+        if (!cell.activeSelf()) continue;
+        for (const char* field : {"textName", "textNameMaterial"}) {
+            auto* name = engine::FindWidget<engine::Text>(cell, field);
+            if (name && name->gameObject().activeInHierarchy() && name->text == itemName) return cell.name();
+        }
+    }
+    return {};
+}
+
 } // namespace app_test

@@ -106,6 +106,21 @@ protected:
         return FindOnScreen(screen, path) ? TapNow(screen, path) : TapKind::NoTap;
     }
 
+    // Two taps on the widget while `path`'s answer is held back: the second
+    // is not taken, the indicator shows, and, once answered, one request
+    // went out and nothing was logged as an error.
+    void ExpectOneRequestForTwoTaps(const std::string& screen, const std::string& button, const std::string& path,
+                                    bool inTwoFrames) {
+        const std::size_t before = Sent(path);
+        const std::size_t errorsBefore = errors.size();
+        EXPECT_NE(TapTwice(screen, button, inTwoFrames), TapKind::Tapped)
+            << "the second tap was taken while the answer was out";
+        EXPECT_TRUE(LoadingShown());
+        AwaitAnswers();
+        EXPECT_EQ(Sent(path) - before, 1u);
+        EXPECT_EQ(errors.size(), errorsBefore) << (errors.size() > errorsBefore ? errors.back() : "");
+    }
+
     // Frames until nothing is out and the client has settled.
     void AwaitAnswers() {
         RunUntil([] { return engine::HttpClient::Instance().inFlight() == 0; });
